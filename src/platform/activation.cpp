@@ -1,0 +1,47 @@
+#include "platform/activation.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace platform {
+
+ActivationTracker& ActivationTracker::instance() {
+  static ActivationTracker* tracker = new ActivationTracker();  // lives for the run
+  return *tracker;
+}
+
+ActivationTracker::ActivationTracker() {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+}
+
+void ActivationTracker::registerForm(QWidget* form, std::function<void()> onActivate) {
+  forms_[form] = std::move(onActivate);
+  QObject::connect(form, &QObject::destroyed, this,
+                   [this, form] { unregisterForm(form); });
+}
+
+void ActivationTracker::unregisterForm(QWidget* form) {
+  forms_.erase(form);
+  if (last_ == form) last_ = nullptr;
+}
+
+void ActivationTracker::windowActivated(QWidget* window) {
+  auto it = forms_.find(window);
+  if (it == forms_.end()) return;  // a message box or common dialog
+  if (last_ == window) return;     // back from elsewhere, not from another form
+  last_ = window;
+  if (it->second) it->second();
+}
+
+void ActivationTracker::reset() { last_ = nullptr; }
+
+bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->isWindow()) windowActivated(w);
+  }
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// Everything that asks the user or reaches outside the program goes through
+// Desktop, so a test can script the answers and see every question asked.
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// Message box buttons, icons and default button, combined by adding.
+namespace mb {
+enum : int {
+  OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+  Critical = 16, Question = 32, Exclamation = 48, Information = 64,
+  DefaultButton2 = 256, DefaultButton3 = 512,
+};
+}
+// Message box answers.
+enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct FontChoice {
+  QString name;
+  double size = 0;
+  bool bold = false, italic = false, underline = false, strikethru = false;
+  int32_t color = 0;  // BGR
+};
+
+enum class Pointer { Default, Busy };
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // Texts keep CR line breaks; the box shows them as new lines.
+  virtual int msgBox(const QString& prompt, int buttons, const QString& title) = 0;
+  // The typed text after OK; the empty text after Cancel or Esc.
+  virtual QString inputBox(const QString& prompt, const QString& title,
+                           const QString& defaultText) = 0;
+  // A chosen colour (BGR); nothing when cancelled.
+  virtual std::optional<int32_t> chooseColor(int32_t initial) = 0;
+  virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
+  virtual std::optional<QString> chooseFolder(const QString& title, const QString& start) = 0;
+
+  virtual void setClipboardText(const QString& text) = 0;
+  virtual QString clipboardText() = 0;
+
+  virtual void showHelpTopic(int topic) = 0;
+  virtual void openWebLink(const QString& url) = 0;
+  virtual void beep() = 0;
+  virtual void setPointer(Pointer p) = 0;
+};
+
+// The desktop in use; the program installs the real one, tests a scripted one.
+Desktop& desktop();
+void setDesktop(Desktop* d);
+
+}  // namespace platform

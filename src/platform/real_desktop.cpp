@@ -1,0 +1,130 @@
+#include "platform/real_desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "platform/qt_units.h"
+
+namespace platform {
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+namespace {
+QString onScreen(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar('\r'), QChar('\n'));
+  return text;
+}
+}  // namespace
+
+int RealDesktop::msgBox(const QString& prompt, int buttons, const QString& title) {
+  QMessageBox box(dialogParent());
+  box.setWindowTitle(title);
+  box.setText(onScreen(prompt));
+  switch (buttons & 0x70) {
+    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
+    case mb::Question: box.setIcon(QMessageBox::Question); break;
+    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case mb::Information: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  struct Choice { QMessageBox::StandardButton button; int answer; };
+  std::vector<Choice> choices;
+  switch (buttons & 7) {
+    case mb::OKCancel: choices = {{QMessageBox::Ok, OK}, {QMessageBox::Cancel, Cancel}}; break;
+    case mb::AbortRetryIgnore:
+      choices = {{QMessageBox::Abort, Abort}, {QMessageBox::Retry, Retry}, {QMessageBox::Ignore, Ignore}};
+      break;
+    case mb::YesNoCancel:
+      choices = {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}, {QMessageBox::Cancel, Cancel}};
+      break;
+    case mb::YesNo: choices = {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}}; break;
+    case mb::RetryCancel: choices = {{QMessageBox::Retry, Retry}, {QMessageBox::Cancel, Cancel}}; break;
+    default: choices = {{QMessageBox::Ok, OK}}; break;
+  }
+  QMessageBox::StandardButtons set;
+  for (const auto& c : choices) set |= c.button;
+  box.setStandardButtons(set);
+  size_t def = (buttons & mb::DefaultButton3) ? 2 : (buttons & mb::DefaultButton2) ? 1 : 0;
+  if (def < choices.size()) box.setDefaultButton(choices[def].button);
+  box.exec();
+  auto clicked = box.standardButton(box.clickedButton());
+  for (const auto& c : choices)
+    if (c.button == clicked) return c.answer;
+  // Closed without a button: Cancel where there is one, else the only answer.
+  for (const auto& c : choices)
+    if (c.answer == Cancel) return Cancel;
+  return choices.size() == 1 ? choices[0].answer : choices.back().answer;
+}
+
+QString RealDesktop::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+  bool ok = false;
+  QString text = QInputDialog::getText(dialogParent(), title, onScreen(prompt), QLineEdit::Normal,
+                                       defaultText, &ok);
+  return ok ? text : QString();
+}
+
+std::optional<int32_t> RealDesktop::chooseColor(int32_t initial) {
+  QColor c = QColorDialog::getColor(toQColor(initial), dialogParent());
+  if (!c.isValid()) return std::nullopt;
+  return fromQColor(c);
+}
+
+std::optional<FontChoice> RealDesktop::chooseFont(const FontChoice& initial) {
+  QFont f(initial.name);
+  if (initial.size > 0) f.setPointSizeF(initial.size);
+  f.setBold(initial.bold);
+  f.setItalic(initial.italic);
+  f.setUnderline(initial.underline);
+  f.setStrikeOut(initial.strikethru);
+  bool ok = false;
+  QFont chosen = QFontDialog::getFont(&ok, f, dialogParent());
+  if (!ok) return std::nullopt;
+  FontChoice out;
+  out.name = chosen.family();
+  out.size = chosen.pointSizeF();
+  out.bold = chosen.bold();
+  out.italic = chosen.italic();
+  out.underline = chosen.underline();
+  out.strikethru = chosen.strikeOut();
+  out.color = initial.color;
+  return out;
+}
+
+std::optional<QString> RealDesktop::chooseFolder(const QString& title, const QString& start) {
+  QString dir = QFileDialog::getExistingDirectory(dialogParent(), title, start);
+  if (dir.isEmpty()) return std::nullopt;
+  return dir;
+}
+
+void RealDesktop::setClipboardText(const QString& text) { QApplication::clipboard()->setText(text); }
+
+QString RealDesktop::clipboardText() { return QApplication::clipboard()->text(); }
+
+void RealDesktop::showHelpTopic(int topic) {
+  if (help_) help_(topic);
+}
+
+void RealDesktop::openWebLink(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+
+void RealDesktop::beep() { QApplication::beep(); }
+
+void RealDesktop::setPointer(Pointer p) {
+  const bool busy = p == Pointer::Busy;
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "support/program_folder_fixture.h"
+
+using namespace platform;
+using testing_support::TempProgramFolder;
+
+TEST(ProgramFolder, MatchesNamesWithoutRegardToCase) {
+  TempProgramFolder folder;
+  folder.write("gcolor4.fil", "x");
+  EXPECT_EQ(programFile("GColor4.Fil"), folder.file("gcolor4.fil"));
+  // A file that does not exist yet gets the spelling asked for.
+  EXPECT_EQ(programFile("HINV3.Fil"), folder.file("HINV3.Fil"));
+}
+
+TEST(ProgramFolder, RefusesNamesThatAreNotBare) {
+  TempProgramFolder folder;
+  for (const char* bad : {"", ".", "..", "../x", "/etc/passwd", "a/b", "a\\b", "x\ny"}) {
+    EXPECT_FALSE(isSafeBareName(bad)) << bad;
+    EXPECT_EQ(programFile(bad), "") << bad;
+  }
+  EXPECT_TRUE(isSafeBareName("Recipe2.db1"));
+  EXPECT_TRUE(isSafeBareName(" 2026.Mnu"));
+}
+
+TEST(RecordFile, ReadsPastTheEndAsZerosAndExtendsWithZeros) {
+  TempProgramFolder folder;
+  auto file = RecordFile::open(folder.file("R.db"), 10);
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(folder.exists("R.db"));
+  EXPECT_EQ(file->sizeInBytes(), 0);
+  EXPECT_EQ(file->read(3), std::string(10, '\0'));
+
+  ASSERT_TRUE(file->write(3, "abc"));
+  EXPECT_EQ(file->recordCount(), 3);
+  EXPECT_EQ(folder.bytes("R.db"), std::string(20, '\0') + "abc" + std::string(7, '\0'));
+  EXPECT_EQ(file->read(2), std::string(10, '\0'));
+
+  // A write inside the file leaves the rest of the record alone.
+  ASSERT_TRUE(file->write(3, "X"));
+  EXPECT_EQ(file->read(3), std::string("Xbc") + std::string(7, '\0'));
+  EXPECT_FALSE(file->write(0, "a"));
+  EXPECT_FALSE(file->write(1, std::string(11, 'a')));
+}
+
+TEST(RecordFile, MustExistDoesNotCreate) {
+  TempProgramFolder folder;
+  IoResult why;
+  EXPECT_FALSE(RecordFile::open(folder.file("Missing.db"), 10, RecordFile::Mode::MustExist, &why));
+  EXPECT_FALSE(why.ok);
+  EXPECT_FALSE(folder.exists("Missing.db"));
+}
+
+TEST(AtomicWrite, ReplacesTheWholeFile) {
+  TempProgramFolder folder;
+  folder.write("List.Fil", "old content that is longer");
+  ASSERT_TRUE(writeFileAtomic(folder.file("List.Fil"), "new"));
+  EXPECT_EQ(folder.bytes("List.Fil"), "new");
+}
+
+TEST(AtomicWrite, AFailurePartWayLeavesTheOldFileWhole) {
+  const std::string old(100000, 'o');
+  const std::string next(300000, 'n');  // several chunks, so the failure lands mid-file
+  struct Case { const char* name; FileOp op; int failAt; } cases[] = {
+      {"second chunk", FileOp::Write, 2},
+      {"flush", FileOp::Sync, 1},
+      {"rename", FileOp::Rename, 1},
+  };
+  for (const auto& c : cases) {
+    TempProgramFolder folder;
+    folder.write("Index.db", old);
+    int seen = 0;
+    setFaultHook([&](FileOp op, const std::string&) { return op == c.op && ++seen == c.failAt; });
+    IoResult r = writeFileAtomic(folder.file("Index.db"), next);
+    setFaultHook(nullptr);
+    EXPECT_FALSE(r.ok) << c.name;
+    EXPECT_FALSE(r.message.empty()) << c.name;
+    EXPECT_EQ(folder.bytes("Index.db"), old) << c.name;
+    // No temporary file is left behind.
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) (void)e, ++entries;
+    EXPECT_EQ(entries, 1) << c.name;
+  }
+}
+
+TEST(ReadWholeFile, MissingFileGivesNothing) {
+  TempProgramFolder folder;
+  EXPECT_FALSE(readWholeFile(folder.file("none")));
+  folder.write("empty", "");
+  EXPECT_EQ(readWholeFile(folder.file("empty")), std::string());
+}

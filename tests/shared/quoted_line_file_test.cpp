@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "shared/quoted_line_file.h"
+#include "support/program_folder_fixture.h"
+
+using testing_support::TempProgramFolder;
+using Items = std::vector<std::string>;
+
+TEST(QuotedLineFile, TheExampleBytes) {
+  EXPECT_EQ(quoted::encode({"Apples", "2 lb."}),
+            "\x22\x41\x70\x70\x6C\x65\x73\x22\x0D\x0A\x22\x32\x20\x6C\x62\x2E\x22\x0D\x0A");
+  EXPECT_EQ(quoted::encode({""}), "\"\"\r\n");
+}
+
+TEST(QuotedLineFile, ItemsKeepLineBreaksAndCommas) {
+  Items items = {"Mix well,\r\nthen bake.\r\n", "", "1, 2, 3", " padded "};
+  EXPECT_EQ(quoted::decode(quoted::encode(items)), items);
+  EXPECT_EQ(quoted::decode(quoted::encode(items), 2), (Items{items[0], ""}));
+}
+
+TEST(QuotedLineFile, DamagedFilesGiveWhatCanBeRead) {
+  struct Case { const char* bytes; Items items; } cases[] = {
+      {"", {}},
+      {"\"a\"\r\n\"unclosed", {"a", "unclosed"}},
+      {"\"a\"", {"a"}},                    // no line end after the last item
+      {"bare item\r\n\"b\"\r\n", {"bare item", "b"}},
+      {"\"a\",\"b\"\r\n", {"a", "b"}},     // two items on one line
+      {"\n\"a\"\n", {"a"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(quoted::decode(c.bytes), c.items) << c.bytes;
+}
+
+TEST(QuotedLineFile, FilesAreWrittenWhole) {
+  TempProgramFolder folder;
+  folder.write("Menu1.Fil", quoted::encode({"a", "b", "c", "d"}));
+  ASSERT_TRUE(quoted::writeFile(folder.file("Menu1.Fil"), {"x"}));
+  EXPECT_EQ(folder.bytes("Menu1.Fil"), "\"x\"\r\n");
+  EXPECT_EQ(quoted::readFile(folder.file("Menu1.Fil")), Items{"x"});
+  EXPECT_FALSE(quoted::readFile(folder.file("Menu2.Fil")));
+}
