@@ -25,6 +25,7 @@ class NullDesktop final : public Desktop {
   std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
   void setClipboardText(const QString& t) override { clip_ = t; }
   QString clipboardText() override { return clip_; }
+  void setClipboardImage(const QImage&) override { clip_.clear(); }
   void showHelpTopic(int) override {}
   void openWebLink(const QString&) override {}
   void beep() override {}

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+class QImage;
+
 namespace platform {
 
 // Message box buttons, icons and default button, combined by adding.
@@ -44,6 +46,7 @@ class Desktop {
 
   virtual void setClipboardText(const QString& text) = 0;
   virtual QString clipboardText() = 0;
+  virtual void setClipboardImage(const QImage& image) = 0;
 
   virtual void showHelpTopic(int topic) = 0;
   virtual void openWebLink(const QString& url) = 0;

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -108,6 +109,8 @@ std::optional<QString> RealDesktop::chooseFolder(const QString& title, const QSt
 void RealDesktop::setClipboardText(const QString& text) { QApplication::clipboard()->setText(text); }
 
 QString RealDesktop::clipboardText() { return QApplication::clipboard()->text(); }
+
+void RealDesktop::setClipboardImage(const QImage& image) { QApplication::clipboard()->setImage(image); }
 
 void RealDesktop::showHelpTopic(int topic) {
   if (help_) help_(topic);

@@ -17,6 +17,7 @@ class RealDesktop final : public Desktop {
   std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
   void setClipboardText(const QString& text) override;
   QString clipboardText() override;
+  void setClipboardImage(const QImage& image) override;
   void showHelpTopic(int topic) override;
   void openWebLink(const QString& url) override;
   void beep() override;

@@ -10,6 +10,7 @@ const char* kindName(DesktopCall::Kind kind) {
     case DesktopCall::Font: return "font dialog";
     case DesktopCall::Folder: return "folder dialog";
     case DesktopCall::ClipboardSet: return "clipboard";
+    case DesktopCall::ClipboardImage: return "clipboard picture";
     case DesktopCall::Help: return "help";
     case DesktopCall::WebLink: return "web link";
     case DesktopCall::Beep: return "beep";
@@ -115,6 +116,13 @@ std::optional<QString> ScriptedDesktop::chooseFolder(const QString& title, const
 void ScriptedDesktop::setClipboardText(const QString& text) {
   calls_.push_back({DesktopCall::ClipboardSet, text, {}, 0, {}});
   clipboard_ = text;
+  clipboardImage_ = QImage();
+}
+
+void ScriptedDesktop::setClipboardImage(const QImage& image) {
+  calls_.push_back({DesktopCall::ClipboardImage, {}, {}, 0, {}});
+  clipboard_.clear();
+  clipboardImage_ = image;
 }
 
 void ScriptedDesktop::showHelpTopic(int topic) { calls_.push_back({DesktopCall::Help, {}, {}, topic, {}}); }

@@ -4,6 +4,8 @@
 // scripted or on scripted answers left over.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <deque>
 #include <optional>
 #include <string>
@@ -14,7 +16,8 @@
 namespace testing_support {
 
 struct DesktopCall {
-  enum Kind { MsgBox, InputBox, Color, Font, Folder, ClipboardSet, Help, WebLink, Beep, Pointer };
+  enum Kind { MsgBox, InputBox, Color, Font, Folder, ClipboardSet, ClipboardImage, Help, WebLink, Beep,
+              Pointer };
   Kind kind;
   QString text;   // prompt, clipboard text or link
   QString title;
@@ -49,6 +52,9 @@ class ScriptedDesktop final : public platform::Desktop {
   std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
   void setClipboardText(const QString& text) override;
   QString clipboardText() override { return clipboard_; }
+  // The picture put on the clipboard last (the text is then gone).
+  void setClipboardImage(const QImage& image) override;
+  const QImage& clipboardImage() const { return clipboardImage_; }
   void showHelpTopic(int topic) override;
   void openWebLink(const QString& url) override;
   void beep() override;
@@ -70,6 +76,7 @@ class ScriptedDesktop final : public platform::Desktop {
   std::deque<Step> script_;
   std::vector<DesktopCall> calls_;
   QString clipboard_;
+  QImage clipboardImage_;
   bool busy_ = false;
 };
 

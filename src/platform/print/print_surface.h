@@ -1,0 +1,87 @@
+#pragma once
+// What a page engine asks of the print control. Every position and size is
+// in twips; with the margins at 0, positions count from the paper's edges.
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+
+class PrintSurface {
+ public:
+  virtual ~PrintSurface() = default;
+
+  // Documents. A fresh document (discard) also puts the drawing state back
+  // to its defaults, so nothing of one document leaks into the next.
+  virtual void setPreview(bool on) = 0;  // documents go to the preview
+  virtual bool preview() const = 0;
+  virtual void discardDocument() = 0;
+  virtual void startDocument() = 0;
+  virtual void newPage() = 0;
+  virtual void endDocument() = 0;
+  virtual int currentPage() const = 0;  // 1-based; 0 before a document starts
+  virtual void setPreviewPage(int page) = 0;
+  virtual int previewPage() const = 0;
+
+  // The page.
+  virtual double pageWidth() const = 0;
+  virtual double pageHeight() const = 0;
+  virtual int orientation() const = 0;  // 0 portrait, 1 landscape
+  virtual void setOrientation(int orientation) = 0;
+  virtual void setMarginLeft(double twips) = 0;
+  virtual void setMarginRight(double twips) = 0;
+  virtual void setMarginTop(double twips) = 0;
+  virtual void setMarginBottom(double twips) = 0;
+  virtual double marginLeft() const = 0;
+  virtual double marginRight() const = 0;
+  virtual double marginTop() const = 0;
+  virtual double marginBottom() const = 0;
+  // Text wraps between left margin + left indent and page width - right
+  // margin - right indent.
+  virtual void setIndentLeft(double twips) = 0;
+  virtual void setIndentRight(double twips) = 0;
+  virtual double indentLeft() const = 0;
+  virtual double indentRight() const = 0;
+
+  // Font and colours; they apply to what is drawn next.
+  virtual void setFontName(const QString& name) = 0;
+  virtual void setFontSize(double points) = 0;
+  virtual void setFontBold(bool on) = 0;
+  virtual void setFontItalic(bool on) = 0;
+  virtual void setFontUnderline(bool on) = 0;
+  virtual void setFontStrikethru(bool on) = 0;
+  virtual QString fontName() const = 0;
+  virtual double fontSize() const = 0;
+  virtual bool fontBold() const = 0;
+  virtual bool fontItalic() const = 0;
+  virtual bool fontUnderline() const = 0;
+  virtual bool fontStrikethru() const = 0;
+  virtual void setTextColor(int32_t bgr) = 0;
+  virtual void setLineColor(int32_t bgr) = 0;
+  virtual void setLineWidth(double twips) = 0;  // 15, or 30 for a heavier line
+  virtual int32_t textColor() const = 0;
+  virtual int32_t lineColor() const = 0;
+  virtual double lineWidth() const = 0;
+
+  // Where the next text output starts.
+  virtual double currentX() const = 0;
+  virtual double currentY() const = 0;
+  virtual void setCurrentX(double twips) = 0;
+  virtual void setCurrentY(double twips) = 0;
+
+  // Measures in the current font: the widest line, and one line per line
+  // break (an empty text is one line high).
+  virtual double textWidth(const QString& text) const = 0;
+  virtual double textHeight(const QString& text) const = 0;
+
+  // Text output: the first line at the current X (at least the left margin
+  // plus left indent) and current Y, then word wrap
+  // within margins and indents; a line break starts a new line; an empty
+  // text is one empty line. Afterwards Y is the top of the next line and X
+  // the left margin plus left indent. A line that would cross the bottom
+  // margin goes to a new page.
+  virtual void printText(const QString& text) = 0;
+  virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+};
+
+}  // namespace platform

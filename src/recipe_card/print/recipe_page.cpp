@@ -1,0 +1,226 @@
+// The single recipe page and the chosen recipes share one drawing of a
+// recipe; they differ in where its texts come from.
+#include "recipe_card/print/recipe_page_drawing.h"
+
+#include <cmath>
+
+#include "platform/codec.h"
+#include "shared/text_rules.h"
+
+namespace recipe_print {
+
+namespace {
+QString q(std::string_view bytes) { return platform::fromCp1252(bytes); }
+
+bool spacersAndFooter(int16_t layout) { return layout == 1 || layout == 2; }
+}  // namespace
+
+int16_t normalLayout(int16_t layout) { return layout >= 1 && layout <= 4 ? layout : 1; }
+
+bool blankAfterTrim(std::string_view s) { return text::trimmed(s).empty(); }
+
+void startRecipeDocument(platform::PrintSurface& s, const PrintFontSettings& font) {
+  s.discardDocument();
+  s.setPreview(true);
+  s.discardDocument();
+  s.setFontName(q(font.name));
+  s.setFontSize(font.size);
+  s.setFontBold(font.bold);
+  s.setFontItalic(font.italic);
+  s.setFontUnderline(font.underline);
+  s.setFontStrikethru(font.strikethru);
+  s.setTextColor(font.color);
+  s.setLineColor(font.color);
+  s.setMarginLeft(0);
+  s.setMarginRight(0);
+  s.setMarginTop(0);
+  s.setMarginBottom(0);
+  s.startDocument();
+}
+
+void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layout, double fontSize) {
+  layout = normalLayout(layout);
+  const double W = s.pageWidth();
+  const bool spacers = spacersAndFooter(layout);
+  const auto spacer = [&] {
+    if (spacers) s.printText(QString());
+  };
+  const auto at = [&](double x, std::string_view text) {
+    s.setCurrentX(x);
+    s.printText(q(text));
+  };
+  const auto centredOn = [&](double x, std::string_view text) {
+    s.setCurrentX(x - s.textWidth(q(text::trimmed(text))) / 2);
+    s.printText(q(text));
+  };
+
+  // Row flags: a row is blank when both of its lines are.
+  std::array<bool, 11> rowBlank{};
+  if (layout != 2)
+    for (int i = 1; i <= 10; ++i) rowBlank[i] = r.lineEmpty[i - 1] && r.lineEmpty[i + 9];
+
+  if (layout == 4)
+    s.setCurrentY(s.pageHeight() / 2 + 100);
+  else
+    s.printText(QString());
+
+  s.setFontSize(fontSize + 2);
+  centredOn(W / 2, text::trimmed(r.typeText));
+  spacer();
+  const std::string_view name = std::string_view(r.indexLine).substr(0, 45);
+  centredOn(W / 2, text::trimmed(name));
+  s.setFontSize(fontSize);
+  spacer();
+
+  const double y0 = s.currentY();
+  if (r.yields) at(W / 30, *r.yields);
+  s.setCurrentY(y0);
+  if (r.cookingTime) at(W / 1.448, *r.cookingTime);
+  if (r.ovenTemp)
+    at(W / 1.448, *r.ovenTemp);
+  else
+    s.printText(QString());
+
+  at(W / 30, "Ingredients:");
+  spacer();
+  const double y1 = s.currentY();
+
+  // The table, column by column; every pass prints the same rows so they line up.
+  struct Column { double x; bool centred; const char* header; const std::array<std::string, 20>* texts; };
+  const auto pass = [&](const Column& c, int firstRow, int lastRow, auto skipped) {
+    s.setCurrentY(y1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+      if (row != firstRow && skipped(row)) continue;
+      const std::string_view text =
+          row == firstRow ? std::string_view(c.header) : std::string_view((*c.texts)[row - 1]);
+      if (c.centred)
+        centredOn(c.x, text);
+      else
+        at(c.x, text);
+    }
+  };
+  const Column left[] = {{W / 20, true, "Amt.", &r.amount},
+                         {W / 10, false, "Type", &r.measure},
+                         {W / 4.5, false, "Ingredient", &r.ingredient}};
+  if (layout == 2) {
+    for (const auto& c : left) pass(c, 0, 20, [&](int line) { return r.lineEmpty[line - 1]; });
+  } else {
+    for (const auto& c : left) pass(c, 0, 10, [&](int row) { return rowBlank[row]; });
+    const Column right[] = {{W / 1.9, true, "Amt.", &r.amount},
+                            {W / 1.75, false, "Type", &r.measure},
+                            {W / 1.448, false, "Ingredient", &r.ingredient}};
+    for (const auto& c : right) pass(c, 10, 20, [&](int row) { return rowBlank[row - 10]; });
+  }
+
+  s.printText(QString());
+  at(W / 30, "Directions:");
+  spacer();
+  s.setIndentLeft(700);
+  s.setIndentRight(700);
+  s.printText(q(r.directions));
+  s.setIndentLeft(0);
+  s.setIndentRight(0);
+}
+
+void RenderRecipePage(platform::PrintSurface& s, const RecipeCardTexts& card,
+                      const RecipePageOptions& options, const AmountRules& rules) {
+  const int16_t layout = normalLayout(options.printLayout);
+  startRecipeDocument(s, options.font);
+
+  RecipeDrawing r;
+  r.typeText = card.recipeType;
+  r.indexLine = card.indexLine;
+  // The box texts are tested as they stand, untrimmed.
+  if (!card.yieldAmount.empty())
+    r.yields = "Recipe Yields: " + card.yieldAmount + " " + card.yieldUnit;
+  if (!card.cookingTime.empty()) r.cookingTime = "Cooking Time: " + card.cookingTime;
+  if (!card.ovenTemp.empty()) r.ovenTemp = "Oven Temperature: " + card.ovenTemp + "\xBA";
+  const bool decimals = options.printAsFractions == 1;
+  for (size_t k = 0; k < 20; ++k) {
+    const std::string& box = card.amount[k];
+    if (card.modifyMode)
+      r.amount[k] = decimals || !rules.amountToFractionText
+                        ? box
+                        : rules.amountToFractionText(text::leadingNumber(box));
+    else
+      r.amount[k] = decimals && rules.fractionToDecimalText ? rules.fractionToDecimalText(box) : box;
+    r.measure[k] = card.measure[k];
+    r.ingredient[k] = card.ingredient[k];
+    r.lineEmpty[k] = blankAfterTrim(card.amount[k]) && blankAfterTrim(card.measure[k]) &&
+                     blankAfterTrim(card.ingredient[k]);
+  }
+  r.directions = card.directions;
+  drawRecipe(s, r, layout, options.font.size);
+
+  if (spacersAndFooter(layout)) {
+    const double W = s.pageWidth();
+    s.printText(QString());
+    s.setFontSize(6);
+    s.setCurrentX(W / 30);
+    s.printText(QStringLiteral("Tavolette"));
+    s.setCurrentX(W / 30);
+    s.printText(q("Printed on " + options.printedOnDate));
+    s.setFontSize(options.font.size);
+  }
+  s.endDocument();
+}
+
+std::optional<int32_t> indexLineRecordNumber(std::string_view indexLine) {
+  if (indexLine.size() < 52) return std::nullopt;
+  const double value = text::leadingNumber(indexLine.substr(51));
+  if (!(value >= 1) || value > 2147483647.0 || value != std::floor(value)) return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+std::optional<int16_t> RenderSelectedRecipes(platform::PrintSurface& s,
+                                             const std::array<RecipeSlotTexts, 10>& chosen,
+                                             const SelectedRecipesOptions& options,
+                                             const AmountRules& rules, const RecipeReader& read) {
+  startRecipeDocument(s, options.font);
+
+  // A slot that leads to no stored recipe counts as blank, so the page rules
+  // never put a bottom-half recipe on the page of an earlier pair.
+  std::array<std::optional<RecipeFields>, 10> recipes;
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    if (blankAfterTrim(chosen[i].recipeText)) continue;
+    if (auto number = indexLineRecordNumber(chosen[i].recipeText); number && read)
+      recipes[i] = read(*number);
+  }
+
+  std::optional<int16_t> layout;
+  const bool decimals = options.printAsFractions == 1;
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    if (!recipes[i]) continue;
+    const RecipeFields& f = *recipes[i];
+    if (i % 2 == 0) {
+      if (i >= 2) s.newPage();
+      layout = 3;
+    } else {
+      if (i > 1 && !recipes[i - 1]) s.newPage();
+      layout = 4;
+    }
+    RecipeDrawing r;
+    r.typeText = chosen[i].typeText;
+    r.indexLine = chosen[i].recipeText;
+    // Tested trimmed, printed as stored with their filler blanks.
+    if (!blankAfterTrim(f.yieldAmount))
+      r.yields = "Recipe Yields: " + f.yieldAmount + " " + f.yieldUnit;
+    if (!blankAfterTrim(f.cookingTime)) r.cookingTime = "Cooking Time: " + f.cookingTime;
+    if (!blankAfterTrim(f.ovenTemp)) r.ovenTemp = "Oven Temperature: " + f.ovenTemp + "\xBA";
+    for (size_t k = 0; k < 20; ++k) {
+      r.amount[k] = decimals || !rules.amountToFractionText
+                        ? f.amount[k]
+                        : rules.amountToFractionText(text::leadingNumber(f.amount[k]));
+      r.measure[k] = f.measure[k];
+      r.ingredient[k] = f.ingredient[k];
+      r.lineEmpty[k] = blankAfterTrim(f.amount[k]) && blankAfterTrim(f.measure[k]) &&
+                       blankAfterTrim(f.ingredient[k]);
+    }
+    r.directions = f.directions;
+    drawRecipe(s, r, *layout, options.font.size);
+  }
+  s.endDocument();
+  return layout;
+}
+
+}  // namespace recipe_print

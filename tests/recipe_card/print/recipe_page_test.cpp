@@ -1,0 +1,328 @@
+// The single recipe page, on the recorded drawing operations.
+#include <gtest/gtest.h>
+
+#include "platform/print/print_fonts.h"
+#include "print_test_support.h"
+
+namespace {
+
+using namespace print_test;
+using platform::DocumentSurface;
+using recipe_print::RecipeCardTexts;
+using recipe_print::RecipePageOptions;
+
+std::string indexLine(const std::string& name, int record) {
+  std::string line = name;
+  line.resize(52 - 1, ' ');
+  return line + std::to_string(record);
+}
+
+RecipeCardTexts card() {
+  RecipeCardTexts c;
+  c.recipeType = "Desserts";
+  c.indexLine = indexLine("Apple Pie", 17);
+  c.modifyMode = false;
+  return c;
+}
+
+struct RecipePage : ::testing::Test {
+  DocumentSurface s;
+  RecipePageOptions options;
+  RecipePage() { options.printedOnDate = "3/14/2024"; }
+
+  const platform::PrintDocument& draw(const RecipeCardTexts& c, int layout) {
+    options.printLayout = static_cast<int16_t>(layout);
+    recipe_print::RenderRecipePage(s, c, options, taggingRules());
+    return s.document();
+  }
+  double W() const { return s.pageWidth(); }
+  double line(double size = 12) const {
+    platform::PrintFont f;
+    f.size = size;
+    return platform::lineHeightTwips(f);
+  }
+  double width(const QString& t, double size = 12) const {
+    platform::PrintFont f;
+    f.size = size;
+    return platform::textWidthTwips(f, t);
+  }
+  // The runs drawn at X, in order.
+  std::vector<platform::TextRun> column(double x) const {
+    std::vector<platform::TextRun> out;
+    for (const auto& p : allRuns(s.document()))
+      if (std::abs(p.run.x - x) < 1e-6) out.push_back(p.run);
+    return out;
+  }
+  std::vector<platform::TextRun> centredColumn(double x, const std::vector<QString>& texts) const {
+    std::vector<platform::TextRun> out;
+    for (const auto& p : allRuns(s.document()))
+      for (const auto& t : texts)
+        if (p.run.text == t && std::abs(p.run.x - (x - width(t.trimmed()) / 2)) < 1e-6)
+          out.push_back(p.run);
+    return out;
+  }
+};
+
+TEST_F(RecipePage, LayoutOneDrawsOnlyFilledRowsInBothColumnsAtTheirPositions) {
+  RecipeCardTexts c = card();
+  c.amount[0] = "1 1/2"; c.measure[0] = "cups"; c.ingredient[0] = "flour";
+  c.amount[1] = "2";     c.measure[1] = "tbsp"; c.ingredient[1] = "sugar";
+  c.amount[10] = "1/4";  c.measure[10] = "tsp"; c.ingredient[10] = "salt";
+  const auto& doc = draw(c, 1);
+  ASSERT_EQ(doc.pageCount(), 1);
+  const double y1 = runOf(doc, "Ingredients:")->run.y + 2 * line();  // after the spacer
+  const double L = line();
+
+  const struct { double x; std::vector<const char*> texts; } plainColumns[] = {
+      {W() / 10, {"Type", "cups", "tbsp"}},
+      {W() / 4.5, {"Ingredient", "flour", "sugar"}},
+      {W() / 1.75, {"Type", "tsp", ""}},
+  };
+  for (const auto& col : plainColumns) {
+    auto runs = column(col.x);
+    ASSERT_EQ(runs.size(), col.texts.size()) << col.x;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].text, QString::fromLatin1(col.texts[i]));
+      EXPECT_EQ(runs[i].y, y1 + i * L);
+    }
+  }
+  // The right ingredient column shares its X with the cooking time line.
+  std::vector<platform::TextRun> rightIngredients;
+  for (const auto& r : column(W() / 1.448))
+    if (r.y >= y1) rightIngredients.push_back(r);
+  ASSERT_EQ(rightIngredients.size(), 3u);
+  EXPECT_EQ(rightIngredients[0].text, "Ingredient");
+  EXPECT_EQ(rightIngredients[1].text, "salt");
+  EXPECT_EQ(rightIngredients[2].text, "");
+  EXPECT_EQ(rightIngredients[2].y, y1 + 2 * L);
+
+  // Amounts centred on W/20 and W/1.9 by their trimmed width.
+  const auto left = centredColumn(W() / 20, {"Amt.", "1 1/2", "2"});
+  ASSERT_EQ(left.size(), 3u);
+  EXPECT_EQ(left[2].y, y1 + 2 * L);
+  const auto right = centredColumn(W() / 1.9, {"Amt.", "1/4", ""});
+  ASSERT_EQ(right.size(), 3u);
+  EXPECT_EQ(right[1].text, "1/4");
+  EXPECT_EQ(right[1].y, y1 + L);
+  EXPECT_EQ(right[2].x, W() / 1.9);  // an empty amount is centred on its X
+
+  // Rows 3-10 take no space: the directions follow the third row.
+  EXPECT_EQ(runOf(doc, "Directions:")->run.y, y1 + 4 * L);
+}
+
+TEST_F(RecipePage, RightColumnHeaderPrintsWithNoRightLines) {
+  RecipeCardTexts c = card();
+  c.ingredient[0] = "eggs";
+  for (int layout : {1, 3, 4}) {
+    const auto& doc = draw(c, layout);
+    EXPECT_EQ(runsOf(doc, "Amt.").size(), 2u) << layout;
+    EXPECT_EQ(runsOf(doc, "Type").size(), 2u) << layout;
+    EXPECT_EQ(runsOf(doc, "Ingredient").size(), 2u) << layout;
+  }
+}
+
+TEST_F(RecipePage, LayoutTwoIsOneColumnOfTheFilledLines) {
+  RecipeCardTexts c = card();
+  c.ingredient[0] = "one";
+  c.measure[4] = "five";
+  c.amount[11] = "12";
+  c.measure[19] = "   ";  // blank after trimming
+  const auto& doc = draw(c, 2);
+  const double y1 = runOf(doc, "Ingredients:")->run.y + 2 * line();
+  const auto ingredients = column(W() / 4.5);
+  ASSERT_EQ(ingredients.size(), 4u);
+  const char* want[] = {"Ingredient", "one", "", ""};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(ingredients[i].text, want[i]);
+    EXPECT_EQ(ingredients[i].y, y1 + i * line());
+  }
+  EXPECT_EQ(column(W() / 10)[2].text, "five");
+  EXPECT_EQ(centredColumn(W() / 20, {"12"}).at(0).y, y1 + 3 * line());
+  EXPECT_TRUE(column(W() / 1.75).empty());
+  EXPECT_EQ(runsOf(doc, "Amt.").size(), 1u);
+}
+
+TEST_F(RecipePage, FactsShareTheFirstLineByTheirRules) {
+  struct Case {
+    const char *yield, *unit, *cook, *oven;
+    bool yieldsLine;
+    int cookLine, ovenLine, ingredientsLine;  // lines below the facts start; -1 none
+  } cases[] = {
+      {"4", "cups", "1 hour", "350", true, 0, 1, 2},
+      {"4", "cups", "", "350", true, -1, 0, 1},
+      {"", "cups", "1 hour", "", false, 0, -1, 2},  // a unit without an amount prints no yields
+      {"6", "", "", "", true, -1, -1, 1},
+      {"", "", "", "", false, -1, -1, 1},
+      {" ", "", "", "", true, -1, -1, 1},  // the box is tested as it stands
+  };
+  for (const auto& k : cases) {
+    RecipeCardTexts c = card();
+    c.yieldAmount = k.yield;
+    c.yieldUnit = k.unit;
+    c.cookingTime = k.cook;
+    c.ovenTemp = k.oven;
+    const auto& doc = draw(c, 3);
+    const double y0 = runOf(doc, "Apple Pie")->run.y + line(14);
+    const auto where = [&](const std::string& prefix) -> std::optional<platform::TextRun> {
+      for (const auto& p : allRuns(doc))
+        if (p.run.text.startsWith(Q(prefix))) return p.run;
+      return std::nullopt;
+    };
+    SCOPED_TRACE(std::string(k.yield) + "|" + k.unit + "|" + k.cook + "|" + k.oven);
+    auto yields = where("Recipe Yields: ");
+    ASSERT_EQ(yields.has_value(), k.yieldsLine);
+    if (yields) {
+      EXPECT_EQ(yields->text, Q("Recipe Yields: " + std::string(k.yield) + " " + k.unit));
+      EXPECT_EQ(yields->x, W() / 30);
+      EXPECT_EQ(yields->y, y0);
+    }
+    auto cook = where("Cooking Time: ");
+    ASSERT_EQ(cook.has_value(), k.cookLine >= 0);
+    if (cook) {
+      EXPECT_EQ(cook->x, W() / 1.448);
+      EXPECT_EQ(cook->y, y0 + k.cookLine * line());
+    }
+    auto oven = where("Oven Temperature: ");
+    ASSERT_EQ(oven.has_value(), k.ovenLine >= 0);
+    if (oven) {
+      EXPECT_EQ(oven->text, Q("Oven Temperature: " + std::string(k.oven)) + QChar(0xBA));
+      EXPECT_EQ(oven->x, W() / 1.448);
+      EXPECT_EQ(oven->y, y0 + k.ovenLine * line());
+    }
+    EXPECT_EQ(runOf(doc, "Ingredients:")->run.y, y0 + k.ingredientsLine * line());
+    EXPECT_EQ(runOf(doc, "Ingredients:")->run.x, W() / 30);
+  }
+}
+
+TEST_F(RecipePage, AmountsByCardModeAndFractionOption) {
+  struct Case { bool modify; int decimals; const char* box; const char* printed; } cases[] = {
+      {true, 1, "1.3", "1.3"},      // stored text unchanged
+      {true, 0, "1.5", "F1.5"},     // fraction text of the value
+      {true, 0, ".05", "F0.05"},
+      {true, 0, "1.2.3", "F1.2"},   // the value the text begins with
+      {true, 0, "", "F0"},
+      {false, 0, "1 1/3", "1 1/3"}, // the shown fraction unchanged
+      {false, 1, "1 1/3", "D1 1/3"},
+  };
+  for (const auto& k : cases) {
+    RecipeCardTexts c = card();
+    c.modifyMode = k.modify;
+    c.amount[0] = k.box;
+    c.ingredient[0] = "milk";
+    options.printAsFractions = static_cast<int16_t>(k.decimals);
+    const auto& doc = draw(c, 1);
+    const double y1 = runOf(doc, "milk")->run.y;
+    std::optional<platform::TextRun> amount;
+    for (const auto& p : allRuns(doc))
+      if (p.run.y == y1 && p.run.x < W() / 10) amount = p.run;
+    ASSERT_TRUE(amount) << k.box;
+    EXPECT_EQ(amount->text, QString::fromLatin1(k.printed)) << k.box;
+    EXPECT_DOUBLE_EQ(amount->x, W() / 20 - width(amount->text.trimmed()) / 2);
+  }
+}
+
+TEST_F(RecipePage, FullPageLayoutsEndWithTheFooterHalfPagesWithout) {
+  RecipeCardTexts c = card();
+  c.directions = "Bake.";
+  options.font.size = 12;
+  for (int layout : {1, 2}) {
+    const auto& doc = draw(c, layout);
+    const auto name = runOf(doc, "Tavolette");
+    const auto date = runOf(doc, "Printed on 3/14/2024");
+    ASSERT_TRUE(name && date) << layout;
+    const double bake = runOf(doc, "Bake.")->run.y;
+    EXPECT_EQ(name->run.y, bake + 2 * line());  // after one empty line
+    EXPECT_EQ(name->run.x, W() / 30);
+    EXPECT_EQ(name->run.font.size, 6);
+    EXPECT_EQ(date->run.x, W() / 30);
+    EXPECT_EQ(date->run.y, name->run.y + line(6));
+    EXPECT_EQ(s.fontSize(), 12);
+    EXPECT_TRUE(doc.ended);
+  }
+  for (int layout : {3, 4}) {
+    const auto& doc = draw(c, layout);
+    EXPECT_FALSE(runOf(doc, "Tavolette")) << layout;
+    // No spacers: the name title stands right under the type title.
+    EXPECT_EQ(runOf(doc, "Apple Pie")->run.y, runOf(doc, "Desserts")->run.y + line(14));
+    EXPECT_EQ(runOf(doc, "Bake.")->run.y, runOf(doc, "Directions:")->run.y + line());
+  }
+  const auto& full = draw(c, 1);
+  EXPECT_EQ(runOf(full, "Apple Pie")->run.y, runOf(full, "Desserts")->run.y + 2 * line(14));
+}
+
+TEST_F(RecipePage, WhereTheRecipeStartsByLayout) {
+  for (int layout : {1, 2, 3}) {
+    const auto type = runOf(draw(card(), layout), "Desserts");
+    EXPECT_EQ(type->run.y, line()) << layout;  // under one empty line
+  }
+  const auto type = runOf(draw(card(), 4), "Desserts");
+  EXPECT_EQ(type->page, 1);
+  EXPECT_EQ(type->run.y, s.pageHeight() / 2 + 100);
+}
+
+TEST_F(RecipePage, TitlesAreTrimmedAndCentredAtTheTitleSize) {
+  RecipeCardTexts c = card();
+  c.recipeType = "  Main dishes  ";
+  c.indexLine = indexLine(std::string(50, 'N'), 4);  // a name past 45 characters
+  options.font.size = 11;
+  const auto& doc = draw(c, 1);
+  const auto type = runOf(doc, "Main dishes");
+  ASSERT_TRUE(type);
+  EXPECT_EQ(type->run.font.size, 13);
+  EXPECT_DOUBLE_EQ(type->run.x, W() / 2 - width("Main dishes", 13) / 2);
+  EXPECT_TRUE(runOf(doc, QString(45, 'N')));
+  EXPECT_EQ(runOf(doc, "Ingredients:")->run.font.size, 11);
+}
+
+TEST_F(RecipePage, DirectionsKeepTheirBreaksAndWrapWithinTheIndents) {
+  RecipeCardTexts c = card();
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "stir the pot well ";
+  c.directions = "Preheat.\r\n" + words + "\r\nServe.";
+  const auto& doc = draw(c, 1);
+  const double after = runOf(doc, "Directions:")->run.y + 2 * line();
+  const auto first = runOf(doc, "Preheat.");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->run.x, 700);
+  EXPECT_EQ(first->run.y, after);
+  int wrapped = 0;
+  for (const auto& p : allRuns(doc)) {
+    if (p.run.y < after || p.run.text.startsWith("Printed") || p.run.text == "Tavolette") continue;
+    EXPECT_EQ(p.run.x, 700);
+    EXPECT_LE(p.run.x + width(p.run.text), W() - 700);
+    if (p.run.y > first->run.y && p.run.text != "Serve." && !p.run.text.isEmpty()) ++wrapped;
+  }
+  EXPECT_GT(wrapped, 4);  // 720 characters take several lines of the 10840 twips between the indents
+  ASSERT_TRUE(runOf(doc, "Serve."));
+  EXPECT_EQ(runOf(doc, "Serve.")->run.y, first->run.y + (wrapped + 1) * line());
+  EXPECT_EQ(s.indentLeft(), 0);
+  EXPECT_EQ(s.indentRight(), 0);
+}
+
+TEST_F(RecipePage, FontAndColourComeFromThePrintFontAndMarginsAreZero) {
+  options.font.name = "Courier";
+  options.font.bold = true;
+  options.font.strikethru = true;
+  options.font.color = 0x800000;
+  const auto& doc = draw(card(), 1);
+  const auto type = runOf(doc, "Desserts")->run;
+  EXPECT_EQ(type.font.name, "Courier");
+  EXPECT_TRUE(type.font.bold);
+  EXPECT_TRUE(type.font.strikethru);
+  EXPECT_EQ(type.color, 0x800000);
+  EXPECT_EQ(s.lineColor(), 0x800000);
+  EXPECT_EQ(doc.marginLeft, 0);
+  EXPECT_EQ(doc.marginTop, 0);
+  EXPECT_TRUE(s.preview());
+}
+
+TEST_F(RecipePage, EachRunReplacesTheDocument) {
+  draw(card(), 1);
+  RecipeCardTexts other = card();
+  other.recipeType = "Breads";
+  const auto& doc = draw(other, 1);
+  EXPECT_FALSE(runOf(doc, "Desserts"));
+  EXPECT_EQ(runsOf(doc, "Breads").size(), 1u);
+}
+
+}  // namespace

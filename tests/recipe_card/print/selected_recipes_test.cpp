@@ -1,0 +1,190 @@
+// The chosen recipes two to a page: page starts, halves, the facts as
+// stored and the amounts.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "platform/print/print_fonts.h"
+#include "print_test_support.h"
+
+namespace {
+
+using namespace print_test;
+using recipe_print::RecipeFields;
+using recipe_print::RecipeSlotTexts;
+
+std::string padded(std::string s, size_t width) {
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string indexLine(const std::string& name, const std::string& number) {
+  return padded(name, 51) + number;
+}
+
+RecipeFields storedRecipe() {
+  RecipeFields f;
+  for (size_t k = 0; k < 20; ++k) {
+    f.amount[k] = padded("", 5);
+    f.measure[k] = padded("", 10);
+    f.ingredient[k] = padded("", 35);
+  }
+  f.amount[0] = padded(".33", 5);
+  f.measure[0] = padded("cup", 10);
+  f.ingredient[0] = padded("honey", 35);
+  f.directions = padded("Warm gently.", 1000);
+  f.ovenTemp = padded("", 4);
+  f.yieldAmount = padded("", 5);
+  f.cookingTime = padded("", 20);
+  f.yieldUnit = padded("", 11);
+  return f;
+}
+
+struct Selected : ::testing::Test {
+  platform::DocumentSurface s;
+  std::array<RecipeSlotTexts, 10> picks;
+  recipe_print::SelectedRecipesOptions options;
+  std::map<int32_t, RecipeFields> file;  // record number -> stored recipe
+  std::vector<int32_t> reads;
+  std::optional<int16_t> layout;
+
+  // Slot i gets type "Type i" and the recipe in record 100 + i.
+  void choose(int i) {
+    picks[static_cast<size_t>(i)] = {"Type " + std::to_string(i),
+                                     indexLine("Recipe " + std::to_string(i), std::to_string(100 + i))};
+    file[100 + i] = storedRecipe();
+  }
+  const platform::PrintDocument& draw() {
+    layout = recipe_print::RenderSelectedRecipes(
+        s, picks, options, taggingRules(), [this](int32_t n) -> std::optional<RecipeFields> {
+          reads.push_back(n);
+          auto it = file.find(n);
+          if (it == file.end()) return std::nullopt;
+          return it->second;
+        });
+    return s.document();
+  }
+  // Page and half of slot i's recipe: 'T' top, 'B' bottom.
+  std::pair<int, char> placeOf(int i) {
+    auto run = runOf(s.document(), Q("Type " + std::to_string(i)));
+    if (!run) return {0, '-'};
+    if (run->run.y == s.pageHeight() / 2 + 100) return {run->page, 'B'};
+    return {run->page, run->run.y < s.pageHeight() / 2 ? 'T' : '?'};
+  }
+};
+
+TEST_F(Selected, PagesStartByTheSlotRules) {
+  struct Case {
+    std::set<int> filled;
+    int pages;
+    std::map<int, std::pair<int, char>> places;
+    std::optional<int16_t> lastLayout;
+  } cases[] = {
+      {{0, 1, 4}, 2, {{0, {1, 'T'}}, {1, {1, 'B'}}, {4, {2, 'T'}}}, 3},
+      {{1, 3}, 2, {{1, {1, 'B'}}, {3, {2, 'B'}}}, 4},
+      {{0}, 1, {{0, {1, 'T'}}}, 3},
+      {{2, 3}, 2, {{2, {2, 'T'}}, {3, {2, 'B'}}}, 4},  // page 1 stays empty
+      {{}, 1, {}, std::nullopt},
+      {{9}, 2, {{9, {2, 'B'}}}, 4},
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, {{5, {3, 'B'}}, {8, {5, 'T'}}, {9, {5, 'B'}}}, 4},
+  };
+  for (const auto& k : cases) {
+    picks = {};
+    file.clear();
+    for (int i : k.filled) choose(i);
+    const auto& doc = draw();
+    SCOPED_TRACE(::testing::PrintToString(k.filled));
+    EXPECT_EQ(doc.pageCount(), k.pages);
+    for (const auto& [slot, place] : k.places) EXPECT_EQ(placeOf(slot), place) << slot;
+    EXPECT_EQ(layout, k.lastLayout);
+    if (k.filled.empty() || k.filled == std::set<int>{2, 3}) {
+      EXPECT_TRUE(doc.pages[0].texts.empty());
+    }
+  }
+}
+
+TEST_F(Selected, ASlotLeadingToNoRecipeTakesNoPlace) {
+  choose(0);
+  choose(1);
+  choose(2);
+  choose(3);
+  file.erase(102);  // past the end of the file, or a free record
+  draw();
+  EXPECT_EQ(placeOf(2), std::make_pair(0, '-'));
+  // Slot 3 does not land on the page of picks 0 and 1.
+  EXPECT_EQ(placeOf(3), std::make_pair(2, 'B'));
+  EXPECT_EQ(s.document().pageCount(), 2);
+}
+
+TEST_F(Selected, OnlyChosenLinesWithARecordNumberAreRead) {
+  choose(0);
+  picks[1] = {"Type 1", std::string(60, ' ')};              // a blank index line is a blank slot
+  picks[2] = {"Type 2", indexLine("No number", "")};         // no record number
+  picks[3] = {"Type 3", indexLine("Bad number", "abc")};
+  picks[4] = {"Type 4", "Short line"};
+  picks[5] = {"Type 5", indexLine("Zero", "0")};
+  draw();
+  EXPECT_EQ(reads, std::vector<int32_t>{100});
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(placeOf(i).first, 0) << i;
+  EXPECT_EQ(recipe_print::indexLineRecordNumber(indexLine("x", " 42")), 42);
+  EXPECT_EQ(recipe_print::indexLineRecordNumber(indexLine("x", "7.5")), std::nullopt);
+}
+
+TEST_F(Selected, FactsPrintTheStoredFieldsWithTheirFillerBlanks) {
+  choose(0);
+  RecipeFields& f = file[100];
+  f.yieldAmount = padded("4", 5);
+  f.yieldUnit = padded("servings", 11);
+  f.cookingTime = padded("45 minutes", 20);
+  f.ovenTemp = padded("350", 4);
+  const auto& doc = draw();
+  EXPECT_TRUE(runOf(doc, "Recipe Yields: 4     servings   "));
+  EXPECT_TRUE(runOf(doc, "Cooking Time: 45 minutes          "));
+  EXPECT_TRUE(runOf(doc, QStringLiteral("Oven Temperature: 350 \u00BA")));
+  const double W = s.pageWidth();
+  EXPECT_EQ(runOf(doc, "Recipe Yields: 4     servings   ")->run.x, W / 30);
+  EXPECT_EQ(runOf(doc, "Cooking Time: 45 minutes          ")->run.y,
+            runOf(doc, "Recipe Yields: 4     servings   ")->run.y);
+
+  // Fields that are blanks only print nothing; the oven's place is an empty line.
+  f = storedRecipe();
+  const auto& bare = draw();
+  for (const auto& p : allRuns(bare)) {
+    EXPECT_FALSE(p.run.text.startsWith("Recipe Yields"));
+    EXPECT_FALSE(p.run.text.startsWith("Cooking Time"));
+    EXPECT_FALSE(p.run.text.startsWith("Oven"));
+  }
+  platform::PrintFont title;
+  title.size = 14;
+  const double y0 = runOf(bare, "Recipe 0")->run.y + platform::lineHeightTwips(title);
+  EXPECT_EQ(runOf(bare, "Ingredients:")->run.y, y0 + s.textHeight(QString()));
+}
+
+TEST_F(Selected, AmountsFollowTheFractionOptionWhateverTheCard) {
+  choose(0);
+  options.printAsFractions = 0;
+  EXPECT_TRUE(runOf(draw(), "F0.33"));
+  options.printAsFractions = 1;
+  const auto& doc = draw();
+  const auto amount = runOf(doc, ".33  ");  // as stored, blank-padded
+  ASSERT_TRUE(amount);
+  EXPECT_DOUBLE_EQ(amount->run.x, s.pageWidth() / 20 - s.textWidth(".33") / 2);
+  EXPECT_TRUE(runOf(doc, Q(padded("honey", 35))));
+  EXPECT_TRUE(runOf(doc, Q(padded("Warm gently.", 1000))));
+}
+
+TEST_F(Selected, TitlesComeFromTheSlotAndHalfPagesHaveNoSpacersOrFooter) {
+  choose(1);
+  picks[1].typeText = "  Typed later ";
+  const auto& doc = draw();
+  const auto type = runOf(doc, "Typed later");
+  ASSERT_TRUE(type);
+  EXPECT_EQ(type->run.y, s.pageHeight() / 2 + 100);
+  EXPECT_TRUE(runOf(doc, "Recipe 1"));
+  EXPECT_FALSE(runOf(doc, "Tavolette"));
+  EXPECT_EQ(runOf(doc, "Directions:")->run.y + s.textHeight(QString()),
+            runOf(doc, Q(padded("Warm gently.", 1000)))->run.y);
+}
+
+}  // namespace
