@@ -32,6 +32,7 @@ struct RecordingView final : SpellCardView {
     if (spelling) {
       stateWhileAsking.push_back(spelling->SpellRunActive);
       stateWhileAsking.push_back(spelling->SpellPosition);
+      if (card) secondRunStarted = secondRunStarted || spelling->run(*card, *this).ran;
     }
   }
   void removeHighlight(int box) override { log.push_back("unmark " + std::to_string(box)); }
@@ -53,6 +54,8 @@ struct RecordingView final : SpellCardView {
   std::vector<int> stateWhileAsking;
   int edits = 0;
   SpellingCheck* spelling = nullptr;
+  SpellCard* card = nullptr;  // set to try a second run while one is asking
+  bool secondRunStarted = false;
 };
 
 struct RunFixture {
@@ -108,7 +111,9 @@ TEST(SpellingCheck, BoxesInCardLineOrderWithTheRunMarkedActive) {
   f.card.directions = "Mix eggz";
   f.prompt->then(Action::Ignore).then(Action::Ignore).then(Action::Ignore);
   f.desktop.answerMsgBox(platform::OK, kNothingMessage);
+  f.view.card = &f.card;
   SpellRunResult r = f.run();
+  EXPECT_FALSE(f.view.secondRunStarted);
   EXPECT_EQ(f.prompt->words(), (std::vector<std::string>{"flowr", "sugr", "eggz"}));
   EXPECT_EQ(f.view.checkedBoxes(), (std::vector<int>{0, 10, 20}));
   EXPECT_EQ(f.view.stateWhileAsking, (std::vector<int>{88, 0, 88, 10, 88, 20}));
@@ -205,6 +210,21 @@ TEST(SpellingCheck, AnAutoCorrectPassCarriesTheListForwardAndTheRunGoesOn) {
   EXPECT_EQ(f.view.checkedBoxes(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 20}));
   EXPECT_TRUE(r.recipeChanged);
   EXPECT_EQ(f.spelling->AutoCorrectRequested, 0);
+}
+
+TEST(SpellingCheck, ChangesOfThePassAloneStillMarkTheRecipeChanged) {
+  // A component may report the auto-correct action without changing the
+  // word; what the pass wrote must not pass for saved.
+  RunFixture f;
+  f.card.ingredients[0] = "flowr";
+  f.card.ingredients[1] = "teh flour";
+  f.prompt->then(Action::AddToAutoCorrect, "flowr");
+  f.desktop.answerMsgBox(platform::OK, kNothingMessage);
+  SpellRunResult r = f.run();
+  EXPECT_EQ(f.card.ingredients[1], "the flour");
+  EXPECT_TRUE(r.recipeChanged);
+  EXPECT_EQ(f.view.edits, 1);
+  EXPECT_EQ(r.changeCount, 0);
 }
 
 TEST(SpellingCheck, ACancelInTheSameCheckLeavesTheFollowingBoxes) {
