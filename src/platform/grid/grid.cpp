@@ -100,6 +100,7 @@ Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
   verticalScrollBar()->setSingleStep(1);
   verticalScrollBar()->setTracking(true);  // the grid follows the dragged thumb
   connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, &Grid::onSliderMoved);
+  connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
   viewport()->setMouseTracking(false);
   applyFont();
   updateScrollBars();

@@ -46,6 +46,10 @@ void GridModel::setCols(int n) {
   n = std::clamp(n, 0, kMaxCols);
   cols_ = n;
   columns_.resize(n);
+  if (sortCol_ >= n) {
+    sortCol_ = -1;
+    sortOrder_ = sortorder::None;
+  }
   for (auto& r : rows_) r.cells.resize(n);
   clampCursor();
 }

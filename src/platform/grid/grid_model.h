@@ -32,7 +32,7 @@ class GridModel {
   static constexpr int kFixedRows = 1;  // row 0 is the header row; no fixed column
   static constexpr int kDefaultColWidth = 960;  // twips
   // Absurd counts are held to these, so a bad value cannot exhaust memory.
-  static constexpr int kMaxRows = 2'000'000;
+  static constexpr int kMaxRows = 500'000;
   static constexpr int kMaxCols = 500;
 
   GridModel();

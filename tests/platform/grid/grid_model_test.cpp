@@ -127,6 +127,8 @@ TEST(GridModel, AbsurdValuesAreRefusedOrHeldToLimits) {
   m.setCols(1'000'000);
   EXPECT_EQ(m.cols(), GridModel::kMaxCols);
   m.setCols(2);
+  m.setRows(2'000'000'000);
+  EXPECT_EQ(m.rows(), GridModel::kMaxRows);
   m.setRows(3);
   EXPECT_FALSE(m.setColAlignment(0, 10));
   EXPECT_FALSE(m.setColAlignment(0, -1));
