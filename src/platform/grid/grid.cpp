@@ -1,0 +1,643 @@
+#include "platform/grid/grid.h"
+
+#include <QFile>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionSlider>
+#include <QToolTip>
+
+#include <algorithm>
+
+#include "platform/codec.h"
+#include "platform/qt_units.h"
+
+namespace platform {
+namespace {
+
+// The run time's key codes for the keys a window can react to; 0 for others.
+int keyCodeOf(const QKeyEvent* e) {
+  const int k = e->key();
+  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F16) return 112 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+  }
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+  int s = 0;
+  if (m & Qt::ShiftModifier) s |= shiftstate::Shift;
+  if (m & Qt::ControlModifier) s |= shiftstate::Ctrl;
+  if (m & Qt::AltModifier) s |= shiftstate::Alt;
+  return s;
+}
+
+int buttonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return mousebutton::Left;
+    case Qt::RightButton: return mousebutton::Right;
+    case Qt::MiddleButton: return mousebutton::Middle;
+    default: return 0;
+  }
+}
+
+// Negative colour numbers name system colours by their index in the low byte.
+QColor resolveColor(int32_t c, const QPalette& pal) {
+  if (c >= 0) return toQColor(c);
+  switch (c & 0xFF) {
+    case 5: return pal.color(QPalette::Base);
+    case 8: return pal.color(QPalette::Text);
+    case 13: return pal.color(QPalette::Highlight);
+    case 14: return pal.color(QPalette::HighlightedText);
+    case 15: return pal.color(QPalette::Button);
+    case 18: return pal.color(QPalette::ButtonText);
+    default: return pal.color(QPalette::Window);
+  }
+}
+
+// Cell text: CR (alone or before LF) separates lines, as the program writes them.
+QString displayText(const std::string& text) {
+  QString s = fromCp1252(text);
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+constexpr int kCellPadding = 2;  // pixels between a cell's edge and its text
+}  // namespace
+
+Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  verticalScrollBar()->setSingleStep(1);
+  verticalScrollBar()->setTracking(true);  // the grid follows the dragged thumb
+  connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, &Grid::onSliderMoved);
+  connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
+  viewport()->setMouseTracking(false);
+  applyFont();
+  updateScrollBars();
+}
+
+// --- contents ----------------------------------------------------------------
+
+void Grid::setRows(int n) {
+  changeSelection([&] { model_.setRows(n); });
+  updateScrollBars();
+  viewport()->update();
+}
+
+void Grid::setCols(int n) {
+  changeSelection([&] { model_.setCols(n); });
+  viewport()->update();
+}
+
+bool Grid::removeItem(int row) {
+  bool ok = false;
+  changeSelection([&] { ok = model_.removeItem(row); });
+  updateScrollBars();
+  viewport()->update();
+  return ok;
+}
+
+bool Grid::setTextMatrix(int row, int col, std::string_view text) {
+  if (!model_.setTextMatrix(row, col, text)) return false;
+  viewport()->update();
+  return true;
+}
+
+bool Grid::setText(std::string_view text) { return setTextMatrix(row(), col(), text); }
+
+// --- current cell and selection ----------------------------------------------
+
+template <typename F>
+bool Grid::changeSelection(F&& change) {
+  const int r = model_.row(), c = model_.col(), rs = model_.rowSel(), cs = model_.colSel();
+  change();
+  const bool changed = r != model_.row() || c != model_.col() || rs != model_.rowSel() ||
+                       cs != model_.colSel();
+  if (changed) {
+    viewport()->update();
+    emit SelChange();
+  }
+  return changed;
+}
+
+bool Grid::setRow(int r) {
+  bool ok = false;
+  changeSelection([&] { ok = model_.setRow(r); });
+  return ok;
+}
+
+bool Grid::setCol(int c) {
+  bool ok = false;
+  changeSelection([&] { ok = model_.setCol(c); });
+  return ok;
+}
+
+bool Grid::setRowSel(int r) {
+  bool ok = false;
+  changeSelection([&] { ok = model_.setRowSel(r); });
+  return ok;
+}
+
+bool Grid::setColSel(int c) {
+  bool ok = false;
+  changeSelection([&] { ok = model_.setColSel(c); });
+  return ok;
+}
+
+void Grid::setTopRow(int r) {
+  r = std::clamp(r, GridModel::kFixedRows, lastTopRow());
+  model_.setTopRow(r);
+  verticalScrollBar()->setValue(r - GridModel::kFixedRows);
+  viewport()->update();
+}
+
+// --- layout ------------------------------------------------------------------
+
+bool Grid::setColWidth(int col, int twips) {
+  if (!model_.setColWidth(col, twips)) return false;
+  viewport()->update();
+  return true;
+}
+
+bool Grid::setColAlignment(int col, int alignment) {
+  if (!model_.setColAlignment(col, alignment)) return false;
+  viewport()->update();
+  return true;
+}
+
+bool Grid::setFixedAlignment(int col, int alignment) {
+  if (!model_.setFixedAlignment(col, alignment)) return false;
+  viewport()->update();
+  return true;
+}
+
+int32_t Grid::widthTwips() const { return pixelsToTwips(width()); }
+int32_t Grid::heightTwips() const { return pixelsToTwips(height()); }
+
+void Grid::setExtendLastCol(bool on) {
+  extendLastCol_ = on;
+  viewport()->update();
+}
+
+int Grid::rowHeightPx(int /*row*/) const { return fontMetrics().height() + 2 * kCellPadding; }
+
+int Grid::headerHeightPx() const { return model_.rows() > 0 ? rowHeightPx(0) : 0; }
+
+int Grid::colLeftPx(int col) const {
+  int x = 0;
+  for (int c = 0; c < col && c < model_.cols(); ++c) x += twipsToPixels(model_.colWidth(c));
+  return x;
+}
+
+int Grid::colWidthPx(int col) const {
+  int w = twipsToPixels(model_.colWidth(col));
+  if (extendLastCol_ && col == model_.cols() - 1)
+    w = std::max(w, viewport()->width() - colLeftPx(col));
+  return w;
+}
+
+int Grid::visibleDataRows(int fromRow) const {
+  const int avail = viewport()->height() - headerHeightPx();
+  int used = 0, n = 0;
+  for (int r = fromRow; r < model_.rows(); ++r) {
+    used += rowHeightPx(r);
+    if (used > avail) break;
+    ++n;
+  }
+  return std::max(n, 1);
+}
+
+int Grid::lastTopRow() const {
+  const int avail = viewport()->height() - headerHeightPx();
+  int used = 0, top = model_.rows();
+  while (top - 1 >= GridModel::kFixedRows) {
+    used += rowHeightPx(top - 1);
+    if (used > avail) break;
+    --top;
+  }
+  return std::clamp(top, GridModel::kFixedRows,
+                    std::max(GridModel::kFixedRows, model_.rows() - 1));
+}
+
+void Grid::updateScrollBars() {
+  QScrollBar* bar = verticalScrollBar();
+  const int maxTop = lastTopRow();
+  bar->setRange(0, maxTop - GridModel::kFixedRows);
+  bar->setPageStep(visibleDataRows(model_.topRow()));
+  if (model_.topRow() > maxTop) model_.setTopRow(maxTop);
+  bar->setValue(model_.topRow() - GridModel::kFixedRows);
+}
+
+void Grid::scrollContentsBy(int /*dx*/, int /*dy*/) {
+  model_.setTopRow(verticalScrollBar()->value() + GridModel::kFixedRows);
+  viewport()->update();
+}
+
+void Grid::resizeEvent(QResizeEvent* e) {
+  QAbstractScrollArea::resizeEvent(e);
+  updateScrollBars();
+}
+
+void Grid::ensureRowVisible(int row) {
+  if (row < GridModel::kFixedRows) return;
+  if (row < model_.topRow()) {
+    setTopRow(row);
+    return;
+  }
+  int top = model_.topRow();
+  while (row >= top + visibleDataRows(top) && top < row) ++top;
+  if (top != model_.topRow()) setTopRow(top);
+}
+
+QRect Grid::cellRect(int row, int col) const {
+  if (!model_.isCell(row, col)) return {};
+  const int x = colLeftPx(col), w = colWidthPx(col);
+  if (row < GridModel::kFixedRows) return QRect(x, 0, w, headerHeightPx());
+  if (row < model_.topRow()) return {};
+  int y = headerHeightPx();
+  for (int r = model_.topRow(); r < row; ++r) {
+    y += rowHeightPx(r);
+    if (y >= viewport()->height()) return {};
+  }
+  return QRect(x, y, w, rowHeightPx(row));
+}
+
+std::optional<std::pair<int, int>> Grid::cellAt(const QPoint& p) const {
+  if (p.x() < 0 || p.y() < 0 || model_.rows() == 0) return std::nullopt;
+  int col = -1;
+  for (int c = 0, x = 0; c < model_.cols(); ++c) {
+    const int w = colWidthPx(c);
+    if (p.x() >= x && p.x() < x + w) {
+      col = c;
+      break;
+    }
+    x += w;
+  }
+  if (col < 0) return std::nullopt;
+  int y = headerHeightPx();
+  if (p.y() < y) return std::pair{0, col};
+  for (int r = model_.topRow(); r < model_.rows() && y < viewport()->height(); ++r) {
+    const int h = rowHeightPx(r);
+    if (p.y() < y + h) return std::pair{r, col};
+    y += h;
+  }
+  return std::nullopt;
+}
+
+// --- appearance --------------------------------------------------------------
+
+void Grid::setBackColor(int32_t c) {
+  model_.setBackColor(c);
+  viewport()->update();
+}
+
+void Grid::setForeColor(int32_t c) {
+  model_.setForeColor(c);
+  viewport()->update();
+}
+
+bool Grid::setCellBackColor(int row1, int col1, int row2, int col2, std::optional<int32_t> c) {
+  if (!model_.setCellBackColor(row1, col1, row2, col2, c)) return false;
+  viewport()->update();
+  return true;
+}
+
+bool Grid::loadPicture(const std::string& path) {
+  if (path.empty()) return false;
+  QPixmap pm;
+  if (!pm.load(QFile::decodeName(QByteArray::fromStdString(path)))) return false;
+  picture_ = pm;
+  viewport()->update();
+  return true;
+}
+
+void Grid::clearPicture() {
+  picture_ = QPixmap();
+  viewport()->update();
+}
+
+bool Grid::setHighLight(int mode) {
+  if (!model_.setHighLight(mode)) return false;
+  viewport()->update();
+  return true;
+}
+
+void Grid::setGridFont(const std::string& name, double points, bool bold, bool italic) {
+  fontName_ = name;
+  fontSize_ = points > 0 ? points : 8.25;
+  fontBold_ = bold;
+  fontItalic_ = italic;
+  applyFont();
+}
+
+void Grid::applyFont() {
+  QFont f(QString::fromStdString(fontName_));
+  f.setPointSizeF(fontSize_);
+  f.setBold(fontBold_);
+  f.setItalic(fontItalic_);
+  setFont(f);
+  viewport()->setFont(f);
+  updateScrollBars();
+  viewport()->update();
+}
+
+// --- painting ----------------------------------------------------------------
+
+void Grid::drawCellText(QPainter& p, const QRect& r, const std::string& text,
+                        int alignment) const {
+  if (text.empty()) return;
+  int h, v;
+  if (alignment == align::General) {
+    h = GridModel::isNumberText(text) ? 2 : 0;
+    v = 1;
+  } else {
+    h = alignment / 3;
+    v = alignment % 3;
+  }
+  Qt::Alignment flags = h == 0 ? Qt::AlignLeft : h == 1 ? Qt::AlignHCenter : Qt::AlignRight;
+  flags |= v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+  p.drawText(r.adjusted(kCellPadding, 0, -kCellPadding, 0), int(flags), displayText(text));
+}
+
+void Grid::paintEvent(QPaintEvent*) {
+  QPainter p(viewport());
+  const QPalette& pal = palette();
+  const QRect area = viewport()->rect();
+  if (!picture_.isNull())
+    p.drawTiledPixmap(area, picture_);
+  else
+    p.fillRect(area, resolveColor(model_.backColor(), pal));
+  if (model_.rows() == 0 || model_.cols() == 0) return;
+
+  const QColor fore = resolveColor(model_.foreColor(), pal);
+  const QColor lines = pal.color(QPalette::Mid);
+  const bool showHighlight =
+      model_.highLight() == highlight::Always ||
+      (model_.highLight() == highlight::WithFocus && hasFocus());
+
+  // Header row.
+  const int hh = headerHeightPx();
+  for (int c = 0, x = 0; c < model_.cols() && x < area.width(); ++c) {
+    const int w = colWidthPx(c);
+    if (w <= 0) continue;
+    QRect cell(x, 0, w, hh);
+    x += w;
+    p.fillRect(cell, pal.color(QPalette::Button));
+    p.setPen(lines);
+    p.drawLine(cell.topRight(), cell.bottomRight());
+    p.drawLine(cell.bottomLeft(), cell.bottomRight());
+    p.setPen(pal.color(QPalette::ButtonText));
+    QRect textRect = cell;
+    if (c == model_.sortColumn() && model_.sortOrder() != sortorder::None) {
+      // The sort direction: a small triangle at the right of the header.
+      const int s = std::max(3, hh / 5);
+      const QPoint m(cell.right() - kCellPadding - s - 1, cell.center().y());
+      QPainterPath tri;
+      if (model_.sortOrder() == sortorder::Ascending) {
+        tri.moveTo(m.x() - s, m.y() + s / 2);
+        tri.lineTo(m.x() + s, m.y() + s / 2);
+        tri.lineTo(m.x(), m.y() - s / 2);
+      } else {
+        tri.moveTo(m.x() - s, m.y() - s / 2);
+        tri.lineTo(m.x() + s, m.y() - s / 2);
+        tri.lineTo(m.x(), m.y() + s / 2);
+      }
+      tri.closeSubpath();
+      p.fillPath(tri, pal.color(QPalette::ButtonText));
+      textRect.setRight(m.x() - s - 1);
+    }
+    drawCellText(p, textRect, model_.textMatrix(0, c), model_.fixedAlignment(c));
+  }
+
+  // Data rows from the top row down.
+  p.setClipRect(QRect(0, hh, area.width(), area.height() - hh));
+  int y = hh;
+  for (int r = model_.topRow(); r < model_.rows() && y < area.height(); ++r) {
+    const int rh = rowHeightPx(r);
+    for (int c = 0, x = 0; c < model_.cols() && x < area.width(); ++c) {
+      const int w = colWidthPx(c);
+      if (w <= 0) continue;
+      QRect cell(x, y, w, rh);
+      x += w;
+      const bool lit = showHighlight && model_.isSelected(r, c);
+      if (lit)
+        p.fillRect(cell, pal.color(QPalette::Highlight));
+      else if (auto back = model_.cellBackColor(r, c))
+        p.fillRect(cell, resolveColor(*back, pal));
+      p.setPen(lines);
+      p.drawLine(cell.topRight(), cell.bottomRight());
+      p.drawLine(cell.bottomLeft(), cell.bottomRight());
+      p.setPen(lit ? pal.color(QPalette::HighlightedText) : fore);
+      drawCellText(p, cell, model_.textMatrix(r, c), model_.colAlignment(c));
+      if (hasFocus() && r == model_.row() && c == model_.col()) {
+        // A light focus rectangle marks the current cell.
+        QPen pen(lines, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(cell.adjusted(1, 1, -2, -2));
+      }
+    }
+    y += rh;
+  }
+}
+
+// --- mouse -------------------------------------------------------------------
+
+void Grid::moveCurrent(int r, int c, bool extend) {
+  changeSelection([&] {
+    if (extend) {
+      model_.setRowSel(r);
+      model_.setColSel(c);
+    } else {
+      model_.setRow(r);
+      model_.setCol(c);
+    }
+  });
+  ensureRowVisible(extend ? model_.rowSel() : model_.row());
+}
+
+bool Grid::isSecondPressOfDoubleClick(const QMouseEvent* e) {
+  // The window system's rule: the same button again, soon and near.
+  const QStyleHints* hints = QGuiApplication::styleHints();
+  const QPoint pos = e->position().toPoint();
+  const bool second = hasLastPress_ && e->button() == lastPressButton_ &&
+                      e->timestamp() >= lastPressTime_ &&
+                      e->timestamp() - lastPressTime_ <
+                          static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+                      (pos - lastPressPos_).manhattanLength() <= hints->mouseDoubleClickDistance();
+  hasLastPress_ = !second;  // a third press starts again
+  lastPressTime_ = e->timestamp();
+  lastPressButton_ = e->button();
+  lastPressPos_ = pos;
+  return second;
+}
+
+void Grid::mousePressEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  const auto cell = cellAt(pos);
+  const bool second = isSecondPressOfDoubleClick(e);
+  pressedHeaderCol_ = -1;
+  if (e->button() == Qt::LeftButton && cell) {
+    if (cell->first < GridModel::kFixedRows) {
+      if (!second) pressedHeaderCol_ = cell->second;
+    } else {
+      moveCurrent(cell->first, cell->second, e->modifiers() & Qt::ShiftModifier);
+      dragging_ = true;
+    }
+  }
+  // The second press of a double-click raises DblClick in place of MouseDown.
+  if (second) return;
+  // The current cell is already the one under the mouse when MouseDown runs.
+  const QPoint w = viewport()->mapTo(this, pos);
+  emit MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pixelsToTwips(w.x()),
+                 pixelsToTwips(w.y()));
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* e) {
+  if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return;
+  if (const auto cell = cellAt(e->position().toPoint());
+      cell && cell->first >= GridModel::kFixedRows)
+    moveCurrent(cell->first, cell->second, true);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  dragging_ = false;
+  const QPoint w = viewport()->mapTo(this, pos);
+  emit MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), pixelsToTwips(w.x()),
+               pixelsToTwips(w.y()));
+  if (e->button() != Qt::LeftButton) return;
+  const int header = pressedHeaderCol_;
+  pressedHeaderCol_ = -1;
+  if (afterDoubleClick_) {
+    afterDoubleClick_ = false;
+    return;
+  }
+  emit Click();
+  // The sort comes after the click, so its after-sort handler has the last word.
+  if (header >= 0 && headerSort_) {
+    const auto cell = cellAt(pos);
+    if (cell && cell->first < GridModel::kFixedRows && cell->second == header)
+      sortFromHeader(header);
+  }
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* e) {
+  // Its release raises MouseUp only.
+  if (e->button() != Qt::LeftButton) return;
+  afterDoubleClick_ = true;
+  emit DblClick();
+}
+
+void Grid::sortFromHeader(int col) {
+  const int order = model_.sortColumn() == col && model_.sortOrder() == sortorder::Ascending
+                        ? sortorder::Descending
+                        : sortorder::Ascending;
+  emit BeforeSort(col, order);
+  model_.sort(col, order);
+  viewport()->update();
+  emit AfterSort(col, order);
+}
+
+// --- keyboard and focus --------------------------------------------------------
+
+void Grid::keyPressEvent(QKeyEvent* e) {
+  const int code = keyCodeOf(e);
+  if (code != 0) emit KeyDown(code, shiftOf(e->modifiers()));
+
+  const int first = GridModel::kFixedRows, last = model_.rows() - 1;
+  const bool extend = e->modifiers() & Qt::ShiftModifier;
+  const bool ctrl = e->modifiers() & Qt::ControlModifier;
+  int r = extend ? model_.rowSel() : model_.row();
+  int c = extend ? model_.colSel() : model_.col();
+  bool nav = true;
+  switch (e->key()) {
+    case Qt::Key_Up: --r; break;
+    case Qt::Key_Down: ++r; break;
+    case Qt::Key_Left: --c; break;
+    case Qt::Key_Right: ++c; break;
+    case Qt::Key_PageUp: r -= visibleDataRows(model_.topRow()); break;
+    case Qt::Key_PageDown: r += visibleDataRows(model_.topRow()); break;
+    case Qt::Key_Home: if (ctrl) r = first; c = 0; break;
+    case Qt::Key_End: if (ctrl) r = last; c = model_.cols() - 1; break;
+    default: nav = false;
+  }
+  if (nav && last >= first && model_.cols() > 0) {
+    moveCurrent(std::clamp(r, first, last), std::clamp(c, 0, model_.cols() - 1), extend);
+    e->accept();
+  } else if (!nav) {
+    e->ignore();
+  }
+
+  const std::string typed = toCp1252(e->text());
+  if (typed.size() == 1) emit KeyPress(static_cast<unsigned char>(typed[0]));
+}
+
+void Grid::focusInEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusInEvent(e);
+  viewport()->update();
+  // Coming back to the window (after a message box or another program) is
+  // not a new focus for the control.
+  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    emit GotFocus();
+}
+
+void Grid::focusOutEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusOutEvent(e);
+  viewport()->update();
+}
+
+// --- scroll tip ----------------------------------------------------------------
+
+void Grid::onSliderMoved(int value) {
+  if (!scrollTips_) return;
+  const int row = value + GridModel::kFixedRows;
+  emit BeforeScrollTip(row);
+  QScrollBar* bar = verticalScrollBar();
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.orientation = Qt::Vertical;
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = value;
+  opt.sliderValue = value;
+  opt.pageStep = bar->pageStep();
+  opt.singleStep = bar->singleStep();
+  const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                                   QStyle::SC_ScrollBarSlider, bar);
+  const QString tip = fromCp1252(scrollTipText_);
+  const QPoint at = bar->mapToGlobal(QPoint(0, thumb.center().y()));
+  QToolTip::showText(QPoint(at.x() - QFontMetrics(font()).horizontalAdvance(tip) - 8, at.y()),
+                     tip, bar);
+}
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+#pragma once
+// The grid control of the section windows: a read-only table with one fixed
+// header row, a current cell and selection, header-click sorting, a scroll
+// tip, colours and a background picture. Its data lives in a GridModel that
+// logic code can read; the widget raises the control's notifications.
+#include <QAbstractScrollArea>
+#include <QPixmap>
+#include <QRect>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/grid/grid_model.h"
+
+namespace platform {
+
+// Mouse buttons and shift state as the notifications carry them.
+namespace mousebutton {
+constexpr int Left = 1, Right = 2, Middle = 4;
+}
+namespace shiftstate {
+constexpr int Shift = 1, Ctrl = 2, Alt = 4;
+}
+
+class Grid : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit Grid(QWidget* parent = nullptr);
+
+  const GridModel& model() const { return model_; }
+
+  // --- contents -----------------------------------------------------------
+  int rows() const { return model_.rows(); }
+  void setRows(int n);
+  int cols() const { return model_.cols(); }
+  void setCols(int n);
+  bool removeItem(int row);
+  const std::string& textMatrix(int row, int col) const { return model_.textMatrix(row, col); }
+  bool setTextMatrix(int row, int col, std::string_view text);
+  const std::string& text() const { return model_.text(); }
+  bool setText(std::string_view text);
+
+  // --- current cell and selection (a change raises SelChange) -------------
+  int row() const { return model_.row(); }
+  int col() const { return model_.col(); }
+  int rowSel() const { return model_.rowSel(); }
+  int colSel() const { return model_.colSel(); }
+  bool setRow(int r);
+  bool setCol(int c);
+  bool setRowSel(int r);
+  bool setColSel(int c);
+  int topRow() const { return model_.topRow(); }
+  void setTopRow(int r);
+
+  // --- layout -------------------------------------------------------------
+  int colWidth(int col) const { return model_.colWidth(col); }  // twips
+  bool setColWidth(int col, int twips);
+  int colAlignment(int col) const { return model_.colAlignment(col); }
+  bool setColAlignment(int col, int alignment);
+  int fixedAlignment(int col) const { return model_.fixedAlignment(col); }
+  bool setFixedAlignment(int col, int alignment);
+  // Widget size in twips, for the windows' width and height fractions.
+  int32_t widthTwips() const;
+  int32_t heightTwips() const;
+
+  // --- appearance ---------------------------------------------------------
+  int32_t backColor() const { return model_.backColor(); }
+  void setBackColor(int32_t c);
+  int32_t foreColor() const { return model_.foreColor(); }
+  void setForeColor(int32_t c);
+  std::optional<int32_t> cellBackColor(int row, int col) const {
+    return model_.cellBackColor(row, col);
+  }
+  bool setCellBackColor(int row1, int col1, int row2, int col2, std::optional<int32_t> c);
+  // A picture file under the cells; a file that cannot be read changes
+  // nothing and gives false.
+  bool loadPicture(const std::string& path);
+  void clearPicture();
+  bool hasPicture() const { return !picture_.isNull(); }
+  int highLight() const { return model_.highLight(); }
+  bool setHighLight(int mode);
+  void setScrollTipText(std::string_view text) { scrollTipText_.assign(text); }
+  const std::string& scrollTipText() const { return scrollTipText_; }
+
+  // The grid's font as the print panels read it; the name is the one given
+  // even where the system shows another face in its place.
+  const std::string& fontName() const { return fontName_; }
+  double fontSize() const { return fontSize_; }
+  bool fontBold() const { return fontBold_; }
+  bool fontItalic() const { return fontItalic_; }
+  void setGridFont(const std::string& name, double points, bool bold, bool italic);
+
+  // --- design settings ----------------------------------------------------
+  // A header click sorts by its column (ascending, then descending).
+  bool headerSort() const { return headerSort_; }
+  void setHeaderSort(bool on) { headerSort_ = on; }
+  // A scroll tip shows while the thumb of the scroll bar is dragged.
+  bool scrollTips() const { return scrollTips_; }
+  void setScrollTips(bool on) { scrollTips_ = on; }
+  bool extendLastCol() const { return extendLastCol_; }
+  void setExtendLastCol(bool on);
+
+  // Where a cell is drawn, in widget pixels (empty when not on screen); the
+  // cell under a point, or nothing. Row 0 is the header.
+  QRect cellRect(int row, int col) const;
+  std::optional<std::pair<int, int>> cellAt(const QPoint& viewportPos) const;
+
+ signals:
+  // The control's notifications. Mouse positions are twips from the grid's
+  // top left; buttons and shift state as in mousebutton:: and shiftstate::.
+  void Click();
+  void DblClick();
+  void MouseDown(int button, int shift, int x, int y);
+  void MouseUp(int button, int shift, int x, int y);
+  void GotFocus();
+  void KeyDown(int keyCode, int shift);
+  void KeyPress(int keyAscii);
+  void SelChange();
+  void BeforeSort(int col, int order);
+  void AfterSort(int col, int order);
+  void BeforeScrollTip(int row);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  // Heights in pixels: rows share one height now; a per-row height only
+  // has to be answered here and in rowHeightTwips.
+  int rowHeightPx(int row) const;
+  int headerHeightPx() const;
+  int colLeftPx(int col) const;
+  int colWidthPx(int col) const;
+  int visibleDataRows(int fromRow) const;
+  int lastTopRow() const;
+  void updateScrollBars();
+  void ensureRowVisible(int row);
+  void moveCurrent(int r, int c, bool extend);
+  // Runs a model change of the current cell or selection and raises
+  // SelChange when it changed anything.
+  template <typename F>
+  bool changeSelection(F&& change);
+  bool isSecondPressOfDoubleClick(const QMouseEvent* e);
+  void sortFromHeader(int col);
+  void onSliderMoved(int value);
+  void drawCellText(QPainter& p, const QRect& r, const std::string& text, int alignment) const;
+  void applyFont();
+
+  GridModel model_;
+  QPixmap picture_;
+  std::string scrollTipText_;
+  std::string fontName_ = "MS Sans Serif";
+  double fontSize_ = 8.25;
+  bool fontBold_ = false;
+  bool fontItalic_ = false;
+  bool headerSort_ = true;
+  bool scrollTips_ = true;
+  bool extendLastCol_ = true;
+  bool dragging_ = false;
+  bool afterDoubleClick_ = false;
+  bool hasLastPress_ = false;
+  quint64 lastPressTime_ = 0;
+  Qt::MouseButton lastPressButton_ = Qt::NoButton;
+  QPoint lastPressPos_;
+  int pressedHeaderCol_ = -1;
+};
+
+}  // namespace platform
