@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   platform::RealDesktop desktop;
   platform::setDesktop(&desktop);
   HINFO1::ResetAll();
+  const std::string icon = platform::programFile("Tavolette.png");
+  if (!icon.empty()) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
   HelpViewer help;
   desktop.setHelpHandler([&help](int topic) { help.showTopic(topic); });
