@@ -400,6 +400,8 @@ void Startfrm::Form_Resize() {
     const int h = pixelsToTwips(SSPanel4->height()), w = pixelsToTwips(SSPanel4->width());
     SSPanel4->move(twipsToPixels(HINFO1::MainWidth / 2 - w / 2),
                    twipsToPixels(HINFO1::MainHeight / 2 - h / 2 - 300));
+    // The frame follows its thumbnail to the new size.
+    if (Shape2->isVisible() && framedThumbnail_ >= 0) frameThumbnail(framedThumbnail_);
   }
 }
 

@@ -143,4 +143,5 @@ class Startfrm : public QMainWindow {
   // the window, so the check inside that load does not warn again.
   bool sizeWarningSwitch_ = false;
   bool loading_ = false;
+  int framedThumbnail_ = -1;
 };

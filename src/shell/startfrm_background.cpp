@@ -56,6 +56,7 @@ void Startfrm::frameThumbnail(int index) {
   Shape2->setGeometry(Image3[index]->geometry().adjusted(-margin, -margin, margin, margin));
   Shape2->raise();
   Image3[index]->setFrameStyle(QFrame::NoFrame);
+  framedThumbnail_ = index;
 }
 
 void Startfrm::mOBC_Click() {
