@@ -1,9 +1,11 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
 #include "shared/hinfo1.h"
+#include "shell/help_viewer.h"
+#include "shell/startfrm.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -16,12 +18,14 @@ int main(int argc, char** argv) {
   platform::RealDesktop desktop;
   platform::setDesktop(&desktop);
   HINFO1::ResetAll();
+  const std::string icon = platform::programFile("Tavolette.png");
+  if (!icon.empty()) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
-  auto* window = new QMainWindow;
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(QStringLiteral("Tavolette"));
-  window->resize(800, 600);
-  QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
-  window->show();
+  HelpViewer help;
+  desktop.setHelpHandler([&help](int topic) { help.showTopic(topic); });
+
+  Startfrm main;
+  main.Form_Load();
+  main.show();
   return app.exec();
 }

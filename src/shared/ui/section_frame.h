@@ -1,0 +1,47 @@
+#pragma once
+// How a section window stands in for the main screen: it takes the main
+// screen's place at its load, hides the main screen when it gets the focus,
+// and at its unload gives the main screen back at its own place. Other
+// windows touch only the main screen's place, size and visibility, so the
+// main screen registers itself here and nobody needs its class.
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+
+namespace shared_ui {
+
+class MainScreen {
+ public:
+  // The main screen and its activation (Form_Activate).
+  static void install(QWidget* mainScreen);
+  static QWidget* window();
+};
+
+class SectionFrame : public QObject {
+ public:
+  // Registers the section's Form_Activate and watches for the section
+  // getting the focus (its Form_GotFocus).
+  SectionFrame(QWidget* section, std::function<void()> formActivate);
+
+  // Form_Load: the section takes the main screen's Top, Left, Width and Height.
+  void takeMainScreenPlace();
+  // Form_GotFocus: hides the main screen while it is visible.
+  void hideMainScreen();
+  // Form_Unload: the main screen moves to the section's Top and Left, is
+  // shown, pending events run, and its activation follows. A maximised or
+  // minimised main screen keeps its state and is not moved, so returning
+  // from a section never drops it into the smaller display mode.
+  void giveMainScreenBack();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPointer<QWidget> section_;
+  std::function<void()> activate_;
+};
+
+}  // namespace shared_ui

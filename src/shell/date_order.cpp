@@ -1,0 +1,17 @@
+#include "shell/date_order.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include "shared/text_rules.h"
+
+namespace shell {
+
+std::string dateOrderFromShortFormat(const QString& shortDateFormat) {
+  const QString shown = QLocale::c().toString(QDate(2006, 9, 30), shortDateFormat);
+  return text::leadingNumber(shown.toStdString()) == 9 ? "USA" : "OTHER";
+}
+
+QString systemShortDateFormat() { return QLocale::system().dateFormat(QLocale::ShortFormat); }
+
+}  // namespace shell

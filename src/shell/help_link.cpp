@@ -1,0 +1,26 @@
+#include "shell/help_link.h"
+
+#include "platform/desktop.h"
+
+namespace shell {
+namespace {
+std::string& helpFileStore() {
+  static std::string path;
+  return path;
+}
+}  // namespace
+
+QString webSiteAddress() { return QString::fromLatin1(kWebHost); }
+QString webSiteAddressWithScheme() { return QStringLiteral("https://") + webSiteAddress(); }
+QString compatibilityPageAddress() {
+  return webSiteAddress() + QStringLiteral("/vista_install_issues.htm");
+}
+
+void setHelpFile(const std::string& path) { helpFileStore() = path; }
+const std::string& helpFile() { return helpFileStore(); }
+
+}  // namespace shell
+
+void WindowHelp(int topic) { platform::desktop().showHelpTopic(topic); }
+
+void WebSiteLink(const QString& address) { platform::desktop().openWebLink(address); }

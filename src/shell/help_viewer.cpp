@@ -1,0 +1,35 @@
+#include "shell/help_viewer.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "shell/help_link.h"
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("HelpViewer"));
+  setWindowTitle(QStringLiteral("Tavolette Help"));
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("HelpPage"));
+  browser_->setAccessibleName(QStringLiteral("Help page"));
+  browser_->setOpenExternalLinks(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(720, 560);
+}
+
+bool HelpViewer::showTopic(int topic) {
+  const std::string& folder = shell::helpFile();
+  if (folder.empty()) return false;
+  const std::string page = platform::fileInFolder(folder, std::to_string(topic) + ".html");
+  if (page.empty() || !platform::fileExists(page)) return false;
+  browser_->setSearchPaths({QString::fromStdString(folder)});
+  browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
+  show();
+  raise();
+  activateWindow();
+  return true;
+}

@@ -1,0 +1,80 @@
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/activation.h"
+#include "shared/ui/section_frame.h"
+
+using shared_ui::MainScreen;
+using shared_ui::SectionFrame;
+
+namespace {
+// Lets the window system's show, move and activation events arrive.
+void settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+struct Screens {
+  QWidget main;
+  int mainActivations = 0;
+  Screens() {
+    platform::ActivationTracker::instance().reset();
+    platform::ActivationTracker::instance().registerForm(&main, [this] { ++mainActivations; });
+    MainScreen::install(&main);
+  }
+  ~Screens() { MainScreen::install(nullptr); }
+};
+}  // namespace
+
+TEST(SectionFrame, TakesThePlaceHidesTheMainScreenAndGivesItBack) {
+  Screens s;
+  s.main.setGeometry(100, 80, 600, 450);
+  s.main.show();
+  settle();
+  platform::ActivationTracker::instance().windowActivated(&s.main);
+  ASSERT_EQ(s.mainActivations, 1);
+
+  QWidget section;
+  int sectionActivations = 0;
+  SectionFrame frame(&section, [&] { ++sectionActivations; });
+  frame.takeMainScreenPlace();
+  EXPECT_EQ(section.pos(), s.main.pos());
+  EXPECT_EQ(section.size(), s.main.size());
+
+  section.show();
+  settle();
+  platform::ActivationTracker::instance().windowActivated(&section);
+  frame.hideMainScreen();
+  EXPECT_EQ(sectionActivations, 1);
+  EXPECT_FALSE(s.main.isVisible());
+
+  section.move(230, 170);
+  section.hide();
+  frame.giveMainScreenBack();
+  settle();
+  EXPECT_TRUE(s.main.isVisible());
+  EXPECT_EQ(s.main.pos(), QPoint(230, 170));
+  EXPECT_EQ(s.main.size(), QSize(600, 450));  // its own size, not the section's
+  EXPECT_EQ(s.mainActivations, 2);
+}
+
+TEST(SectionFrame, AMaximisedMainScreenStaysMaximised) {
+  Screens s;
+  s.main.showMaximized();
+  settle();
+  const QRect before = s.main.geometry();
+  QWidget section;
+  SectionFrame frame(&section, [] {});
+  frame.takeMainScreenPlace();
+  section.show();
+  settle();
+  frame.hideMainScreen();
+  section.move(40, 30);
+  section.hide();
+  frame.giveMainScreenBack();
+  settle();
+  EXPECT_TRUE(s.main.isMaximized());
+  EXPECT_EQ(s.main.geometry(), before);
+  EXPECT_TRUE(s.main.isVisible());
+}
