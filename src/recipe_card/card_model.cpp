@@ -431,7 +431,7 @@ bool RecipeCard::SaveNewRecipe() {
   }
   // The record is written before the index changes; a failed index rewrite
   // gives the slot back, so no recipe is left that no index names.
-  const std::string line = formIndexLine(text::trimmed(boxes.Text8), *slot);
+  const std::string line = formIndexLine(boxes.Text8, *slot);
   std::vector<std::string> lines;
   for (const auto& l : List1)
     if (!isBlankLine(l)) lines.push_back(l);

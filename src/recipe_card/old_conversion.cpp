@@ -79,7 +79,7 @@ RecipeRecord OldRecipeRecord::toCurrent() const {
 }
 
 bool DetectOldDatabase() {
-  if (HINFO1::CurrentCookbook >= 2) return false;
+  if (currentCookbookNumber() >= 2) return false;
   const std::string path = platform::programFile("Recipe2.db1");
   if (path.empty() || !platform::fileExists(path)) return false;
   // Both probes fit in the first 2 MB of the file: one read.
@@ -102,7 +102,7 @@ bool DetectOldDatabase() {
 }
 
 bool ConvertOldDatabase(const ConversionProgress& progress) {
-  if (HINFO1::CurrentCookbook >= 2) return true;
+  if (currentCookbookNumber() >= 2) return true;
   // Never rewrite a file that is not in the older layout.
   if (!DetectOldDatabase()) return true;
   const std::string source = platform::programFile("Recipe2.db1");

@@ -25,7 +25,7 @@ struct OldRecipeRecord {
   RecipeRecord toCurrent() const;
 };
 
-// True when the current cookbook is 1 and "Recipe2.db1" is in the older
+// True when the cookbook in use is 1 and "Recipe2.db1" is in the older
 // layout: an older "Full" marker among its first 1000 records and no current
 // "Full1" marker (any case) among its first 1000 records. Creates no file.
 bool DetectOldDatabase();

@@ -65,7 +65,16 @@ RecipeRecord RecipeRecord::deleted() {
 }
 
 bool isInUseMarker(std::string_view marker) {
-  return marker.size() >= 5 && text::upper(marker.substr(0, 5)) == "FULL1";
+  // Upper-casing can only make ASCII letters of ASCII letters, so comparing
+  // ASCII without regard to case is the same test, without a copy per record.
+  static constexpr char kFull1[] = "FULL1";
+  if (marker.size() < 5) return false;
+  for (int i = 0; i < 5; ++i) {
+    char c = marker[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (c != kFull1[i]) return false;
+  }
+  return true;
 }
 
 bool isRecordInUse(std::string_view recordBytes) {
@@ -197,9 +206,13 @@ std::optional<std::vector<std::string>> RecipeIndexFile::readLines(const std::st
   auto bytes = platform::readWholeFile(path);
   if (!bytes) return std::nullopt;
   std::string_view b(*bytes);
+  lines.reserve(b.size() / kIndexRecordLength + 1);
   for (size_t at = 0; at < b.size(); at += kIndexRecordLength) {
-    std::string line = records::decodeCountedString(b.substr(at, kIndexRecordLength));
-    if (!isBlankLine(line)) lines.push_back(std::move(line));
+    std::string_view rec = b.substr(at, kIndexRecordLength);
+    if (rec.size() < 2) continue;
+    const size_t n = static_cast<unsigned char>(rec[0]) | (static_cast<unsigned char>(rec[1]) << 8);
+    std::string_view line = rec.substr(2, n);  // a length beyond the record reads as far as it goes
+    if (line.find_first_not_of(' ') != std::string_view::npos) lines.emplace_back(line);
   }
   return lines;
 }
