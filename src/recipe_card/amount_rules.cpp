@@ -1,7 +1,7 @@
 #include "recipe_card/amount_rules.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "shared/text_rules.h"
 
@@ -32,9 +32,11 @@ std::string AmountToFractionText(double value) {
     whole += 1;
   }
   if (!(whole > 0)) return word;
+  // Digits through to_chars: the process locale never changes them.
   char digits[64];
-  std::snprintf(digits, sizeof digits, "%.0f", static_cast<double>(whole));
-  std::string out(digits);
+  auto end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(whole),
+                           std::chars_format::fixed, 0).ptr;
+  std::string out(digits, end);
   if (*word) {
     out += ' ';
     out += word;
@@ -53,9 +55,9 @@ constexpr FractionWord kFractionWords[] = {
 
 // A number's digits without blanks, exponent or trailing zeros.
 std::string plainDigits(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6f", v);
-  std::string s(buf);
+  char buf[400];
+  auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6).ptr;
+  std::string s(buf, end);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s;

@@ -61,7 +61,8 @@ class RecipeCard {
  public:
   // What the window lends the card; every hook may be left empty.
   struct Hooks {
-    std::function<void()> changed;             // texts or state changed: re-apply them to the controls
+    // Texts or state changed: re-apply them to the controls, without running their change handlers.
+    std::function<void()> changed;
     std::function<void()> closeSearchOptions;  // the window's CloseSearchOptions
     std::function<SaveOutcome()> runSaveCommand;  // the window's Save command (mOSa_Click); default SaveCommand()
   };
