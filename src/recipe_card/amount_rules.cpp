@@ -1,0 +1,88 @@
+#include "recipe_card/amount_rules.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "shared/text_rules.h"
+
+namespace recipe_card {
+
+double amountValue(std::string_view amountText) { return text::leadingNumber(amountText); }
+
+std::string AmountToFractionText(double value) {
+  // The bands are tested in single precision, as the card always did; for
+  // texts of up to 5 characters that gives the exact decimal band.
+  float whole = static_cast<float>(std::floor(value));
+  const float frac = static_cast<float>(value - static_cast<double>(whole));
+  const char* word = "";
+  if (frac < 0.1f) {
+  } else if (frac < 0.2f) {
+    word = "1/8";
+  } else if (frac < 0.3f) {
+    word = "1/4";
+  } else if (frac <= 0.4f) {
+    word = "1/3";
+  } else if (frac <= 0.6f) {
+    word = "1/2";
+  } else if (frac <= 0.7f) {
+    word = "2/3";
+  } else if (frac <= 0.85f) {
+    word = "3/4";
+  } else {
+    whole += 1;
+  }
+  if (!(whole > 0)) return word;
+  // Digits through to_chars: the process locale never changes them.
+  char digits[64];
+  auto end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(whole),
+                           std::chars_format::fixed, 0).ptr;
+  std::string out(digits, end);
+  if (*word) {
+    out += ' ';
+    out += word;
+  }
+  return out;
+}
+
+namespace {
+struct FractionWord {
+  const char* word;
+  const char* decimal;
+};
+constexpr FractionWord kFractionWords[] = {
+    {"1/16", ".06"}, {"1/8", ".125"}, {"1/6", ".17"}, {"1/4", ".25"}, {"1/3", ".33"},
+    {"1/2", ".5"},   {"2/3", ".67"},  {"3/4", ".75"}, {"7/8", ".875"}};
+
+// A number's digits without blanks, exponent or trailing zeros.
+std::string plainDigits(double v) {
+  char buf[400];
+  auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6).ptr;
+  std::string s(buf, end);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+}  // namespace
+
+std::string FractionToDecimalText(std::string_view text) {
+  const size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return std::string(text);
+  // The fraction word starts one character before the slash; the whole
+  // number is what stands before it. A slash at the very start has none.
+  const size_t numerator = slash == 0 ? 0 : slash - 1;
+  const double whole = amountValue(text.substr(0, numerator));
+  std::string fraction(text.substr(numerator));
+  for (const auto& f : kFractionWords)
+    if (fraction == f.word) {
+      fraction = f.decimal;
+      break;
+    }
+  return (whole > 0 ? plainDigits(whole) : std::string()) + fraction;
+}
+
+const std::array<FractionPickerValue, 14> FractionPickerValues = {{
+    {"1/8", "0.125"}, {"1/4", "0.25"}, {"1/3", "0.33"}, {"1/2", "0.5"}, {"2/3", "0.67"},
+    {"3/4", "0.75"}, {"1", "1"}, {"1 1/8", "1.125"}, {"1 1/4", "1.25"}, {"1 1/3", "1.33"},
+    {"1 1/2", "1.5"}, {"1 2/3", "1.67"}, {"1 3/4", "1.75"}, {"2", "2"}}};
+
+}  // namespace recipe_card
