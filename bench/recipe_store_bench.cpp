@@ -36,6 +36,7 @@ class SilentDesktop final : public platform::Desktop {
   std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
   std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
   void setClipboardText(const QString&) override {}
+  void setClipboardImage(const QImage&) override {}
   QString clipboardText() override { return {}; }
   void showHelpTopic(int) override {}
   void openWebLink(const QString&) override {}

@@ -1,7 +1,6 @@
 #include "support/program_folder_fixture.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -24,8 +23,7 @@ TempProgramFolder::~TempProgramFolder() {
 bool TempProgramFolder::exists(std::string_view name) const { return platform::fileExists(file(name)); }
 
 std::string TempProgramFolder::bytes(std::string_view name) const {
-  std::ifstream in(file(name), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return platform::readWholeFile(file(name)).value_or(std::string());
 }
 
 void TempProgramFolder::write(std::string_view name, std::string_view bytes) const {

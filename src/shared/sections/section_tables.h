@@ -51,7 +51,6 @@ inline constexpr const char* kStatusLoading = "Loading";
 inline constexpr const char* kStatusLaunchingWebSite = "Launching Web Site";
 inline constexpr const char* kRestoreTopToolbar = "Click to Restore Top Toolbar";
 inline constexpr const char* kRestoreSideToolbars = "Click to Restore Side Toolbars";
-inline constexpr const char* kWebSiteUrl = "https://tavolette.invalid/";
 
 // The top toolbar's layout entry in the desktop's settings store.
 inline constexpr const char* kLayoutKey = "Tvlt42";

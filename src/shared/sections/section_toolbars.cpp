@@ -16,6 +16,7 @@
 #include "shared/hinfo1.h"
 #include "shared/sections/toolbar_icons.h"
 #include "shared/settings_store.h"
+#include "shell/help_link.h"
 
 namespace sections {
 
@@ -163,7 +164,7 @@ void SectionToolbars::Toolbar1_ButtonClick(int index) {
       break;
     case TopPress::WebSite:
       setStatusText(QString::fromLatin1(kStatusLaunchingWebSite));
-      platform::desktop().openWebLink(QString::fromLatin1(kWebSiteUrl));
+      WebSiteLink(shell::webSiteAddressWithScheme());
       setStatusText(caption());
       break;
     case TopPress::Help:
