@@ -1,15 +1,10 @@
 #include "recipe_card/print/additional_recipe_slots.h"
 
-#include "platform/file_io.h"
 #include "platform/program_folder.h"
-#include "shared/record_codec.h"
+#include "recipe_card/recipe_files.h"
 #include "shared/text_rules.h"
 
 namespace recipe_print {
-
-namespace {
-constexpr int kIndexRecordLength = 60;
-}
 
 void AdditionalRecipeSlots::clearAll() {
   for (int i = 0; i < kCount; ++i) clearSlot(i);
@@ -19,27 +14,15 @@ void AdditionalRecipeSlots::clearSlot(int i) { (*this)[i] = AdditionalRecipeSlot
 
 bool AdditionalRecipeSlots::isBlank(int i) const { return text::trimmed((*this)[i].recipeText).empty(); }
 
-std::string AdditionalRecipeSlots::indexFileName(std::string_view typeText, int cookbook) {
-  return std::string(typeText.substr(0, 4)) + "nfil" + ".db" + std::to_string(cookbook);
-}
-
 void AdditionalRecipeSlots::fillRecipeList(int i, int cookbook) {
   AdditionalRecipeSlot& slot = (*this)[i];
   slot.recipeList.clear();
   slot.recipeText.clear();
-  // The type may have been typed: its letters must make a plain file name.
-  const std::string path = platform::programFile(indexFileName(slot.typeText, cookbook));
-  if (path.empty()) return;
-  // A missing index is an empty list; reading it creates nothing.
-  auto file = platform::RecordFile::open(path, kIndexRecordLength, platform::RecordFile::Mode::MustExist);
-  if (!file) return;
-  auto bytes = file->readAll();
-  if (!bytes) return;
-  for (size_t at = 0; at < bytes->size(); at += kIndexRecordLength) {
-    std::string record = bytes->substr(at, kIndexRecordLength);
-    record.resize(kIndexRecordLength, '\0');
-    slot.recipeList.push_back(records::decodeCountedString(record));
-  }
+  // A typed type names a file only when it starts with one of the 22 prefixes.
+  const std::string name = recipe_card::recipeIndexFileName(slot.typeText, cookbook);
+  if (name.empty()) return;
+  if (auto lines = recipe_card::RecipeIndexFile::readLines(platform::programFile(name)))
+    slot.recipeList = std::move(*lines);
 }
 
 void AdditionalRecipeSlots::typeTextChanged(int i, const std::string& text) {

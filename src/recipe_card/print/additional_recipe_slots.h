@@ -28,18 +28,14 @@ class AdditionalRecipeSlots {
   // A slot is blank when its chosen recipe, trimmed, is empty.
   bool isBlank(int i) const;
 
-  // Combo8_Click: the recipe list of slot i becomes the lines of the type's
-  // index file in `cookbook`, blank lines included; the choice is cleared.
-  // A missing file, or a type whose letters cannot name a file, leaves the
-  // list empty.
+  // Combo8_Click: the recipe list of slot i becomes the non-blank lines of
+  // the type's index file in `cookbook`; the choice is cleared. A missing
+  // file, or a type that is none of the 22, leaves the list empty.
   void fillRecipeList(int i, int cookbook);
   // Combo8_Change: a type text that is empty when trimmed clears the list.
   void typeTextChanged(int i, const std::string& text);
 
   std::array<RecipeSlotTexts, 10> texts() const;
-
-  // The first four characters of the type, "nfil.db" and the cookbook number.
-  static std::string indexFileName(std::string_view typeText, int cookbook);
 
  private:
   std::array<AdditionalRecipeSlot, kCount> slots_;

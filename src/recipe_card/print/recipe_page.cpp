@@ -1,6 +1,7 @@
 // The single recipe page and the chosen recipes share one drawing of a
 // recipe; they differ in where its texts come from.
 #include "recipe_card/print/recipe_page_drawing.h"
+#include "recipe_card/recipe_files.h"
 
 #include <cmath>
 
@@ -165,13 +166,6 @@ void RenderRecipePage(platform::PrintSurface& s, const RecipeCardTexts& card,
   s.endDocument();
 }
 
-std::optional<int32_t> indexLineRecordNumber(std::string_view indexLine) {
-  if (indexLine.size() < 52) return std::nullopt;
-  const double value = text::leadingNumber(indexLine.substr(51));
-  if (!(value >= 1) || value > 2147483647.0 || value != std::floor(value)) return std::nullopt;
-  return static_cast<int32_t>(value);
-}
-
 std::optional<int16_t> RenderSelectedRecipes(platform::PrintSurface& s,
                                              const std::array<RecipeSlotTexts, 10>& chosen,
                                              const SelectedRecipesOptions& options,
@@ -183,8 +177,8 @@ std::optional<int16_t> RenderSelectedRecipes(platform::PrintSurface& s,
   std::array<std::optional<RecipeFields>, 10> recipes;
   for (size_t i = 0; i < chosen.size(); ++i) {
     if (blankAfterTrim(chosen[i].recipeText)) continue;
-    if (auto number = indexLineRecordNumber(chosen[i].recipeText); number && read)
-      recipes[i] = read(*number);
+    if (int number = recipe_card::recordNumberOfLine(chosen[i].recipeText); number > 0 && read)
+      recipes[i] = read(number);
   }
 
   std::optional<int16_t> layout;

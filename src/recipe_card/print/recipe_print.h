@@ -88,10 +88,6 @@ struct SelectedRecipesOptions {
   PrintFontSettings font;
 };
 
-// The record number an index line carries from character 52; nothing when it
-// holds no whole number from 1 up.
-std::optional<int32_t> indexLineRecordNumber(std::string_view indexLine);
-
 // Draws the chosen recipes two to a page. A blank slot, or one whose line
 // leads to no stored recipe, takes no place. Returns the layout of the last
 // recipe drawn (3 top half, 4 bottom half), nothing when none was.

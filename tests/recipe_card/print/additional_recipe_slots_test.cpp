@@ -13,7 +13,7 @@ std::string indexRecord(const std::string& text) {
   return *records::encodeCountedString(text, 60) + std::string(60 - 2 - text.size(), '\0');
 }
 
-TEST(AdditionalRecipeSlots, TheListHoldsTheIndexLinesInOrderBlankOnesIncluded) {
+TEST(AdditionalRecipeSlots, TheListHoldsTheNonBlankIndexLinesInOrder) {
   testing_support::TempProgramFolder folder;
   const std::string a = std::string("Apple Pie") + std::string(42, ' ') + "12";
   const std::string b = std::string("Brownies") + std::string(43, ' ') + "3";
@@ -24,7 +24,7 @@ TEST(AdditionalRecipeSlots, TheListHoldsTheIndexLinesInOrderBlankOnesIncluded) {
   picks[4].typeText = "Desserts";
   picks[4].recipeText = "an old choice";
   picks.fillRecipeList(4, 3);  // the name matches without regard to case
-  EXPECT_EQ(picks[4].recipeList, (std::vector<std::string>{a, b, "", ""}));
+  EXPECT_EQ(picks[4].recipeList, (std::vector<std::string>{a, b}));
   EXPECT_TRUE(picks[4].recipeText.empty());
   EXPECT_TRUE(picks.isBlank(4));
   picks[4].recipeText = a;
@@ -43,8 +43,6 @@ TEST(AdditionalRecipeSlots, NoIndexFileGivesAnEmptyListAndCreatesNothing) {
     EXPECT_TRUE(picks[0].recipeList.empty()) << type;
   }
   EXPECT_FALSE(folder.exists("Soupnfil.db1"));
-  EXPECT_EQ(AdditionalRecipeSlots::indexFileName("Soups", 1), "Soupnfil.db1");
-  EXPECT_EQ(AdditionalRecipeSlots::indexFileName("Pie", 8), "Pienfil.db8");
 }
 
 TEST(AdditionalRecipeSlots, AnEmptiedTypeClearsTheSlotsRecipes) {

@@ -127,8 +127,6 @@ TEST_F(Selected, OnlyChosenLinesWithARecordNumberAreRead) {
   draw();
   EXPECT_EQ(reads, std::vector<int32_t>{100});
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(placeOf(i).first, 0) << i;
-  EXPECT_EQ(recipe_print::indexLineRecordNumber(indexLine("x", " 42")), 42);
-  EXPECT_EQ(recipe_print::indexLineRecordNumber(indexLine("x", "7.5")), std::nullopt);
 }
 
 TEST_F(Selected, FactsPrintTheStoredFieldsWithTheirFillerBlanks) {
