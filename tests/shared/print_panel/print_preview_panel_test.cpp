@@ -467,6 +467,59 @@ TEST_F(Panel, HelpAndTheSideToolbarWhileOpen) {
   EXPECT_EQ(desktop.callsOf(DesktopCall::Beep).size(), 1u);
 }
 
+TEST_F(Panel, EachWindowsControlsAndCommands) {
+  struct Case {
+    SectionWindow window;
+    const char* enlarge;
+    const char* displayFrame;
+    const char* rangeOption;
+    int printIndex;
+  } cases[] = {
+      {SectionWindow::Form5, "SSCommand1", "SSFrame80(1)", "SSOption81", 5},
+      {SectionWindow::Shoplist, "SSCommand4", "SSFrame80(1)", "SSOption81", 4},
+      {SectionWindow::Zcalandar, "SSCommand1", "Frame80(2)", "Option81", 4},
+      {SectionWindow::Form24, "SSCommand1", "SSFrame80(1)", "SSOption81", 4},
+  };
+  for (const Case& c : cases) {
+    Host host(c.window, "Arial");
+    host.panel->OpenPanel(host.Text1_0);
+    EXPECT_EQ(host.window.findChild<QPushButton*>(QString::fromLatin1(c.enlarge)),
+              host.panel->SSCommand1);
+    EXPECT_NE(host.window.findChild<QGroupBox*>(QString::fromLatin1(c.displayFrame)), nullptr);
+    auto* range = host.window.findChild<QRadioButton*>(QString::fromLatin1(c.rangeOption));
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->text(), printPanelValues(c.window)->printRangeCaption);
+    EXPECT_EQ(host.cmd(c.printIndex)->text(), "&Print");
+    dialogs.answerPrintDialog(false);
+    host.click(host.cmd(c.printIndex));
+    EXPECT_EQ(dialogs.asked.back(), std::string("print"));
+    dialogs.asked.clear();
+  }
+}
+
+TEST_F(Panel, TheWindowsOwnCommandAndSubPanelComeFirst) {
+  Host host(SectionWindow::Form5);
+  std::vector<int> own;
+  bool subPanelOpen = true;
+  PrintPreviewPanel::Hooks hooks;
+  hooks.windowCommand = [&](int i) { own.push_back(i); };
+  hooks.escapeFirst = [&] {
+    if (!subPanelOpen) return false;
+    subPanelOpen = false;
+    return true;
+  };
+  hooks.redraw = [&](platform::PrintSurface& s) { host.redraw(s); };
+  PrintPreviewPanel panel(&host.window, *printPanelValues(SectionWindow::Form5), hooks);
+  panel.OpenPanel(host.Text1_0);
+  EXPECT_FALSE(panel.SSCommand80[4]->isEnabled());  // waits for the half-page layouts
+  panel.SSCommand80_Click(4);
+  EXPECT_EQ(own, std::vector<int>{4});
+  QTest::keyClick(panel.SSCommand80[2], Qt::Key_Escape);
+  EXPECT_TRUE(panel.isOpen());
+  QTest::keyClick(panel.SSCommand80[2], Qt::Key_Escape);
+  EXPECT_FALSE(panel.isOpen());
+}
+
 // The panel as the user sees it, with the recipe page in the preview.
 TEST_F(Panel, ThePreviewShowsThePage) {
   Host host(SectionWindow::Form5);
