@@ -6,8 +6,9 @@
 //
 // The window's copy command (mOCo1_Click) shows "Copy Option" in status
 // panel 1, hides the pick lists, shows the busy pointer and Copyfrm1, then
-// calls CopyRecipeToClipboard with HINFO1::CopyOption, and afterwards shows
-// its caption in status panel 1 again.
+// calls CopyRecipeToClipboard with HINFO1::CopyOption and the measure
+// PrintFontWidth(SharedPrintFont()) (print_font_width.h), and afterwards
+// shows its caption in status panel 1 again.
 #include <cstdint>
 #include <functional>
 #include <string>
