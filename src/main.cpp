@@ -3,6 +3,7 @@
 
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
+#include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
   desktop.setHelpHandler([&help](int topic) { help.showTopic(topic); });
 
   Startfrm main;
+  // The Recipe File window lives for the whole run; its unload only hides it.
+  Form5 recipeFile;
+  main.setSectionOpener(shell::Section::RecipeFile, [&recipeFile] { recipeFile.Show(); });
   main.Form_Load();
   main.show();
   return app.exec();

@@ -1,0 +1,298 @@
+#pragma once
+// The Recipe File window: the recipe card of the current cookbook, with
+// the search panels, the amount calculator, the name change, the cookbook
+// titles, the print panel and the section frame around them.
+//
+// Controls are members under their own names; every control stands at its
+// design place in twips (the elastic layout stretches them in full-screen
+// display). Handlers are grouped by concern, each group in its own
+// form5_*.cpp file.
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "recipe_card/card_model.h"
+#include "recipe_window/window/form5_widgets.h"
+#include "shared/sections/window_color_ui.h"
+#include "shared/ui/elastic_layout.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+
+namespace platform {
+class Grid;
+class PrintControl;
+}  // namespace platform
+namespace sections {
+class SectionToolbars;
+class StatusBar;
+}  // namespace sections
+namespace shared_ui {
+class SectionFrame;
+}
+
+class Form5 : public QMainWindow {
+  Q_OBJECT
+ public:
+  Form5();
+  ~Form5() override;
+
+  // The main screen's opener: loads the window when it is not loaded and
+  // shows it modeless.
+  void Show();
+  bool isLoaded() const { return loaded_; }
+
+  // The backup and restore utility, shown modal. Until there is one, the
+  // Utilities menu's items stay disabled.
+  void setBackupUtility(std::function<void()> showModal) { backupUtility_ = std::move(showModal); }
+
+  // ---- frame: background, toolbars, status bar -----------------------------
+  QWidget* Form = nullptr;  // the window's content area, where its controls stand
+  QLabel* Image1 = nullptr;
+  QToolBar* Toolbar1 = nullptr;
+  QToolBar* Toolbar2 = nullptr;
+  QToolBar* Toolbar3 = nullptr;
+  sections::StatusBar* StatusBar1 = nullptr;
+  shared_ui::ElasticLayout vsElasticLight1;
+  sections::SectionToolbars& toolbars() { return *toolbars_; }
+
+  // ---- menus -----------------------------------------------------------------
+  QMenu* mO = nullptr;  // "&Options"
+  QAction *mOCr = nullptr, *mOV = nullptr, *mOMo = nullptr, *mODel = nullptr, *mOCal = nullptr,
+          *mOP = nullptr, *mOSa = nullptr, *mOChange = nullptr, *mOSpell = nullptr,
+          *mOsr = nullptr, *mOW = nullptr, *mOIm = nullptr, *mOex = nullptr, *mOC = nullptr,
+          *mOCBTle = nullptr, *mOCopy = nullptr, *mOe = nullptr;
+  QAction *mO1 = nullptr, *mO2 = nullptr, *mO3 = nullptr, *mO4 = nullptr, *mO8 = nullptr;
+  QMenu* mOCB = nullptr;                  // "Select Cook&book"
+  std::array<QAction*, 9> mOCB1{};        // indexes 1 to 8
+  QMenu* mEdit = nullptr;                 // "&Edit"
+  QAction* mOCo1 = nullptr;               // "&Copy"
+  QMenu* mU = nullptr;                    // "&Utilities"
+  QAction *mUB = nullptr, *mUR = nullptr;
+  QAction* mH = nullptr;                  // "&Help"
+
+  // ---- card panel ------------------------------------------------------------
+  recipe_window::CaptionPanel* Panel3D1 = nullptr;
+  QLabel* Label25 = nullptr;              // "Type:"
+  QComboBox* Combo1 = nullptr;            // recipe type
+  recipe_window::SimpleCombo* Combo2 = nullptr;  // recipe picker
+  QLineEdit* Text8 = nullptr;             // recipe name, under the picker
+  recipe_window::CaptionPanel* SSPanel4 = nullptr;       // the mode panel
+  // The card's captions (0-11), the word search's prompt (12), the
+  // calculator's captions and note (13-15), and the right column's
+  // ingredient headings (16-18).
+  std::array<QLabel*, 19> Label1{};
+  recipe_window::CaptionPanel* SSPanel1 = nullptr;       // the command buttons
+  QPushButton *Command16 = nullptr, *Command1 = nullptr, *Command2 = nullptr,
+              *Command5 = nullptr, *Command4 = nullptr, *Command8 = nullptr,
+              *Command7 = nullptr, *Command6 = nullptr, *Command25 = nullptr,
+              *Command3 = nullptr;
+  std::array<QLineEdit*, 20> Text1{};     // amounts, index = line - 1
+  std::array<QLineEdit*, 20> Text4{};     // measures
+  std::array<QLineEdit*, 20> Text5{};     // ingredients
+  QPlainTextEdit* Text2 = nullptr;        // directions
+  QLabel* Label12 = nullptr;              // "Length (Max. = 1000) :"
+  QLabel* Label13 = nullptr;              // the directions counter
+  QLineEdit* Text3 = nullptr;             // oven temperature
+  QLineEdit* Text7 = nullptr;             // cooking time
+  QLineEdit* Text6 = nullptr;             // yield
+  QComboBox* Combo4 = nullptr;            // yield unit
+  QComboBox* Combo3 = nullptr;            // amount pick list
+  QComboBox* Combo5 = nullptr;            // singular measures
+  QComboBox* Combo6 = nullptr;            // plural measures
+  recipe_window::CaptionPanel* SSPanel3 = nullptr;       // "Current Recipe Names"
+  QListWidget* List1 = nullptr;
+  QLabel* Label2 = nullptr;               // hidden: the default panel colour
+  QLineEdit* Text11 = nullptr;            // hidden: the normal entry colour
+
+  // ---- search options, word search and ingredient search ---------------------
+  recipe_window::CaptionPanel* SSPanel6 = nullptr;       // "Search Options"
+  QPushButton *Command11 = nullptr, *Command12 = nullptr, *Command18 = nullptr;
+  recipe_window::CaptionPanel* SSPanel2 = nullptr;       // "Search Files by Recipe"
+  QLineEdit* Text10 = nullptr;
+  QPushButton *Command14 = nullptr, *Command17 = nullptr, *Command15 = nullptr,
+              *Command13 = nullptr;
+  platform::Grid* Grid1 = nullptr;
+  QLabel* Label32 = nullptr;
+  recipe_window::CaptionPanel* SSPanel7 = nullptr;       // "No Matching Recipes were found!"
+  QListWidget* List2 = nullptr;           // hidden, sorted
+  recipe_window::CaptionPanel* SSPanel8 = nullptr;       // "Search Recipes by Ingredient"
+  QLabel* Label3 = nullptr;               // "Select Type of Recipe - If Desired -"
+  QComboBox* Combo7 = nullptr;
+  QLabel* Label4 = nullptr;               // "Enter Search Ingredient(s) -"
+  QLineEdit *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr;
+  std::array<QLabel*, 2> Label15{};       // "(Optional)" beside Text13 and Text14
+  QGroupBox* Frame1 = nullptr;            // "Multi-Ingredient Options"
+  std::array<QRadioButton*, 2> SSOption1{};
+  QPushButton *Command19 = nullptr, *Command22 = nullptr, *Command20 = nullptr,
+              *Command21 = nullptr;
+  platform::Grid* Grid2 = nullptr;
+  QLabel* Label7 = nullptr;
+  recipe_window::CaptionPanel* SSPanel9 = nullptr;       // "No Matching Ingredients were found!"
+  QListWidget* List3 = nullptr;           // hidden, sorted
+
+  // ---- amount calculator -------------------------------------------------------
+  recipe_window::CaptionPanel* SSPanel5 = nullptr;       // "Recipe Amount Calculator"
+  QLabel *Label20 = nullptr, *Label21 = nullptr, *Label24 = nullptr;
+  QLineEdit* Text9 = nullptr;
+  QPushButton *Command9 = nullptr, *Command10 = nullptr;
+
+  // ---- recipe name change ------------------------------------------------------
+  recipe_window::CaptionPanel* SSPanel10 = nullptr;
+  QLabel *Label5 = nullptr, *Label6 = nullptr;
+  QLineEdit *Text15 = nullptr, *Text16 = nullptr;
+  QPushButton *Command23 = nullptr, *Command24 = nullptr;
+
+  // ---- older recipe file conversion ---------------------------------------------
+  recipe_window::CaptionPanel* SSPanel11 = nullptr;
+  QLabel* Label11 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+
+  // ---- cookbook titles ---------------------------------------------------------
+  recipe_window::CaptionPanel* SSPanel12 = nullptr;      // "Cookbook Titles"
+  std::array<QLabel*, 8> Label14{};
+  std::array<QLineEdit*, 8> Text17{};
+  QPushButton *SSCommand4 = nullptr, *SSCommand3 = nullptr;
+
+  // ---- print panel -------------------------------------------------------------
+  recipe_window::CaptionPanel* SSPanel80 = nullptr;
+  platform::PrintControl* VSPrinter1 = nullptr;
+  QPushButton *SSCommand2 = nullptr, *SSCommand1 = nullptr;  // "Auto Size", "Enlarge"
+  std::array<QGroupBox*, 3> SSFrame80{};
+  QRadioButton* SSOption81 = nullptr;
+  std::array<QRadioButton*, 4> SSOption83{};
+  QGroupBox* Frame2 = nullptr;
+  std::array<QRadioButton*, 2> SSOption80{};
+  std::array<QRadioButton*, 2> SSOption82{};
+  std::array<QLabel*, 3> Label80{};
+  std::array<recipe_window::CaptionPanel*, 3> Panel3D80{};
+  QGroupBox* Frame3 = nullptr;
+  recipe_window::CaptionPanel* Panel3d82 = nullptr;
+  std::array<QPushButton*, 6> SSCommand80{};
+  recipe_window::CaptionPanel* SSPanel13 = nullptr;      // "Select Additional Recipes"
+  std::array<QComboBox*, 10> Combo8{};
+  std::array<QComboBox*, 10> Combo9{};
+  std::array<QLabel*, 5> Label16{};       // the page headings
+  QPushButton *SSCommand5 = nullptr, *SSCommand6 = nullptr;
+
+  // ---- the card --------------------------------------------------------------
+  recipe_card::RecipeCard& card() { return card_; }
+  // Puts the card's texts and enabling onto the controls.
+  void ShowCardState();
+  void ClearCard();
+  void HideAmountList();
+  void HideMeasureLists();
+
+  // ---- frame -----------------------------------------------------------------
+  void Form_Load();
+  void Form_Activate();
+  void Form_GotFocus();
+  void Form_Unload();
+  void Form_KeyDown(int keyCode);
+  void Form_KeyPress(int& keyAscii);
+  void ShowOptionsPopup();
+  void mOe_Click();
+  void mH_Click();
+  int helpTopic() const;
+  QString captionText() const;
+
+  // ---- cookbooks -------------------------------------------------------------
+  void LoadCookbookMenu();
+  void ResetForCookbook();
+  void DisableCookbookMenus();
+  void EnableCookbookMenus();
+  void mOCB1_Click(int index);
+  void mOCBTle_Click();
+  void SSCommand3_Click();
+  void SSCommand4_Click();
+
+  // ---- colours ---------------------------------------------------------------
+  void LoadWindowColors();
+  void SaveWindowColors();
+  void AskSaveWindowColors();
+  void mOC_Click();
+
+  // ---- toolbars, popups and utilities ----------------------------------------
+  void Toolbar1_ButtonClick(int index);
+  void Toolbar2_ButtonClick(int index);
+  void StatusBar1_PanelClick(int panel);
+  void mU_Click();
+  void mUB_Click();
+  void mUR_Click();
+
+  // ---- window state ----------------------------------------------------------
+  window_colors::WindowColorState colors;  // PanelColorChanged, PanelColorDefault
+  int16_t WindowClosedByExit = 0;          // 9 = Exit has unloaded the window
+  int16_t OldDatabaseFound = 0;            // 9 = an older cookbook-1 file awaits conversion
+  int16_t IngredientMatchOption = 0;
+  int16_t SelectedResultRow = 0;
+  int16_t ShownRecipeIndex = 0;
+  int16_t TypeChangeSave = 0;
+  std::string PendingRecipeType;
+  int16_t SelectedRecipesMode = 0;
+  int16_t PopupKind = 0;
+  // The print panel's settings while the window is loaded.
+  int16_t PrintLayout = 1;
+  int16_t PrintAsFractions = 0;
+  int32_t PreviewNormalWidth = 0;
+  int32_t PreviewNormalLeft = 0;
+  std::array<std::string, 9> CookbookTitleTable;  // positions 1 to 8, trimmed
+  std::array<std::string, 23> RecipeTypeTable;    // positions 1 to 22
+
+ protected:
+  // Shows a popup menu and returns when it has closed; tests record it.
+  virtual void runPopup(QMenu* menu, const QPoint& globalPos);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // form5_layout.cpp
+  void buildMenus();
+  void buildCard();
+  void buildSearchPanels();
+  void buildCardOverlays();
+  void buildPrintPanel();
+  void buildFrame();
+  void restoreDesignState();
+  void keepOwnColours();
+  QRect design(QWidget* control, int left, int top, int width, int height);
+  // form5_frame.cpp
+  void frameLoadSteps();
+  void placePanels();
+  bool rightClickMember(QObject* watched) const;
+  // form5_cookbooks.cpp
+  void ResetAfterReload();
+  bool askSaveBeforeReplacingCard();
+  // form5_colors.cpp
+  void setUpColors();
+  // form5_layout.cpp: the load's lists
+  void FillLists();
+
+  recipe_card::RecipeCard card_;
+  std::unique_ptr<sections::WindowColors> windowColors_;
+  sections::SectionToolbars* toolbars_ = nullptr;
+  shared_ui::SectionFrame* frame_ = nullptr;
+  std::function<void()> backupUtility_;
+  bool loaded_ = false;
+  bool unloading_ = false;
+  const QEvent* lastEvent_ = nullptr;
+  QPointer<QWidget> lastReceiver_;
+};

@@ -1,0 +1,137 @@
+// The eight cookbooks: the "Select Cook&book" menu, the choice of the
+// current cookbook, the Cookbook Titles panel, and the window's fresh start
+// after each of them.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "platform/desktop.h"
+#include "platform/events.h"
+#include "platform/grid/grid.h"
+#include "recipe_window/window/form5.h"
+#include "shared/hinfo1.h"
+#include "shared/sections/section_toolbars.h"
+#include "shared/settings_store.h"
+
+using recipe_window::fromBytes;
+using recipe_window::toBytes;
+
+void Form5::LoadCookbookMenu() {
+  for (int i = 1; i <= 8; ++i) {
+    // The title as stored; an "&" in it is shown, not taken as an access key.
+    QString title = fromBytes(SettingsStore::readText(settings::CookbookTitle(i)));
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    mOCB1[i]->setText(QStringLiteral("Cookbook #%1 - ").arg(i) + title);
+  }
+  platform::doEvents();
+}
+
+void Form5::DisableCookbookMenus() {
+  mOCB->setEnabled(false);
+  mOCB->menuAction()->setEnabled(false);
+  mOCBTle->setEnabled(false);
+}
+
+void Form5::EnableCookbookMenus() {
+  mOCB->setEnabled(true);
+  mOCB->menuAction()->setEnabled(true);
+  mOCBTle->setEnabled(true);
+}
+
+bool Form5::askSaveBeforeReplacingCard() {
+  card_.SaveAnswer = 0;
+  if (!card_.hasUnsavedWork()) return true;
+  card_.PromptSaveRecipe();
+  ShowCardState();
+  return card_.SaveAnswer != platform::Cancel && HINFO1::MsgAnswer != -222;
+}
+
+void Form5::ResetAfterReload() {
+  // No line, record number or search of the cookbook before survives.
+  for (QComboBox* c : {Combo1, Combo3, Combo4, Combo5, Combo6, Combo7}) c->clear();
+  Combo2->clear();
+  for (QListWidget* l : {List1, List2, List3}) l->clear();
+  card_.List1.clear();
+  for (platform::Grid* g : {Grid1, Grid2}) {
+    g->setRows(1);
+    g->hide();
+  }
+  Label7->clear();
+  Label32->clear();
+  for (QWidget* w : std::initializer_list<QWidget*>{SSPanel2, SSPanel6, SSPanel7, SSPanel8, SSPanel9})
+    w->hide();
+  for (QAction* a : {mOCr, mOV, mOCal, mOMo, mOP, mODel, mOSa, mO1, mO2, mO3, mO4, mO8})
+    a->setVisible(true);
+  mEdit->setEnabled(true);
+  mOsr->setChecked(false);
+  SelectedResultRow = 0;
+  EnableCookbookMenus();
+  Panel3D1->show();
+}
+
+void Form5::ResetForCookbook() {
+  ResetAfterReload();
+  Form_Load();
+  card_.commands.Command1 = card_.commands.mOCr = true;
+  card_.commands.Command2 = card_.commands.mOV = true;
+  ShowCardState();
+  SSPanel3->hide();
+  toolbars_->setStatusText(windowTitle());
+  platform::doEvents();
+  Command2->setFocus();
+}
+
+void Form5::mOCB1_Click(int index) {
+  if (index < 1 || index > 8) return;
+  if (!askSaveBeforeReplacingCard()) return;
+  // The choice is stored first: a choice that cannot be stored would be
+  // read back as the old cookbook by the fresh start.
+  if (!SettingsStore::writeText(settings::RecipeCookbookSetting, " " + std::to_string(index))) {
+    platform::desktop().msgBox(
+        QStringLiteral("The cookbook choice could not be saved.  The settings file cannot be written."),
+        platform::mb::OKOnly | platform::mb::Exclamation, QStringLiteral("Recipe Files"));
+    return;
+  }
+  ClearCard();
+  HINFO1::CurrentCookbook = static_cast<int16_t>(index);
+  ResetForCookbook();
+}
+
+void Form5::mOCBTle_Click() {
+  for (int i = 0; i < 8; ++i)
+    Text17[i]->setText(fromBytes(SettingsStore::readText(settings::CookbookTitle(i + 1))));
+  platform::doEvents();
+  SSPanel12->show();
+  SSPanel12->raise();
+  Text17[0]->setFocus();
+}
+
+void Form5::SSCommand3_Click() {
+  EnableCookbookMenus();
+  SSPanel12->hide();
+}
+
+void Form5::SSCommand4_Click() {
+  if (!askSaveBeforeReplacingCard()) return;
+  EnableCookbookMenus();
+  bool written = true;
+  for (int i = 0; i < 8; ++i)
+    written = SettingsStore::writeText(settings::CookbookTitle(i + 1), toBytes(Text17[i]->text())) && written;
+  if (!written) {
+    // The typed titles stay in the open panel.
+    platform::desktop().msgBox(
+        QStringLiteral("The cookbook titles could not be saved.  The settings file cannot be written."),
+        platform::mb::OKOnly | platform::mb::Exclamation, QStringLiteral("Cookbook Titles"));
+    return;
+  }
+  SSPanel12->hide();
+  platform::doEvents();
+  ResetAfterReload();
+  Form_Load();
+  platform::doEvents();
+  toolbars_->setStatusText(windowTitle());
+}

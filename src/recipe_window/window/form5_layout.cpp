@@ -1,0 +1,728 @@
+// The window's controls at their design places, its menus, and the state
+// every control starts from when the window is loaded.
+#include <QAction>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+
+#include "platform/codec.h"
+#include "platform/grid/grid.h"
+#include "platform/print/print_control.h"
+#include "recipe_card/amount_rules.h"
+#include "recipe_card/recipe_files.h"
+#include "recipe_window/window/form5.h"
+#include "shared/sections/section_toolbars.h"
+#include "shared/ui/section_frame.h"
+#include "shared/window_colors.h"
+
+using recipe_window::CaptionPanel;
+
+namespace {
+// The design size of the content area: the main screen's smaller display
+// without its menu bar. The elastic layout stretches from it.
+constexpr int kDesignWidth = 12000;
+constexpr int kDesignHeight = 8700;
+// The card panel; the search panels take its size and place.
+constexpr int kCardWidth = 9660;
+constexpr int kCardHeight = 7185;
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+
+template <typename W>
+W* named(W* w, const QString& name, const QString& accessible = {}) {
+  w->setObjectName(name);
+  w->setAccessibleName(accessible.isEmpty() ? name : accessible);
+  return w;
+}
+
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(str(name)).arg(i); }
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption) {
+  auto* l = new QLabel(caption, parent);
+  return named(l, name, caption.trimmed().isEmpty() ? name : caption.trimmed());
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  QString spoken = caption;
+  spoken.remove(QLatin1Char('&'));
+  return named(b, name, spoken);
+}
+
+QLineEdit* box(QWidget* parent, const QString& name, const QString& spoken) {
+  return named(new QLineEdit(parent), name, spoken);
+}
+
+QComboBox* combo(QWidget* parent, const QString& name, const QString& spoken, bool editable) {
+  auto* c = named(new QComboBox(parent), name, spoken);
+  c->setEditable(editable);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  return c;
+}
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption) {
+  return named(new QRadioButton(caption, parent), name, caption.trimmed());
+}
+}  // namespace
+
+QRect Form5::design(QWidget* control, int left, int top, int width, int height) {
+  QRect r(left, top, width, height);
+  vsElasticLight1.add(control, r);
+  return r;
+}
+
+Form5::Form5() : vsElasticLight1(QSize(kDesignWidth, kDesignHeight)) {
+  setObjectName(QStringLiteral("Form5"));
+  Form = new QWidget(this);
+  Form->setObjectName(QStringLiteral("Form"));
+  QFont f = Form->font();
+  f.setPointSizeF(8);
+  Form->setFont(f);
+  setCentralWidget(Form);
+  resize(800, 600);
+
+  buildMenus();
+  buildFrame();
+  buildCard();
+  buildCardOverlays();
+  buildSearchPanels();
+  buildPrintPanel();
+  setUpColors();
+  keepOwnColours();
+
+  card_.hooks.changed = [this] { ShowCardState(); };
+  restoreDesignState();
+
+  // The window sees every key before its focused control and every right
+  // button release of its controls.
+  qApp->installEventFilter(this);
+  frame_ = new shared_ui::SectionFrame(this, [this] { Form_Activate(); });
+}
+
+namespace {
+// The desktop's colours, in every state, for these roles of a control.
+void keepDesktopColours(QWidget* w, std::initializer_list<QPalette::ColorRole> roles) {
+  const QPalette app = QApplication::palette();
+  QPalette p = w->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto role : roles) p.setColor(group, role, app.color(group, role));
+  w->setPalette(p);
+}
+}  // namespace
+
+void Form5::keepOwnColours() {
+  // A control keeps its own colours when its panel is recoloured: buttons
+  // their face, entry boxes and lists their window colour.
+  for (QWidget* w : Form->findChildren<QWidget*>()) {
+    if (qobject_cast<QAbstractButton*>(w)) {
+      keepDesktopColours(w, {QPalette::Button, QPalette::ButtonText});
+    } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+               qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QListWidget*>(w)) {
+      sections::setBackColor(w, window_colors::kSystemWindow);
+    }
+  }
+}
+
+void Form5::buildMenus() {
+  QMenuBar* bar = menuBar();
+  mO = bar->addMenu(str("&Options"));
+  mO->setObjectName(QStringLiteral("mO"));
+  auto item = [this](QMenu* menu, const char* name, const char* caption) {
+    QAction* a = menu->addAction(str(caption));
+    a->setObjectName(str(name));
+    return a;
+  };
+  auto separator = [](QMenu* menu, const char* name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(str(name));
+    return a;
+  };
+  mOCr = item(mO, "mOCr", "&Create Recipe");
+  mOV = item(mO, "mOV", "&View Recipe");
+  mO1 = separator(mO, "mO1");
+  mOMo = item(mO, "mOMo", "&Modify Recipe");
+  mODel = item(mO, "mODel", "&Delete Recipe");
+  mO2 = separator(mO, "mO2");
+  mOCal = item(mO, "mOCal", "C&alculate Amounts");
+  mO3 = separator(mO, "mO3");
+  mOP = item(mO, "mOP", "&Print");
+  mO4 = separator(mO, "mO4");
+  mOSa = item(mO, "mOSa", "&Save");
+  mO8 = separator(mO, "mO8");
+  mOChange = item(mO, "mOChange", "Change Recipe &Name");
+  mOSpell = item(mO, "mOSpell", "Spelling Chec&k");
+  mOsr = item(mO, "mOsr", "Searc&h");
+  mOsr->setCheckable(true);
+  mOW = item(mO, "mOW", "Print &Worksheet");
+  mOIm = item(mO, "mOIm", "&Import Recipe");
+  mOex = item(mO, "mOex", "&Export Recipe");
+  separator(mO, "mO5");
+  mOC = item(mO, "mOC", "Panel C&olor");
+  mOCB = mO->addMenu(str("Select Cook&book"));
+  mOCB->setObjectName(QStringLiteral("mOCB"));
+  for (int i = 1; i <= 8; ++i) {
+    mOCB1[i] = mOCB->addAction(QStringLiteral("Cookbook #&%1").arg(i));
+    mOCB1[i]->setObjectName(indexed("mOCB1", i));
+    mOCB1[i]->setCheckable(true);
+    connect(mOCB1[i], &QAction::triggered, this, [this, i] { mOCB1_Click(i); });
+  }
+  mOCBTle = item(mO, "mOCBTle", "Cookbook &Titles");
+  mOCopy = item(mO, "mOCopy", "Cop&y");
+  separator(mO, "mO6");
+  mOe = item(mO, "mOe", "E&xit");
+
+  mEdit = bar->addMenu(str("&Edit"));
+  mEdit->setObjectName(QStringLiteral("mEdit"));
+  mOCo1 = item(mEdit, "mOCo1", "&Copy");
+
+  mU = bar->addMenu(str("&Utilities"));
+  mU->setObjectName(QStringLiteral("mU"));
+  mUB = item(mU, "mUB", "&Backup Recipes to Disk");
+  mUR = item(mU, "mUR", "&Restore Recipes from Disk");
+
+  mH = bar->addAction(str("&Help"));
+  mH->setObjectName(QStringLiteral("mH"));
+
+  connect(mOC, &QAction::triggered, this, [this] { mOC_Click(); });
+  connect(mOCBTle, &QAction::triggered, this, [this] { mOCBTle_Click(); });
+  connect(mOe, &QAction::triggered, this, [this] { mOe_Click(); });
+  connect(mH, &QAction::triggered, this, [this] { mH_Click(); });
+  connect(mU, &QMenu::aboutToShow, this, [this] { mU_Click(); });
+  connect(mUB, &QAction::triggered, this, [this] { mUB_Click(); });
+  connect(mUR, &QAction::triggered, this, [this] { mUR_Click(); });
+}
+
+void Form5::buildFrame() {
+  Image1 = named(new QLabel(Form), QStringLiteral("Image1"), QStringLiteral("Background picture"));
+  Image1->setScaledContents(true);
+  Image1->hide();
+
+  Panel3D1 = named(new CaptionPanel(Form, QString()), QStringLiteral("Panel3D1"),
+                   QStringLiteral("Recipe card"));
+  design(Panel3D1, 1170, 600, kCardWidth, kCardHeight);
+
+  sections::SectionToolbars::Hooks hooks;
+  hooks.mainPanel = Panel3D1;
+  hooks.exit = [this] { mOe_Click(); };
+  hooks.help = [this] { mH_Click(); };
+  hooks.caption = [this] { return windowTitle(); };
+  hooks.printPanelVisible = [this] { return SSPanel80 && !SSPanel80->isHidden(); };
+  // The side toolbar's commands of later concerns run through their menu
+  // items, so each lands on the handler its menu item has.
+  hooks.sideCommands = {
+      [this] { mOC_Click(); },    [this] { mOsr->trigger(); }, [this] { mODel->trigger(); },
+      [this] { mOCopy->trigger(); }, [this] { mOP->trigger(); }, [this] { mOW->trigger(); },
+      [this] { mH_Click(); },     [this] { mOe_Click(); }};
+  toolbars_ = new sections::SectionToolbars(Form, sections::SectionWindow::Form5, hooks);
+  Toolbar1 = toolbars_->Toolbar1;
+  Toolbar2 = toolbars_->Toolbar2;
+  Toolbar3 = toolbars_->Toolbar3;
+  StatusBar1 = toolbars_->StatusBar1;
+  // The status bar keeps the desktop's colours over any background.
+  StatusBar1->setAutoFillBackground(true);
+  keepDesktopColours(StatusBar1, {QPalette::Window, QPalette::WindowText});
+}
+
+void Form5::buildCard() {
+  QWidget* p = Panel3D1;
+
+  static const char* const kCaptions[19] = {
+      "Recipe:", "Yields:", "  Serving Information:", "Amount", "Type", "Ingredient", "Degrees",
+      "Oven Temperature:", "Cooking Time:", "   Cooking Information:", "   Directions:",
+      "    Ingredients:", "Enter Search Word(s):", "Current Yield Is:", "Change Yield To:",
+      "Note: Unless you save the Recipe after making these changes the Amount and Yield "
+      "Information will remain the same as originally displayed, the next time you view this "
+      "Recipe.",
+      "Amount", "Type", "Ingredient"};
+  // Captions of the card itself; the others go to their panels below.
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18})
+    Label1[i] = label(p, indexed("Label1", i), str(kCaptions[i]));
+
+  Label25 = label(p, QStringLiteral("Label25"), QStringLiteral("Type:"));
+  design(Label25, 120, 200, 520, 255);
+  Combo1 = combo(p, QStringLiteral("Combo1"), QStringLiteral("Recipe type"), true);
+  design(Combo1, 640, 160, 2760, 315);
+  SSPanel4 = named(new CaptionPanel(p, QStringLiteral("Recipe Files"), CaptionPanel::Place::Middle),
+                   QStringLiteral("SSPanel4"));
+  SSPanel4->setFrameShadow(QFrame::Sunken);
+  design(SSPanel4, 3520, 130, 1900, 375);
+  design(Label1[0], 5560, 200, 600, 255);
+  Text8 = box(p, QStringLiteral("Text8"), QStringLiteral("Recipe name"));
+  design(Text8, 6160, 160, 3300, 315);
+  Combo2 = named(new recipe_window::SimpleCombo(p), QStringLiteral("Combo2"),
+                 QStringLiteral("Recipe picker"));
+  design(Combo2, 6160, 160, 3300, kCardHeight * 5 / 100);
+
+  SSPanel1 = named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel1"),
+                   QStringLiteral("Recipe commands"));
+  design(SSPanel1, 120, 620, 9420, 450);
+  struct ButtonSpec {
+    QPushButton** member;
+    const char* name;
+    const char* caption;
+    int left, width;
+  };
+  const ButtonSpec row[] = {{&Command16, "Command16", "S&earch", 0, 730},
+                            {&Command1, "Command1", "&Create", 745, 1000},
+                            {&Command2, "Command2", "&View", 1775, 1000},
+                            {&Command5, "Command5", "&Modify", 2790, 1000},
+                            {&Command4, "Command4", "&Delete", 3815, 1000},
+                            {&Command8, "Command8", "C&alculate", 4830, 1000},
+                            {&Command7, "Command7", "&Print", 5845, 700},
+                            {&Command6, "Command6", "&Save", 6575, 700},
+                            {&Command25, "Command25", "S&pelling Check", 7290, 1260},
+                            {&Command3, "Command3", "E&xit", 8575, 560}};
+  for (const auto& b : row) {
+    *b.member = button(SSPanel1, str(b.name), str(b.caption));
+    design(*b.member, b.left + 20, 17, b.width, 408);
+  }
+
+  design(Label1[11], 120, 1130, 2400, 255);
+  // Lines 1-10 in the left column, 11-20 in the right.
+  constexpr int kColumnLeft[2] = {120, 4860};
+  constexpr int kLineTop = 1640, kLineHeight = 285;
+  for (int c = 0; c < 2; ++c) {
+    const int left = kColumnLeft[c];
+    const int header = c == 0 ? 3 : 16;
+    design(Label1[header], left, 1390, 660, 240);
+    design(Label1[header + 1], left + 630, 1390, 1000, 240);
+    design(Label1[header + 2], left + 1660, 1390, 2000, 240);
+    for (int r = 0; r < 10; ++r) {
+      const int i = c * 10 + r;
+      const int top = kLineTop + r * kLineHeight;
+      Text1[i] = box(p, indexed("Text1", i), QStringLiteral("Amount %1").arg(i + 1));
+      design(Text1[i], left, top, 600, kLineHeight);
+      Text4[i] = box(p, indexed("Text4", i), QStringLiteral("Measure %1").arg(i + 1));
+      design(Text4[i], left + 630, top, 1000, kLineHeight);
+      Text5[i] = box(p, indexed("Text5", i), QStringLiteral("Ingredient %1").arg(i + 1));
+      design(Text5[i], left + 1660, top, c == 0 ? 2900 : 2990, kLineHeight);
+    }
+  }
+
+  design(Label1[10], 120, 4560, 2000, 255);
+  Text2 = named(new QPlainTextEdit(p), QStringLiteral("Text2"), QStringLiteral("Directions"));
+  Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  design(Text2, 120, 4830, 5700, 1920);
+  Label12 = label(p, QStringLiteral("Label12"), QStringLiteral("Length (Max. = 1000) :"));
+  design(Label12, 120, 6810, 2000, 255);
+  Label13 = label(p, QStringLiteral("Label13"), QString());
+  Label13->setAccessibleName(QStringLiteral("Directions length"));
+  design(Label13, 2150, 6810, 800, 255);
+
+  design(Label1[9], 6000, 4560, 3400, 255);
+  design(Label1[7], 6000, 4890, 1620, 255);
+  Text3 = box(p, QStringLiteral("Text3"), QStringLiteral("Oven temperature"));
+  design(Text3, 7650, 4850, 650, 315);
+  design(Label1[6], 8360, 4890, 900, 255);
+  design(Label1[8], 6000, 5270, 1620, 255);
+  Text7 = box(p, QStringLiteral("Text7"), QStringLiteral("Cooking time"));
+  design(Text7, 7650, 5230, 1860, 315);
+  design(Label1[2], 6000, 5780, 3400, 255);
+  design(Label1[1], 6000, 6150, 700, 255);
+  Text6 = box(p, QStringLiteral("Text6"), QStringLiteral("Yield"));
+  design(Text6, 6720, 6110, 700, 315);
+  Combo4 = combo(p, QStringLiteral("Combo4"), QStringLiteral("Yield unit"), true);
+  design(Combo4, 7480, 6110, 2030, 315);
+
+  // The pick lists stand beside the box of the current line when shown.
+  Combo3 = combo(p, QStringLiteral("Combo3"), QStringLiteral("Amount pick list"), false);
+  design(Combo3, 120, 1640, 875, 315);
+  Combo5 = combo(p, QStringLiteral("Combo5"), QStringLiteral("Measure pick list"), false);
+  design(Combo5, 750, 1640, 1275, 315);
+  Combo6 = combo(p, QStringLiteral("Combo6"), QStringLiteral("Plural measure pick list"), false);
+  design(Combo6, 750, 1640, 1275, 315);
+
+  SSPanel3 = named(new CaptionPanel(p, QStringLiteral("Current Recipe Names")),
+                   QStringLiteral("SSPanel3"));
+  design(SSPanel3, 6160, 520, 3300, 3800);
+  List1 = named(new QListWidget(SSPanel3), QStringLiteral("List1"),
+                QStringLiteral("Current recipe names"));
+  design(List1, 50, 300, 3200, 3440);
+
+  Label2 = label(p, QStringLiteral("Label2"), QString());
+  design(Label2, 0, 0, 100, 100);
+  Text11 = box(p, QStringLiteral("Text11"), QStringLiteral("Entry colour sample"));
+  design(Text11, 0, 0, 100, 100);
+}
+
+void Form5::buildCardOverlays() {
+  QWidget* p = Panel3D1;
+  SSPanel6 = named(new CaptionPanel(p, QStringLiteral("Search Options")), QStringLiteral("SSPanel6"));
+  design(SSPanel6, 3585, 2685, 2685, 2562);
+  Command11 = button(SSPanel6, QStringLiteral("Command11"), QStringLiteral("Search by &Recipe"));
+  design(Command11, 240, 480, 2200, 450);
+  Command12 = button(SSPanel6, QStringLiteral("Command12"), QStringLiteral("Search by &Ingredient"));
+  design(Command12, 240, 1080, 2200, 450);
+  Command18 = button(SSPanel6, QStringLiteral("Command18"), QStringLiteral("Ca&ncel"));
+  design(Command18, 240, 1800, 2200, 450);
+
+  SSPanel5 = named(new CaptionPanel(p, QStringLiteral("Recipe Amount Calculator")),
+                   QStringLiteral("SSPanel5"));
+  design(SSPanel5, 1530, 1300, 6600, 3900);
+  Label1[13] = label(SSPanel5, indexed("Label1", 13), QStringLiteral("Current Yield Is:"));
+  design(Label1[13], 300, 480, 1700, 255);
+  Label20 = label(SSPanel5, QStringLiteral("Label20"), QString());
+  Label20->setAccessibleName(QStringLiteral("Current yield"));
+  Label20->setFrameShape(QFrame::Panel);
+  Label20->setFrameShadow(QFrame::Sunken);
+  design(Label20, 2050, 440, 900, 315);
+  Label21 = label(SSPanel5, QStringLiteral("Label21"), QString());
+  Label21->setAccessibleName(QStringLiteral("Current yield unit"));
+  design(Label21, 3050, 480, 2400, 255);
+  Label1[14] = label(SSPanel5, indexed("Label1", 14), QStringLiteral("Change Yield To:"));
+  design(Label1[14], 300, 1040, 1700, 255);
+  Text9 = box(SSPanel5, QStringLiteral("Text9"), QStringLiteral("New yield"));
+  design(Text9, 2050, 1000, 900, 315);
+  Label24 = label(SSPanel5, QStringLiteral("Label24"), QString());
+  Label24->setAccessibleName(QStringLiteral("New yield unit"));
+  design(Label24, 3050, 1040, 2400, 255);
+  Label1[15] = label(SSPanel5, indexed("Label1", 15),
+                     QStringLiteral("Note: Unless you save the Recipe after making these changes the "
+                                    "Amount and Yield Information will remain the same as "
+                                    "originally displayed, the next time you view this Recipe."));
+  Label1[15]->setWordWrap(true);
+  design(Label1[15], 300, 1600, 6000, 1000);
+  Command9 = button(SSPanel5, QStringLiteral("Command9"), QStringLiteral("Calculate New &Amounts"));
+  design(Command9, 700, 2950, 2700, 450);
+  Command10 = button(SSPanel5, QStringLiteral("Command10"), QStringLiteral("&Close"));
+  design(Command10, 3700, 2950, 2000, 450);
+
+  SSPanel10 = named(new CaptionPanel(p, QStringLiteral("Recipe Name Change\r")),
+                    QStringLiteral("SSPanel10"));
+  design(SSPanel10, 530, 700, 8600, 5700);
+  Label5 = label(SSPanel10, QStringLiteral("Label5"), QStringLiteral("Current Recipe Name:"));
+  design(Label5, 2030, 1536, 3615, 241);
+  Text15 = box(SSPanel10, QStringLiteral("Text15"), QStringLiteral("Current recipe name"));
+  design(Text15, 2030, 1826, 5145, 306);
+  Label6 = label(SSPanel10, QStringLiteral("Label6"), QStringLiteral("Change Recipe Name To:"));
+  design(Label6, 2030, 3158, 3045, 209);
+  Text16 = box(SSPanel10, QStringLiteral("Text16"), QStringLiteral("New recipe name"));
+  design(Text16, 2030, 3437, 5145, 306);
+  Command23 = button(SSPanel10, QStringLiteral("Command23"), QStringLiteral("Save Changed Recipe Name"));
+  design(Command23, 2030, 4941, 2625, 430);
+  Command24 = button(SSPanel10, QStringLiteral("Command24"), QStringLiteral("Cancel"));
+  design(Command24, 4930, 4941, 2205, 430);
+
+  SSPanel11 = named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel11"),
+                    QStringLiteral("Conversion"));
+  design(SSPanel11, 1530, 2200, 6600, 2200);
+  Label11 = label(SSPanel11, QStringLiteral("Label11"),
+                  QStringLiteral("Recipe function has found an older recipe data base Converion to "
+                                 "New Database is in Progress"));
+  Label11->setAlignment(Qt::AlignCenter);
+  Label11->setWordWrap(true);
+  QFont big = Label11->font();
+  big.setPointSizeF(12);
+  Label11->setFont(big);
+  design(Label11, 200, 200, 6200, 1100);
+  ProgressBar1 = named(new QProgressBar(SSPanel11), QStringLiteral("ProgressBar1"),
+                       QStringLiteral("Conversion progress"));
+  ProgressBar1->setRange(0, 30000);
+  ProgressBar1->setTextVisible(false);
+  design(ProgressBar1, 300, 1450, 6000, 350);
+
+  SSPanel12 = named(new CaptionPanel(p, QStringLiteral("Cookbook Titles")), QStringLiteral("SSPanel12"));
+  design(SSPanel12, 1530, 700, 6600, 5400);
+  for (int i = 0; i < 8; ++i) {
+    Label14[i] = label(SSPanel12, indexed("Label14", i), QStringLiteral("Cookbook # %1 -").arg(i + 1));
+    design(Label14[i], 300, 600 + i * 480, 1500, 255);
+    Text17[i] = box(SSPanel12, indexed("Text17", i), QStringLiteral("Title of cookbook %1").arg(i + 1));
+    design(Text17[i], 1850, 560 + i * 480, 4400, 315);
+  }
+  SSCommand4 = button(SSPanel12, QStringLiteral("SSCommand4"), QStringLiteral("&Save Changes and Close"));
+  design(SSCommand4, 500, 4600, 3000, 450);
+  SSCommand3 = button(SSPanel12, QStringLiteral("SSCommand3"), QStringLiteral("&Close"));
+  design(SSCommand3, 3800, 4600, 2300, 450);
+  connect(SSCommand4, &QPushButton::clicked, this, [this] { SSCommand4_Click(); });
+  connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
+  // The title boxes take 30 characters from typing; a longer stored title
+  // is shown whole.
+  for (QLineEdit* t : Text17) {
+    connect(t, &QLineEdit::textEdited, this, [t](const QString& typed) {
+      const QString before = t->property("typedBefore").toString();
+      bool ok = true;
+      const std::string bytes = platform::toCp1252(typed, &ok);
+      if ((!ok || bytes.size() > 30) && typed.size() > before.size()) {
+        const int caret = t->cursorPosition() - (typed.size() - before.size());
+        t->setText(before);
+        t->setCursorPosition(std::max(0, caret));
+        return;
+      }
+      t->setProperty("typedBefore", typed);
+    });
+    connect(t, &QLineEdit::textChanged, this,
+            [t](const QString& now) { t->setProperty("typedBefore", now); });
+  }
+}
+
+void Form5::buildSearchPanels() {
+  auto searchPanel = [this](const char* name, const char* caption) {
+    auto* s = named(new CaptionPanel(Form, str(caption)), str(name));
+    design(s, 1170, 600, kCardWidth, kCardHeight);
+    return s;
+  };
+  SSPanel2 = searchPanel("SSPanel2", "Search Files by Recipe");
+  Label1[12] = label(SSPanel2, indexed("Label1", 12), QStringLiteral("Enter Search Word(s):"));
+  design(Label1[12], 300, 520, 2100, 255);
+  Text10 = box(SSPanel2, QStringLiteral("Text10"), QStringLiteral("Search words"));
+  design(Text10, 2450, 480, 4400, 315);
+  Command14 = button(SSPanel2, QStringLiteral("Command14"), QStringLiteral("&Search"));
+  design(Command14, 7100, 420, 2200, 420);
+  Command17 = button(SSPanel2, QStringLiteral("Command17"), QStringLiteral("View &All Recipes"));
+  design(Command17, 7100, 900, 2200, 420);
+  Label32 = label(SSPanel2, QStringLiteral("Label32"), QString());
+  Label32->setAccessibleName(QStringLiteral("Matching recipes"));
+  design(Label32, 300, 1000, 6500, 255);
+  Grid1 = named(new platform::Grid(SSPanel2), QStringLiteral("Grid1"), QStringLiteral("Found recipes"));
+  design(Grid1, 300, 1420, 9060, 5000);
+  SSPanel7 = named(new CaptionPanel(SSPanel2, QStringLiteral("No Matching Recipes were found!"),
+                                    CaptionPanel::Place::Middle),
+                   QStringLiteral("SSPanel7"));
+  design(SSPanel7, 2790, 3867, 4320, 451);
+  Command15 = button(SSPanel2, QStringLiteral("Command15"), QStringLiteral("&View Selected Recipe"));
+  design(Command15, 2000, 6560, 2800, 450);
+  Command13 = button(SSPanel2, QStringLiteral("Command13"), QStringLiteral("&Close"));
+  design(Command13, 5100, 6560, 2200, 450);
+  List2 = named(new QListWidget(SSPanel2), QStringLiteral("List2"), QStringLiteral("Word search list"));
+  design(List2, 300, 1420, 1000, 500);
+
+  SSPanel8 = searchPanel("SSPanel8", "Search Recipes by Ingredient");
+  Label4 = label(SSPanel8, QStringLiteral("Label4"), QStringLiteral("Enter Search Ingredient(s) -"));
+  design(Label4, 300, 480, 3400, 255);
+  Text12 = box(SSPanel8, QStringLiteral("Text12"), QStringLiteral("Ingredient 1"));
+  design(Text12, 300, 760, 3400, 315);
+  Text13 = box(SSPanel8, QStringLiteral("Text13"), QStringLiteral("Ingredient 2"));
+  design(Text13, 300, 1140, 3400, 315);
+  Text14 = box(SSPanel8, QStringLiteral("Text14"), QStringLiteral("Ingredient 3"));
+  design(Text14, 300, 1520, 3400, 315);
+  for (int i = 0; i < 2; ++i) {
+    Label15[i] = label(SSPanel8, indexed("Label15", i), QStringLiteral("(Optional)"));
+    design(Label15[i], 3780, 1180 + i * 380, 1000, 255);
+  }
+  Label3 = label(SSPanel8, QStringLiteral("Label3"), QStringLiteral("Select Type of Recipe - If Desired -"));
+  design(Label3, 5000, 480, 4300, 255);
+  Combo7 = combo(SSPanel8, QStringLiteral("Combo7"), QStringLiteral("Search recipe type"), true);
+  design(Combo7, 5000, 760, 3300, 315);
+  Frame1 = named(new QGroupBox(QStringLiteral("Multi-Ingredient Options"), SSPanel8),
+                 QStringLiteral("Frame1"), QStringLiteral("Multi-Ingredient Options"));
+  Frame1->setAutoFillBackground(true);
+  design(Frame1, 5000, 1140, 3900, 800);
+  SSOption1[0] = option(Frame1, indexed("SSOption1", 0), QStringLiteral("Must contain All Ingredients"));
+  design(SSOption1[0], 150, 260, 3600, 240);
+  SSOption1[1] = option(Frame1, indexed("SSOption1", 1),
+                        QStringLiteral("At least One of the Ingredients"));
+  design(SSOption1[1], 150, 520, 3600, 240);
+  Command19 = button(SSPanel8, QStringLiteral("Command19"), QStringLiteral("&Search By Type"));
+  design(Command19, 300, 2060, 2200, 420);
+  Command22 = button(SSPanel8, QStringLiteral("Command22"), QStringLiteral("Search &All Recipes"));
+  design(Command22, 2700, 2060, 2200, 420);
+  Label7 = label(SSPanel8, QStringLiteral("Label7"), QString());
+  Label7->setAccessibleName(QStringLiteral("Matching recipes"));
+  design(Label7, 5100, 2140, 4200, 255);
+  Grid2 = named(new platform::Grid(SSPanel8), QStringLiteral("Grid2"), QStringLiteral("Found recipes"));
+  design(Grid2, 300, 2600, 9060, 3850);
+  SSPanel9 = named(new CaptionPanel(SSPanel8, QStringLiteral("No Matching Ingredients were found!"),
+                                    CaptionPanel::Place::Middle),
+                   QStringLiteral("SSPanel9"));
+  design(SSPanel9, 2445, 4436, 4860, 451);
+  Command20 = button(SSPanel8, QStringLiteral("Command20"), QStringLiteral("&View Selected Recipe"));
+  design(Command20, 2000, 6600, 2800, 450);
+  Command21 = button(SSPanel8, QStringLiteral("Command21"), QStringLiteral("&Close"));
+  design(Command21, 5100, 6600, 2200, 450);
+  List3 = named(new QListWidget(SSPanel8), QStringLiteral("List3"),
+                QStringLiteral("Ingredient search list"));
+  design(List3, 300, 2600, 1000, 500);
+
+  for (platform::Grid* g : {Grid1, Grid2}) {
+    g->setCols(2);
+    g->setRows(2);
+  }
+}
+
+void Form5::buildPrintPanel() {
+  SSPanel80 = named(new CaptionPanel(Form, QString()), QStringLiteral("SSPanel80"),
+                    QStringLiteral("Print panel"));
+  design(SSPanel80, 115, 60, 9570, 7200);
+  QWidget* p = SSPanel80;
+  VSPrinter1 = named(new platform::PrintControl(p), QStringLiteral("VSPrinter1"),
+                     QStringLiteral("Print preview"));
+  design(VSPrinter1, 3510, 90, 5970, 7060);
+  SSCommand2 = button(p, QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"));
+  design(SSCommand2, 7630, 129, 795, 226);
+  SSCommand1 = button(p, QStringLiteral("SSCommand1"), QStringLiteral("Enlarge"));
+  design(SSCommand1, 8630, 129, 750, 226);
+
+  auto frame = [&](QGroupBox*& member, const QString& name, const QString& caption, QRect r) {
+    member = named(new QGroupBox(caption, p), name, caption.isEmpty() ? name : caption);
+    design(member, r.x(), r.y(), r.width(), r.height());
+  };
+  frame(SSFrame80[0], indexed("SSFrame80", 0), QStringLiteral("Print Range"), QRect(195, 60, 3240, 540));
+  SSOption81 = option(SSFrame80[0], QStringLiteral("SSOption81"),
+                      QStringLiteral("All Entries with Data Will Print"));
+  design(SSOption81, 120, 240, 3000, 240);
+  frame(SSFrame80[2], indexed("SSFrame80", 2), QStringLiteral("Print Options"),
+        QRect(195, 590, 3240, 1215));
+  static const char* const kLayouts[4] = {"Full Page Printout (2 Column Ingred.)",
+                                          "Full Page Printout (1 Column Ingred.)",
+                                          "Top Half of Page Printout", "Bottom Half of Page Printout"};
+  for (int i = 0; i < 4; ++i) {
+    SSOption83[i] = option(SSFrame80[2], indexed("SSOption83", i), str(kLayouts[i]));
+    design(SSOption83[i], 120, 230 + i * 240, 3000, 240);
+  }
+  frame(Frame2, QStringLiteral("Frame2"), QString(), QRect(195, 1700, 3240, 700));
+  // "Decimals" stands above "Fractions".
+  SSOption80[1] = option(Frame2, indexed("SSOption80", 1), QStringLiteral("Print Amounts as Decimals (.25)"));
+  design(SSOption80[1], 120, 150, 3000, 240);
+  SSOption80[0] = option(Frame2, indexed("SSOption80", 0),
+                         QStringLiteral(" Print Amounts as Fractions (1/4)"));
+  design(SSOption80[0], 120, 400, 3000, 240);
+  frame(SSFrame80[1], indexed("SSFrame80", 1), QStringLiteral("Display Options"),
+        QRect(195, 2430, 3240, 1140));
+  SSOption82[0] = option(SSFrame80[1], indexed("SSOption82", 0), QStringLiteral("Do Not Display Guide Lines"));
+  design(SSOption82[0], 120, 230, 3000, 240);
+  SSOption82[1] = option(SSFrame80[1], indexed("SSOption82", 1), QStringLiteral("Display Guide Lines"));
+  design(SSOption82[1], 120, 470, 3000, 240);
+  Label80[2] = label(SSFrame80[1], indexed("Label80", 2), QStringLiteral("Orientation:"));
+  design(Label80[2], 120, 780, 1100, 240);
+  Panel3D80[2] = named(new CaptionPanel(SSFrame80[1], QStringLiteral(" Portrait"),
+                                        CaptionPanel::Place::Middle),
+                       indexed("Panel3D80", 2), QStringLiteral("Orientation"));
+  Panel3D80[2]->setCaptionAlignment(Qt::AlignLeft);
+  Panel3D80[2]->setFrameShadow(QFrame::Sunken);
+  design(Panel3D80[2], 1250, 740, 1850, 300);
+  Label80[1] = label(p, indexed("Label80", 1), QStringLiteral("Printer Font:"));
+  design(Label80[1], 195, 3700, 1100, 240);
+  Panel3D80[0] = named(new CaptionPanel(p, QString(), CaptionPanel::Place::Middle),
+                       indexed("Panel3D80", 0), QStringLiteral("Printer font"));
+  Panel3D80[0]->setCaptionAlignment(Qt::AlignLeft);
+  Panel3D80[0]->setFrameShadow(QFrame::Sunken);
+  design(Panel3D80[0], 1300, 3660, 2135, 300);
+  Label80[0] = label(p, indexed("Label80", 0), QStringLiteral("Font Size:"));
+  design(Label80[0], 195, 4040, 1100, 240);
+  Panel3D80[1] = named(new CaptionPanel(p, QString(), CaptionPanel::Place::Middle),
+                       indexed("Panel3D80", 1), QStringLiteral("Font size"));
+  Panel3D80[1]->setCaptionAlignment(Qt::AlignLeft);
+  Panel3D80[1]->setFrameShadow(QFrame::Sunken);
+  design(Panel3D80[1], 1300, 4000, 2135, 270);
+  frame(Frame3, QStringLiteral("Frame3"), QStringLiteral("Sample"), QRect(195, 4290, 3240, 825));
+  Panel3d82 = named(new CaptionPanel(Frame3, QStringLiteral("AaBbYyZz"), CaptionPanel::Place::Middle),
+                    QStringLiteral("Panel3d82"), QStringLiteral("Font sample"));
+  design(Panel3d82, 120, 240, 3000, 500);
+  static const char* const kButtons[6] = {"Printer &Font", "&Page Setup", "&Cancel",
+                                          "C&opy Current Page", "&Select Additional Recipes", "&Print"};
+  for (int i = 0; i < 6; ++i) SSCommand80[i] = button(p, indexed("SSCommand80", i), str(kButtons[i]));
+  design(SSCommand80[0], 195, 5160, 1560, 380);
+  design(SSCommand80[1], 1875, 5160, 1560, 380);
+  design(SSCommand80[3], 195, 5590, 3240, 350);
+  design(SSCommand80[4], 195, 5975, 3240, 340);
+  design(SSCommand80[5], 195, 6345, 3240, 350);
+  design(SSCommand80[2], 195, 6730, 3240, 380);
+
+  SSPanel13 = named(new CaptionPanel(p, QStringLiteral("Select Additional Recipes")),
+                    QStringLiteral("SSPanel13"));
+  design(SSPanel13, 0, 0, 9570, 7200);
+  static const char* const kPages[5] = {"Page One Recipes:", "Next Page Recipes:", "Next Page Recipes:",
+                                        "Next Page Recipes:", "Next Page Recipes:"};
+  for (int row = 0; row < 5; ++row) {
+    const int top = 800 + row * 1200;
+    Label16[row] = label(SSPanel13, indexed("Label16", row), str(kPages[row]));
+    design(Label16[row], 300, top - 330, 2000, 255);
+    for (int side = 0; side < 2; ++side) {
+      const int i = row * 2 + side;
+      const int left = side == 0 ? 2175 : 6220;
+      auto* typeLabel = label(SSPanel13, indexed("Label17", i), QStringLiteral("Type:"));
+      design(typeLabel, left - 700, top + 40, 650, 255);
+      Combo8[i] = combo(SSPanel13, indexed("Combo8", i), QStringLiteral("Slot %1 type").arg(i + 1), true);
+      design(Combo8[i], left, top, 2800, 315);
+      auto* recipeLabel = label(SSPanel13, indexed("Label18", i), QStringLiteral("Recipe:"));
+      design(recipeLabel, left - 700, top + 440, 650, 255);
+      Combo9[i] = combo(SSPanel13, indexed("Combo9", i), QStringLiteral("Slot %1 recipe").arg(i + 1), false);
+      design(Combo9[i], left, top + 400, 2800, 315);
+    }
+  }
+  auto* topLabel = label(SSPanel13, QStringLiteral("Label19(0)"), QStringLiteral("Top"));
+  design(topLabel, 2175, 560, 800, 240);
+  auto* bottomLabel = label(SSPanel13, QStringLiteral("Label19(1)"), QStringLiteral("Bottom"));
+  design(bottomLabel, 6220, 560, 800, 240);
+  SSCommand5 = button(SSPanel13, QStringLiteral("SSCommand5"), QStringLiteral("&Print Preview"));
+  design(SSCommand5, 2000, 6630, 2200, 405);
+  SSCommand6 = button(SSPanel13, QStringLiteral("SSCommand6"), QStringLiteral("&Cancel"));
+  design(SSCommand6, 5300, 6630, 2200, 405);
+}
+
+void Form5::FillLists() {
+  static const char* const kSingular[17] = {"bottle", "can",   "cup",   "dash",  "gallon", "large",
+                                            "lb.",    "medium", "oz.",  "piece", "pkg.",   "quart",
+                                            "slice",  "small", "Tbsp.", "tsp.",  "whole"};
+  static const char* const kPlural[17] = {"bottles", "cans",   "cups",   "dashes", "gallons", "large",
+                                          "lbs.",    "medium", "ozs.",   "pieces", "pkgs.",   "quarts",
+                                          "slices",  "small",  "Tbsps.", "tsps.",  "whole"};
+  static const char* const kUnits[9] = {"Serving(s)", "Casserole(s)", "Cake(s)",
+                                        "Pie(s)",     "Dozen",        "Loaf(s)",
+                                        "Pieces",     "Gallon(s)",    "Quart(s)"};
+  for (int n = 1; n <= 22; ++n) {
+    if (n <= 17) {
+      Combo5->addItem(str(kSingular[n - 1]));
+      Combo6->addItem(str(kPlural[n - 1]));
+    }
+    if (n <= 14) Combo3->addItem(str(recipe_card::FractionPickerValues[n - 1].entry));
+    if (n <= 9) recipe_window::addSorted(Combo4, str(kUnits[n - 1]));
+    const QString type = recipe_window::fromBytes(recipe_card::RecipeTypeList[n - 1]);
+    recipe_window::addSorted(Combo1, type);
+    recipe_window::addSorted(Combo7, type);
+    for (QComboBox* c : Combo8) recipe_window::addSorted(c, type);
+    RecipeTypeTable[n] = recipe_card::RecipeTypeList[n - 1];
+  }
+}
+
+void Form5::restoreDesignState() {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           SSPanel2, SSPanel3, SSPanel5, SSPanel6, SSPanel7, SSPanel8, SSPanel9, SSPanel10,
+           SSPanel11, SSPanel12, SSPanel13, SSPanel80, Combo3, Combo5, Combo6, List2, List3,
+           Label2, Text11, Grid1, Grid2})
+    w->hide();
+  Panel3D1->hide();  // shown by the activation
+  Combo2->raise();
+  mO->setEnabled(true);
+  mEdit->setEnabled(true);
+  mU->setEnabled(true);
+  for (QAction* a : {mOCr, mOV, mOCal, mOMo, mOP, mODel, mOSa, mO1, mO2, mO3, mO4, mO8})
+    a->setVisible(true);
+  mOChange->setEnabled(false);
+  mOex->setEnabled(false);
+  mOIm->setEnabled(false);
+  mOCopy->setVisible(false);
+  mOsr->setChecked(false);
+  mOCB->setEnabled(true);
+  mOCBTle->setEnabled(true);
+  mUB->setEnabled(false);
+  mUR->setEnabled(false);
+  Command16->setEnabled(true);
+  Command3->setEnabled(true);
+  Command23->setEnabled(false);
+  SSCommand1->setText(QStringLiteral("Enlarge"));
+  SSCommand80[4]->setEnabled(false);
+  SSOption81->setChecked(true);
+  SSOption83[0]->setChecked(true);
+  SSOption80[0]->setChecked(true);
+  SSOption1[0]->setChecked(true);
+  Toolbar1->setVisible(true);
+  StatusBar1->setPanelVisible(2, false);
+  Label13->setText(QStringLiteral("0"));
+
+  auto handlers = card_.hooks;
+  card_ = recipe_card::RecipeCard();
+  card_.hooks = handlers;
+  ShowCardState();
+}

@@ -1,0 +1,122 @@
+#include "recipe_window/window/form5_widgets.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "platform/codec.h"
+#include "shared/text_rules.h"
+
+namespace recipe_window {
+
+CaptionPanel::CaptionPanel(QWidget* parent, const QString& caption, Place place)
+    : QFrame(parent), place_(place) {
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setLineWidth(2);
+  setAutoFillBackground(true);
+  setCaption(caption);
+}
+
+void CaptionPanel::setCaption(const QString& caption) {
+  caption_ = caption;
+  QString shown = caption;
+  shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  setAccessibleName(shown.trimmed());
+  update();
+}
+
+void CaptionPanel::setCaptionAlignment(Qt::Alignment a) {
+  align_ = a;
+  update();
+}
+
+void CaptionPanel::paintEvent(QPaintEvent* e) {
+  QFrame::paintEvent(e);
+  if (caption_.isEmpty()) return;
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::WindowText));
+  QString shown = caption_;
+  // A caption that ends in a carriage return keeps its line above the controls.
+  while (shown.endsWith(QLatin1Char('\r'))) shown.chop(1);
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QRect r = contentsRect().adjusted(4, 3, -4, -3);
+  const Qt::Alignment v = place_ == Place::Top ? Qt::AlignTop : Qt::AlignVCenter;
+  p.drawText(r, static_cast<int>(align_ | v) | Qt::TextWordWrap, shown);
+}
+
+SimpleCombo::SimpleCombo(QWidget* parent) : QFrame(parent) {
+  line_ = new QLineEdit(this);
+  list_ = new QListWidget(this);
+  list_->setUniformItemSizes(true);
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    line_->setText(item->text());
+    emit Click();
+  });
+}
+
+QString SimpleCombo::text() const { return line_->text(); }
+void SimpleCombo::setText(const QString& text) { line_->setText(text); }
+int SimpleCombo::listCount() const { return list_->count(); }
+QString SimpleCombo::listItem(int index) const {
+  auto* item = list_->item(index);
+  return item ? item->text() : QString();
+}
+int SimpleCombo::listIndex() const { return list_->currentRow(); }
+void SimpleCombo::setListIndex(int index) {
+  list_->setCurrentRow(index);
+  if (auto* item = list_->item(index)) line_->setText(item->text());
+}
+void SimpleCombo::addItem(const QString& item) { addSorted(list_, item); }
+void SimpleCombo::removeItem(int index) { delete list_->takeItem(index); }
+void SimpleCombo::clear() {
+  list_->clear();
+  line_->clear();
+}
+
+void SimpleCombo::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  const int lineHeight = std::min(height(), line_->sizeHint().height());
+  const int rest = height() - lineHeight;
+  // Closed, the text line fills the box; open, the list takes the rest.
+  const bool open = rest > lineHeight / 2;
+  line_->setGeometry(0, 0, width(), open ? lineHeight : height());
+  list_->setGeometry(0, lineHeight, width(), std::max(0, rest));
+  list_->setVisible(open);
+}
+
+namespace {
+template <typename Count, typename At>
+int sortedPlace(const QString& item, Count count, At at) {
+  const std::string key = toBytes(item);
+  int lo = 0, hi = count();
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (text::lessNoCase(key, toBytes(at(mid))))
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo;
+}
+}  // namespace
+
+void addSorted(QListWidget* list, const QString& item) {
+  const int at = sortedPlace(item, [list] { return list->count(); },
+                             [list](int i) { return list->item(i)->text(); });
+  list->insertItem(at, item);
+}
+
+void addSorted(QComboBox* combo, const QString& item) {
+  const int at = sortedPlace(item, [combo] { return combo->count(); },
+                             [combo](int i) { return combo->itemText(i); });
+  combo->insertItem(at, item);
+}
+
+QString fromBytes(std::string_view bytes) { return platform::fromCp1252(bytes); }
+std::string toBytes(const QString& text) { return platform::toCp1252(text); }
+
+}  // namespace recipe_window

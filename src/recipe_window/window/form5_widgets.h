@@ -1,0 +1,76 @@
+#pragma once
+// Control kinds of the Recipe File window that Qt has no exact match for:
+// the 3-D panel with its caption, and the simple combo box whose list is
+// part of the box and shows as far as the box's height allows.
+#include <QFrame>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
+namespace recipe_window {
+
+// A raised panel. Its caption stands centred at the top (a panel holding
+// controls) or in the middle (a display panel such as the mode panel).
+// A carriage return in the caption is a line break.
+class CaptionPanel : public QFrame {
+ public:
+  enum class Place { Top, Middle };
+  CaptionPanel(QWidget* parent, const QString& caption, Place place = Place::Top);
+  QString caption() const { return caption_; }
+  void setCaption(const QString& caption);
+  void setCaptionAlignment(Qt::Alignment a);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QString caption_;
+  Place place_;
+  Qt::Alignment align_ = Qt::AlignHCenter;
+};
+
+// The simple combo box: a text line with its list under it. The list keeps
+// its items sorted without regard to case.
+class SimpleCombo : public QFrame {
+  Q_OBJECT
+ public:
+  explicit SimpleCombo(QWidget* parent);
+  QLineEdit* line() const { return line_; }
+  QListWidget* list() const { return list_; }
+
+  QString text() const;
+  void setText(const QString& text);
+  int listCount() const;
+  QString listItem(int index) const;
+  int listIndex() const;  // -1 when no item is chosen
+  void setListIndex(int index);
+  void addItem(const QString& item);  // in its sorted place
+  void removeItem(int index);
+  void clear();                       // list and text
+
+ signals:
+  void Click();  // an item chosen by the user
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QLineEdit* line_;
+  QListWidget* list_;
+};
+
+// Sorted inserts for the lists and combo boxes that keep their items in
+// alphabetical order without regard to case; equal items keep their order.
+void addSorted(QListWidget* list, const QString& item);
+void addSorted(QComboBox* combo, const QString& item);
+
+// Texts between the controls and the card's Windows-1252 bytes.
+QString fromBytes(std::string_view bytes);
+std::string toBytes(const QString& text);
+
+}  // namespace recipe_window

@@ -1,0 +1,222 @@
+// Cookbooks, their titles, the lists the start-up fills and the panel colour.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "form5_fixture.h"
+#include "platform/file_io.h"
+#include "platform/grid/grid.h"
+#include "shared/hinfo1.h"
+#include "shared/settings_store.h"
+
+namespace {
+std::vector<QString> items(QComboBox* c) {
+  std::vector<QString> out;
+  for (int i = 0; i < c->count(); ++i) out.push_back(c->itemText(i));
+  return out;
+}
+std::string counted(std::string_view text) {
+  std::string r;
+  r += static_cast<char>(text.size());
+  r += '\0';
+  r += text;
+  return r;
+}
+int checkedCookbook(const Form5& f) {
+  int checked = 0;
+  for (int i = 1; i <= 8; ++i)
+    if (f.mOCB1[i]->isChecked()) checked = checked ? -1 : i;
+  return checked;
+}
+}  // namespace
+
+TEST(Form5Cookbooks, StartUpCaptionMenuAndLists) {
+  Form5Fixture fx;
+  ASSERT_TRUE(SettingsStore::writeText(settings::CookbookTitle(1), "  Family Favourites  "));
+  ASSERT_TRUE(SettingsStore::writeText(settings::CookbookTitle(2), "Soups & Stews"));
+  auto& f = fx.open();
+  EXPECT_EQ(HINFO1::CurrentCookbook, 1);
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Tavolette - Recipe File - Cookbook #1 - Family Favourites"));
+  EXPECT_EQ(checkedCookbook(f), 1);
+  EXPECT_EQ(f.mOCB1[1]->text(), QStringLiteral("Cookbook #1 -   Family Favourites  "));
+  EXPECT_EQ(f.mOCB1[2]->text(), QStringLiteral("Cookbook #2 - Soups && Stews"));
+  EXPECT_EQ(f.mOCB1[8]->text(), QStringLiteral("Cookbook #8 - "));
+
+  const auto units = items(f.Combo4);
+  EXPECT_EQ(units.front(), QStringLiteral("Cake(s)"));
+  EXPECT_EQ(units[1], QStringLiteral("Casserole(s)"));
+  EXPECT_EQ(units.back(), QStringLiteral("Serving(s)"));
+  EXPECT_EQ(items(f.Combo3).front(), QStringLiteral("1/8"));
+  EXPECT_EQ(items(f.Combo3).back(), QStringLiteral("2"));
+  EXPECT_EQ(items(f.Combo6)[3], QStringLiteral("dashes"));
+  EXPECT_EQ(items(f.Combo1).front(), QStringLiteral("Appetizers and beverages"));
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Recipe Files"));
+}
+
+TEST(Form5Cookbooks, FamilyNameLeadsTheCaption) {
+  Form5Fixture fx;
+  ASSERT_TRUE(SettingsStore::writeText(settings::FamilyNameSetting, "Rossi"));
+  auto& f = fx.open();
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rossi Tavolette - Recipe File - Cookbook #1 - "));
+}
+
+TEST(Form5Cookbooks, ChoosingACookbookStoresItAndStartsAfresh) {
+  Form5Fixture fx;
+  ASSERT_TRUE(SettingsStore::writeText(settings::CookbookTitle(3), "Baking"));
+  ASSERT_TRUE(SettingsStore::writeText(settings::ShoppingCookbookSetting, " 6"));
+  auto& f = fx.open();
+  // Search results of the cookbook before.
+  f.Panel3D1->hide();
+  f.SSPanel2->show();
+  f.Grid1->setRows(5);
+  f.Grid1->show();
+  f.Label32->setText(QStringLiteral("4 Matches"));
+  f.List1->addItem(QStringLiteral("Old line"));
+  f.mOsr->setChecked(true);
+
+  f.mOCB1_Click(3);
+  EXPECT_EQ(fx.recordBytes("GColor4.Fil", 40, 1).substr(0, 4), counted(" 3"));
+  EXPECT_EQ(SettingsStore::readText(settings::ShoppingCookbookSetting), " 6");
+  EXPECT_EQ(HINFO1::CurrentCookbook, 3);
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Tavolette - Recipe File - Cookbook #3 - Baking"));
+  EXPECT_EQ(f.toolbars().statusText(), f.windowTitle());
+  EXPECT_EQ(checkedCookbook(f), 3);
+  EXPECT_FALSE(f.SSPanel2->isVisible());
+  EXPECT_TRUE(f.Panel3D1->isVisible());
+  EXPECT_FALSE(f.Grid1->isVisible());
+  EXPECT_EQ(f.Grid1->rows(), 1);
+  EXPECT_TRUE(f.Label32->text().isEmpty());
+  EXPECT_EQ(f.List1->count(), 0);
+  EXPECT_FALSE(f.mOsr->isChecked());
+  EXPECT_TRUE(f.Command1->isEnabled());
+  EXPECT_TRUE(f.Command2->isEnabled());
+
+  f.mOCB1_Click(5);
+  for (QComboBox* c : {f.Combo1, f.Combo7}) EXPECT_EQ(c->count(), 22);
+  for (QComboBox* c : f.Combo8) EXPECT_EQ(c->count(), 22);
+  EXPECT_EQ(f.Combo3->count(), 14);
+  EXPECT_EQ(f.Combo4->count(), 9);
+  EXPECT_EQ(f.Combo5->count(), 17);
+  EXPECT_EQ(f.Combo6->count(), 17);
+  EXPECT_EQ(checkedCookbook(f), 5);
+}
+
+TEST(Form5Cookbooks, UnsavedWorkIsAskedAboutAndCancelKeepsTheCookbook) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  f.card().RecipeChanged = 1;
+  f.card().boxes.Text3 = "350";
+  f.ShowCardState();
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  f.mOCB1_Click(2);
+  EXPECT_EQ(HINFO1::CurrentCookbook, 1);
+  EXPECT_EQ(f.Text3->text(), QStringLiteral("350"));
+  EXPECT_EQ(SettingsStore::readText(settings::RecipeCookbookSetting), "");
+
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"));
+  f.mOCB1_Click(2);
+  EXPECT_EQ(HINFO1::CurrentCookbook, 2);
+  EXPECT_TRUE(f.Text3->text().isEmpty());
+}
+
+TEST(Form5Cookbooks, ACookbookNumberNoCookbookHasFallsBackToTheFirst) {
+  for (const char* stored : {"", " 0", " 9", "abc"}) {
+    Form5Fixture fx;
+    ASSERT_TRUE(SettingsStore::writeText(settings::RecipeCookbookSetting, stored));
+    auto& f = fx.open();
+    EXPECT_EQ(HINFO1::CurrentCookbook, 1) << stored;
+    EXPECT_EQ(checkedCookbook(f), 1) << stored;
+  }
+}
+
+TEST(Form5Cookbooks, TitlesRoundTripThroughRecordsTwoToNine) {
+  Form5Fixture fx;
+  ASSERT_TRUE(SettingsStore::writeText(settings::CookbookTitle(4), "Old Title"));
+  auto& f = fx.open();
+  f.mOCBTle_Click();
+  ASSERT_TRUE(f.SSPanel12->isVisible());
+  EXPECT_EQ(f.Text17[3]->text(), QStringLiteral("Old Title"));
+
+  const QString thirty = QStringLiteral("Cakes, Cookies & Sweet Breads!");
+  ASSERT_EQ(thirty.size(), 30);
+  f.Text17[0]->setText(QStringLiteral(" Breakfast "));
+  f.Text17[1]->setText(thirty);
+  f.Text17[3]->clear();
+  // A 31st typed character is refused.
+  f.Text17[1]->setFocus();
+  f.Text17[1]->end(false);
+  QTest::keyClicks(f.Text17[1], QStringLiteral("x"));
+  EXPECT_EQ(f.Text17[1]->text(), thirty);
+
+  f.SSCommand4_Click();
+  EXPECT_FALSE(f.SSPanel12->isVisible());
+  EXPECT_EQ(fx.recordBytes("GColor4.Fil", 40, 2).substr(0, 13), counted(" Breakfast "));
+  EXPECT_EQ(fx.recordBytes("GColor4.Fil", 40, 3).substr(0, 32), counted(thirty.toStdString()));
+  EXPECT_EQ(fx.recordBytes("GColor4.Fil", 40, 5).substr(0, 2), counted(""));
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Tavolette - Recipe File - Cookbook #1 - Breakfast"));
+  EXPECT_EQ(f.mOCB1[1]->text(), QStringLiteral("Cookbook #1 -  Breakfast "));
+  EXPECT_EQ(f.mOCB1[2]->text(), QStringLiteral("Cookbook #2 - Cakes, Cookies && Sweet Breads!"));
+  EXPECT_EQ(f.mOCB1[4]->text(), QStringLiteral("Cookbook #4 - "));
+  EXPECT_EQ(f.toolbars().statusText(), f.windowTitle());
+
+  // "&Close" leaves the file as it was.
+  const std::string before = fx.folder.bytes("GColor4.Fil");
+  f.mOCBTle_Click();
+  f.Text17[0]->setText(QStringLiteral("Changed"));
+  f.SSCommand3_Click();
+  EXPECT_FALSE(f.SSPanel12->isVisible());
+  EXPECT_EQ(fx.folder.bytes("GColor4.Fil"), before);
+}
+
+TEST(Form5Cookbooks, TitlesThatCannotBeWrittenAreReportedAndKept) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  f.mOCBTle_Click();
+  f.Text17[0]->setText(QStringLiteral("Lost?"));
+  platform::setFaultHook([](platform::FileOp op, const std::string&) {
+    return op == platform::FileOp::Write || op == platform::FileOp::Rename;
+  });
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("could not be saved"));
+  f.SSCommand4_Click();
+  platform::setFaultHook({});
+  EXPECT_TRUE(f.SSPanel12->isVisible());
+  EXPECT_EQ(f.Text17[0]->text(), QStringLiteral("Lost?"));
+}
+
+TEST(Form5Colors, DefaultStaysTheWordAndAChosenColourIsStoredAsDigits) {
+  {
+    Form5Fixture fx;
+    ASSERT_TRUE(SettingsStore::writeText(settings::RecipePanelColorSetting, "Default"));
+    auto& f = fx.open();
+    EXPECT_EQ(sections::backColor(f.SSPanel12), sections::backColor(f.Label2));
+    fx.desktop.answerMsgBox(platform::No, QStringLiteral("Select New Color"));
+    f.mOC_Click();
+    EXPECT_EQ(f.colors.PanelColorChanged, 1);
+    fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save changes made to Panel Color?"));
+    f.mOe_Click();
+    EXPECT_EQ(SettingsStore::readText(settings::RecipePanelColorSetting), "Default");
+  }
+  {
+    Form5Fixture fx;
+    auto& f = fx.open();
+    // An empty record gives light grey to the panels.
+    EXPECT_EQ(sections::backColor(f.Panel3D1), 12632256);
+    fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Select New Color")).answerColor(0x80FF80);
+    f.mOC_Click();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Panel3D1, f.SSPanel1, f.SSPanel12, f.SSPanel13, f.Frame1})
+      EXPECT_EQ(sections::backColor(w), 0x80FF80);
+    EXPECT_EQ(sections::backColor(f.SSPanel80), sections::backColor(f.Label2));
+    // A cookbook change shows the stored colour again; Exit still asks.
+    f.mOCB1_Click(2);
+    EXPECT_EQ(sections::backColor(f.Panel3D1), 12632256);
+    fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save changes made to Panel Color?"));
+    f.mOe_Click();
+    EXPECT_EQ(SettingsStore::readText(settings::RecipePanelColorSetting), "12632256");
+  }
+}

@@ -1,0 +1,291 @@
+// The section frame of the Recipe File window: the main screen's place,
+// Exit and the close box, keys, help, the popup and the toolbars.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "form5_fixture.h"
+#include "platform/units.h"
+#include "shared/hinfo1.h"
+#include "shared/sections/section_tables.h"
+#include "shared/sections/section_toolbars.h"
+#include "shared/settings_store.h"
+
+using testing_support::DesktopCall;
+
+TEST(Form5Frame, TakesTheMainScreensPlaceAndGivesItBackWhereItStands) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.pos(), fx.main->pos());
+  EXPECT_EQ(f.size(), fx.main->size());
+  EXPECT_FALSE(fx.main->isVisible());
+  EXPECT_TRUE(f.Panel3D1->isVisible());
+  EXPECT_EQ(f.toolbars().statusText(), f.windowTitle());
+
+  f.move(f.x() + 40, f.y() + 25);
+  const QPoint moved = f.pos();
+  const QSize mainSize = fx.main->size();
+  f.mOe_Click();
+  settle();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_TRUE(fx.main->isVisible());
+  EXPECT_EQ(fx.main->pos(), moved);
+  EXPECT_EQ(fx.main->size(), mainSize);
+  EXPECT_EQ(f.WindowClosedByExit, 9);
+
+  // Opened again, it loads afresh at the main screen's place.
+  fx.main->mRF_Click();
+  settle();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.pos(), fx.main->pos());
+}
+
+TEST(Form5Frame, CloseBoxAsksAboutUnsavedWorkAndCancelKeepsTheWindow) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  f.card().RecipeChanged = 1;
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  f.close();
+  settle();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_FALSE(fx.main->isVisible());
+
+  // No: the window closes without saving; the colour question follows a change.
+  f.colors.PanelColorChanged = 1;
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"))
+      .answerMsgBox(platform::No, QStringLiteral("Save changes made to Panel Color?"));
+  f.close();
+  settle();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(fx.main->isVisible());
+  EXPECT_EQ(f.colors.PanelColorChanged, 0);
+}
+
+TEST(Form5Frame, EscClosesTheTopmostPanelThenTheWindowWithoutTheColourQuestion) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  f.mOCBTle_Click();
+  ASSERT_TRUE(f.SSPanel12->isVisible());
+  QTest::keyClick(f.Text17[0], Qt::Key_Escape);
+  EXPECT_FALSE(f.SSPanel12->isVisible());
+  EXPECT_TRUE(f.isVisible());
+
+  f.colors.PanelColorChanged = 1;  // never asked about on Esc
+  int esc = 27;
+  f.Form_KeyPress(esc);
+  EXPECT_EQ(esc, 0);
+  settle();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(fx.main->isVisible());
+}
+
+TEST(Form5Frame, EscWithUnsavedWorkAsksAndCancelStays) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  f.card().AmountsRecalculated = 9;
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  int esc = 27;
+  f.Form_KeyPress(esc);
+  EXPECT_TRUE(f.isVisible());
+}
+
+TEST(Form5Frame, HelpTopicFollowsTheFirstVisiblePanel) {
+  struct Case {
+    bool print, words, ingredients;
+    int topic;
+  };
+  const Case cases[] = {{false, false, false, 3030}, {true, false, false, 1014},
+                        {true, true, false, 1014},   {false, true, false, 3031},
+                        {false, false, true, 3050},  {false, true, true, 3031}};
+  Form5Fixture fx;
+  auto& f = fx.open();
+  for (const auto& c : cases) {
+    f.SSPanel80->setVisible(c.print);
+    f.SSPanel2->setVisible(c.words);
+    f.SSPanel8->setVisible(c.ingredients);
+    fx.desktop.clearCalls();
+    f.mH_Click();
+    f.Form_KeyDown(112);
+    EXPECT_EQ(fx.desktop.helpTopics(), (std::vector<int>{c.topic, c.topic}))
+        << c.print << c.words << c.ingredients;
+  }
+  // F1 pressed in a box reaches the window before the box.
+  f.SSPanel80->show();
+  f.SSPanel2->hide();
+  f.SSPanel8->hide();
+  fx.desktop.clearCalls();
+  QTest::keyClick(f.Text8, Qt::Key_F1);
+  EXPECT_EQ(fx.desktop.helpTopics(), std::vector<int>{1014});
+}
+
+TEST(Form5Frame, RightButtonOpensTheOptionsPopupOnlyWhereItBelongs) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  QTest::mouseClick(f.SSPanel4, Qt::RightButton);
+  ASSERT_EQ(f.popups.size(), 1u);
+  EXPECT_EQ(f.popups[0], f.mO);
+  EXPECT_FALSE(f.mOCopy->isVisible());
+
+  // Entry boxes have no popup, and their parent panel does not take over.
+  QTest::mouseClick(f.Text1[3], Qt::RightButton);
+  EXPECT_EQ(f.popups.size(), 1u);
+  QTest::mouseClick(f.Command2, Qt::LeftButton);  // a left click is no popup either
+  EXPECT_EQ(f.popups.size(), 1u);
+
+  // With copy enabled the popup carries "Cop&y"; afterwards it is gone again.
+  f.mOCo1->setEnabled(true);
+  QTest::mouseClick(f.Label25, Qt::RightButton);
+  ASSERT_EQ(f.popups.size(), 2u);
+  EXPECT_EQ(f.copyAtPopup, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(f.mOCopy->isVisible());
+  EXPECT_FALSE(f.toolbars().sideButton(4)->isEnabled());
+
+  f.mO->setEnabled(false);
+  QTest::mouseClick(f.SSPanel4, Qt::RightButton);
+  EXPECT_EQ(f.popups.size(), 2u);
+}
+
+TEST(Form5Frame, SideToolbarRunsTheWindowsCommands) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  const auto& values = sections::sectionToolbarValues(sections::SectionWindow::Form5);
+  ASSERT_EQ(f.toolbars().sideButtonCount(), 8);
+  for (int i = 1; i <= 8; ++i)
+    EXPECT_EQ(f.toolbars().sideButton(i)->toolTip(), QString::fromLatin1(values.side[i - 1].tooltip));
+
+  // 1 Panel Color asks its question; 7 Help opens the window's topic.
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Select New Color"));
+  f.toolbars().sideButton(1)->trigger();
+  EXPECT_EQ(f.toolbars().statusText(), f.windowTitle());
+  fx.desktop.clearCalls();
+  f.toolbars().sideButton(7)->trigger();
+  EXPECT_EQ(fx.desktop.helpTopics(), std::vector<int>{3030});
+
+  // While the print panel is open every button only beeps.
+  f.SSPanel80->show();
+  fx.desktop.clearCalls();
+  f.Toolbar2_ButtonClick(8);
+  f.Toolbar2_ButtonClick(7);
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::Beep).size(), 2u);
+  EXPECT_TRUE(fx.desktop.helpTopics().empty());
+  EXPECT_TRUE(f.isVisible());
+  f.SSPanel80->hide();
+
+  // 8 Exit closes the window.
+  f.toolbars().sideButton(8)->trigger();
+  settle();
+  EXPECT_FALSE(f.isVisible());
+}
+
+TEST(Form5Frame, TopToolbarSectionButtonsRunExit) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  for (int i = 1; i <= 49; ++i) EXPECT_EQ(f.toolbars().topButton(i)->isEnabled(), i != 45 && i != 46) << i;
+
+  f.card().RecipeChanged = 1;
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  f.Toolbar1_ButtonClick(28);  // "Recipe File" closes like any section button
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.toolbars().statusText(), QStringLiteral("Loading"));
+
+  f.card().RecipeChanged = 0;
+  f.Toolbar1_ButtonClick(45);
+  EXPECT_EQ(f.toolbars().statusText(), QStringLiteral("Loading"));
+  EXPECT_TRUE(f.isVisible());
+  f.Toolbar1_ButtonClick(1);
+  settle();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(fx.main->isVisible());
+}
+
+TEST(Form5Frame, HiddenTopToolbarComesBackFromTheStatusPanel) {
+  Form5Fixture fx;
+  ASSERT_TRUE(SettingsStore::writeText(settings::TopToolbarSetting, "OFF"));
+  auto& f = fx.open();
+  ASSERT_EQ(HINFO1::TopToolbarHidden, 99);
+  EXPECT_FALSE(f.Toolbar1->isVisible());
+  EXPECT_TRUE(f.StatusBar1->panelVisible(2));
+  const int32_t panelHeight = platform::pixelsToTwips(f.Panel3D1->height());
+  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
+              sections::mainPanelTopWithoutToolbar(HINFO1::MainHeight, panelHeight), 15);
+
+  f.StatusBar1_PanelClick(2);
+  EXPECT_TRUE(f.Toolbar1->isVisible());
+  EXPECT_FALSE(f.StatusBar1->panelVisible(2));
+  EXPECT_EQ(HINFO1::TopToolbarHidden, 0);
+  EXPECT_EQ(fx.recordBytes("GColor1.Fil", 20, 55).substr(0, 2), std::string("\0\0", 2));
+  EXPECT_EQ(SettingsStore::readText(settings::TopToolbarSetting), "");
+  // The card panel now stands under the toolbar, without the activation's 45 twips.
+  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
+              sections::mainPanelTopUnderToolbar(
+                  HINFO1::MainHeight, panelHeight, platform::pixelsToTwips(f.StatusBar1->height()),
+                  platform::pixelsToTwips(f.Toolbar1->y()),
+                  platform::pixelsToTwips(f.Toolbar1->height()), 0),
+              15);
+}
+
+TEST(Form5Frame, CardPanelStandsUnderTheTopToolbarAtActivation) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  const int32_t panelHeight = platform::pixelsToTwips(f.Panel3D1->height());
+  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
+              sections::mainPanelTopUnderToolbar(
+                  HINFO1::MainHeight, panelHeight, platform::pixelsToTwips(f.StatusBar1->height()),
+                  platform::pixelsToTwips(f.Toolbar1->y()),
+                  platform::pixelsToTwips(f.Toolbar1->height()), 45),
+              15);
+  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->x()),
+              sections::mainPanelLeft(HINFO1::MainWidth, platform::pixelsToTwips(f.Panel3D1->width())),
+              15);
+  // The search panels take the card panel's place.
+  EXPECT_EQ(f.SSPanel2->pos(), f.Panel3D1->pos());
+  EXPECT_EQ(f.SSPanel8->pos(), f.Panel3D1->pos());
+}
+
+TEST(Form5Frame, ActivationLeavesTheCardHiddenUnderASearchPanel) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  f.Panel3D1->hide();
+  f.SSPanel2->show();
+  f.Form_Activate();
+  EXPECT_FALSE(f.Panel3D1->isVisible());
+  f.SSPanel2->hide();
+  f.Form_Activate();
+  EXPECT_TRUE(f.Panel3D1->isVisible());
+}
+
+TEST(Form5Frame, UtilitiesStayDisabledWithoutTheBackupUtility) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  emit f.mU->aboutToShow();
+  EXPECT_FALSE(f.mUB->isEnabled());
+  EXPECT_FALSE(f.mUR->isEnabled());
+}
+
+TEST(Form5Frame, BackupIsOfferedOnceAnyIndexHoldsText) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  int shown = 0;
+  f.setBackupUtility([&] { ++shown; });
+  emit f.mU->aboutToShow();
+  EXPECT_FALSE(f.mUB->isEnabled());
+  EXPECT_TRUE(f.mUR->isEnabled());
+  // A blank record left by a deletion counts as text.
+  fx.folder.write("Vegenfil.db1", std::string("\1\0 ", 3) + std::string(57, '\0'));
+  emit f.mU->aboutToShow();
+  EXPECT_TRUE(f.mUB->isEnabled());
+
+  f.card().RecipeChanged = 1;
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  f.mUB_Click();
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(f.card().RecipeChanged, 1);
+}
