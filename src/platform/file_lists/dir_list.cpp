@@ -53,15 +53,15 @@ bool DirList::setPath(const QString& folder) {
 
 bool DirList::setDrive(const QString& volumeRoot) {
   const QString root = QDir::cleanPath(volumeRoot);
+  QString start = root;
+  const QString program = absoluteClean(QString::fromStdString(programFolder()));
+  const std::vector<Volume> vols = driveVolumes(program);
+  const int v = volumeIndexOf(vols, program);
+  if (v >= 0 && vols[v].root == root) start = program;
+  // The folder last chosen there, unless it has gone since; then the start.
   auto it = lastOnVolume_.find(root);
-  QString folder = it != lastOnVolume_.end() ? it->second : root;
-  if (it == lastOnVolume_.end()) {
-    const QString program = absoluteClean(QString::fromStdString(programFolder()));
-    const std::vector<Volume> vols = driveVolumes(program);
-    const int v = volumeIndexOf(vols, program);
-    if (v >= 0 && vols[v].root == root) folder = program;
-  }
-  return setPath(folder);
+  if (it != lastOnVolume_.end() && it->second != start && setPath(it->second)) return true;
+  return setPath(start);
 }
 
 QString DirList::entryPath(int r) const {

@@ -20,9 +20,10 @@ class DirList : public QListWidget {
   // Chooses `folder`; false, with nothing changed, when it cannot be read.
   bool setPath(const QString& folder);
 
-  // Moves to the folder last chosen on the volume mounted at `volumeRoot`:
-  // at first the program folder on its own volume, the volume's top folder
-  // on the others. False when that folder cannot be read.
+  // Moves to the folder last chosen on the volume mounted at `volumeRoot`,
+  // or, before any choice there or when that folder has gone, to the
+  // volume's start: the program folder on its own volume, the top folder on
+  // the others. False when neither can be read.
   bool setDrive(const QString& volumeRoot);
 
   // The full path of entry `row`.

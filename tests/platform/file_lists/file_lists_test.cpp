@@ -249,3 +249,13 @@ TEST(DriveList, ChangeRunsWhenTheDriveDiffersByUserOrCode) {
   EXPECT_EQ(changes.count(), 2);
   EXPECT_EQ(drives.currentIndex(), 2);
 }
+
+TEST(DirList, ADriveWhoseLastFolderWentAwayStartsAfresh) {
+  DriveTree t;
+  platform::DirList list;
+  ASSERT_TRUE(list.setPath(t.program + "/apples"));
+  ASSERT_TRUE(list.setPath(t.d));
+  ASSERT_TRUE(QDir(t.program + "/apples").removeRecursively());
+  ASSERT_TRUE(list.setDrive(t.c));
+  EXPECT_EQ(list.path(), t.program);
+}

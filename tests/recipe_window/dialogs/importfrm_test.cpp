@@ -18,6 +18,7 @@
 #include "platform/file_lists/file_list.h"
 #include "platform/file_lists/volumes.h"
 #include "platform/program_folder.h"
+#include "platform/units.h"
 #include "recipe_window/dialogs/importfrm.h"
 #include "shared/hinfo1.h"
 #include "support/scripted_desktop.h"
@@ -443,4 +444,44 @@ TEST(Importfrm, ImportChangingFolderForgetsTheChosenFile) {
   EXPECT_EQ(f.Text2->text(), QString());
   EXPECT_FALSE(f.Command1->isEnabled());
   EXPECT_TRUE(fx.files().isEmpty());
+}
+
+TEST(Importfrm, ChoosingADriveWhileTheShownFolderIsGoneReportsTheDevice) {
+  DialogFixture fx;
+  QDir().mkpath(fx.c + "/Temp");
+  Importfrm& f = fx.open(0);
+  f.Dir1->setPath(fx.c + "/Temp");
+  ASSERT_TRUE(QDir(fx.c + "/Temp").removeRecursively());
+  fx.desktop.answerMsgBox(platform::OK, "Device Unavailable!  ");
+  QTest::keyClick(f.Drive1, Qt::Key_Down);
+  const auto b = fx.boxes();
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].title, "Device Status");
+  // Back on drive C:, at its folder, with lists that agree.
+  EXPECT_EQ(f.Drive1->drive(), fx.c);
+  EXPECT_EQ(f.Dir1->path(), fx.program);
+  EXPECT_EQ(f.Label6->text(), fx.program + "/");
+  EXPECT_EQ(f.File1->path(), fx.program);
+  EXPECT_FALSE(f.Command1->isEnabled());
+}
+
+TEST(Importfrm, SizeFollowsTheMainScreenOnlyInFullScreenMode) {
+  struct Case { int screenMode; int width, height; };  // twips
+  const Case cases[] = {{0, 6300, 3420}, {9, 5625, 4545}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screenMode);
+    DialogFixture fx;
+    HINFO1::ScreenMode = int16_t(c.screenMode);
+    HINFO1::MainWidth = 15000;
+    HINFO1::MainHeight = 9000;
+    Importfrm& f = fx.open(0);
+    EXPECT_NEAR(platform::pixelsToTwips(f.width()), c.width, 15);
+    EXPECT_NEAR(platform::pixelsToTwips(f.height()), c.height, 15);
+    EXPECT_NEAR(platform::pixelsToTwips(f.x()) + platform::pixelsToTwips(f.width()) / 2.0, 7500, 15);
+    EXPECT_NEAR(platform::pixelsToTwips(f.y()) + platform::pixelsToTwips(f.height()) / 2.0, 4600,
+                15);
+    // The controls grow with the dialog only in full screen mode.
+    EXPECT_NEAR(platform::pixelsToTwips(f.Dir1->x()), c.screenMode == 0 ? 2610 * 6300 / 5625 : 2610,
+                30);
+  }
 }
