@@ -1,0 +1,40 @@
+#pragma once
+// The file list box: the files of one folder whose names match the pattern,
+// matched without regard to case, in case-blind alphabetical order. Click
+// runs when the user (or code) selects a file, DblClick on a double click.
+#include <QListWidget>
+#include <QStringList>
+
+namespace platform {
+
+class FileList : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit FileList(QWidget* parent = nullptr);
+
+  QString path() const { return path_; }
+  // Points the list at `folder` and reads it; false, with nothing changed,
+  // when the folder cannot be read.
+  bool setPath(const QString& folder);
+  QString pattern() const { return pattern_; }
+  void setPattern(const QString& pattern);
+  // Reads the folder again; an unreadable folder leaves the list empty.
+  void refresh();
+
+  int listCount() const { return count(); }
+  QString list(int index) const;
+  // The selected file's name; empty when none is selected.
+  QString fileName() const;
+  // Selects entry `index` as a click does (-1 clears the selection).
+  void setListIndex(int index);
+
+ signals:
+  void Click();
+  void DblClick();
+
+ private:
+  QString path_;
+  QString pattern_ = QStringLiteral("*.*");
+};
+
+}  // namespace platform
