@@ -22,7 +22,7 @@ inline constexpr char kNoIngredientMatches[] = "No Matching Ingredients were fou
 // One result row: column 0 the recipe type, column 1 the index line exactly
 // as read (leading blanks, padding and record number included).
 struct ResultRow {
-  std::string type;
+  std::string_view type;  // an entry of recipe_card::RecipeTypeList, which lives for the whole run
   std::string line;
   int recordNumber = 0;  // from character 52 of the line; always a recipe in use
   bool operator==(const ResultRow&) const = default;

@@ -24,6 +24,7 @@ namespace {
 
 const std::string kAppetizers = "Appetizers and beverages";
 const std::string kBreads = "Breads";
+const std::string kDesserts = "Desserts";
 const std::string kDips = "Dips";
 const std::string kSalads = "Salads and salad dressings";
 const std::string kSoups = "Soups and sauces";
@@ -44,7 +45,7 @@ std::vector<Row> named(const std::vector<ResultRow>& rows) {
   for (const auto& r : rows) {
     // Every row's number is the one its unaltered line carries.
     EXPECT_EQ(r.recordNumber, recipe_card::recordNumberOfLine(r.line)) << r.line;
-    out.push_back({r.type, recipe_card::nameOfLine(r.line), r.recordNumber});
+    out.push_back({std::string(r.type), recipe_card::nameOfLine(r.line), r.recordNumber});
   }
   return out;
 }
@@ -54,6 +55,7 @@ const Row EggNog{kAppetizers, "   Egg Nog", 2};
 const Row DeviledEggs{kAppetizers, "Deviled Eggs", 1};
 const Row PlainBread{kBreads, "Plain Bread", 4};
 const Row ZucchiniBread{kBreads, "Zucchini Bread", 3};
+const Row CremeBrulee{kDesserts, "Cr\xE8me Br\xFBl\xE9" "e", 14};  // Windows-1252 letters
 const Row LayerDip{kDips, "7 Layer Dip", 12};
 const Row EggSalad5{kSalads, "Egg Salad", 5};
 const Row EggSalad6{kSalads, "Egg Salad", 6};
@@ -63,9 +65,9 @@ const Row TomatoSoup{kSoups, "Tomato Soup", 7};
 const Row EggplantParmesan{kVegetables, "Eggplant Parmesan", 11};
 const Row VeggieStew{kVegetables, "Veggie Stew", 10};
 
-const std::vector<Row> kWholeCookbook = {EggNog,    DeviledEggs,  PlainBread, ZucchiniBread,
-                                         LayerDip,  EggSalad5,    EggSalad6,  SouperSalad,
-                                         SoupOfTheDay, TomatoSoup, EggplantParmesan, VeggieStew};
+const std::vector<Row> kWholeCookbook = {EggNog,      DeviledEggs,  PlainBread,   ZucchiniBread, CremeBrulee,
+                                         LayerDip,    EggSalad5,    EggSalad6,    SouperSalad,   SoupOfTheDay,
+                                         TomatoSoup,  EggplantParmesan, VeggieStew};
 
 // A cookbook written through the record store, with a damaged Soups index:
 // lines naming record 0, a record past the end and a deleted record.
@@ -89,6 +91,7 @@ class SearchTest : public ::testing::Test {
     save(kVegetables, "Eggplant Parmesan", {"eggplant", "parmesan cheese"});             // 11
     save(kDips, "7 Layer Dip", {"refried beans", "sour cream"});                         // 12
     save(kSoups, "Egg Drop Soup", {"eggs", "broth"});                                    // 13, deleted below
+    save(kDesserts, "Cr\xE8me Br\xFBl\xE9" "e", {"heavy cream", "egg yolks", "cr\xE8me fra\xEE" "che"});  // 14
     auto data = recipe_card::RecipeDataFile::open(1);
     ASSERT_TRUE(data && data->writeRecord(13, RecipeRecord::deleted()));
     const std::string soups = folder.file("Soupnfil.db1");
@@ -136,6 +139,7 @@ TEST_F(SearchTest, WordKeysFindTheirRecipesInTypeAndNameOrder) {
       // Digits also find the record number at the end of the line.
       {"7", {LayerDip, TomatoSoup}},
       {"salad egg", {}},
+      {"CR\xC8ME", {CremeBrulee}},
       // A single blank is every recipe, as View All.
       {" ", kWholeCookbook},
   };
@@ -163,7 +167,7 @@ TEST_F(SearchTest, ViewAllListsEveryRecipeOnceAndItsMarkLastsOneSearch) {
   WordSearch search;
   const SearchResult all = search.ViewAllRecipes();
   EXPECT_EQ(named(all.rows), kWholeCookbook);
-  EXPECT_EQ(all.countLabel, "Number of Recipe Matches Found: 12");
+  EXPECT_EQ(all.countLabel, "Number of Recipe Matches Found: 13");
   EXPECT_EQ(search.WordSearchKey, " ");
   EXPECT_EQ(HINFO1::MsgAnswer, 0);
 
@@ -212,9 +216,9 @@ TEST_F(SearchTest, IngredientTermsInEachModeAndScope) {
   };
   const std::vector<Case> cases = {
       {"one term, all types", {"egg", "", ""}, "", 0, true,
-       {EggNog, DeviledEggs, ZucchiniBread, EggSalad5, EggSalad6, EggplantParmesan, VeggieStew}},
+       {EggNog, DeviledEggs, ZucchiniBread, CremeBrulee, EggSalad5, EggSalad6, EggplantParmesan, VeggieStew}},
       {"one term, at least one", {"egg", "", ""}, "", 1, true,
-       {EggNog, DeviledEggs, ZucchiniBread, EggSalad5, EggSalad6, EggplantParmesan, VeggieStew}},
+       {EggNog, DeviledEggs, ZucchiniBread, CremeBrulee, EggSalad5, EggSalad6, EggplantParmesan, VeggieStew}},
       {"all of two terms", {"flour", "sugar", ""}, "", 0, true, {ZucchiniBread}},
       {"at least one of two", {"flour", "sugar", ""}, "", 1, true, {EggNog, PlainBread, ZucchiniBread}},
       {"all of three", {"zucchini", "feta", "eggplant"}, "", 0, true, {VeggieStew}},
@@ -232,8 +236,8 @@ TEST_F(SearchTest, IngredientTermsInEachModeAndScope) {
       {"third box moves up", {"flour", "", "sugar"}, "", 0, true, {ZucchiniBread}},
       {"both move up", {"", "flour", "sugar"}, "", 1, true, {EggNog, PlainBread, ZucchiniBread}},
       // As typed over all types: a trailing blank ends the word.
-      {"word end, all types", {"egg ", "", ""}, "", 0, true, {EggNog}},
-      {"word start, all types", {" yolk", "", ""}, "", 0, true, {EggNog}},
+      {"word end, all types", {"egg ", "", ""}, "", 0, true, {EggNog, CremeBrulee}},
+      {"word start, all types", {" yolk", "", ""}, "", 0, true, {EggNog, CremeBrulee}},
       {"inside a word only", {" ggs", "", ""}, "", 0, true, {}},
       // By type the first term loses its leading blanks but keeps a trailing one.
       {"by type, leading blanks dropped", {"  mayo", "", ""}, kSalads, 0, true, {EggSalad5}},
@@ -244,6 +248,9 @@ TEST_F(SearchTest, IngredientTermsInEachModeAndScope) {
       {"all types, one blank", {" ", "", ""}, "", 0, true, kWholeCookbook},
       {"all types, two blanks: an empty line", {"  ", "", ""}, "", 0, true, kWholeCookbook},
       {"no match", {"saffron", "", ""}, "", 0, true, {}},
+      // Windows-1252 letters are upper-cased as ASCII ones are.
+      {"accented, all types", {"CR\xC8ME FRA\xCE", "", ""}, "", 0, true, {CremeBrulee}},
+      {"accented, by type", {"cr\xE8me", "cream", ""}, kDesserts, 0, true, {CremeBrulee}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -261,7 +268,7 @@ TEST_F(SearchTest, IngredientTermsInEachModeAndScope) {
                                            : lead + " - Number of Ingredient Matches Found: " +
                                                  std::to_string(c.rows.size()));
     EXPECT_EQ(r.focus, c.type.empty() ? FocusTo::Command22 : FocusTo::Command19);
-    for (const auto& row : r.rows) EXPECT_EQ(row.type, recipe_card::canonicalRecipeType(row.type));
+    for (const auto& row : r.rows) EXPECT_EQ(std::string(row.type), recipe_card::canonicalRecipeType(row.type));
   }
   EXPECT_TRUE(messages().empty());
   EXPECT_FALSE(desktop.busyPointer());
@@ -377,14 +384,15 @@ TEST_F(SearchTest, ADamagedIndexWithAnEmptyFirstRecordIsStillSearched) {
 }
 
 TEST_F(SearchTest, ATruncatedDataFileListsOnlyTheRecipesItHoldsWhole) {
-  // Record 12 cut in half: its marker is gone, so "7 Layer Dip" cannot be opened.
+  // Record 12 cut in half: its marker is gone, so "7 Layer Dip" cannot be
+  // opened, and record 14 is past the end.
   const std::string data = folder.bytes("Recipe2.db1");
   folder.write("Recipe2.db1", data.substr(0, 11 * 2045 + 1000));
   WordSearch words;
   EXPECT_EQ(named(words.Search("7").rows), std::vector<Row>{TomatoSoup});
   IngredientSearch ingredients;
   TermBoxes boxes{" ", "", ""};
-  EXPECT_EQ(ingredients.SearchAllRecipes(boxes, true).rows.size(), 11u);  // all but record 12
+  EXPECT_EQ(ingredients.SearchAllRecipes(boxes, true).rows.size(), 11u);  // records 1 to 11
 }
 
 // ---- the chosen row ----
@@ -410,7 +418,7 @@ TEST_F(SearchTest, TheChosenRowOpensItsOwnRecord) {
   ASSERT_TRUE(data);
   for (const auto& c : cases) {
     // The window hands over the cells as the grid holds them, type with its trailing blanks.
-    const SelectedRecipe s = SelectedResult(r.rows[c.row].type + "  ", r.rows[c.row].line);
+    const SelectedRecipe s = SelectedResult(std::string(r.rows[c.row].type) + "  ", r.rows[c.row].line);
     EXPECT_EQ(s.Combo1, c.type);
     EXPECT_EQ(s.CurrentRecordNumber, c.record);
     // The picker finds the line by this text: the name first, the number last.
