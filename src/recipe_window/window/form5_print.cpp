@@ -92,6 +92,13 @@ void Form5::buildPrintPanel() {
   SSPanel80 = new print_panel::PrintPreviewPanel(
       Form, *print_panel::printPanelValues(window_colors::SectionWindow::Form5), std::move(hooks));
   design(SSPanel80, 115, 60, 9570, 7200);
+  {
+    // A face as narrow as the desktop's own dialog font keeps the option
+    // captions whole within their frames.
+    QFont narrow = SSPanel80->font();
+    narrow.setFamily(QStringLiteral("Liberation Sans"));
+    SSPanel80->setFont(narrow);
+  }
   // The panel places its controls at their design size; the window's
   // elastic layout stretches them with the rest.
   auto stretch = [this](QWidget* w) {

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "form5_fixture.h"
@@ -438,4 +439,24 @@ TEST(Form5Print, EscEnlargedThenClosedAndPrintToPdfWithoutPrinter) {
   QTest::keyClick(f.SSPanel80->SSCommand80[2], Qt::Key_Escape);
   EXPECT_FALSE(f.SSPanel80->isVisible());
   EXPECT_TRUE(f.isVisible());
+}
+
+// Pictures to look at by eye: with TAV_FORM5_SHOTS naming a folder, the
+// print panel with the recipe and the Select Additional Recipes panel.
+TEST(Form5Print, GrabsThePanels) {
+  const char* folder = std::getenv("TAV_FORM5_SHOTS");
+  if (!folder) GTEST_SKIP() << "TAV_FORM5_SHOTS not set";
+  PrintFixture p;
+  auto& f = p.f();
+  f.resize(1100, 820);
+  settle();
+  f.Form_Activate();
+  f.mOP->trigger();
+  settle();
+  const QString dir = QString::fromLocal8Bit(folder) + QLatin1Char('/');
+  EXPECT_TRUE(f.grab().save(dir + QStringLiteral("form5_print_panel.png")));
+  p.click(f.SSOption83[2]);
+  p.click(f.SSPanel80->SSCommand80[4]);
+  settle();
+  EXPECT_TRUE(f.grab().save(dir + QStringLiteral("form5_additional_recipes.png")));
 }

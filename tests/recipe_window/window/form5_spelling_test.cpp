@@ -6,9 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "form5_fixture.h"
+#include "platform/spelling/correction_dialog.h"
 #include "platform/spelling/scripted_spelling.h"
 
 using platform::spelling::Action;
@@ -117,4 +120,24 @@ TEST(Form5Spelling, CancelInLineThreeChangesNothingAndALongCorrectionIsCut) {
   fx.desktop.answerMsgBox(platform::OK, kNothing);
   f.mOSpell_Click();
   EXPECT_EQ(f.card().RecipeChanged, 0);
+}
+
+// A picture of the correction dialog over the card, with TAV_FORM5_SHOTS
+// naming a folder.
+TEST(Form5Spelling, GrabsTheCorrectionDialog) {
+  const char* folder = std::getenv("TAV_FORM5_SHOTS");
+  if (!folder) GTEST_SKIP() << "TAV_FORM5_SHOTS not set";
+  Form5Fixture fx;
+  auto& f = fx.open();
+  platform::spelling::SpellCorrectionDialog dialog(&f);
+  platform::spelling::CorrectionQuery q;
+  q.text = "Mix the flowr with the sugar and fold in the eggs.";
+  q.start = 8;
+  q.length = 5;
+  q.word = "flowr";
+  q.suggestions = {"flour", "flower", "flow", "flown"};
+  dialog.present(q, [] {});
+  dialog.show();
+  settle();
+  EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/correction_dialog.png")));
 }
