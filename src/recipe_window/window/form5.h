@@ -17,8 +17,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/spelling/spell_component.h"
 #include "recipe_card/card_model.h"
+#include "recipe_card/print/additional_recipe_slots.h"
+#include "recipe_card/spelling/spelling_check.h"
 #include "recipe_window/window/form5_widgets.h"
+#include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/ui/elastic_layout.h"
 
@@ -171,25 +175,62 @@ class Form5 : public QMainWindow {
   QPushButton *SSCommand4 = nullptr, *SSCommand3 = nullptr;
 
   // ---- print panel -------------------------------------------------------------
-  recipe_window::CaptionPanel* SSPanel80 = nullptr;
-  platform::PrintControl* VSPrinter1 = nullptr;
-  QPushButton *SSCommand2 = nullptr, *SSCommand1 = nullptr;  // "Auto Size", "Enlarge"
-  std::array<QGroupBox*, 3> SSFrame80{};
-  QRadioButton* SSOption81 = nullptr;
+  // The shared print panel holds VSPrinter1, the Enlarge and Auto Size
+  // buttons SSCommand1 and SSCommand2, the frames SSFrame80, SSOption81,
+  // SSOption82, Label80, Panel3D80, Frame3, Panel3d82 and the commands
+  // SSCommand80 under their own names. The window's own print options stand
+  // in it: the layouts in SSFrame80(2), the amount format in Frame2, and the
+  // Select Additional Recipes panel over the whole of it.
+  print_panel::PrintPreviewPanel* SSPanel80 = nullptr;
   std::array<QRadioButton*, 4> SSOption83{};
   QGroupBox* Frame2 = nullptr;
   std::array<QRadioButton*, 2> SSOption80{};
-  std::array<QRadioButton*, 2> SSOption82{};
-  std::array<QLabel*, 3> Label80{};
-  std::array<recipe_window::CaptionPanel*, 3> Panel3D80{};
-  QGroupBox* Frame3 = nullptr;
-  recipe_window::CaptionPanel* Panel3d82 = nullptr;
-  std::array<QPushButton*, 6> SSCommand80{};
   recipe_window::CaptionPanel* SSPanel13 = nullptr;      // "Select Additional Recipes"
   std::array<QComboBox*, 10> Combo8{};
   std::array<QComboBox*, 10> Combo9{};
   std::array<QLabel*, 5> Label16{};       // the page headings
   QPushButton *SSCommand5 = nullptr, *SSCommand6 = nullptr;
+
+  // form5_print.cpp: the openers, the redraw and the panel's commands.
+  void Command7_Click();
+  void mOP_Click();
+  void mOW_Click();
+  void RedrawPrintPreview();
+  void RenderRecipePage();
+  void RenderWorksheet();
+  void RenderSelectedRecipes();
+  void SSCommand80_Click(int index);
+  // form5_print_options.cpp: layouts, amount format, additional recipes.
+  void SSOption83_Click(int index);
+  void SSOption80_Click(int index);
+  void SelectAdditionalRecipes();  // "&Select Additional Recipes", SSCommand80(4)
+  void SSCommand5_Click();
+  void SSCommand6_Click();
+  void Combo8_Click(int index);
+  void Combo8_Change(int index);
+  void Combo9_Click(int index);
+
+  int16_t PrintLayout = 1;          // 1 to 4
+  int16_t PrintAsFractions = 0;     // 0 fractions, 1 decimals
+  int16_t SelectedRecipesMode = 0;  // 88 while the preview shows the additional recipes
+  recipe_print::AdditionalRecipeSlots AdditionalRecipeSlots;
+  // Today's date as the printed recipe's footer gives it; tests give their own.
+  std::function<std::string()> printedOnDate;
+
+  // ---- spelling check (form5_spelling.cpp) ----------------------------------------
+  using SpellComponentFactory =
+      std::function<std::unique_ptr<platform::spelling::SpellComponent>(QWidget* dialogParent)>;
+  // The component each load builds; by default the desktop's dictionary and dialog.
+  void setSpellComponentFactory(SpellComponentFactory f) { spellFactory_ = std::move(f); }
+  void LoadAutoCorrectList();
+  void Command25_Click();
+  void mOSpell_Click();
+  recipe_card::SpellingCheck* spelling() const { return spelling_.get(); }
+
+  // ---- older recipe file conversion (form5_conversion.cpp) -------------------------
+  // Run first by the commands that need the recipes (the recipe picker,
+  // Create, View and Search): converts an older cookbook-1 file once.
+  void ConvertOldDatabase();
 
   // ---- the card --------------------------------------------------------------
   recipe_card::RecipeCard& card() { return card_; }
@@ -245,13 +286,7 @@ class Form5 : public QMainWindow {
   int16_t ShownRecipeIndex = 0;
   int16_t TypeChangeSave = 0;
   std::string PendingRecipeType;
-  int16_t SelectedRecipesMode = 0;
   int16_t PopupKind = 0;
-  // The print panel's settings while the window is loaded.
-  int16_t PrintLayout = 1;
-  int16_t PrintAsFractions = 0;
-  int32_t PreviewNormalWidth = 0;
-  int32_t PreviewNormalLeft = 0;
   std::array<std::string, 9> CookbookTitleTable;  // positions 1 to 8, trimmed
   std::array<std::string, 23> RecipeTypeTable;    // positions 1 to 22
 
@@ -285,6 +320,19 @@ class Form5 : public QMainWindow {
   void setUpColors();
   // form5_layout.cpp: the load's lists
   void FillLists();
+  // form5_print.cpp
+  void printLoadSteps();
+  void restorePrintDesignState();
+  void printOpeningResets();
+  void printCancelSteps();
+  void selectLayoutOption(int index);
+  void setSlotTexts(int slot, const QString& type, const QString& recipe);
+  void clearSlot(int slot);
+  // form5_spelling.cpp
+  void connectSpellingCommands();
+  SpellComponentFactory spellFactory_;
+  std::unique_ptr<platform::spelling::SpellComponent> spellComponent_;
+  std::unique_ptr<recipe_card::SpellingCheck> spelling_;
 
   recipe_card::RecipeCard card_;
   std::unique_ptr<sections::WindowColors> windowColors_;

@@ -22,7 +22,7 @@
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/grid/grid.h"
-#include "platform/print/print_control.h"
+#include "shared/print_panel/print_preview_panel.h"
 #include "platform/units.h"
 #include "recipe_card/old_conversion.h"
 #include "recipe_window/window/form5.h"
@@ -40,7 +40,6 @@ namespace {
 int32_t twipsOf(int px) { return platform::pixelsToTwips(px); }
 int pixelsOf(double tw) { return platform::twipsToPixels(static_cast<int32_t>(std::lround(tw))); }
 constexpr int kNameMissing = -222;
-constexpr int kLoadingMarker = -899;
 }  // namespace
 
 Form5::~Form5() { qApp->removeEventFilter(this); }
@@ -81,20 +80,7 @@ void Form5::Form_Load() {
   LoadWindowColors();
   LoadCookbookMenu();
 
-  HINFO1::PrintFontSize = std::string("12");
-  HINFO1::MsgAnswer = kLoadingMarker;
-  // The guide-lines option is selected without storing the choice again.
-  {
-    const std::string stored(text::trimmed(SettingsStore::readText(settings::RecipeGuideLinesSetting)));
-    int index = -1;
-    if (stored.empty() || stored == "0") index = 0;
-    if (stored == "1") index = 1;
-    if (index >= 0) {
-      SSOption82[index]->setChecked(true);
-      VSPrinter1->setGuideLines(index);
-    }
-    HINFO1::MsgAnswer = 0;
-  }
+  printLoadSteps();
 
   // The cookbook of record 1 (" 3"); a value no cookbook has falls back to
   // the first, so no file of a cookbook 0 or 9 is ever made.
@@ -106,13 +92,7 @@ void Form5::Form_Load() {
   mOCB1[HINFO1::CurrentCookbook]->setChecked(true);
   setWindowTitle(captionText());
 
-  VSPrinter1->surface().setOrientation(0);
-  const int32_t panelDefault = sections::backColor(Label2);
-  sections::setBackColor(SSPanel80, panelDefault);
-  sections::setBackColor(Panel3d82, panelDefault);
-  Panel3D80[2]->setCaption(QStringLiteral(" Portrait"));
   HINFO1::MsgAnswer = 0;
-  PrintLayout = 1;
 
   for (QComboBox* c : {Combo1, Combo3, Combo4, Combo5, Combo6, Combo7}) c->clear();
   Combo2->clear();
@@ -126,6 +106,7 @@ void Form5::Form_Load() {
   card_.CurrentLine = 0;
   card_.SaveAnswer = 0;
   ShownRecipeIndex = 0;
+  LoadAutoCorrectList();
 
   // Every entry box starts in the normal entry colour.
   const int32_t entry = sections::backColor(Text11);
@@ -141,7 +122,6 @@ void Form5::Form_Load() {
     sections::setBackColor(w, entry);
 
   OldDatabaseFound = recipe_card::DetectOldDatabase() ? 9 : 0;
-  PrintAsFractions = 0;
   ClearCard();
 
   HINFO1::PrintFontUnderline = false;
@@ -165,11 +145,7 @@ void Form5::Form_Activate() {
   toolbars_->placeMainPanel(45);
   placePanels();
 
-  const int buttonTop = platform::twipsToPixels(HINFO1::ScreenMode != 0 ? 115 : 30);
-  SSCommand1->move(SSCommand1->x(), buttonTop);
-  SSCommand2->move(SSCommand2->x(), buttonTop);
-  PreviewNormalWidth = twipsOf(VSPrinter1->width());
-  PreviewNormalLeft = twipsOf(VSPrinter1->x());
+  SSPanel80->activationSteps();
   Image1->setGeometry(Form->rect());
 
   if (HINFO1::ScreenMode == 0) {
@@ -271,9 +247,7 @@ void Form5::Form_KeyPress(int& keyAscii) {
   if (keyAscii != 27) return;
   keyAscii = 0;
   // Only the topmost panel closes, through its own button.
-  if (!SSPanel13->isHidden() && !SSPanel80->isHidden()) return SSCommand6->click();
-  if (!SSPanel80->isHidden() && SSCommand1->text() == QLatin1String("Normal")) return SSCommand1->click();
-  if (!SSPanel80->isHidden()) return SSCommand80[2]->click();
+  if (SSPanel80->EscapePressed()) return;
   if (!SSPanel2->isHidden()) return Command13->click();
   if (!SSPanel5->isHidden()) return Command10->click();
   if (!SSPanel6->isHidden()) return Command18->click();

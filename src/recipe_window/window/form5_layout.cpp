@@ -18,7 +18,6 @@
 
 #include "platform/codec.h"
 #include "platform/grid/grid.h"
-#include "platform/print/print_control.h"
 #include "recipe_card/amount_rules.h"
 #include "recipe_card/recipe_files.h"
 #include "recipe_window/window/form5.h"
@@ -98,6 +97,7 @@ Form5::Form5() : vsElasticLight1(QSize(kDesignWidth, kDesignHeight)) {
   buildCardOverlays();
   buildSearchPanels();
   buildPrintPanel();
+  connectSpellingCommands();
   setUpColors();
   keepOwnColours();
 
@@ -550,117 +550,6 @@ void Form5::buildSearchPanels() {
   }
 }
 
-void Form5::buildPrintPanel() {
-  SSPanel80 = named(new CaptionPanel(Form, QString()), QStringLiteral("SSPanel80"),
-                    QStringLiteral("Print panel"));
-  design(SSPanel80, 115, 60, 9570, 7200);
-  QWidget* p = SSPanel80;
-  VSPrinter1 = named(new platform::PrintControl(p), QStringLiteral("VSPrinter1"),
-                     QStringLiteral("Print preview"));
-  design(VSPrinter1, 3510, 90, 5970, 7060);
-  SSCommand2 = button(p, QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"));
-  design(SSCommand2, 7630, 129, 795, 226);
-  SSCommand1 = button(p, QStringLiteral("SSCommand1"), QStringLiteral("Enlarge"));
-  design(SSCommand1, 8630, 129, 750, 226);
-
-  auto frame = [&](QGroupBox*& member, const QString& name, const QString& caption, QRect r) {
-    member = named(new QGroupBox(caption, p), name, caption.isEmpty() ? name : caption);
-    design(member, r.x(), r.y(), r.width(), r.height());
-  };
-  frame(SSFrame80[0], indexed("SSFrame80", 0), QStringLiteral("Print Range"), QRect(195, 60, 3240, 540));
-  SSOption81 = option(SSFrame80[0], QStringLiteral("SSOption81"),
-                      QStringLiteral("All Entries with Data Will Print"));
-  design(SSOption81, 120, 240, 3000, 240);
-  frame(SSFrame80[2], indexed("SSFrame80", 2), QStringLiteral("Print Options"),
-        QRect(195, 590, 3240, 1215));
-  static const char* const kLayouts[4] = {"Full Page Printout (2 Column Ingred.)",
-                                          "Full Page Printout (1 Column Ingred.)",
-                                          "Top Half of Page Printout", "Bottom Half of Page Printout"};
-  for (int i = 0; i < 4; ++i) {
-    SSOption83[i] = option(SSFrame80[2], indexed("SSOption83", i), str(kLayouts[i]));
-    design(SSOption83[i], 120, 230 + i * 240, 3000, 240);
-  }
-  frame(Frame2, QStringLiteral("Frame2"), QString(), QRect(195, 1700, 3240, 700));
-  // "Decimals" stands above "Fractions".
-  SSOption80[1] = option(Frame2, indexed("SSOption80", 1), QStringLiteral("Print Amounts as Decimals (.25)"));
-  design(SSOption80[1], 120, 150, 3000, 240);
-  SSOption80[0] = option(Frame2, indexed("SSOption80", 0),
-                         QStringLiteral(" Print Amounts as Fractions (1/4)"));
-  design(SSOption80[0], 120, 400, 3000, 240);
-  frame(SSFrame80[1], indexed("SSFrame80", 1), QStringLiteral("Display Options"),
-        QRect(195, 2430, 3240, 1140));
-  SSOption82[0] = option(SSFrame80[1], indexed("SSOption82", 0), QStringLiteral("Do Not Display Guide Lines"));
-  design(SSOption82[0], 120, 230, 3000, 240);
-  SSOption82[1] = option(SSFrame80[1], indexed("SSOption82", 1), QStringLiteral("Display Guide Lines"));
-  design(SSOption82[1], 120, 470, 3000, 240);
-  Label80[2] = label(SSFrame80[1], indexed("Label80", 2), QStringLiteral("Orientation:"));
-  design(Label80[2], 120, 780, 1100, 240);
-  Panel3D80[2] = named(new CaptionPanel(SSFrame80[1], QStringLiteral(" Portrait"),
-                                        CaptionPanel::Place::Middle),
-                       indexed("Panel3D80", 2), QStringLiteral("Orientation"));
-  Panel3D80[2]->setCaptionAlignment(Qt::AlignLeft);
-  Panel3D80[2]->setFrameShadow(QFrame::Sunken);
-  design(Panel3D80[2], 1250, 740, 1850, 300);
-  Label80[1] = label(p, indexed("Label80", 1), QStringLiteral("Printer Font:"));
-  design(Label80[1], 195, 3700, 1100, 240);
-  Panel3D80[0] = named(new CaptionPanel(p, QString(), CaptionPanel::Place::Middle),
-                       indexed("Panel3D80", 0), QStringLiteral("Printer font"));
-  Panel3D80[0]->setCaptionAlignment(Qt::AlignLeft);
-  Panel3D80[0]->setFrameShadow(QFrame::Sunken);
-  design(Panel3D80[0], 1300, 3660, 2135, 300);
-  Label80[0] = label(p, indexed("Label80", 0), QStringLiteral("Font Size:"));
-  design(Label80[0], 195, 4040, 1100, 240);
-  Panel3D80[1] = named(new CaptionPanel(p, QString(), CaptionPanel::Place::Middle),
-                       indexed("Panel3D80", 1), QStringLiteral("Font size"));
-  Panel3D80[1]->setCaptionAlignment(Qt::AlignLeft);
-  Panel3D80[1]->setFrameShadow(QFrame::Sunken);
-  design(Panel3D80[1], 1300, 4000, 2135, 270);
-  frame(Frame3, QStringLiteral("Frame3"), QStringLiteral("Sample"), QRect(195, 4290, 3240, 825));
-  Panel3d82 = named(new CaptionPanel(Frame3, QStringLiteral("AaBbYyZz"), CaptionPanel::Place::Middle),
-                    QStringLiteral("Panel3d82"), QStringLiteral("Font sample"));
-  design(Panel3d82, 120, 240, 3000, 500);
-  static const char* const kButtons[6] = {"Printer &Font", "&Page Setup", "&Cancel",
-                                          "C&opy Current Page", "&Select Additional Recipes", "&Print"};
-  for (int i = 0; i < 6; ++i) SSCommand80[i] = button(p, indexed("SSCommand80", i), str(kButtons[i]));
-  design(SSCommand80[0], 195, 5160, 1560, 380);
-  design(SSCommand80[1], 1875, 5160, 1560, 380);
-  design(SSCommand80[3], 195, 5590, 3240, 350);
-  design(SSCommand80[4], 195, 5975, 3240, 340);
-  design(SSCommand80[5], 195, 6345, 3240, 350);
-  design(SSCommand80[2], 195, 6730, 3240, 380);
-
-  SSPanel13 = named(new CaptionPanel(p, QStringLiteral("Select Additional Recipes")),
-                    QStringLiteral("SSPanel13"));
-  design(SSPanel13, 0, 0, 9570, 7200);
-  static const char* const kPages[5] = {"Page One Recipes:", "Next Page Recipes:", "Next Page Recipes:",
-                                        "Next Page Recipes:", "Next Page Recipes:"};
-  for (int row = 0; row < 5; ++row) {
-    const int top = 800 + row * 1200;
-    Label16[row] = label(SSPanel13, indexed("Label16", row), str(kPages[row]));
-    design(Label16[row], 300, top - 330, 2000, 255);
-    for (int side = 0; side < 2; ++side) {
-      const int i = row * 2 + side;
-      const int left = side == 0 ? 2175 : 6220;
-      auto* typeLabel = label(SSPanel13, indexed("Label17", i), QStringLiteral("Type:"));
-      design(typeLabel, left - 700, top + 40, 650, 255);
-      Combo8[i] = combo(SSPanel13, indexed("Combo8", i), QStringLiteral("Slot %1 type").arg(i + 1), true);
-      design(Combo8[i], left, top, 2800, 315);
-      auto* recipeLabel = label(SSPanel13, indexed("Label18", i), QStringLiteral("Recipe:"));
-      design(recipeLabel, left - 700, top + 440, 650, 255);
-      Combo9[i] = combo(SSPanel13, indexed("Combo9", i), QStringLiteral("Slot %1 recipe").arg(i + 1), false);
-      design(Combo9[i], left, top + 400, 2800, 315);
-    }
-  }
-  auto* topLabel = label(SSPanel13, QStringLiteral("Label19(0)"), QStringLiteral("Top"));
-  design(topLabel, 2175, 560, 800, 240);
-  auto* bottomLabel = label(SSPanel13, QStringLiteral("Label19(1)"), QStringLiteral("Bottom"));
-  design(bottomLabel, 6220, 560, 800, 240);
-  SSCommand5 = button(SSPanel13, QStringLiteral("SSCommand5"), QStringLiteral("&Print Preview"));
-  design(SSCommand5, 2000, 6630, 2200, 405);
-  SSCommand6 = button(SSPanel13, QStringLiteral("SSCommand6"), QStringLiteral("&Cancel"));
-  design(SSCommand6, 5300, 6630, 2200, 405);
-}
-
 void Form5::FillLists() {
   static const char* const kSingular[17] = {"bottle", "can",   "cup",   "dash",  "gallon", "large",
                                             "lb.",    "medium", "oz.",  "piece", "pkg.",   "quart",
@@ -711,11 +600,7 @@ void Form5::restoreDesignState() {
   Command16->setEnabled(true);
   Command3->setEnabled(true);
   Command23->setEnabled(false);
-  SSCommand1->setText(QStringLiteral("Enlarge"));
-  SSCommand80[4]->setEnabled(false);
-  SSOption81->setChecked(true);
-  SSOption83[0]->setChecked(true);
-  SSOption80[0]->setChecked(true);
+  restorePrintDesignState();
   SSOption1[0]->setChecked(true);
   Toolbar1->setVisible(true);
   StatusBar1->setPanelVisible(2, false);

@@ -398,7 +398,8 @@ void PrintPreviewPanel::SSCommand2_Click() {
   {
     // User input waits until the size is found.
     platform::OperationScope busy;
-    SurfaceMeasurer measurer(VSPrinter1->surface());
+    SurfaceMeasurer surface(VSPrinter1->surface());
+    SizeMeasurer& measurer = measurer_ ? *measurer_ : surface;
     found = autoSizeFontSize(measurer, values_.autoSizeLetters, [] { platform::doEvents(); });
   }
   HINFO1::PrintFontSize = static_cast<double>(static_cast<float>(found));

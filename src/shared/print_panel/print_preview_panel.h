@@ -96,6 +96,10 @@ class PrintPreviewPanel : public QFrame {
   void SSCommand2_Click();  // AutoSizePrintFont
   void SSOption82_Click(int index);
 
+  // Auto Size measures on the print control unless another measurer is
+  // given (tests give one); nullptr goes back to the print control.
+  void setSizeMeasurer(SizeMeasurer* m) { measurer_ = m; }
+
   // Esc while the panel is open: true when the panel took it.
   bool EscapePressed();
   // The help topic while the panel is open; 0 otherwise.
@@ -119,6 +123,7 @@ class PrintPreviewPanel : public QFrame {
 
   const PrintPanelValues& values_;
   Hooks hooks_;
+  SizeMeasurer* measurer_ = nullptr;
 };
 
 }  // namespace print_panel

@@ -17,7 +17,7 @@ TestForm5& Form5Fixture::open(bool fullScreen) {
   main = std::make_unique<Startfrm>([this] { return screen; },
                                     [] { return QStringLiteral("M/d/yy"); });
   main->setProgramEnd([] {});
-  form = std::make_unique<TestForm5>();
+  form = formFactory ? formFactory() : std::make_unique<TestForm5>();
   main->setSectionOpener(shell::Section::RecipeFile, [this] { form->Show(); });
   main->Form_Load();
   main->show();

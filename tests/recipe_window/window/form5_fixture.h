@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ struct Form5Fixture {
   QSize screen{1600, 1000};  // pixels
   std::unique_ptr<Startfrm> main;
   std::unique_ptr<TestForm5> form;
+  // Makes the window; a test may give one made its own way.
+  std::function<std::unique_ptr<TestForm5>()> formFactory;
 
   // The main screen, in the smaller display unless `fullScreen`, then the
   // window opened by its Recipe File opener and activated.
