@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "recipe_card/card_model.h"
+#include "recipe_window/tools/amount_calculator.h"
 #include "recipe_window/window/form5_widgets.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/ui/elastic_layout.h"
@@ -46,6 +48,8 @@ class StatusBar;
 namespace shared_ui {
 class SectionFrame;
 }
+class Copyfrm1;   // tools
+class Importfrm;  // tools
 
 class Form5 : public QMainWindow {
   Q_OBJECT
@@ -152,6 +156,27 @@ class Form5 : public QMainWindow {
   QLabel *Label20 = nullptr, *Label21 = nullptr, *Label24 = nullptr;
   QLineEdit* Text9 = nullptr;
   QPushButton *Command9 = nullptr, *Command10 = nullptr;
+
+  // ---- tools: amount calculator, exchange files, copy (begin) ------------------
+  // form5_calculator.cpp
+  void mOCal_Click();
+  void Command9_Click();
+  void Command10_Click();
+  bool Text9_KeyDown(int keyCode);   // true when the key is taken (Enter)
+  void Text9_KeyUp(int keyCode);
+  // form5_exchange.cpp
+  void mOIm_Click();
+  void mOex_Click();
+  void ExportRecipe();
+  // form5_copy.cpp
+  void mOCo1_Click();
+  void mOCopy_Click();
+  // How the window shows its modal dialogs: exec() unless set. A test sets
+  // them to work the dialog as a user would (it answers through HINFO1).
+  std::function<void(Importfrm&)> runImportfrm;
+  std::function<void(Copyfrm1&)> runCopyfrm1;
+  int16_t SavingForImport = 0;  // 1 while the import's own save question runs
+  // ---- tools (end) ----------------------------------------------------------------
 
   // ---- recipe name change ------------------------------------------------------
   recipe_window::CaptionPanel* SSPanel10 = nullptr;
@@ -285,6 +310,12 @@ class Form5 : public QMainWindow {
   void setUpColors();
   // form5_layout.cpp: the load's lists
   void FillLists();
+  // ---- tools (begin) ----
+  void setUpTools();             // form5_calculator.cpp: the tools' signals
+  void ShowCalculatorState();    // the calculator's texts onto its panel
+  void ShowImportedTypeNames();  // the type's names into Combo2 and List1
+  std::optional<recipe_tools::AmountCalculator> calculator_;
+  // ---- tools (end) ----
 
   recipe_card::RecipeCard card_;
   std::unique_ptr<sections::WindowColors> windowColors_;
