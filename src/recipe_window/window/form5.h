@@ -15,12 +15,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/spelling/spell_component.h"
 #include "recipe_card/card_model.h"
 #include "recipe_card/print/additional_recipe_slots.h"
 #include "recipe_card/spelling/spelling_check.h"
+#include "recipe_window/tools/amount_calculator.h"
 #include "recipe_window/window/form5_widgets.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/window_color_ui.h"
@@ -50,6 +52,8 @@ class StatusBar;
 namespace shared_ui {
 class SectionFrame;
 }
+class Copyfrm1;   // tools
+class Importfrm;  // tools
 
 class Form5 : public QMainWindow {
   Q_OBJECT
@@ -156,6 +160,27 @@ class Form5 : public QMainWindow {
   QLabel *Label20 = nullptr, *Label21 = nullptr, *Label24 = nullptr;
   QLineEdit* Text9 = nullptr;
   QPushButton *Command9 = nullptr, *Command10 = nullptr;
+
+  // ---- tools: amount calculator, exchange files, copy (begin) ------------------
+  // form5_calculator.cpp
+  void mOCal_Click();
+  void Command9_Click();
+  void Command10_Click();
+  bool Text9_KeyDown(int keyCode);   // true when the key is taken (Enter)
+  void Text9_KeyUp(int keyCode);
+  // form5_exchange.cpp
+  void mOIm_Click();
+  void mOex_Click();
+  void ExportRecipe();
+  // form5_copy.cpp
+  void mOCo1_Click();
+  void mOCopy_Click();
+  // How the window shows its modal dialogs: exec() unless set. A test sets
+  // them to work the dialog as a user would (it answers through HINFO1).
+  std::function<void(Importfrm&)> runImportfrm;
+  std::function<void(Copyfrm1&)> runCopyfrm1;
+  int16_t SavingForImport = 0;  // 1 while the import's own save question runs
+  // ---- tools (end) ----------------------------------------------------------------
 
   // ---- recipe name change ------------------------------------------------------
   recipe_window::CaptionPanel* SSPanel10 = nullptr;
@@ -333,6 +358,12 @@ class Form5 : public QMainWindow {
   SpellComponentFactory spellFactory_;
   std::unique_ptr<platform::spelling::SpellComponent> spellComponent_;
   std::unique_ptr<recipe_card::SpellingCheck> spelling_;
+  // ---- tools (begin) ----
+  void setUpTools();             // form5_calculator.cpp: the tools' signals
+  void ShowCalculatorState();    // the calculator's texts onto its panel
+  void ShowImportedTypeNames();  // the type's names into Combo2 and List1
+  std::optional<recipe_tools::AmountCalculator> calculator_;
+  // ---- tools (end) ----
 
   recipe_card::RecipeCard card_;
   std::unique_ptr<sections::WindowColors> windowColors_;

@@ -100,6 +100,7 @@ Form5::Form5() : vsElasticLight1(QSize(kDesignWidth, kDesignHeight)) {
   connectSpellingCommands();
   setUpColors();
   keepOwnColours();
+  setUpTools();
 
   card_.hooks.changed = [this] { ShowCardState(); };
   restoreDesignState();

@@ -1,0 +1,134 @@
+// The Recipe Amount Calculator panel: opening it over the shown recipe,
+// the new-yield box, Calculate New Amounts and Close. The arithmetic and the
+// card's enabling are the calculator model's; this file binds its panel.
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <functional>
+
+#include "recipe_window/window/form5.h"
+
+using recipe_window::fromBytes;
+using recipe_window::toBytes;
+
+namespace {
+
+// The key code the desktop run time gave a key: the ones the new-yield box
+// tells apart, and something else for the rest.
+int keyCodeOf(const QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Delete:
+      return 46;
+    default:
+      return key->key() < 256 ? key->key() : 0;
+  }
+}
+
+// Key down and key up of one box, raised as the box's own events.
+class KeyEvents : public QObject {
+ public:
+  KeyEvents(QObject* parent, std::function<bool(int)> down, std::function<void(int)> up)
+      : QObject(parent), down_(std::move(down)), up_(std::move(up)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress)
+      return down_(keyCodeOf(static_cast<QKeyEvent*>(event)));
+    if (event->type() == QEvent::KeyRelease) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!key->isAutoRepeat()) up_(keyCodeOf(key));
+    }
+    return false;
+  }
+
+ private:
+  std::function<bool(int)> down_;
+  std::function<void(int)> up_;
+};
+
+}  // namespace
+
+void Form5::setUpTools() {
+  calculator_.emplace(card_);
+  calculator_->hooks.enableCookbookMenus = [this] { EnableCookbookMenus(); };
+
+  // Only digits and a point stay in the box, so five characters hold any
+  // yield the calculator takes; code never puts more into it.
+  Text9->setMaxLength(static_cast<int>(recipe_tools::kNewYieldLimit));
+  Text9->installEventFilter(new KeyEvents(
+      Text9, [this](int code) { return Text9_KeyDown(code); }, [this](int code) { Text9_KeyUp(code); }));
+
+  connect(mOCal, &QAction::triggered, this, [this] { mOCal_Click(); });
+  connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+  connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+  connect(mOIm, &QAction::triggered, this, [this] { mOIm_Click(); });
+  connect(mOex, &QAction::triggered, this, [this] { mOex_Click(); });
+  connect(mOCo1, &QAction::triggered, this, [this] { mOCo1_Click(); });
+  connect(mOCopy, &QAction::triggered, this, [this] { mOCopy_Click(); });
+}
+
+void Form5::ShowCalculatorState() {
+  Label20->setText(fromBytes(calculator_->Label20));
+  Label21->setText(fromBytes(calculator_->Label21));
+  Label24->setText(fromBytes(calculator_->Label24));
+  const QString typed = fromBytes(calculator_->Text9);
+  if (Text9->text() != typed) {
+    const QSignalBlocker block(Text9);
+    Text9->setText(typed);
+  }
+}
+
+void Form5::mOCal_Click() {
+  const bool opened = calculator_->open();
+  ShowCalculatorState();
+  if (opened) {
+    SSPanel5->raise();
+    Text9->setFocus();
+  } else if (card_.ModifyMode == 1) {
+    Text1[0]->setFocus();
+  }
+}
+
+bool Form5::Text9_KeyDown(int keyCode) {
+  if (keyCode != 13) return false;
+  Command9_Click();
+  // The Enter character never reaches the box.
+  return recipe_tools::AmountCalculator::swallowsKeyPress(keyCode);
+}
+
+void Form5::Text9_KeyUp(int keyCode) {
+  if (SSPanel5->isHidden()) return;
+  const auto edit = calculator_->newYieldKeyUp(keyCode, toBytes(Text9->text()));
+  if (keyCode == 13) return;
+  const QString now = fromBytes(edit.text);
+  if (Text9->text() != now) {
+    const QSignalBlocker block(Text9);
+    Text9->setText(now);
+  }
+  if (edit.caretToEnd) Text9->setCursorPosition(Text9->text().size());
+  ShowCalculatorState();
+}
+
+void Form5::Command9_Click() {
+  calculator_->Text9 = toBytes(Text9->text());
+  const auto outcome = calculator_->calculate();
+  ShowCalculatorState();
+  if (outcome == recipe_tools::AmountCalculator::Outcome::YieldEntryError) Text9->setFocus();
+}
+
+void Form5::Command10_Click() {
+  const bool toFirstAmount = calculator_->close();
+  ShowCalculatorState();
+  if (toFirstAmount) Text1[0]->setFocus();
+}
