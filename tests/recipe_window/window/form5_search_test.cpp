@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,9 @@
 #include "platform/grid/grid.h"
 #include "recipe_card/card_model.h"
 #include "recipe_card/recipe_files.h"
+#include "platform/units.h"
 #include "shared/hinfo1.h"
+#include "shared/sections/window_color_ui.h"
 
 using testing_support::DesktopCall;
 
@@ -527,6 +530,50 @@ TEST_F(SearchWindow, RefusedSaveStopsTheSearch) {
   EXPECT_TRUE(f->SSPanel6->isHidden());
   EXPECT_EQ(menuState(*f), before);
   EXPECT_TRUE(f->card().hasUnsavedWork());
+}
+
+TEST_F(SearchWindow, SearchBoxesTakeTheHighlightAndLoseASingleBlank) {
+  f->mOsr_Click();
+  f->Command11->click();
+  auto focus = [](QWidget* w, QEvent::Type type) {
+    QFocusEvent e(type, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+  };
+  for (QLineEdit* box : {f->Text10, f->Text12, f->Text13, f->Text14}) {
+    box->setText(QStringLiteral(" "));
+    focus(box, QEvent::FocusIn);
+    EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_EQ(sections::backColor(box), platform::QBColor(14));
+    box->setText(QStringLiteral("  "));
+    focus(box, QEvent::FocusOut);
+    EXPECT_EQ(sections::backColor(box), sections::backColor(f->Text11));
+    focus(box, QEvent::FocusIn);
+    EXPECT_EQ(box->text(), QStringLiteral("  "));  // only a single blank goes
+  }
+  // The window's return from another program is no new focus.
+  f->Text10->setText(QStringLiteral(" "));
+  QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(f->Text10, &back);
+  EXPECT_EQ(f->Text10->text(), QStringLiteral(" "));
+}
+
+TEST(SearchWindowFullScreen, SearchPanelsCoverTheStretchedCardPanel) {
+  Form5Fixture fx;
+  fx.screen = QSize(1440, 900);
+  auto& f = fx.open(true);
+  f.showMaximized();
+  f.resize(1400, 860);
+  settle();
+  f.Form_Activate();
+  settle();
+  f.mOsr_Click();
+  f.Command12->click();
+  EXPECT_EQ(f.SSPanel8->geometry(), f.Panel3D1->geometry());
+  f.Command21->click();
+  f.mOsr_Click();
+  f.Command11->click();
+  EXPECT_EQ(f.SSPanel2->geometry(), f.Panel3D1->geometry());
+  EXPECT_GT(f.SSPanel2->width(), 644);  // wider than its design width in pixels
 }
 
 // Pictures to look at by eye: with TAV_FORM5_SHOTS naming a folder, both
