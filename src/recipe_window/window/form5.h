@@ -23,6 +23,7 @@
 #include "recipe_card/print/additional_recipe_slots.h"
 #include "recipe_card/spelling/spelling_check.h"
 #include "recipe_window/tools/amount_calculator.h"
+#include "recipe_window/search/recipe_search.h"
 #include "recipe_window/window/form5_widgets.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/window_color_ui.h"
@@ -154,6 +155,55 @@ class Form5 : public QMainWindow {
   QLabel* Label7 = nullptr;
   recipe_window::CaptionPanel* SSPanel9 = nullptr;       // "No Matching Ingredients were found!"
   QListWidget* List3 = nullptr;           // hidden, sorted
+
+  // ---- search: commands, panels and result grids (form5_search*.cpp) ---------
+  void mOsr_Click();
+  void Command16_Click();
+  void Command11_Click();
+  void Command12_Click();
+  void Command18_Click();
+  void Command13_Click();
+  void Command21_Click();
+  void Command15_Click();
+  void Command20_Click();
+  void RestoreRecipeCommands();
+  void CloseSearchOptions();
+  void SetupWordResultGrid();
+  void SetupIngredientResultGrid();
+  void ReportNoRecipesOfType(const std::string& type);
+  // the word search
+  void Command14_Click();
+  void Command17_Click();
+  void Text10_GotFocus();
+  void Text10_LostFocus();
+  // the ingredient search
+  void Command19_Click();
+  void Command22_Click();
+  void SSOption1_Click(int index);
+  void Text12_Change();
+  void Text13_Change();
+  void Text14_Change();
+  void Combo7_DropDown();
+  void Combo7_DblClick();
+  // the result grids; x and y in twips from the grid's top left
+  void Grid1_MouseDown(int button, int shift, int x, int y);
+  void Grid1_Click();
+  void Grid1_DblClick();
+  void Grid1_MouseUp(int button, int shift, int x, int y);
+  void Grid1_KeyPress(int keyAscii);
+  void Grid1_BeforeSort(int col, int order);
+  void Grid1_AfterSort(int col, int order);
+  void Grid1_BeforeScrollTip(int row);
+  void Grid2_MouseDown(int button, int shift, int x, int y);
+  void Grid2_Click();
+  void Grid2_DblClick();
+  void Grid2_MouseUp(int button, int shift, int x, int y);
+  void Grid2_KeyDown(int keyCode, int shift);
+  void Grid2_KeyPress(int keyAscii);
+  void Grid2_BeforeSort(int col, int order);
+  void Grid2_AfterSort(int col, int order);
+  void Grid2_BeforeScrollTip(int row);
+  // ---- end of search ------------------------------------------------------------
 
   // ---- amount calculator -------------------------------------------------------
   recipe_window::CaptionPanel* SSPanel5 = nullptr;       // "Recipe Amount Calculator"
@@ -307,7 +357,7 @@ class Form5 : public QMainWindow {
   int16_t WindowClosedByExit = 0;          // 9 = Exit has unloaded the window
   int16_t OldDatabaseFound = 0;            // 9 = an older cookbook-1 file awaits conversion
   int16_t IngredientMatchOption = 0;
-  int16_t SelectedResultRow = 0;
+  int32_t SelectedResultRow = 0;          // a result row; wide enough for any cookbook
   int16_t ShownRecipeIndex = 0;
   int16_t TypeChangeSave = 0;
   std::string PendingRecipeType;
@@ -364,6 +414,19 @@ class Form5 : public QMainWindow {
   void ShowImportedTypeNames();  // the type's names into Combo2 and List1
   std::optional<recipe_tools::AmountCalculator> calculator_;
   // ---- tools (end) ----
+  // form5_search.cpp, form5_search_grids.cpp
+  void connectSearchPanels();
+  void connectResultGrids();
+  void showSearchResult(const recipe_search::SearchResult& result, platform::Grid* grid, QLabel* count,
+                        QWidget* noMatch, QPushButton* viewSelected);
+  void viewSelectedResult(platform::Grid* grid, QWidget* panel);
+  void resultGridMouseDown(platform::Grid* grid, QPushButton* viewSelected, int button, int x, int y);
+  void resultGridClick(platform::Grid* grid, QPushButton* viewSelected);
+  void resultGridChooseRow(platform::Grid* grid, QPushButton* viewSelected);
+  void resultGridAfterSort(platform::Grid* grid, QPushButton* viewSelected, QPushButton* close);
+  void resultGridMouseUp(int button);
+  recipe_search::WordSearch wordSearch_;
+  recipe_search::IngredientSearch ingredientSearch_;
 
   recipe_card::RecipeCard card_;
   std::unique_ptr<sections::WindowColors> windowColors_;

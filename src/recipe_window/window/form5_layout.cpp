@@ -103,6 +103,7 @@ Form5::Form5() : vsElasticLight1(QSize(kDesignWidth, kDesignHeight)) {
   setUpTools();
 
   card_.hooks.changed = [this] { ShowCardState(); };
+  connectSearchPanels();
   restoreDesignState();
 
   // The window sees every key before its focused control and every right
@@ -530,9 +531,10 @@ void Form5::buildSearchPanels() {
   design(Command22, 2700, 2060, 2200, 420);
   Label7 = label(SSPanel8, QStringLiteral("Label7"), QString());
   Label7->setAccessibleName(QStringLiteral("Matching recipes"));
-  design(Label7, 5100, 2140, 4200, 255);
+  // A row of its own: the count stands centred in the panel.
+  design(Label7, 300, 2540, 9060, 255);
   Grid2 = named(new platform::Grid(SSPanel8), QStringLiteral("Grid2"), QStringLiteral("Found recipes"));
-  design(Grid2, 300, 2600, 9060, 3850);
+  design(Grid2, 300, 2840, 9060, 3610);
   SSPanel9 = named(new CaptionPanel(SSPanel8, QStringLiteral("No Matching Ingredients were found!"),
                                     CaptionPanel::Place::Middle),
                    QStringLiteral("SSPanel9"));
@@ -574,6 +576,8 @@ void Form5::FillLists() {
     for (QComboBox* c : Combo8) recipe_window::addSorted(c, type);
     RecipeTypeTable[n] = recipe_card::RecipeTypeList[n - 1];
   }
+  // The search's type box starts empty: no type is chosen for it yet.
+  Combo7->setCurrentIndex(-1);
 }
 
 void Form5::restoreDesignState() {
