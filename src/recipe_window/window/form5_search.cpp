@@ -25,7 +25,6 @@
 #include "platform/events.h"
 #include "platform/grid/grid.h"
 #include "platform/units.h"
-#include "recipe_card/old_conversion.h"
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
@@ -175,10 +174,7 @@ void Form5::Command16_Click() { mOsr_Click(); }
 
 void Form5::mOsr_Click() {
   DisableCookbookMenus();
-  if (OldDatabaseFound == 9) {
-    // A conversion that failed leaves the older file, to be tried again.
-    if (recipe_card::ConvertOldDatabase()) OldDatabaseFound = 0;
-  }
+  ConvertOldDatabase();
   SSPanel6->hide();
   if (!SSPanel2->isHidden()) SSPanel2->hide();
   if (!SSPanel8->isHidden()) SSPanel8->hide();
