@@ -43,18 +43,19 @@ void Form5::ShowCardState() {
                             std::pair{Text7, Box::Text7}, std::pair{Text6, Box::Text6}})
     sections::setBackColor(box, card_.backColor(which));
   {
-    const QString directions = fromBytes(b.Text2);
+    const QString directions = recipe_window::directionsShown(b.Text2);
     if (Text2->toPlainText() != directions) {
       const QSignalBlocker block(Text2);
       Text2->setPlainText(directions);
     }
     sections::setBackColor(Text2, card_.backColor(Box::Text2));
   }
-  {
+  if (Combo4->currentText() != fromBytes(b.Combo4)) {
     const QSignalBlocker block(Combo4);
     Combo4->setEditText(fromBytes(b.Combo4));
   }
-  {
+  sections::setBackColor(Combo4, card_.backColor(Box::Combo4));
+  if (Combo1->currentText() != fromBytes(b.Combo1)) {
     const QSignalBlocker block(Combo1);
     Combo1->setEditText(fromBytes(b.Combo1));
   }
@@ -93,6 +94,7 @@ void Form5::ShowCardState() {
   toolbars_->setSideButtonEnabled(3, c.Toolbar2Delete);
   toolbars_->setSideButtonEnabled(4, c.Toolbar2Copy);
   toolbars_->setSideButtonEnabled(5, c.Toolbar2Print);
+  applyRenameLock();
 }
 
 void Form5::ClearCard() { card_.ClearCard(); }

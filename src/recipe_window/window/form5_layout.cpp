@@ -102,6 +102,7 @@ Form5::Form5() : vsElasticLight1(QSize(kDesignWidth, kDesignHeight)) {
   keepOwnColours();
 
   card_.hooks.changed = [this] { ShowCardState(); };
+  connectCard();
   restoreDesignState();
 
   // The window sees every key before its focused control and every right

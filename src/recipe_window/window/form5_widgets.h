@@ -72,5 +72,8 @@ void addSorted(QComboBox* combo, const QString& item);
 // Texts between the controls and the card's Windows-1252 bytes.
 QString fromBytes(std::string_view bytes);
 std::string toBytes(const QString& text);
+// The directions between the box (line breaks '\n') and the record (CR LF).
+std::string directionsBytes(const QString& shown);
+QString directionsShown(const std::string& bytes);
 
 }  // namespace recipe_window
