@@ -143,8 +143,9 @@ void Form5::mOV_Click() {
   SaveOutcome saved = SaveOutcome::NotAsked;
   if (!saveQuestionLetsGoOn(&saved)) {
     if (saved == SaveOutcome::Refused) {
+      // The Save command has put the focus where the name is typed.
       Combo2->raise();
-      Combo2->line()->setFocus();
+      if (Text8->isVisibleTo(Panel3D1)) Text8->raise();
     } else if (card_.mode() == CardMode::Create) {
       Text1[0]->setFocus();
     }
@@ -173,7 +174,11 @@ SaveOutcome Form5::mOSa_Click() {
   const SaveOutcome outcome = card_.SaveCommand();
   ShowCardState();
   if (outcome == SaveOutcome::Refused) {
-    Combo2->line()->setFocus();
+    // The name is what is missing: the name box, where the picker would send the focus.
+    if (Text8->isVisibleTo(Panel3D1))
+      Text8->setFocus();
+    else
+      Combo2->line()->setFocus();
     return outcome;
   }
   if (outcome != SaveOutcome::Saved) return outcome;

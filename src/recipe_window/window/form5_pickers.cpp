@@ -103,6 +103,9 @@ void Form5::Combo1_Click() {
     TypeChangeSave = 0;
     ShowCardState();
   }
+  // The save has read the new type already (the Save command ran this
+  // handler for it): nothing is left to do.
+  if (saved == SaveOutcome::Saved) return;
   // The save asked for was refused or failed: the previous type stays.
   if (saved == SaveOutcome::Refused || (HINFO1::MsgAnswer == kNameMissing && card_.SaveAnswer == platform::Yes))
     return;

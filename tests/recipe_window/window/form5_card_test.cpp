@@ -56,6 +56,7 @@ void choose(QComboBox* combo, const QString& item) {
 // A click on line `row` of the recipe picker's list.
 void pickRecipe(Form5& f, int row) {
   QListWidget* list = f.Combo2->list();
+  if (!list->isVisible()) click(f.Combo2->line());  // entering the picker opens it
   ASSERT_TRUE(list->isVisible());
   ASSERT_LT(row, list->count());
   const QRect r = list->visualItemRect(list->item(row));
@@ -209,4 +210,255 @@ TEST_F(CardWindow, CreateTypeSaveThenViewModifyAndSaveInPlace) {
   EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
   EXPECT_TRUE(text(f.Text5[0]).isEmpty());
   EXPECT_EQ(f.card().RecipeChanged, 0);
+}
+
+TEST_F(CardWindow, SaveQuestionOnTypeChangeWithCancelNoAndYes) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 0);  // "Cheese ball", record 1
+  ASSERT_EQ(text(f.Text5[0]), QStringLiteral("cream cheese"));
+  click(f.Command5);
+  click(f.Text5[0]);
+  f.Text5[0]->selectAll();
+  typeInto(f.Text5[0], QStringLiteral("goat cheese"));
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+
+  // Cancel: the card, its edits and the previous type stay.
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe before next action or exiting?"));
+  choose(f.Combo1, QStringLiteral("Breads"));
+  EXPECT_EQ(f.Combo1->currentText(), QString::fromLatin1(kAppetizers));
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("goat cheese"));
+  EXPECT_EQ(f.card().RecipeChanged, 1);
+  EXPECT_EQ(f.TypeChangeSave, 0);
+  EXPECT_EQ(focused(), f.Text1[0]);
+
+  // No: the edits are lost and the new type is read.
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"))
+      .answerMsgBox(platform::OK, QStringLiteral("No Recipes for Breads were found!"));
+  choose(f.Combo1, QStringLiteral("Breads"));
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());
+  EXPECT_EQ(f.TypeChangeSave, 0);
+
+  // Yes: saved in place under the type it came from, then the new type is read.
+  choose(f.Combo1, QString::fromLatin1(kAppetizers));
+  pickRecipe(f, 0);
+  click(f.Command5);
+  click(f.Text5[0]);
+  f.Text5[0]->selectAll();
+  typeInto(f.Text5[0], QStringLiteral("feta"));
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save Current Recipe"))
+      .answerMsgBox(platform::OK, QStringLiteral("No Recipes for Breads were found!"));
+  choose(f.Combo1, QStringLiteral("Breads"));
+  EXPECT_EQ(card_testing::record(1, fx.folder.bytes("Recipe2.db1"), 1304, 5), "feta ");
+  EXPECT_EQ(indexLines("Appenfil.db1").size(), 2u);
+  EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Breads"));
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+  EXPECT_EQ(f.card().RecipeChanged, 0);
+}
+
+TEST_F(CardWindow, SaveQuestionOnRecipeChangeAndExit) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 0);
+  click(f.Command5);
+  click(f.Text5[0]);
+  f.Text5[0]->selectAll();
+  typeInto(f.Text5[0], QStringLiteral("goat cheese"));
+
+  // Another recipe chosen: Cancel keeps the card and the picker's line.
+  f.Combo2->setListIndex(1);
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  f.Combo2_Click();
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("goat cheese"));
+  EXPECT_EQ(f.Combo2->text().toStdString(), formIndexLine("Cheese ball", 1));
+
+  // Yes: saved, and the line chosen before the question is found again and shown.
+  f.Combo2->setListIndex(1);
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save Current Recipe"));
+  f.Combo2_Click();
+  settle();
+  EXPECT_EQ(card_testing::record(1, fx.folder.bytes("Recipe2.db1"), 1304, 11), "goat cheese");
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("sour cream"));
+  EXPECT_EQ(text(f.Text1[1]), QStringLiteral("1/3"));
+  EXPECT_EQ(f.card().CurrentRecordNumber, 2);
+  EXPECT_EQ(f.ShownRecipeIndex, 1);
+
+  // Exit with unsaved work: Cancel keeps everything, No leaves without saving.
+  click(f.Command5);
+  click(f.Text5[0]);
+  typeInto(f.Text5[0], QStringLiteral("!"));
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  click(f.Command3);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("sour cream!"));
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Modify Recipe"));
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"));
+  click(f.Command3);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+}
+
+TEST_F(CardWindow, ANamelessRecipeIsRefusedAndTheCardKept) {
+  auto& f = open();
+  create();
+  typeInto(f.Text8, QStringLiteral("X"));
+  QTest::keyClick(f.Text8, Qt::Key_Backspace);
+  settle();
+  ASSERT_EQ(f.card().RecipeChanged, 1);
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Enter Recipe Name First"));
+  click(f.Text2);
+  EXPECT_EQ(focused(), f.Text8);  // the name comes first
+  typeInto(f.Text8, QStringLiteral("   "));
+  click(f.Text2);  // blanks pass the name test of the boxes
+  typeInto(f.Text2, QStringLiteral("Keep me."));
+
+  // Save refuses a name of blanks only.
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please enter Recipe Name in order to save!"));
+  click(f.Command6);
+  EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("Keep me."));
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Create Recipe"));
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), "");
+
+  // Create, View and Exit stop when the save they asked for was refused.
+  for (auto run : {&Form5::mOCr_Click, &Form5::mOV_Click, &Form5::mOe_Click}) {
+    fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save Current Recipe"))
+        .answerMsgBox(platform::OK, QStringLiteral("Please enter Recipe Name in order to save!"));
+    (f.*run)();
+    settle();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("Keep me."));
+    EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Create Recipe"));
+    EXPECT_EQ(f.card().RecipeChanged, 1);
+  }
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), "");
+}
+
+TEST_F(CardWindow, DeleteTakesTheShownRecipesOwnLineAndFreesItsRecord) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 1);  // "Dip", record 2
+  // A stale list position must not choose the line.
+  f.ShownRecipeIndex = 0;
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Do you Really want to delete this Recipe?"));
+  click(f.Command4);
+  const auto& del = fx.desktop.callsOf(DesktopCall::MsgBox).back();
+  EXPECT_EQ(del.buttons, platform::mb::YesNoCancel | platform::mb::Question | platform::mb::DefaultButton2);
+  EXPECT_EQ(del.title, QStringLiteral("Delete Recipe"));
+  EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 0, 2045), std::string(2040, ' ') + "**** ");
+  EXPECT_EQ(indexLines("Appenfil.db1"), std::vector<std::string>{formIndexLine("Cheese ball", 1)});
+  EXPECT_EQ(f.Combo2->listCount(), 1);
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+  EXPECT_EQ(f.toolbars().statusText(), f.windowTitle());
+
+  // No: nothing changes, the caption comes back.
+  pickRecipe(f, 0);
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("delete this Recipe"));
+  click(f.Command4);
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+
+  // The next new recipe reuses the freed record.
+  create(true);
+  typeInto(f.Text8, QStringLiteral("Salsa"));
+  click(f.Command6);
+  EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 2040, 5), "Full1");
+  EXPECT_EQ(indexLines("Appenfil.db1"),
+            (std::vector<std::string>{formIndexLine("Cheese ball", 1), formIndexLine("Salsa", 2)}));
+}
+
+TEST_F(CardWindow, DeleteOfARecipeWhoseLineIsGoneWritesNothing) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 1);
+  f.card().List1 = {formIndexLine("Cheese ball", 1)};  // the names changed meanwhile
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  const std::string index = fx.folder.bytes("Appenfil.db1");
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("delete this Recipe"))
+      .answerMsgBox(platform::OK, QStringLiteral("was not found"));
+  click(f.Command4);
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  EXPECT_EQ(fx.folder.bytes("Appenfil.db1"), index);
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("sour cream"));
+}
+
+TEST_F(CardWindow, RenameChangesTheIndexLineOnly) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 1);  // "Dip", record 2
+  emit f.mO->aboutToShow();
+  ASSERT_TRUE(f.mOChange->isEnabled());
+  f.mOChange->trigger();
+  settle();
+  ASSERT_TRUE(f.SSPanel10->isVisible());
+  EXPECT_EQ(f.SSPanel10->caption(), QStringLiteral("Recipe Name Change\r"));
+  EXPECT_EQ(text(f.Text15), QStringLiteral("Dip").leftJustified(40));
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Name Change"));
+  EXPECT_FALSE(f.Command23->isEnabled());
+  EXPECT_FALSE(f.Command1->isEnabled() || f.Command3->isEnabled() || f.Command4->isEnabled() ||
+               f.Combo1->isEnabled() || f.Text1[0]->isEnabled() || f.mO->isEnabled());
+  EXPECT_FALSE(f.mOCB->isEnabled());
+  EXPECT_EQ(focused(), f.Text16);
+
+  // Blanks only are no name.
+  typeInto(f.Text16, QStringLiteral("   "));
+  EXPECT_TRUE(f.Command23->isEnabled());
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("No Change Recipe Name has been entered!"));
+  click(f.Command23);
+  EXPECT_TRUE(f.SSPanel10->isVisible());
+
+  f.Text16->clear();
+  typeInto(f.Text16, QStringLiteral("Artichoke dip"));
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  click(f.Command23);
+  EXPECT_EQ(indexLines("Appenfil.db1"),
+            (std::vector<std::string>{formIndexLine("Artichoke dip", 2), formIndexLine("Cheese ball", 1)}));
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  EXPECT_FALSE(f.SSPanel10->isVisible());
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());
+  EXPECT_TRUE(f.Combo2->list()->isVisible());
+  EXPECT_EQ(f.Combo2->listItem(0).toStdString(), formIndexLine("Artichoke dip", 2));
+  EXPECT_TRUE(f.Command3->isEnabled() && f.Combo1->isEnabled() && f.mO->isEnabled());
+  EXPECT_TRUE(f.mOCB->isEnabled());
+
+  // Refused when the recipe's line cannot be found: nothing is written.
+  pickRecipe(f, 1);  // "Cheese ball"
+  f.mOChange_Click();
+  f.card().List1 = {formIndexLine("Artichoke dip", 2)};
+  typeInto(f.Text16, QStringLiteral("Ball"));
+  const std::string index = fx.folder.bytes("Appenfil.db1");
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("was not found"));
+  click(f.Command23);
+  EXPECT_EQ(fx.folder.bytes("Appenfil.db1"), index);
+  EXPECT_FALSE(f.SSPanel10->isVisible());
+
+  // Esc closes the panel as Cancel does.
+  f.mOChange_Click();
+  ASSERT_TRUE(f.SSPanel10->isVisible());
+  QTest::keyClick(f.Text16, Qt::Key_Escape);
+  settle();
+  EXPECT_FALSE(f.SSPanel10->isVisible());
+  EXPECT_EQ(focused(), f.Command3);
+}
+
+TEST_F(CardWindow, AnIndexLineThatReadsNoRecipeShowsAnEmptyCard) {
+  fileTwoRecipes();
+  fx.folder.write("Appenfil.db1", indexFile({formIndexLine("Ghost", 7), formIndexLine("Dip", 2)}));
+  auto& f = open();
+  view();
+  pickRecipe(f, 0);
+  ASSERT_EQ(text(f.Text5[0]), QStringLiteral("sour cream"));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("could not be read"));
+  pickRecipe(f, 1);  // "Ghost": past the end of the data file
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());
+  EXPECT_FALSE(f.Command4->isEnabled() || f.Command5->isEnabled() || f.mODel->isEnabled());
+  EXPECT_EQ(f.card().CurrentRecordNumber, 0);
 }
