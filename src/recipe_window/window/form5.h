@@ -378,6 +378,7 @@ class Form5 : public QMainWindow {
   bool combo2KeyPressed_ = false;
   int guidanceDepth_ = 0;
   const QEvent* lastCardKey_ = nullptr;
+  QPointer<QWidget> lastCardKeyReceiver_;
   // ==== end of card ====
 
   recipe_card::RecipeCard card_;

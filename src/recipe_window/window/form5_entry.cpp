@@ -141,8 +141,11 @@ void Form5::connectCard() {
     if (!w) return false;
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
       // A key that a child left passes up to its parent; it counts once.
-      if (e == lastCardKey_) return false;
+      const bool passedUp = e == lastCardKey_ && lastCardKeyReceiver_ &&
+                            lastCardKeyReceiver_->parentWidget() == w;
       lastCardKey_ = e;
+      lastCardKeyReceiver_ = w;
+      if (passedUp) return false;
       return cardKeyEvent(w, static_cast<QKeyEvent*>(e));
     }
     if (e->type() == QEvent::MouseButtonPress) {

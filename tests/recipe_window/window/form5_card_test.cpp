@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <cstdlib>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "form5_fixture.h"
@@ -461,4 +464,176 @@ TEST_F(CardWindow, AnIndexLineThatReadsNoRecipeShowsAnEmptyCard) {
   EXPECT_TRUE(text(f.Text5[0]).isEmpty());
   EXPECT_FALSE(f.Command4->isEnabled() || f.Command5->isEnabled() || f.mODel->isEnabled());
   EXPECT_EQ(f.card().CurrentRecordNumber, 0);
+}
+
+TEST_F(CardWindow, EntryRulesAsTheUserTypesAndPastes) {
+  auto& f = open();
+  // Before a command, a box only says what to do.
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Select Command Button for action desired."));
+  click(f.Text1[0]);
+  EXPECT_EQ(focused(), f.Command16);
+  create();
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Enter Recipe Name First"));
+  click(f.Text1[0]);
+  EXPECT_EQ(focused(), f.Text8);
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Enter Recipe Name First"));
+  enter(f.Text8);
+  EXPECT_EQ(focused(), f.Text8);
+  EXPECT_EQ(f.card().RecipeChanged, 0);
+  typeInto(f.Text8, QStringLiteral("Punch"));
+
+  const QString instructions = QStringLiteral("1.5,  1/8 = .125, 1/4 = .25, 1/3 = .33, 2/3 = .67 and so forth.");
+  struct Case {
+    QLineEdit* box;
+    QString typed, pasted, kept;
+    bool instructions;
+  };
+  const QString longText(40, QLatin1Char('x'));
+  const Case cases[] = {
+      {f.Text1[0], QStringLiteral("1/2"), {}, QStringLiteral("12"), true},
+      {f.Text1[1], QStringLiteral("a"), {}, QString(), false},
+      {f.Text1[2], QStringLiteral("1a"), {}, QStringLiteral("1"), false},
+      {f.Text1[3], {}, QStringLiteral("1/2"), QStringLiteral("12"), true},
+      {f.Text1[4], QStringLiteral("1.2.3456"), {}, QStringLiteral("1.2.345"), false},  // 7 at most
+      {f.Text5[0], QStringLiteral("e\"g\""), {}, QStringLiteral("eg"), false},
+      {f.Text5[1], {}, QStringLiteral("\"egg\" whites"), QStringLiteral("egg whites"), false},
+      {f.Text5[2], {}, longText, QString(35, QLatin1Char('x')), false},
+      {f.Text4[0], QStringLiteral("tablespoons"), {}, QStringLiteral("tablespoon"), false},
+      {f.Text3, QStringLiteral("3500F"), {}, QStringLiteral("3500"), false},
+      {f.Text7, {}, QStringLiteral("1 \"hour\""), QStringLiteral("1 hour"), false},
+      {f.Text6, QStringLiteral("123456"), {}, QStringLiteral("12345"), false},
+  };
+  for (const auto& c : cases) {
+    click(c.box);
+    if (c.instructions) fx.desktop.answerMsgBox(platform::OK, instructions);
+    if (!c.typed.isEmpty()) typeInto(c.box, c.typed);
+    if (!c.pasted.isEmpty()) paste(c.box, c.pasted);
+    EXPECT_EQ(c.box->text(), c.kept) << c.box->objectName().toStdString();
+  }
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).back().title, QStringLiteral("Amount Input Instructions"));
+  // The yield unit loses a typed double quote too.
+  click(f.Combo4);
+  typeInto(f.Combo4->lineEdit(), QStringLiteral("Mug\"s"));
+  EXPECT_EQ(f.Combo4->currentText(), QStringLiteral("Mugs"));
+  // Directions keep double quotes; the counter turns red above 950.
+  click(f.Text2);
+  paste(f.Text2, QString(949, QLatin1Char('d')));
+  typeInto(f.Text2, QStringLiteral("\""));
+  EXPECT_EQ(f.Label13->text(), QStringLiteral("950"));
+  EXPECT_EQ(sections::foreColor(f.Label13), 0);
+  typeInto(f.Text2, QStringLiteral("e"));
+  EXPECT_EQ(f.Label13->text(), QStringLiteral("951"));
+  EXPECT_EQ(sections::foreColor(f.Label13), 255);
+  paste(f.Text2, QString(60, QLatin1Char('z')));  // cut at 1000
+  EXPECT_EQ(f.Label13->text(), QStringLiteral("1000"));
+
+  // The amount decides between the singular and the plural measures.
+  for (auto [amount, plural] : {std::pair{"1", false}, {"1.5", true}, {"2", true}, {"", false}}) {
+    click(f.Text1[5]);
+    f.Text1[5]->selectAll();
+    QTest::keyClick(f.Text1[5], Qt::Key_Delete);
+    typeInto(f.Text1[5], QString::fromLatin1(amount));
+    click(f.Text4[5]);
+    EXPECT_EQ(f.Combo6->isVisible(), plural) << amount;
+    EXPECT_EQ(f.Combo5->isVisible(), !plural) << amount;
+  }
+  // The focused box is yellow, and back to the entry colour when left.
+  EXPECT_EQ(sections::backColor(f.Text4[5]), platform::QBColor(14));
+  click(f.Text5[5]);
+  EXPECT_EQ(sections::backColor(f.Text4[5]), f.card().NormalEntryColor);
+
+  // Enter order: line 10 to line 20, line 20 to the directions, line 15 to line 6.
+  for (auto [from, to] : {std::pair{9, 19}, {14, 5}, {0, 10}}) {
+    click(f.Text5[from]);
+    enter(f.Text5[from]);
+    EXPECT_EQ(focused(), f.Text1[to]) << from << " " << (focused() ? focused()->objectName().toStdString() : "none");
+  }
+  click(f.Text5[19]);
+  enter(f.Text5[19]);
+  EXPECT_EQ(focused(), f.Text2);
+  click(f.Combo4);
+  enter(f.Combo4->lineEdit());
+  EXPECT_EQ(focused(), f.Text1[0]);
+  EXPECT_EQ(f.card().CurrentLine, 0);
+}
+
+TEST_F(CardWindow, RawAmountsFollowEveryEditOfTheAmountBox) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 1);  // "Dip": 1.5 and .33
+  click(f.Command5);
+  struct Step {
+    std::function<void()> edit;
+    const char* raw;
+  };
+  const Step steps[] = {
+      {[&] { f.Text1[1]->selectAll(); paste(f.Text1[1], QStringLiteral("2.25")); }, "2.25"},
+      {[&] { QTest::keyClick(f.Text1[1], Qt::Key_Backspace); settle(); }, "2.2"},
+      {[&] { f.Text1[1]->home(false); QTest::keyClick(f.Text1[1], Qt::Key_Delete); settle(); }, ".2"},
+      {[&] { f.Text1[1]->end(false); typeInto(f.Text1[1], QStringLiteral(".")); }, ".2."},
+      {[&] { f.Text1[1]->home(false); typeInto(f.Text1[1], QStringLiteral("3")); }, "3.2."},
+  };
+  click(f.Text1[1]);
+  for (const auto& s : steps) {
+    s.edit();
+    EXPECT_EQ(f.card().RawAmounts[1], s.raw);
+    EXPECT_EQ(f.Text1[1]->text().toStdString(), s.raw);
+  }
+  click(f.Command6);
+  EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 5, 5), "3.2. ");
+  EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 0, 5), "1.5  ");
+}
+
+TEST_F(CardWindow, Screens) {
+  const char* folder = std::getenv("TAV_FORM5_SHOTS");
+  if (!folder) GTEST_SKIP() << "TAV_FORM5_SHOTS not set";
+  auto save = [folder](QWidget& w, const char* name) {
+    EXPECT_TRUE(w.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name)));
+  };
+  fileTwoRecipes();
+  auto& f = open();
+  create(true);
+  typeInto(f.Text8, QStringLiteral("Lemon Tart"));
+  enter(f.Text8);
+  typeInto(f.Text1[0], QStringLiteral("1.5"));
+  enter(f.Text1[0]);
+  typeInto(f.Text4[0], QStringLiteral("cup"));
+  enter(f.Text4[0]);
+  typeInto(f.Text5[0], QStringLiteral("sugar"));
+  enter(f.Text5[0]);
+  typeInto(f.Text1[10], QStringLiteral(".33"));
+  enter(f.Text1[10]);
+  typeInto(f.Text4[10], QStringLiteral("cup"));
+  enter(f.Text4[10]);
+  typeInto(f.Text5[10], QStringLiteral("lemon juice"));
+  click(f.Text2);
+  typeInto(f.Text2, QStringLiteral("Mix well and bake."));
+  click(f.Text1[1]);
+  save(f, "card_create.png");
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"));
+  view();
+  pickRecipe(f, 1);
+  save(f, "card_view.png");
+  click(f.Command5);
+  save(f, "card_modify.png");
+}
+
+TEST_F(CardWindow, TypedTextInTheTypeBoxIsPutBackButATabArrivingIsNoChoice) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 0);
+  ASSERT_EQ(text(f.Text5[0]), QStringLiteral("cream cheese"));
+  // The release of the Tab that was pressed in another control.
+  QTest::keyRelease(f.Combo1->lineEdit(), Qt::Key_Tab);
+  QTest::keyRelease(f.Combo1->lineEdit(), Qt::Key_Down);
+  settle();
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("cream cheese"));
+  // A letter typed is undone, and the type is chosen again: the card empties.
+  QTest::keyClick(f.Combo1->lineEdit(), Qt::Key_Z);
+  settle();
+  EXPECT_EQ(f.Combo1->currentText(), QString::fromLatin1(kAppetizers));
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());
+  EXPECT_EQ(f.Combo2->listCount(), 2);
 }
