@@ -55,15 +55,26 @@ std::string filterAmountText(std::string text, bool* removed, bool* instructions
   return text;
 }
 
-std::string filterQuoteText(std::string text, bool* removed) {
+std::string filterTypedAmount(std::string text, bool* removed, bool* instructions) {
   if (removed) *removed = false;
-  if (text.empty() || text.back() != '"') return text;
-  if (text.size() == 1) {
-    text.clear();
-  } else {
-    text.pop_back();
+  if (instructions) *instructions = false;
+  std::string kept;
+  kept.reserve(text.size());
+  for (char c : text) {
+    if (isDigitOrPoint(c)) {
+      kept += c;
+      continue;
+    }
     if (removed) *removed = true;
+    if (instructions && (c == '/' || c == '\\')) *instructions = true;
   }
+  return kept;
+}
+
+std::string filterQuoteText(std::string text, bool* removed) {
+  const size_t before = text.size();
+  std::erase(text, '"');
+  if (removed) *removed = text.size() != before;
   return text;
 }
 
@@ -112,8 +123,9 @@ RecipeCard::Edit RecipeCard::editBox(Box box, int index, std::string text) {
   bool instructions = false;
   switch (box) {
     case Box::Text1:
-      e.text = filterAmountText(std::move(text), &e.caretToEnd, &instructions);
+      e.text = filterTypedAmount(std::move(text), &e.caretToEnd, &instructions);
       boxes.Text1[index] = e.text;
+      if (commandChosen()) RawAmounts[index] = e.text;
       break;
     case Box::Text2:
       e.text = std::move(text);
@@ -145,12 +157,6 @@ RecipeCard::Edit RecipeCard::editBox(Box box, int index, std::string text) {
             "(NOTE: You still can print & view recipes with/or without fractions!)",
             platform::mb::OKOnly | platform::mb::Information, "Amount Input Instructions");
   return e;
-}
-
-void RecipeCard::amountKeyReleased(int index, int keyCode) {
-  if (index < 0 || index >= kLines) return;
-  const bool digit = (keyCode >= 48 && keyCode <= 57) || (keyCode >= 96 && keyCode <= 105);
-  if (digit || keyCode == 8 || keyCode == 46) RawAmounts[index] = boxes.Text1[index];
 }
 
 void RecipeCard::pickFraction(int position) {
@@ -273,8 +279,15 @@ bool RecipeCard::showRecipe(const std::string& indexLine) {
   boxes.Combo2 = indexLine;
   RecipeChanged = ModifyMode = AmountsRecalculated = 0;
   CurrentRecordNumber = recordNumberOfLine(indexLine);
-  bool ok = loadCurrentRecord();
-  enableRecordCommands();
+  const bool ok = loadCurrentRecord();
+  if (ok) {
+    enableRecordCommands();
+  } else {
+    // Nothing on the card may be taken for the chosen recipe, nor deleted,
+    // renamed or saved over it.
+    CurrentRecordNumber = 0;
+    ClearCard();
+  }
   CalculatorVisible = false;
   ModeCaption = "View Recipe";
   notify();
@@ -282,17 +295,18 @@ bool RecipeCard::showRecipe(const std::string& indexLine) {
 }
 
 bool RecipeCard::loadCurrentRecord() {
-  bool ok = true;
+  bool ok = CurrentRecordNumber >= 1;
   CardRecord = RecipeRecord{};
-  // A line without a usable number shows an empty card rather than the last one.
-  if (CurrentRecordNumber >= 1) {
+  if (ok) {
     auto file = RecipeDataFile::open(currentCookbookNumber());
-    if (!file || !file->readRecord(CurrentRecordNumber, CardRecord)) {
-      CardRecord = RecipeRecord{};
-      ok = false;
-      message("The recipe could not be read from the recipe file.",
-              platform::mb::OKOnly | platform::mb::Exclamation, "Recipe Files");
-    }
+    // A record past the end of the file reads as a free one.
+    ok = file && file->readRecord(CurrentRecordNumber, CardRecord) &&
+         isInUseMarker(CardRecord.SlotMarker);
+  }
+  if (!ok) {
+    CardRecord = RecipeRecord{};
+    message("This recipe could not be read from the recipe file.",
+            platform::mb::OKOnly | platform::mb::Exclamation, "Recipe Files");
   }
   RecordToCard();
   return ok;
@@ -507,6 +521,13 @@ SaveOutcome RecipeCard::SaveCommand(bool importInProgress) {
   return SaveOutcome::Saved;
 }
 
+std::string RecipeCard::shownRecipeLine() const {
+  if (CurrentRecordNumber < 1) return {};
+  for (const auto& l : List1)
+    if (recordNumberOfLine(l) == CurrentRecordNumber) return l;
+  return {};
+}
+
 bool RecipeCard::deleteShownRecipe() {
   auto failed = [](const char* why) {
     platform::desktop().msgBox(QStringLiteral("The recipe was not deleted: ") +
@@ -518,15 +539,18 @@ bool RecipeCard::deleteShownRecipe() {
   if (CurrentRecordNumber < 1) return failed("no recipe is chosen.");
   const std::string indexPath = indexPathOfType(boxes.Combo1);
   if (indexPath.empty()) return failed("no recipe type is chosen.");
+  // The line goes by the record number it names, never by a list position.
+  std::vector<std::string> remaining;
+  for (const auto& l : List1)
+    if (recordNumberOfLine(l) != CurrentRecordNumber) remaining.push_back(l);
+  if (remaining.size() == List1.size())
+    return failed("its name was not found among the recipe names of this type.");
   auto file = RecipeDataFile::open(currentCookbookNumber());
   std::string before;
   if (!file || !file->readRecordBytes(CurrentRecordNumber, before))
     return failed("the recipe file could not be read.");
   if (!file->writeRecord(CurrentRecordNumber, RecipeRecord::deleted()))
     return failed("the recipe file could not be written.");
-  std::vector<std::string> remaining = List1;
-  auto it = std::find(remaining.begin(), remaining.end(), boxes.Combo2);
-  if (it != remaining.end()) remaining.erase(it);
   if (!RewriteIndexFile(indexPath, remaining)) {
     (void)file->writeRecordBytes(CurrentRecordNumber, before);
     return failed("the recipe names could not be written.");
@@ -538,22 +562,49 @@ bool RecipeCard::deleteShownRecipe() {
   return true;
 }
 
-int RecipeCard::PromptSaveRecipe() {
+bool RecipeCard::renameShownRecipe(const std::string& newName) {
+  auto failed = [](const char* why) {
+    platform::desktop().msgBox(QStringLiteral("The recipe name was not changed: ") +
+                                   QString::fromLatin1(why),
+                               platform::mb::OKOnly | platform::mb::Exclamation,
+                               QStringLiteral("Recipe Name Change"));
+    return false;
+  };
+  if (text::trimmed(newName).empty()) return false;
+  const std::string indexPath = indexPathOfType(boxes.Combo1);
+  if (indexPath.empty()) return failed("no recipe type is chosen.");
+  std::vector<std::string> lines = List1;
+  auto it = std::find_if(lines.begin(), lines.end(), [this](const std::string& l) {
+    return CurrentRecordNumber >= 1 && recordNumberOfLine(l) == CurrentRecordNumber;
+  });
+  if (it == lines.end()) return failed("its name was not found among the recipe names of this type.");
+  *it = formIndexLine(newName, CurrentRecordNumber);
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const std::string& a, const std::string& b) { return text::lessNoCase(a, b); });
+  if (!RewriteIndexFile(indexPath, lines)) return failed("the recipe names could not be written.");
+  List1 = std::move(lines);
+  notify();
+  return true;
+}
+
+int RecipeCard::PromptSaveRecipe(SaveOutcome* saved) {
+  if (saved) *saved = SaveOutcome::NotAsked;
   if (hooks.closeSearchOptions) hooks.closeSearchOptions();
   SaveAnswer = platform::desktop().msgBox(
       QStringLiteral("Save Current Recipe before next action or exiting?"),
       platform::mb::YesNoCancel | platform::mb::Question, QStringLiteral("Recipe File"));
   if (SaveAnswer != platform::Yes) return SaveAnswer;
-  bool failed = false;
+  SaveOutcome outcome;
   if (SaveInPlace == 88) {
     SaveInPlace = 0;
-    failed = !SaveChangedRecipe();
+    outcome = SaveChangedRecipe() ? SaveOutcome::Saved : SaveOutcome::Failed;
   } else {
     boxes.Combo1 = SelectedRecipeType;
     notify();
-    SaveOutcome outcome = hooks.runSaveCommand ? hooks.runSaveCommand() : SaveCommand();
-    failed = outcome == SaveOutcome::Failed;
+    outcome = hooks.runSaveCommand ? hooks.runSaveCommand() : SaveCommand();
   }
+  if (saved) *saved = outcome;
+  const bool failed = outcome == SaveOutcome::Failed;
   // A save that failed must not let the caller go on and drop the card.
   if (failed) SaveAnswer = platform::Cancel;
   return SaveAnswer;

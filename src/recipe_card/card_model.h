@@ -48,8 +48,8 @@ struct CardCommands {
   bool mOIm = false;                                             // import
 };
 
-// What the Save command did.
-enum class SaveOutcome { Refused, Saved, Failed };
+// What the Save command did; NotAsked when no save was started.
+enum class SaveOutcome { Refused, Saved, Failed, NotAsked };
 
 // The most characters each box takes from typing or an import.
 namespace limits {
@@ -106,10 +106,11 @@ class RecipeCard {
     std::string text;        // what the box now holds
     bool caretToEnd = false; // a character was removed: put the caret at the end
   };
-  // A change of a box's text by the user: applies its character rule, keeps the text.
+  // A change of a box's text by the user (typing, pasting, deleting):
+  // applies its character rule and keeps the text; in Create or Modify mode
+  // an amount box's text becomes its line's RawAmounts, so the amount saved
+  // is the amount on screen.
   Edit editBox(Box box, int index, std::string text);
-  // A key released in amount box i: digits, Backspace and Delete copy the box into RawAmounts.
-  void amountKeyReleased(int index, int keyCode);
   // The fraction pick list entry p (0-13) chosen for CurrentLine; marks the card changed.
   void pickFraction(int position);
   // A measure chosen from a measure list for CurrentLine; marks the card changed.
@@ -135,7 +136,9 @@ class RecipeCard {
   // ---- records ----
   // Reads the type's index (Combo1, current cookbook) into List1; false with a message when unreadable.
   bool readTypeIndex();
-  // Shows the recipe of an index line chosen in the picker; an unusable line shows an empty card.
+  // Shows the recipe of an index line chosen in the picker. A line whose
+  // record number is below 1, past the end of the data file or at a free
+  // record shows an empty card with the record commands disabled, and says so.
   bool showRecipe(const std::string& indexLine);
   // Enables the commands of a shown recipe (delete, modify, print, calculate, copy).
   void enableRecordCommands();
@@ -155,10 +158,20 @@ class RecipeCard {
   bool SaveChangedRecipe();
   // The Save command's share: refusal of a nameless new recipe, then new or in place, then ClearCard.
   SaveOutcome SaveCommand(bool importInProgress = false);
-  // Deletes the shown recipe: deleted record, its line out of the index, card cleared.
+  // Deletes the shown recipe: deleted record, its line out of the index, card
+  // cleared. The line is the one holding CurrentRecordNumber; without one
+  // nothing is written and the user is told.
   bool deleteShownRecipe();
-  // Asks whether to save unsaved work; gives (and keeps in SaveAnswer) 6, 7 or 2.
-  int PromptSaveRecipe();
+  // The shown recipe's index line renamed, found by CurrentRecordNumber; the
+  // data file is not touched. A name of blanks only, or no line holding the
+  // record number, changes nothing (the latter with a message).
+  bool renameShownRecipe(const std::string& newName);
+  // The index line of the recipe on the card, by its record number; empty when none.
+  std::string shownRecipeLine() const;
+  // Asks whether to save unsaved work; gives (and keeps in SaveAnswer) 6, 7
+  // or 2, and in *saved what the save after Yes did (NotAsked after No or
+  // Cancel). A failed save after Yes is answered as Cancel.
+  int PromptSaveRecipe(SaveOutcome* saved = nullptr);
 
  private:
   void notify();
@@ -171,10 +184,14 @@ class RecipeCard {
   bool deleteQuestion_ = false;
 };
 
-// The amount box's character rule: only the last character is tested.
-// Sets *instructions when it was "/" or "\".
+// The amount box's character rule for text the program puts in: only the
+// last character is tested. Sets *instructions when it was "/" or "\".
 std::string filterAmountText(std::string text, bool* removed, bool* instructions);
-// The double quote rule of the one-line boxes: a last double quote goes.
+// The amount box's rule for what the user types or pastes: every character
+// but digits and the point goes, wherever it stands, so no amount is saved
+// that reads back as another. Sets *instructions when a "/" or "\" went.
+std::string filterTypedAmount(std::string text, bool* removed, bool* instructions);
+// The double quote rule of the one-line boxes: a double quote goes wherever it stands.
 std::string filterQuoteText(std::string text, bool* removed);
 
 }  // namespace recipe_card

@@ -33,10 +33,7 @@ class CardTest : public ::testing::Test {
     card.editBox(Box::Text8, 0, name);
     card.MarkRecipeChanged();
   }
-  void typeAmount(int line, const std::string& text) {
-    card.editBox(Box::Text1, line, text);
-    card.amountKeyReleased(line, text.empty() ? 8 : '0');
-  }
+  void typeAmount(int line, const std::string& text) { card.editBox(Box::Text1, line, text); }
   std::vector<std::string> indexLines(const std::string& file) {
     return *RecipeIndexFile::readLines(folder.file(file));
   }
@@ -108,12 +105,60 @@ TEST_F(CardTest, ALoadedRecipeShowsFractionsAndSavesItsRawAmounts) {
   EXPECT_EQ(folder.bytes("Pastnfil.db1"), indexFile({line}));
 }
 
-TEST_F(CardTest, AnUnusableIndexLineShowsAnEmptyCard) {
-  folder.write("Recipe2.db1", recipe("flour").encode());
-  card.boxes.Text5[0] = "left over";
-  card.showRecipe("A line with no number");
-  EXPECT_EQ(card.CurrentRecordNumber, 0);
-  EXPECT_EQ(card.boxes.Text5[0], "");
+TEST_F(CardTest, AnUnusableIndexLineShowsAnEmptyCardWithTheRecordCommandsOff) {
+  // Record 1 in use, record 2 free.
+  folder.write("Recipe2.db1", recipe("flour").encode() + RecipeRecord::deleted().encode());
+  for (const std::string& line : {std::string("A line with no number"), formIndexLine("Zero", 0),
+                                 formIndexLine("Free", 2), formIndexLine("Past the end", 9)}) {
+    card.showRecipe(formIndexLine("Good", 1));
+    ASSERT_EQ(card.boxes.Text5[0], "flour");
+    desktop.answerMsgBox(platform::OK, "could not be read");
+    EXPECT_FALSE(card.showRecipe(line)) << line;
+    EXPECT_EQ(card.CurrentRecordNumber, 0) << line;
+    EXPECT_EQ(card.boxes.Text5[0], "") << line;
+    EXPECT_FALSE(card.commands.Command4 || card.commands.Command5 || card.commands.mODel ||
+                 card.commands.Toolbar2Delete)
+        << line;
+  }
+  EXPECT_EQ(folder.bytes("Recipe2.db1").size(), 2u * 2045);
+}
+
+TEST_F(CardTest, DeleteAndRenameFindTheLineByTheRecordNumber) {
+  std::string data;
+  std::vector<std::string> lines;
+  for (int r = 1; r <= 3; ++r) {
+    data += recipe("item " + std::to_string(r)).encode();
+    lines.push_back(formIndexLine("Soup " + std::to_string(r), r));
+  }
+  folder.write("Recipe2.db1", data);
+  folder.write("Soupnfil.db1", indexFile(lines));
+  card.boxes.Combo1 = "Soups and sauces";
+  card.enterViewMode();
+  card.readTypeIndex();
+  card.showRecipe(lines[1]);
+  // The picker's text says nothing about which line goes.
+  card.boxes.Combo2 = lines[0];
+  ASSERT_TRUE(card.renameShownRecipe("  Broth  "));
+  EXPECT_EQ(indexLines("Soupnfil.db1"),
+            (std::vector<std::string>{formIndexLine("  Broth", 2), lines[0], lines[2]}));
+  EXPECT_EQ(folder.bytes("Recipe2.db1"), data);
+  ASSERT_TRUE(card.deleteShownRecipe());
+  EXPECT_EQ(indexLines("Soupnfil.db1"), (std::vector<std::string>{lines[0], lines[2]}));
+
+  // A line that is gone (the file changed meanwhile): nothing is written.
+  card.showRecipe(lines[2]);
+  card.List1 = {lines[0]};
+  const std::string index = folder.bytes("Soupnfil.db1");
+  const std::string before = folder.bytes("Recipe2.db1");
+  desktop.answerMsgBox(platform::OK, "was not found").answerMsgBox(platform::OK, "was not found");
+  EXPECT_FALSE(card.renameShownRecipe("Other"));
+  EXPECT_FALSE(card.deleteShownRecipe());
+  EXPECT_EQ(folder.bytes("Soupnfil.db1"), index);
+  EXPECT_EQ(folder.bytes("Recipe2.db1"), before);
+  // A name of blanks only is no name.
+  card.List1 = {lines[0], lines[2]};
+  EXPECT_FALSE(card.renameShownRecipe("   "));
+  EXPECT_EQ(folder.bytes("Soupnfil.db1"), index);
 }
 
 TEST_F(CardTest, ADeletedSlotIsReusedAndTheIndexKeepsTheOtherNames) {
@@ -314,24 +359,28 @@ TEST_F(CardTest, AFailedSaveAfterYesActsAsCancel) {
   EXPECT_TRUE(card.hasUnsavedWork());
 }
 
-TEST_F(CardTest, EntryRulesTestTheLastCharacterOnly) {
-  struct Case { Box box; std::string typed; std::string kept; bool caretToEnd; } cases[] = {
-      {Box::Text1, "12", "12", false},      {Box::Text1, "a", "", false},
-      {Box::Text1, "12a", "12", true},      {Box::Text1, "1.2.", "1.2.", false},
-      {Box::Text1, "1a2", "1a2", false},    {Box::Text5, "egg\"", "egg", true},
-      {Box::Text5, "e\"gg", "e\"gg", false}, {Box::Text8, "\"", "", false},
-      {Box::Combo4, "Cups\"", "Cups", true}, {Box::Text2, "say \"hi\"", "say \"hi\"", false},
+TEST_F(CardTest, EntryRulesRefuseCharactersWhereverTheyStand) {
+  struct Case { Box box; std::string typed; std::string kept; bool removed; } cases[] = {
+      {Box::Text1, "12", "12", false},        {Box::Text1, "a", "", true},
+      {Box::Text1, "12a", "12", true},        {Box::Text1, "1.2.", "1.2.", false},
+      {Box::Text1, "1a2", "12", true},        {Box::Text5, "egg\"", "egg", true},
+      {Box::Text5, "e\"gg", "egg", true},     {Box::Text8, "\"", "", true},
+      {Box::Combo4, "Cu\"ps\"", "Cups", true}, {Box::Text2, "say \"hi\"", "say \"hi\"", false},
   };
   for (const auto& c : cases) {
     RecipeCard::Edit e = card.editBox(c.box, 0, c.typed);
     EXPECT_EQ(e.text, c.kept) << c.typed;
-    EXPECT_EQ(e.caretToEnd, c.caretToEnd) << c.typed;
+    EXPECT_EQ(e.caretToEnd, c.removed) << c.typed;
   }
   EXPECT_EQ(card.boxes.Combo4, "Cups");
 
   // "/" is removed and the instructions are shown.
   desktop.answerMsgBox(platform::OK, "1.5,  1/8 = .125, 1/4 = .25, 1/3 = .33, 2/3 = .67 and so forth.");
   EXPECT_EQ(card.editBox(Box::Text1, 3, "1/").text, "1");
+  desktop.answerMsgBox(platform::OK, "Create and Modify Recipe information:");
+  EXPECT_EQ(card.editBox(Box::Text1, 3, "1/2").text, "12");  // pasted whole
+  // Text the program puts in keeps its characters but the last.
+  EXPECT_EQ(filterAmountText("1a2", nullptr, nullptr), "1a2");
   EXPECT_EQ(desktop.callsOf(DesktopCall::MsgBox).back().title, "Amount Input Instructions");
 
   // The spelling run may put a quote into an ingredient.
@@ -339,17 +388,14 @@ TEST_F(CardTest, EntryRulesTestTheLastCharacterOnly) {
   EXPECT_EQ(card.editBox(Box::Text5, 0, "7\"").text, "7\"");
 }
 
-TEST_F(CardTest, RawAmountsFollowDigitsBackspaceAndDeleteOnly) {
+TEST_F(CardTest, RawAmountsFollowEveryEditInCreateAndModifyMode) {
   card.editBox(Box::Text1, 2, "1.");
-  card.amountKeyReleased(2, 190);  // the point key
-  EXPECT_EQ(card.RawAmounts[2], "");
-  card.editBox(Box::Text1, 2, "1.5");
-  card.amountKeyReleased(2, 101);  // keypad 5
-  EXPECT_EQ(card.RawAmounts[2], "1.5");
-  card.editBox(Box::Text1, 2, "1.");
-  card.amountKeyReleased(2, 8);
-  EXPECT_EQ(card.RawAmounts[2], "1.");
-
+  EXPECT_EQ(card.RawAmounts[2], "");  // no command chosen: nothing follows
+  card.enterCreateMode();
+  for (const char* typed : {"1.", "1.5", "15", ""}) {
+    card.editBox(Box::Text1, 2, typed);
+    EXPECT_EQ(card.RawAmounts[2], typed);
+  }
   card.CurrentLine = 4;
   card.pickFraction(9);
   EXPECT_EQ(card.boxes.Text1[4], "1.33");

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/spelling/spell_component.h"
 #include "recipe_card/card_model.h"
@@ -34,6 +35,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
@@ -214,6 +216,7 @@ class Form5 : public QMainWindow {
   // ---- tools: amount calculator, exchange files, copy (begin) ------------------
   // form5_calculator.cpp
   void mOCal_Click();
+  void Command8_Click();
   void Command9_Click();
   void Command10_Click();
   bool Text9_KeyDown(int keyCode);   // true when the key is taken (Enter)
@@ -314,6 +317,72 @@ class Form5 : public QMainWindow {
   void ClearCard();
   void HideAmountList();
   void HideMeasureLists();
+
+  // ==== card: entry boxes, pickers, commands, name change ====================
+  // form5_entry.cpp: the entry boxes' rules, Enter order, highlight and guidance.
+  void MarkRecipeChanged();
+  void PromptSelectCommand();
+  void PromptRecipeNameFirst();
+  void PromptSelectType();
+  void Text1_Change(int i);
+  void Text1_GotFocus(int i);
+  void Text1_KeyDown(int i, int keyCode);
+  void Text4_GotFocus(int i);
+  void Text4_KeyDown(int i, int keyCode);
+  void Text4_Click(int i);
+  void Text5_GotFocus(int i);
+  void Text5_KeyDown(int i, int keyCode);
+  void Text2_Change();
+  void Text2_GotFocus();
+  void Text2_KeyDown(int keyCode);
+  void Text3_GotFocus();  // also the cooking time and yield boxes
+  void Text3_KeyDown(int keyCode);
+  void Text7_KeyDown(int keyCode);
+  void Text6_KeyDown(int keyCode);
+  void Text8_GotFocus();
+  void Text8_KeyDown(int keyCode);
+  void CardBox_LostFocus(QWidget* box);
+  // form5_pickers.cpp: type and recipe pickers, pick lists, yield unit.
+  void Combo1_Click();
+  void Combo1_GotFocus();
+  void Combo1_KeyDown(int keyCode);
+  void Combo1_KeyUp(int keyCode);
+  void Combo2_Click();
+  void Combo2_GotFocus();
+  void Combo2_KeyUp(int keyCode);
+  void Combo2_LostFocus();
+  void Combo3_Click();
+  void Combo4_Change();
+  void Combo4_Click();
+  void Combo4_GotFocus();
+  void Combo4_KeyDown(int keyCode);
+  void Combo4_LostFocus();
+  void Combo5_Click();
+  void Combo6_Click();
+  void List1_Click();
+  // form5_commands.cpp: the card's buttons and the Options menu's card commands.
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void Command6_Click();
+  void mO_Click();
+  void mOCr_Click();
+  void mOV_Click();
+  void mOMo_Click();
+  recipe_card::SaveOutcome mOSa_Click();
+  void mODel_Click();
+  // form5_rename.cpp: the recipe name change panel.
+  void mOChange_Click();
+  void Text16_Change();
+  void Command23_Click();
+  void Command24_Click();
+  // The line of the recipe on the card as the picker listed it; empty after a type is chosen.
+  std::string ShownRecipeLine;
+  // A search result's index line, trimmed, handed to the picker.
+  std::string FoundRecipeName;
+  // ==== end of card ==========================================================
 
   // ---- frame -----------------------------------------------------------------
   void Form_Load();
@@ -427,6 +496,29 @@ class Form5 : public QMainWindow {
   void resultGridMouseUp(int button);
   recipe_search::WordSearch wordSearch_;
   recipe_search::IngredientSearch ingredientSearch_;
+  // ==== card (form5_entry.cpp, form5_pickers.cpp, form5_commands.cpp) ====
+  void connectCard();
+  void cardFocusChanged(QWidget* old, QWidget* now);
+  void controlGotFocus(QWidget* control);
+  void controlLostFocus(QWidget* control);
+  bool cardKeyEvent(QWidget* control, QKeyEvent* key);
+  void oneLineEdited(QLineEdit* box, recipe_card::Box which, int index, const QString& typed);
+  void directionsEdited();
+  void highlight(QWidget* box, recipe_card::Box which, int index);
+  void showTypeLinesInPickers();
+  void openPicker(bool open);
+  // Asks about unsaved work when there is any; true when the caller may go on.
+  bool saveQuestionLetsGoOn(recipe_card::SaveOutcome* saved = nullptr);
+  // What the name change panel locks while it is open.
+  std::vector<QWidget*> renameLocked() const;
+  void applyRenameLock();
+  QPointer<QWidget> focusedControl_;
+  bool combo1KeyPressed_ = false;
+  bool combo2KeyPressed_ = false;
+  int guidanceDepth_ = 0;
+  const QEvent* lastCardKey_ = nullptr;
+  QPointer<QWidget> lastCardKeyReceiver_;
+  // ==== end of card ====
 
   recipe_card::RecipeCard card_;
   std::unique_ptr<sections::WindowColors> windowColors_;

@@ -70,6 +70,7 @@ void Form5::setUpTools() {
       Text9, [this](int code) { return Text9_KeyDown(code); }, [this](int code) { Text9_KeyUp(code); }));
 
   connect(mOCal, &QAction::triggered, this, [this] { mOCal_Click(); });
+  connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
   connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
   connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
   connect(mOIm, &QAction::triggered, this, [this] { mOIm_Click(); });
@@ -87,6 +88,12 @@ void Form5::ShowCalculatorState() {
     const QSignalBlocker block(Text9);
     Text9->setText(typed);
   }
+}
+
+void Form5::Command8_Click() {
+  HideAmountList();
+  HideMeasureLists();
+  mOCal_Click();
 }
 
 void Form5::mOCal_Click() {

@@ -15,6 +15,7 @@
 
 using recipe_card::Box;
 using recipe_window::fromBytes;
+using recipe_window::setComboText;
 
 namespace {
 void setBoxText(QLineEdit* box, const std::string& bytes) {
@@ -43,20 +44,19 @@ void Form5::ShowCardState() {
                             std::pair{Text7, Box::Text7}, std::pair{Text6, Box::Text6}})
     sections::setBackColor(box, card_.backColor(which));
   {
-    const QString directions = fromBytes(b.Text2);
+    const QString directions = recipe_window::directionsShown(b.Text2);
     if (Text2->toPlainText() != directions) {
       const QSignalBlocker block(Text2);
       Text2->setPlainText(directions);
     }
     sections::setBackColor(Text2, card_.backColor(Box::Text2));
   }
-  {
-    const QSignalBlocker block(Combo4);
-    Combo4->setEditText(fromBytes(b.Combo4));
+  if (Combo4->currentText() != fromBytes(b.Combo4)) {
+    setComboText(Combo4, fromBytes(b.Combo4));
   }
-  {
-    const QSignalBlocker block(Combo1);
-    Combo1->setEditText(fromBytes(b.Combo1));
+  sections::setBackColor(Combo4, card_.backColor(Box::Combo4));
+  if (Combo1->currentText() != fromBytes(b.Combo1)) {
+    setComboText(Combo1, fromBytes(b.Combo1));
   }
   if (Combo2->text() != fromBytes(b.Combo2)) {
     const QSignalBlocker block(Combo2->line());
@@ -93,6 +93,7 @@ void Form5::ShowCardState() {
   toolbars_->setSideButtonEnabled(3, c.Toolbar2Delete);
   toolbars_->setSideButtonEnabled(4, c.Toolbar2Copy);
   toolbars_->setSideButtonEnabled(5, c.Toolbar2Print);
+  applyRenameLock();
 }
 
 void Form5::ClearCard() { card_.ClearCard(); }

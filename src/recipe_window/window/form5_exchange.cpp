@@ -29,13 +29,7 @@ void showImportfrm(Form5& window) {
 }  // namespace
 
 void Form5::ShowImportedTypeNames() {
-  Combo2->clear();
-  List1->clear();
-  for (const std::string& line : card_.List1) {
-    Combo2->addItem(fromBytes(line));
-    recipe_window::addSorted(List1, fromBytes(line));
-  }
-  // Emptying the picker emptied its text too.
+  showTypeLinesInPickers();
   ShowCardState();
 }
 

@@ -104,6 +104,7 @@ Form5::Form5() : vsElasticLight1(QSize(kDesignWidth, kDesignHeight)) {
 
   card_.hooks.changed = [this] { ShowCardState(); };
   connectSearchPanels();
+  connectCard();
   restoreDesignState();
 
   // The window sees every key before its focused control and every right

@@ -42,12 +42,12 @@ void Form5::SSOption80_Click(int index) {
 
 void Form5::clearSlot(int slot) {
   AdditionalRecipeSlots.clearSlot(slot);
-  Combo8[slot]->setEditText(QString());
+  recipe_window::setComboText(Combo8[slot], QString());
   Combo9[slot]->clear();
 }
 
 void Form5::setSlotTexts(int slot, const QString& type, const QString& recipe) {
-  Combo8[slot]->setEditText(type);
+  recipe_window::setComboText(Combo8[slot], type);
   Combo8_Click(slot);
   Combo9[slot]->setCurrentIndex(Combo9[slot]->findText(recipe, Qt::MatchExactly));
 }

@@ -36,7 +36,6 @@ namespace rs = recipe_search;
 
 namespace {
 
-constexpr int kSaveRefused = -222;  // MsgAnswer after the Save command refused a nameless recipe
 constexpr int kTermWidth = 35;      // an ingredient's width
 
 // A control's events handed to a function, for the handlers Qt has no signal for.
@@ -82,11 +81,6 @@ void refuseUnencodable(QLineEdit* box) {
       if (platform::canEncodeCp1252(ch)) kept += QString::fromUcs4(&ch, 1);
     box->setText(kept);
   });
-}
-
-std::string ltrimmed(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : s.substr(first);
 }
 
 }  // namespace
@@ -189,14 +183,20 @@ void Form5::mOsr_Click() {
   SSPanel6->show();
   SSPanel6->raise();
   card_.SaveAnswer = 0;
+  recipe_card::SaveOutcome saved = recipe_card::SaveOutcome::NotAsked;
   if (card_.hasUnsavedWork()) {
-    card_.PromptSaveRecipe();  // closes the Search Options panel first
+    card_.PromptSaveRecipe(&saved);  // closes the Search Options panel first
     ShowCardState();
   }
-  // A save that was refused or failed stops the search as Cancel does.
-  const bool stopped = card_.SaveAnswer == platform::Cancel ||
-                       (card_.SaveAnswer == platform::Yes && HINFO1::MsgAnswer == kSaveRefused);
-  if (card_.SaveAnswer == platform::Yes && !stopped) {
+  // A save that was refused or failed stops the search as Cancel does; the
+  // Save command has already put the focus where the name is typed.
+  if (saved == recipe_card::SaveOutcome::Refused || saved == recipe_card::SaveOutcome::Failed) {
+    SSPanel6->hide();
+    mOsr->setChecked(false);
+    return;
+  }
+  const bool stopped = card_.SaveAnswer == platform::Cancel;
+  if (saved == recipe_card::SaveOutcome::Saved) {
     SetupWordResultGrid();
     Grid1->hide();
     SSPanel7->hide();
@@ -215,8 +215,10 @@ void Form5::mOsr_Click() {
   // The card's commands are put away while a search is up; the question
   // above gave them back, so the search's state is set whole again.
   for (QAction* a : {mOCr, mOV, mOCal, mOMo, mOP, mODel, mOSa, mO1, mO2, mO3, mO4, mO8}) a->setVisible(false);
-  toolbars_->setSideButtonEnabled(4, false);
-  toolbars_->setSideButtonEnabled(5, false);
+  // Through the card's commands, so a later redraw of the card keeps them off.
+  card_.commands.Toolbar2Copy = false;
+  card_.commands.Toolbar2Print = false;
+  ShowCardState();
   mEdit->setEnabled(false);
   DisableCookbookMenus();
   mOsr->setChecked(true);
@@ -238,17 +240,6 @@ void Form5::mOsr_Click() {
   SSPanel6->raise();
   platform::doEvents();
   if (Command18->isEnabled()) Command18->setFocus();
-}
-
-void Form5::RestoreRecipeCommands() {
-  for (QAction* a : {mOCr, mOV, mOCal, mOMo, mOP}) a->setVisible(true);
-  const bool recipeShown = !ltrimmed(toBytes(Text8->text())).empty() || !Combo2->text().isEmpty();
-  toolbars_->setSideButtonEnabled(5, recipeShown);
-  for (QAction* a : {mODel, mOSa, mO1, mO2, mO3, mO4, mO8}) a->setVisible(true);
-  mEdit->setEnabled(true);
-  toolbars_->setSideButtonEnabled(4, recipeShown);
-  mOCo1->setVisible(true);
-  mOsr->setChecked(false);
 }
 
 void Form5::CloseSearchOptions() {

@@ -119,4 +119,10 @@ void addSorted(QComboBox* combo, const QString& item) {
 QString fromBytes(std::string_view bytes) { return platform::fromCp1252(bytes); }
 std::string toBytes(const QString& text) { return platform::toCp1252(text); }
 
+void setComboText(QComboBox* combo, const QString& text) {
+  const QSignalBlocker block(combo);
+  combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  combo->setEditText(text);
+}
+
 }  // namespace recipe_window

@@ -68,9 +68,17 @@ class SimpleCombo : public QFrame {
 // alphabetical order without regard to case; equal items keep their order.
 void addSorted(QListWidget* list, const QString& item);
 void addSorted(QComboBox* combo, const QString& item);
+// Sets an editable combo box's text from code, without its signals. The
+// current item follows the text, because Qt raises `activated` when an edit
+// text that differs from the current item but names another one loses the
+// focus, and that would pass for the user's choice.
+void setComboText(QComboBox* combo, const QString& text);
 
 // Texts between the controls and the card's Windows-1252 bytes.
 QString fromBytes(std::string_view bytes);
 std::string toBytes(const QString& text);
+// The directions between the box (line breaks '\n') and the record (CR LF).
+std::string directionsBytes(const QString& shown);
+QString directionsShown(const std::string& bytes);
 
 }  // namespace recipe_window

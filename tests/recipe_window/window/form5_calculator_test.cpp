@@ -63,8 +63,10 @@ TEST(Form5Calculator, ScalesTheShownRecipeAndSavesItInPlace) {
   const std::string indexBefore = fx.folder.bytes("Breanfil.db1");
   const std::string dataBefore = fx.folder.bytes("Recipe2.db1");
 
+  // The card's "C&alculate" button opens the panel as the menu item does.
   ASSERT_TRUE(f.mOCal->isEnabled());
-  f.mOCal->trigger();
+  ASSERT_TRUE(f.Command8->isEnabled());
+  QTest::mouseClick(f.Command8, Qt::LeftButton);
   EXPECT_TRUE(f.SSPanel5->isVisible());
   EXPECT_EQ(f.SSPanel4->caption(), "Calculate Amts.");
   EXPECT_EQ(f.Label20->text(), "4");

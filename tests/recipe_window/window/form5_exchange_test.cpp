@@ -302,7 +302,9 @@ TEST(Form5Exchange, CancelledQuestionsAndMissingRecipesShowNoDialog) {
 
   // View mode with no recipe chosen: nothing to export.
   f.card().RecipeChanged = 0;
-  viewRecipe(f, "Breads", "");
+  f.card().boxes.Combo1 = "Breads";
+  f.card().SelectedRecipeType = "Breads";
+  f.card().enterViewMode();
   f.card().boxes.Combo2.clear();
   fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please, first select Recipe to Export to Disk!"));
   f.mOex_Click();

@@ -134,10 +134,12 @@ TEST(Form5Frame, RightButtonOpensTheOptionsPopupOnlyWhereItBelongs) {
   EXPECT_EQ(f.popups[0], f.mO);
   EXPECT_FALSE(f.mOCopy->isVisible());
 
-  // Entry boxes have no popup, and their parent panel does not take over.
+  // Entry boxes have no popup, and their parent panel does not take over;
+  // the click enters the box, which asks for a command first.
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Select Command Button"));
   QTest::mouseClick(f.Text1[3], Qt::RightButton);
   EXPECT_EQ(f.popups.size(), 1u);
-  QTest::mouseClick(f.Command2, Qt::LeftButton);  // a left click is no popup either
+  QTest::mouseClick(f.SSPanel4, Qt::LeftButton);  // a left click is no popup either
   EXPECT_EQ(f.popups.size(), 1u);
 
   // With copy enabled the popup carries "Cop&y"; afterwards it is gone again.

@@ -519,6 +519,8 @@ TEST_F(SearchWindow, TheSaveQuestionComesFirst) {
 
 TEST_F(SearchWindow, RefusedSaveStopsTheSearch) {
   // A new recipe without a name cannot be saved.
+  f->card().boxes.Combo1 = "Breads";
+  f->card().SelectedRecipeType = "Breads";
   f->card().enterCreateMode();
   f->card().boxes.Text5[0] = "flour";
   f->card().RecipeChanged = 1;

@@ -1,0 +1,645 @@
+// The card's entry boxes: typing limits and character rules, Enter order,
+// the focus colour and pick lists beside the box, the guidance messages, and
+// the mark that the recipe changed.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+#include <functional>
+
+#include "platform/codec.h"
+#include "platform/desktop.h"
+#include "platform/events.h"
+#include "recipe_window/window/form5.h"
+#include "shared/hinfo1.h"
+#include "shared/sections/section_toolbars.h"
+
+using recipe_card::Box;
+using recipe_window::fromBytes;
+using recipe_window::toBytes;
+
+namespace {
+
+const char* const kControlIndex = "cardIndex";
+const char* const kControlBox = "cardBox";
+
+// Forwards the events of the card's controls to the window.
+class CardEvents : public QObject {
+ public:
+  CardEvents(QObject* parent, std::function<bool(QObject*, QEvent*)> fn)
+      : QObject(parent), fn_(std::move(fn)) {}
+  bool eventFilter(QObject* o, QEvent* e) override { return fn_(o, e); }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> fn_;
+};
+
+void info(const char* text, const char* title) {
+  platform::desktop().msgBox(QString::fromLatin1(text),
+                             platform::mb::OKOnly | platform::mb::Information,
+                             QString::fromLatin1(title));
+}
+
+// The characters Windows-1252 cannot hold never reach a box.
+QString encodable(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text)
+    if (!c.isSurrogate() && platform::canEncodeCp1252(c.unicode())) out += c;
+  return out;
+}
+
+// What typing or pasting may add to a box of at most `limit` bytes: the
+// inserted part is cut to fit; text the box held before is never cut.
+// `cost` gives a character's bytes in the file.
+QString limitEdit(const QString& before, const QString& after, int limit, int* caret,
+                  const std::function<int(QChar)>& cost) {
+  auto bytes = [&](const QString& s) {
+    int n = 0;
+    for (QChar c : s) n += cost(c);
+    return n;
+  };
+  if (bytes(after) <= limit || after.size() <= before.size()) return after;
+  int p = 0;
+  while (p < before.size() && p < after.size() && before[p] == after[p]) ++p;
+  int s = 0;
+  while (s < before.size() - p && s < after.size() - p &&
+         before[before.size() - 1 - s] == after[after.size() - 1 - s])
+    ++s;
+  const QString inserted = after.mid(p, after.size() - p - s);
+  int room = limit - bytes(after.left(p)) - bytes(after.right(s));
+  QString kept;
+  for (QChar c : inserted) {
+    if (cost(c) > room) break;
+    room -= cost(c);
+    kept += c;
+  }
+  if (caret) *caret = p + kept.size();
+  return after.left(p) + kept + after.right(s);
+}
+
+int one(QChar) { return 1; }
+// A line break of the directions is CR LF in the record.
+int directionsCost(QChar c) { return c == QLatin1Char('\n') ? 2 : 1; }
+
+int vbKeyCode(const QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Delete: return 46;
+    default: return key->nativeVirtualKey() ? static_cast<int>(key->nativeVirtualKey()) : key->key();
+  }
+}
+
+}  // namespace
+
+namespace recipe_window {
+
+std::string directionsBytes(const QString& shown) {
+  std::string bytes = toBytes(shown);
+  std::string out;
+  out.reserve(bytes.size() + 16);
+  for (char c : bytes) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+QString directionsShown(const std::string& bytes) {
+  QString s = fromBytes(bytes);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+}  // namespace recipe_window
+
+using recipe_window::directionsBytes;
+using recipe_window::directionsShown;
+
+void Form5::connectCard() {
+  card_.hooks.closeSearchOptions = [this] { CloseSearchOptions(); };
+  card_.hooks.runSaveCommand = [this] { return mOSa_Click(); };
+
+  auto mark = [](QWidget* w, Box box, int index) {
+    w->setProperty(kControlBox, static_cast<int>(box));
+    w->setProperty(kControlIndex, index);
+  };
+  auto* events = new CardEvents(this, [this](QObject* o, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return false;
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+      // A key that a child left passes up to its parent; it counts once.
+      const bool passedUp = e == lastCardKey_ && lastCardKeyReceiver_ &&
+                            lastCardKeyReceiver_->parentWidget() == w;
+      lastCardKey_ = e;
+      lastCardKeyReceiver_ = w;
+      if (passedUp) return false;
+      return cardKeyEvent(w, static_cast<QKeyEvent*>(e));
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+      for (int i = 0; i < recipe_card::kLines; ++i)
+        if (w == Text4[i]) Text4_Click(i);
+    }
+    return false;
+  });
+
+  for (int i = 0; i < recipe_card::kLines; ++i) {
+    for (auto [box, which] : {std::pair{Text1[i], Box::Text1}, std::pair{Text4[i], Box::Text4},
+                              std::pair{Text5[i], Box::Text5}}) {
+      mark(box, which, i);
+      box->installEventFilter(events);
+      connect(box, &QLineEdit::textEdited, this, [this, box, which, i](const QString& typed) {
+        oneLineEdited(box, which, i, typed);
+        if (which == Box::Text1) Text1_Change(i);
+      });
+    }
+  }
+  for (auto [box, which] : {std::pair{Text8, Box::Text8}, std::pair{Text3, Box::Text3},
+                            std::pair{Text7, Box::Text7}, std::pair{Text6, Box::Text6}}) {
+    mark(box, which, 0);
+    box->installEventFilter(events);
+    connect(box, &QLineEdit::textEdited, this,
+            [this, box, which](const QString& typed) { oneLineEdited(box, which, 0, typed); });
+  }
+  mark(Text2, Box::Text2, 0);
+  Text2->installEventFilter(events);
+  // The card's own fillings block the signal: what arrives here is the user's.
+  connect(Text2, &QPlainTextEdit::textChanged, this, [this] { directionsEdited(); });
+
+  mark(Combo4, Box::Combo4, 0);
+  Combo4->installEventFilter(events);
+  Combo4->lineEdit()->installEventFilter(events);
+  connect(Combo4->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo4_Change(); });
+  connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
+
+  Combo1->setProperty(kControlBox, -1);
+  Combo1->installEventFilter(events);
+  Combo1->lineEdit()->installEventFilter(events);
+  connect(Combo1, &QComboBox::activated, this, [this] {
+    card_.boxes.Combo1 = toBytes(Combo1->currentText());
+    Combo1_Click();
+  });
+  Combo2->setProperty(kControlBox, -2);
+  Combo2->line()->installEventFilter(events);
+  Combo2->list()->installEventFilter(events);
+  connect(Combo2, &recipe_window::SimpleCombo::Click, this, [this] { Combo2_Click(); });
+
+  connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
+  connect(Combo5, &QComboBox::activated, this, [this] { Combo5_Click(); });
+  connect(Combo6, &QComboBox::activated, this, [this] { Combo6_Click(); });
+  connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+  connect(mO, &QMenu::aboutToShow, this, [this] { mO_Click(); });
+  connect(mOCr, &QAction::triggered, this, [this] { mOCr_Click(); });
+  connect(mOV, &QAction::triggered, this, [this] { mOV_Click(); });
+  connect(mOMo, &QAction::triggered, this, [this] { mOMo_Click(); });
+  connect(mOSa, &QAction::triggered, this, [this] { mOSa_Click(); });
+  connect(mODel, &QAction::triggered, this, [this] { mODel_Click(); });
+  connect(mOChange, &QAction::triggered, this, [this] { mOChange_Click(); });
+  connect(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
+  connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
+  // The new name takes 40 characters from typing or pasting.
+  connect(Text16, &QLineEdit::textEdited, this, [this](const QString& typed) {
+    const QString before = Text16->property("typedBefore").toString();
+    int caret = Text16->cursorPosition();
+    const QString kept = limitEdit(before, encodable(typed), 40, &caret, one);
+    if (kept != typed) {
+      const QSignalBlocker block(Text16);
+      Text16->setText(kept);
+      Text16->setCursorPosition(std::min(caret, static_cast<int>(kept.size())));
+    }
+    Text16->setProperty("typedBefore", kept);
+    Text16_Change();
+  });
+  connect(Text16, &QLineEdit::textChanged, this, [this](const QString& now) {
+    Text16->setProperty("typedBefore", now);
+    Text16_Change();
+  });
+
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget* old, QWidget* now) { cardFocusChanged(old, now); });
+
+  // The tab order is the Enter order: lines 1, 11, 2, 12 ... 10, 20, then
+  // directions, oven temperature, cooking time, yield and yield unit.
+  QWidget* previous = nullptr;
+  auto chain = [&previous](QWidget* w) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  };
+  for (int r = 0; r < 10; ++r)
+    for (int i : {r, r + 10}) {
+      chain(Text1[i]);
+      chain(Text4[i]);
+      chain(Text5[i]);
+    }
+  for (QWidget* w : std::initializer_list<QWidget*>{Text2, Text3, Text7, Text6, Combo4}) chain(w);
+}
+
+// ---- focus -----------------------------------------------------------------
+
+void Form5::cardFocusChanged(QWidget* old, QWidget* now) {
+  // Focus going to another window (a message box, a dialog) and coming
+  // back is no focus change of the window's own, nor is the focus that the
+  // window's activation gives, nor the move Qt makes when the focused
+  // control is hidden or disabled: only a move the user or the window's own
+  // code makes runs handlers.
+  if (!now || now->window() != this || !loaded_) return;
+  const bool arrived = !old || old->window() != this || !old->isVisible() || !old->isEnabled();
+  QWidget* control = nullptr;
+  for (QWidget* w = now; w && w != this; w = w->parentWidget()) {
+    if (w->property(kControlBox).isValid() || w == Combo2) {
+      control = w;
+      break;
+    }
+  }
+  if (control == focusedControl_) return;
+  QPointer<QWidget> left = focusedControl_;
+  focusedControl_ = control;
+  if (arrived) return;
+  if (left) controlLostFocus(left);
+  if (control) controlGotFocus(control);
+}
+
+void Form5::controlGotFocus(QWidget* control) {
+  if (control == Combo1) return Combo1_GotFocus();
+  if (control == Combo2) return Combo2_GotFocus();
+  if (control == Combo4) return Combo4_GotFocus();
+  if (control == Text2) return Text2_GotFocus();
+  if (control == Text8) return Text8_GotFocus();
+  if (control == Text3 || control == Text6 || control == Text7) {
+    Text3_GotFocus();
+    return;
+  }
+  const int i = control->property(kControlIndex).toInt();
+  switch (static_cast<Box>(control->property(kControlBox).toInt())) {
+    case Box::Text1: return Text1_GotFocus(i);
+    case Box::Text4: return Text4_GotFocus(i);
+    case Box::Text5: return Text5_GotFocus(i);
+    default: return;
+  }
+}
+
+void Form5::controlLostFocus(QWidget* control) {
+  if (control == Combo2) return Combo2_LostFocus();
+  if (control == Combo4) return Combo4_LostFocus();
+  if (control == Combo1) return;
+  CardBox_LostFocus(control);
+}
+
+void Form5::CardBox_LostFocus(QWidget* box) {
+  const QVariant which = box->property(kControlBox);
+  if (!which.isValid() || which.toInt() < 0) return;
+  card_.setHighlighted(static_cast<Box>(which.toInt()), box->property(kControlIndex).toInt(), false);
+  ShowCardState();
+}
+
+void Form5::highlight(QWidget* box, Box which, int index) {
+  (void)box;
+  card_.setHighlighted(which, index, true);
+  ShowCardState();
+}
+
+// ---- guidance --------------------------------------------------------------
+
+void Form5::PromptSelectCommand() {
+  if (card_.SkipSelectPrompt == 99) {
+    card_.SkipSelectPrompt = 0;
+    return;
+  }
+  if (!SSPanel80->isHidden()) return;
+  // One guidance at a time: the focus it moves must not raise another.
+  if (guidanceDepth_ > 0) return;
+  ++guidanceDepth_;
+  if (!SSPanel5->isHidden()) Command10->click();
+  CloseSearchOptions();
+  info("Please Select Command Button for action desired.", "Recipe File Function");
+  (Command16->isEnabled() ? Command16 : Command3)->setFocus();
+  --guidanceDepth_;
+}
+
+void Form5::PromptRecipeNameFirst() {
+  if (card_.SkipSelectPrompt == 99) {
+    card_.SkipSelectPrompt = 0;
+    return;
+  }
+  if (guidanceDepth_ > 0) return;
+  ++guidanceDepth_;
+  CloseSearchOptions();
+  info("Please Enter Recipe Name First", "Enter Recipe Name");
+  Text8->setFocus();
+  --guidanceDepth_;
+}
+
+void Form5::PromptSelectType() {
+  if (guidanceDepth_ > 0) return;
+  ++guidanceDepth_;
+  CloseSearchOptions();
+  info("Please select Type first.", "Select Type");
+  Combo1->setFocus();
+  --guidanceDepth_;
+}
+
+void Form5::MarkRecipeChanged() { card_.MarkRecipeChanged(); }
+
+// ---- entering a box --------------------------------------------------------
+
+void Form5::Text1_GotFocus(int i) {
+  if (!card_.commandChosen()) return PromptSelectCommand();
+  if (!card_.nameTestPasses()) return PromptRecipeNameFirst();
+  SSPanel3->hide();
+  highlight(Text1[i], Box::Text1, i);
+  card_.CurrentLine = i;
+  // The list's arrow shows to the right of the box standing in front of it.
+  Combo3->move(Text1[i]->pos());
+  Combo3->raise();
+  Text1[i]->raise();
+  Combo3->setCurrentIndex(-1);
+  Combo3->show();
+  HideMeasureLists();
+  CloseSearchOptions();
+}
+
+void Form5::Text4_GotFocus(int i) {
+  if (!card_.commandChosen()) return PromptSelectCommand();
+  if (!card_.nameTestPasses()) return PromptRecipeNameFirst();
+  SSPanel3->hide();
+  highlight(Text4[i], Box::Text4, i);
+  card_.CurrentLine = i;
+  HideAmountList();
+  HideMeasureLists();
+  QComboBox* list = card_.pluralMeasures(i) ? Combo6 : Combo5;
+  list->move(Text4[i]->pos());
+  list->setCurrentIndex(-1);
+  list->show();
+  list->raise();
+  CloseSearchOptions();
+  Text4[i]->raise();
+}
+
+void Form5::Text4_Click(int i) { Text4[i]->raise(); }
+
+void Form5::Text5_GotFocus(int i) {
+  if (card_.SpellRunActive == 88) return;
+  if (!card_.commandChosen()) {
+    PromptSelectCommand();
+    if (focusedControl_ != Text5[i]) return;
+  }
+  if (!card_.nameTestPasses()) return PromptRecipeNameFirst();
+  SSPanel3->hide();
+  highlight(Text5[i], Box::Text5, i);
+  card_.CurrentLine = i;
+  HideAmountList();
+  HideMeasureLists();
+  CloseSearchOptions();
+}
+
+void Form5::Text2_GotFocus() {
+  if (!card_.commandChosen()) {
+    PromptSelectCommand();
+    if (focusedControl_ != Text2) return;
+  }
+  if (!card_.nameTestPasses()) return PromptRecipeNameFirst();
+  SSPanel3->hide();
+  highlight(Text2, Box::Text2, 0);
+  HideAmountList();
+  HideMeasureLists();
+  CloseSearchOptions();
+}
+
+void Form5::Text3_GotFocus() {
+  QWidget* box = focusedControl_;
+  if (box != Text3 && box != Text6 && box != Text7) return;
+  if (!card_.commandChosen()) {
+    PromptSelectCommand();
+    if (focusedControl_ != box) return;
+  }
+  if (!card_.nameTestPasses()) return PromptRecipeNameFirst();
+  SSPanel3->hide();
+  highlight(box, static_cast<Box>(box->property(kControlBox).toInt()), 0);
+  HideAmountList();
+  HideMeasureLists();
+  CloseSearchOptions();
+}
+
+void Form5::Text8_GotFocus() {
+  if (!card_.commandChosen()) return PromptSelectCommand();
+  highlight(Text8, Box::Text8, 0);
+  if (Combo1->currentText().isEmpty()) return PromptSelectType();
+  // The names filed under the type stand beside the name being typed.
+  SSPanel3->show();
+  SSPanel3->raise();
+  platform::doEvents();
+  card_.AmountsRecalculated = 0;
+  HideAmountList();
+  HideMeasureLists();
+  CloseSearchOptions();
+  if (!card_.commands.Command1) Text8->raise();
+}
+
+// ---- keys ------------------------------------------------------------------
+
+bool Form5::cardKeyEvent(QWidget* control, QKeyEvent* key) {
+  // Find the card control the event belongs to.
+  QWidget* c = control;
+  while (c && c != this && !c->property(kControlBox).isValid() && c != Combo2) c = c->parentWidget();
+  if (!c || c == this) return false;
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+
+  if (key->type() == QEvent::KeyRelease) {
+    if (key->isAutoRepeat()) return false;
+    // Only a key pressed in the box itself: the Tab that brought the focus
+    // here was pressed in another control.
+    if (c == Combo1 && combo1KeyPressed_) {
+      combo1KeyPressed_ = false;
+      Combo1_KeyUp(vbKeyCode(key));
+    } else if (c == Combo2 && combo2KeyPressed_) {
+      combo2KeyPressed_ = false;
+      Combo2_KeyUp(vbKeyCode(key));
+    }
+    return false;
+  }
+
+  const int code = vbKeyCode(key);
+  const bool enter = code == 13;
+  if (c == Combo1) {
+    combo1KeyPressed_ = true;
+    Combo1_KeyDown(code);
+    return enter;
+  }
+  if (c == Combo2) {
+    combo2KeyPressed_ = true;
+    return false;
+  }
+  if (c == Text2) {
+    Text2_KeyDown(code);
+    return false;
+  }
+  if (c == Text8) {
+    Text8_KeyDown(code);
+    return enter;
+  }
+  if (c == Text3) Text3_KeyDown(code);
+  else if (c == Text7) Text7_KeyDown(code);
+  else if (c == Text6) Text6_KeyDown(code);
+  else if (c == Combo4) Combo4_KeyDown(code);
+  else {
+    const int i = c->property(kControlIndex).toInt();
+    switch (static_cast<Box>(c->property(kControlBox).toInt())) {
+      case Box::Text1: Text1_KeyDown(i, code); break;
+      case Box::Text4: Text4_KeyDown(i, code); break;
+      case Box::Text5: Text5_KeyDown(i, code); break;
+      default: break;
+    }
+  }
+  // The character of Enter is swallowed: no beep, no character.
+  return enter;
+}
+
+void Form5::Text1_KeyDown(int, int keyCode) {
+  if (keyCode == 13) return Text4[card_.CurrentLine]->setFocus();
+  MarkRecipeChanged();
+}
+
+void Form5::Text4_KeyDown(int, int keyCode) {
+  if (keyCode == 13) return Text5[card_.CurrentLine]->setFocus();
+  MarkRecipeChanged();
+}
+
+void Form5::Text5_KeyDown(int, int keyCode) {
+  if (keyCode != 13) return MarkRecipeChanged();
+  const int next = recipe_card::RecipeCard::lineAfterIngredient(card_.CurrentLine);
+  if (next < 0) return Text2->setFocus();
+  card_.CurrentLine = next;
+  Text1[next]->setFocus();
+}
+
+void Form5::Text2_KeyDown(int) { MarkRecipeChanged(); }
+
+void Form5::Text3_KeyDown(int keyCode) {
+  if (keyCode == 13) return Text7->setFocus();
+  MarkRecipeChanged();
+}
+
+void Form5::Text7_KeyDown(int keyCode) {
+  if (keyCode == 13) return Text6->setFocus();
+  MarkRecipeChanged();
+}
+
+void Form5::Text6_KeyDown(int keyCode) {
+  if (keyCode == 13) return Combo4->setFocus();
+  MarkRecipeChanged();
+}
+
+void Form5::Text8_KeyDown(int keyCode) {
+  if (keyCode != 13) return MarkRecipeChanged();
+  if (Text8->text().isEmpty()) {
+    info("Please Enter Recipe Name First", "Enter Recipe Name");
+    Text8->setFocus();
+    return;
+  }
+  Text1[0]->setFocus();
+  MarkRecipeChanged();
+}
+
+// ---- changes ---------------------------------------------------------------
+
+void Form5::oneLineEdited(QLineEdit* box, Box which, int index, const QString& typed) {
+  auto current = [&]() -> const std::string& {
+    const auto& b = card_.boxes;
+    switch (which) {
+      case Box::Text1: return b.Text1[index];
+      case Box::Text4: return b.Text4[index];
+      case Box::Text5: return b.Text5[index];
+      case Box::Text8: return b.Text8;
+      case Box::Text3: return b.Text3;
+      case Box::Text7: return b.Text7;
+      case Box::Text6: return b.Text6;
+      default: return b.Combo4;
+    }
+  };
+  const QString before = fromBytes(current());
+  auto putBack = [&](const QString& text, int caret) {
+    if (box->text() == text) return;
+    const QSignalBlocker block(box);
+    box->setText(text);
+    box->setCursorPosition(std::clamp(caret, 0, static_cast<int>(text.size())));
+  };
+  // Nothing is typed on a card before a command was chosen.
+  if (!card_.commandChosen()) return putBack(before, box->cursorPosition());
+
+  size_t limit = 0;
+  switch (which) {
+    case Box::Text1: limit = recipe_card::limits::Amount; break;
+    case Box::Text4: limit = recipe_card::limits::Measure; break;
+    case Box::Text5: limit = recipe_card::limits::Ingredient; break;
+    case Box::Text8: limit = recipe_card::limits::Name; break;
+    case Box::Text3: limit = recipe_card::limits::OvenTemp; break;
+    case Box::Text7: limit = recipe_card::limits::CookingTime; break;
+    case Box::Text6: limit = recipe_card::limits::YieldAmount; break;
+    default: limit = 0; break;  // the yield unit is cut when stored
+  }
+  int caret = box->cursorPosition();
+  QString text = encodable(typed);
+  caret -= typed.size() - text.size();
+  if (limit > 0) text = limitEdit(before, text, static_cast<int>(limit), &caret, one);
+  const recipe_card::RecipeCard::Edit e = card_.editBox(which, index, toBytes(text));
+  const QString kept = fromBytes(e.text);
+  caret -= text.size() - kept.size();
+  putBack(kept, caret);
+  if (kept != before) MarkRecipeChanged();
+}
+
+void Form5::Text1_Change(int) {
+  // The rule and RawAmounts are applied by the edit itself (oneLineEdited).
+}
+
+void Form5::directionsEdited() {
+  const QString before = directionsShown(card_.boxes.Text2);
+  const QString typed = Text2->toPlainText();
+  if (typed == before) return;
+  QTextCursor cursor = Text2->textCursor();
+  int caret = cursor.position();
+  QString text;
+  if (!card_.commandChosen()) {
+    text = before;
+  } else {
+    text = encodable(typed);
+    caret -= typed.size() - text.size();
+    text = limitEdit(before, text, static_cast<int>(recipe_card::limits::Directions), &caret,
+                     directionsCost);
+  }
+  if (text != typed) {
+    const QSignalBlocker block(Text2);
+    Text2->setPlainText(text);
+    cursor = Text2->textCursor();
+    cursor.setPosition(std::clamp(caret, 0, static_cast<int>(text.size())));
+    Text2->setTextCursor(cursor);
+  }
+  if (text == before) return;
+  card_.editBox(Box::Text2, 0, directionsBytes(text));
+  Text2_Change();
+  MarkRecipeChanged();
+}
+
+void Form5::Text2_Change() {
+  Label13->setText(QString::fromStdString(card_.directionsCounter()));
+  sections::setForeColor(Label13, card_.directionsCounterColor());
+}

@@ -1,0 +1,639 @@
+// The recipe card on the road a user takes: Create, type a recipe by the
+// card's rules, Save; View, pick a type and a recipe; Modify and Save in
+// place; the save questions; Delete; the entry rules.
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "form5_fixture.h"
+#include "platform/units.h"
+#include "recipe_card/card_test_support.h"
+#include "recipe_card/recipe_files.h"
+#include "shared/hinfo1.h"
+
+using namespace recipe_card;
+using card_testing::indexFile;
+using card_testing::indexRecord;
+using testing_support::DesktopCall;
+
+namespace {
+
+constexpr const char* kAppetizers = "Appetizers and beverages";
+
+void click(QWidget* w) {
+  QTest::mouseClick(w, Qt::LeftButton);
+  settle();
+}
+void enter(QWidget* w) {
+  QTest::keyClick(w, Qt::Key_Return);
+  settle();
+}
+void typeInto(QWidget* w, const QString& text) {
+  QTest::keyClicks(w, text);
+  settle();
+}
+void paste(QWidget* w, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  settle();
+}
+QWidget* focused() { return QApplication::focusWidget(); }
+bool hasFocusIn(QWidget* w) { return focused() && (focused() == w || w->isAncestorOf(focused())); }
+
+// A user's choice in a drop-down list.
+void choose(QComboBox* combo, const QString& item) {
+  const int at = combo->findText(item);
+  ASSERT_GE(at, 0) << item.toStdString();
+  combo->setCurrentIndex(at);
+  emit combo->activated(at);
+  settle();
+}
+
+// A click on line `row` of the recipe picker's list.
+void pickRecipe(Form5& f, int row) {
+  QListWidget* list = f.Combo2->list();
+  if (!list->isVisible()) click(f.Combo2->line());  // entering the picker opens it
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_LT(row, list->count());
+  const QRect r = list->visualItemRect(list->item(row));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  settle();
+}
+
+QString text(QLineEdit* box) { return box->text(); }
+
+}  // namespace
+
+class CardWindow : public ::testing::Test {
+ protected:
+  Form5Fixture fx;
+  TestForm5* form = nullptr;
+
+  TestForm5& open() {
+    form = &fx.open();
+    return *form;
+  }
+  // Create mode for the (first) type, which has no recipes yet unless `known`.
+  void create(bool known = false) {
+    if (!known) fx.desktop.answerMsgBox(platform::OK, QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+    click(form->Command1);
+    ASSERT_EQ(form->SSPanel4->caption(), QStringLiteral("Create Recipe"));
+    ASSERT_EQ(focused(), form->Text8);
+  }
+  std::vector<std::string> indexLines(const char* file) {
+    return *RecipeIndexFile::readLines(fx.folder.file(file));
+  }
+  // Two recipes of the appetizers filed by hand: "Dip" at record 2 and
+  // "Cheese ball" at record 1.
+  void fileTwoRecipes() {
+    RecipeRecord ball = card_testing::recipe("cream cheese", ".5");
+    RecipeRecord dip = card_testing::recipe("sour cream", "1.5");
+    dip.Amount[1] = ".33";
+    dip.Measure[1] = "tsp.";
+    dip.Ingredient[1] = "salt";
+    dip.Directions = "Stir.\r\nChill.";
+    dip.YieldAmount = "2";
+    dip.YieldUnit = "Cups";
+    fx.folder.write("Recipe2.db1", ball.encode() + dip.encode());
+    fx.folder.write("Appenfil.db1", indexFile({formIndexLine("Dip", 2), formIndexLine("Cheese ball", 1)}));
+  }
+  // View, with the picker's lines of the first type.
+  void view() {
+    click(form->Command2);
+    ASSERT_EQ(form->SSPanel4->caption(), QStringLiteral("View Recipe"));
+    ASSERT_EQ(form->Combo1->currentText(), QString::fromLatin1(kAppetizers));
+  }
+};
+
+TEST_F(CardWindow, CreateTypeSaveThenViewModifyAndSaveInPlace) {
+  auto& f = open();
+  create();
+  typeInto(f.Text8, QStringLiteral("Lemon Tart"));
+  EXPECT_TRUE(f.SSPanel3->isVisible());  // the names filed under the type
+  enter(f.Text8);
+  ASSERT_EQ(focused(), f.Text1[0]);
+  typeInto(f.Text1[0], QStringLiteral("1.5"));
+  enter(f.Text1[0]);
+  EXPECT_EQ(focused(), f.Text4[0]);
+  typeInto(f.Text4[0], QStringLiteral("cup"));
+  enter(f.Text4[0]);
+  typeInto(f.Text5[0], QStringLiteral("sugar"));
+  enter(f.Text5[0]);
+  // Line 11 next; its amount from the pick list, its measure from the singular list.
+  ASSERT_EQ(focused(), f.Text1[10]);
+  EXPECT_TRUE(f.Combo3->isVisible());
+  f.Combo3->setFocus();
+  choose(f.Combo3, QStringLiteral("1/3"));
+  EXPECT_EQ(text(f.Text1[10]), QStringLiteral("0.33"));
+  ASSERT_EQ(focused(), f.Text4[10]);
+  ASSERT_TRUE(f.Combo5->isVisible());
+  EXPECT_FALSE(f.Combo6->isVisible());
+  f.Combo5->setFocus();
+  choose(f.Combo5, QStringLiteral("cup"));
+  ASSERT_EQ(focused(), f.Text5[10]);
+  typeInto(f.Text5[10], QStringLiteral("lemon juice"));
+  click(f.Text2);
+  typeInto(f.Text2, QStringLiteral("Mix \"well\"."));
+  QTest::keyClick(f.Text2, Qt::Key_Return);
+  typeInto(f.Text2, QStringLiteral("Bake."));
+  EXPECT_EQ(f.card().boxes.Text2, "Mix \"well\".\r\nBake.");
+  EXPECT_EQ(f.Label13->text(), QStringLiteral("18"));  // the line break counts as CR LF
+  click(f.Text3);
+  typeInto(f.Text3, QStringLiteral("350"));
+  enter(f.Text3);
+  typeInto(f.Text7, QStringLiteral("45 min"));
+  enter(f.Text7);
+  typeInto(f.Text6, QStringLiteral("8"));
+  enter(f.Text6);
+  ASSERT_TRUE(hasFocusIn(f.Combo4));
+  choose(f.Combo4, QStringLiteral("Casserole(s)"));
+  ASSERT_TRUE(f.Command6->isEnabled());
+  EXPECT_FALSE(f.mOCo1->isEnabled());  // no copy while creating
+  click(f.Command6);
+
+  RecipeRecord expected;
+  expected.Amount[0] = "1.5";
+  expected.Measure[0] = "cup";
+  expected.Ingredient[0] = "sugar";
+  expected.Amount[10] = "0.33";
+  expected.Measure[10] = "cup";
+  expected.Ingredient[10] = "lemon juice";
+  expected.Directions = "Mix \"well\".\r\nBake.";
+  expected.OvenTemp = "350";
+  expected.CookingTime = "45 min";
+  expected.YieldAmount = "8";
+  expected.YieldUnit = "Casserole(s";
+  expected.SlotMarker = "Full1";
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), expected.encode());
+  EXPECT_EQ(fx.folder.bytes("Appenfil.db1"), indexRecord(formIndexLine("Lemon Tart", 1)));
+  // Still in Create mode with an empty card, ready for the next recipe.
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Create Recipe"));
+  EXPECT_FALSE(f.Command1->isEnabled());
+  EXPECT_TRUE(text(f.Text8).isEmpty());
+  EXPECT_TRUE(text(f.Text1[0]).isEmpty());
+  EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
+  EXPECT_FALSE(f.Command6->isEnabled());
+  EXPECT_EQ(f.List1->count(), 1);
+
+  // View: the type's names, the recipe with its amounts as fractions.
+  view();
+  ASSERT_EQ(f.Combo2->listCount(), 1);
+  pickRecipe(f, 0);
+  EXPECT_EQ(text(f.Text1[0]), QStringLiteral("1 1/2"));
+  EXPECT_EQ(text(f.Text1[10]), QStringLiteral("1/3"));
+  EXPECT_EQ(f.card().RawAmounts[0], "1.5");
+  EXPECT_EQ(f.card().RawAmounts[10], "0.33");
+  EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("Mix \"well\".\nBake."));
+  EXPECT_EQ(f.Combo4->currentText(), QStringLiteral("Casserole(s"));
+  EXPECT_TRUE(f.Command5->isEnabled());
+  EXPECT_TRUE(f.Command4->isEnabled());
+  EXPECT_EQ(focused(), f.Command5);
+
+  // Modify shows the decimals; an edit and Save rewrite the record in place.
+  click(f.Command5);
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Modify Recipe"));
+  EXPECT_EQ(text(f.Text1[0]), QStringLiteral("1.5"));
+  EXPECT_EQ(text(f.Text1[10]), QStringLiteral("0.33"));
+  EXPECT_EQ(focused(), f.Text1[0]);
+  click(f.Text5[0]);
+  f.Text5[0]->selectAll();
+  typeInto(f.Text5[0], QStringLiteral("brown sugar"));
+  const std::string index = fx.folder.bytes("Appenfil.db1");
+  click(f.Command6);
+  expected.Ingredient[0] = "brown sugar";
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), expected.encode());
+  EXPECT_EQ(fx.folder.bytes("Appenfil.db1"), index);
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());
+  EXPECT_EQ(f.card().RecipeChanged, 0);
+}
+
+TEST_F(CardWindow, SaveQuestionOnTypeChangeWithCancelNoAndYes) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 0);  // "Cheese ball", record 1
+  ASSERT_EQ(text(f.Text5[0]), QStringLiteral("cream cheese"));
+  click(f.Command5);
+  click(f.Text5[0]);
+  f.Text5[0]->selectAll();
+  typeInto(f.Text5[0], QStringLiteral("goat cheese"));
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+
+  // Cancel: the card, its edits and the previous type stay.
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe before next action or exiting?"));
+  choose(f.Combo1, QStringLiteral("Breads"));
+  EXPECT_EQ(f.Combo1->currentText(), QString::fromLatin1(kAppetizers));
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("goat cheese"));
+  EXPECT_EQ(f.card().RecipeChanged, 1);
+  EXPECT_EQ(f.TypeChangeSave, 0);
+  EXPECT_EQ(focused(), f.Text1[0]);
+
+  // No: the edits are lost and the new type is read.
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"))
+      .answerMsgBox(platform::OK, QStringLiteral("No Recipes for Breads were found!"));
+  choose(f.Combo1, QStringLiteral("Breads"));
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());
+  EXPECT_EQ(f.TypeChangeSave, 0);
+
+  // Yes: saved in place under the type it came from, then the new type is read.
+  choose(f.Combo1, QString::fromLatin1(kAppetizers));
+  pickRecipe(f, 0);
+  click(f.Command5);
+  click(f.Text5[0]);
+  f.Text5[0]->selectAll();
+  typeInto(f.Text5[0], QStringLiteral("feta"));
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save Current Recipe"))
+      .answerMsgBox(platform::OK, QStringLiteral("No Recipes for Breads were found!"));
+  choose(f.Combo1, QStringLiteral("Breads"));
+  EXPECT_EQ(card_testing::record(1, fx.folder.bytes("Recipe2.db1"), 1304, 5), "feta ");
+  EXPECT_EQ(indexLines("Appenfil.db1").size(), 2u);
+  EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Breads"));
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+  EXPECT_EQ(f.card().RecipeChanged, 0);
+}
+
+TEST_F(CardWindow, SaveQuestionOnRecipeChangeAndExit) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 0);
+  click(f.Command5);
+  click(f.Text5[0]);
+  f.Text5[0]->selectAll();
+  typeInto(f.Text5[0], QStringLiteral("goat cheese"));
+
+  // Another recipe chosen: Cancel keeps the card and the picker's line.
+  f.Combo2->setListIndex(1);
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  f.Combo2_Click();
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("goat cheese"));
+  EXPECT_EQ(f.Combo2->text().toStdString(), formIndexLine("Cheese ball", 1));
+
+  // Yes: saved, and the line chosen before the question is found again and shown.
+  f.Combo2->setListIndex(1);
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save Current Recipe"));
+  f.Combo2_Click();
+  settle();
+  EXPECT_EQ(card_testing::record(1, fx.folder.bytes("Recipe2.db1"), 1304, 11), "goat cheese");
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("sour cream"));
+  EXPECT_EQ(text(f.Text1[1]), QStringLiteral("1/3"));
+  EXPECT_EQ(f.card().CurrentRecordNumber, 2);
+  EXPECT_EQ(f.ShownRecipeIndex, 1);
+
+  // Exit with unsaved work: Cancel keeps everything, No leaves without saving.
+  click(f.Command5);
+  click(f.Text5[0]);
+  typeInto(f.Text5[0], QStringLiteral("!"));
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  click(f.Command3);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("sour cream!"));
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Modify Recipe"));
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"));
+  click(f.Command3);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+}
+
+TEST_F(CardWindow, ANamelessRecipeIsRefusedAndTheCardKept) {
+  auto& f = open();
+  create();
+  typeInto(f.Text8, QStringLiteral("X"));
+  QTest::keyClick(f.Text8, Qt::Key_Backspace);
+  settle();
+  ASSERT_EQ(f.card().RecipeChanged, 1);
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Enter Recipe Name First"));
+  click(f.Text2);
+  EXPECT_EQ(focused(), f.Text8);  // the name comes first
+  typeInto(f.Text8, QStringLiteral("   "));
+  click(f.Text2);  // blanks pass the name test of the boxes
+  typeInto(f.Text2, QStringLiteral("Keep me."));
+
+  // Save refuses a name of blanks only.
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please enter Recipe Name in order to save!"));
+  click(f.Command6);
+  EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("Keep me."));
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Create Recipe"));
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), "");
+
+  // Create, View and Exit stop when the save they asked for was refused.
+  for (auto run : {&Form5::mOCr_Click, &Form5::mOV_Click, &Form5::mOe_Click}) {
+    fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save Current Recipe"))
+        .answerMsgBox(platform::OK, QStringLiteral("Please enter Recipe Name in order to save!"));
+    (f.*run)();
+    settle();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("Keep me."));
+    EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Create Recipe"));
+    EXPECT_EQ(f.card().RecipeChanged, 1);
+  }
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), "");
+}
+
+TEST_F(CardWindow, DeleteTakesTheShownRecipesOwnLineAndFreesItsRecord) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 1);  // "Dip", record 2
+  // A stale list position must not choose the line.
+  f.ShownRecipeIndex = 0;
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Do you Really want to delete this Recipe?"));
+  click(f.Command4);
+  const auto& del = fx.desktop.callsOf(DesktopCall::MsgBox).back();
+  EXPECT_EQ(del.buttons, platform::mb::YesNoCancel | platform::mb::Question | platform::mb::DefaultButton2);
+  EXPECT_EQ(del.title, QStringLiteral("Delete Recipe"));
+  EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 0, 2045), std::string(2040, ' ') + "**** ");
+  EXPECT_EQ(indexLines("Appenfil.db1"), std::vector<std::string>{formIndexLine("Cheese ball", 1)});
+  EXPECT_EQ(f.Combo2->listCount(), 1);
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+  EXPECT_EQ(f.toolbars().statusText(), f.windowTitle());
+
+  // No: nothing changes, the caption comes back.
+  pickRecipe(f, 0);
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("delete this Recipe"));
+  click(f.Command4);
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+
+  // The next new recipe reuses the freed record.
+  create(true);
+  typeInto(f.Text8, QStringLiteral("Salsa"));
+  click(f.Command6);
+  EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 2040, 5), "Full1");
+  EXPECT_EQ(indexLines("Appenfil.db1"),
+            (std::vector<std::string>{formIndexLine("Cheese ball", 1), formIndexLine("Salsa", 2)}));
+}
+
+TEST_F(CardWindow, DeleteOfARecipeWhoseLineIsGoneWritesNothing) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 1);
+  f.card().List1 = {formIndexLine("Cheese ball", 1)};  // the names changed meanwhile
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  const std::string index = fx.folder.bytes("Appenfil.db1");
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("delete this Recipe"))
+      .answerMsgBox(platform::OK, QStringLiteral("was not found"));
+  click(f.Command4);
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  EXPECT_EQ(fx.folder.bytes("Appenfil.db1"), index);
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("sour cream"));
+}
+
+TEST_F(CardWindow, RenameChangesTheIndexLineOnly) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 1);  // "Dip", record 2
+  emit f.mO->aboutToShow();
+  ASSERT_TRUE(f.mOChange->isEnabled());
+  f.mOChange->trigger();
+  settle();
+  ASSERT_TRUE(f.SSPanel10->isVisible());
+  EXPECT_EQ(f.SSPanel10->caption(), QStringLiteral("Recipe Name Change\r"));
+  EXPECT_EQ(text(f.Text15), QStringLiteral("Dip").leftJustified(40));
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Name Change"));
+  EXPECT_FALSE(f.Command23->isEnabled());
+  EXPECT_FALSE(f.Command1->isEnabled() || f.Command3->isEnabled() || f.Command4->isEnabled() ||
+               f.Combo1->isEnabled() || f.Text1[0]->isEnabled() || f.mO->isEnabled());
+  EXPECT_FALSE(f.mOCB->isEnabled());
+  EXPECT_EQ(focused(), f.Text16);
+
+  // Blanks only are no name.
+  typeInto(f.Text16, QStringLiteral("   "));
+  EXPECT_TRUE(f.Command23->isEnabled());
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("No Change Recipe Name has been entered!"));
+  click(f.Command23);
+  EXPECT_TRUE(f.SSPanel10->isVisible());
+
+  f.Text16->clear();
+  typeInto(f.Text16, QStringLiteral("Artichoke dip"));
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  click(f.Command23);
+  EXPECT_EQ(indexLines("Appenfil.db1"),
+            (std::vector<std::string>{formIndexLine("Artichoke dip", 2), formIndexLine("Cheese ball", 1)}));
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  EXPECT_FALSE(f.SSPanel10->isVisible());
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());
+  EXPECT_TRUE(f.Combo2->list()->isVisible());
+  EXPECT_EQ(f.Combo2->listItem(0).toStdString(), formIndexLine("Artichoke dip", 2));
+  EXPECT_TRUE(f.Command3->isEnabled() && f.Combo1->isEnabled() && f.mO->isEnabled());
+  EXPECT_TRUE(f.mOCB->isEnabled());
+
+  // Refused when the recipe's line cannot be found: nothing is written.
+  pickRecipe(f, 1);  // "Cheese ball"
+  f.mOChange_Click();
+  f.card().List1 = {formIndexLine("Artichoke dip", 2)};
+  typeInto(f.Text16, QStringLiteral("Ball"));
+  const std::string index = fx.folder.bytes("Appenfil.db1");
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("was not found"));
+  click(f.Command23);
+  EXPECT_EQ(fx.folder.bytes("Appenfil.db1"), index);
+  EXPECT_FALSE(f.SSPanel10->isVisible());
+
+  // Esc closes the panel as Cancel does.
+  f.mOChange_Click();
+  ASSERT_TRUE(f.SSPanel10->isVisible());
+  QTest::keyClick(f.Text16, Qt::Key_Escape);
+  settle();
+  EXPECT_FALSE(f.SSPanel10->isVisible());
+  EXPECT_EQ(focused(), f.Command3);
+}
+
+TEST_F(CardWindow, AnIndexLineThatReadsNoRecipeShowsAnEmptyCard) {
+  fileTwoRecipes();
+  fx.folder.write("Appenfil.db1", indexFile({formIndexLine("Ghost", 7), formIndexLine("Dip", 2)}));
+  auto& f = open();
+  view();
+  pickRecipe(f, 0);
+  ASSERT_EQ(text(f.Text5[0]), QStringLiteral("sour cream"));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("could not be read"));
+  pickRecipe(f, 1);  // "Ghost": past the end of the data file
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());
+  EXPECT_FALSE(f.Command4->isEnabled() || f.Command5->isEnabled() || f.mODel->isEnabled());
+  EXPECT_EQ(f.card().CurrentRecordNumber, 0);
+}
+
+TEST_F(CardWindow, EntryRulesAsTheUserTypesAndPastes) {
+  auto& f = open();
+  // Before a command, a box only says what to do.
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Select Command Button for action desired."));
+  click(f.Text1[0]);
+  EXPECT_EQ(focused(), f.Command16);
+  create();
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Enter Recipe Name First"));
+  click(f.Text1[0]);
+  EXPECT_EQ(focused(), f.Text8);
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Enter Recipe Name First"));
+  enter(f.Text8);
+  EXPECT_EQ(focused(), f.Text8);
+  EXPECT_EQ(f.card().RecipeChanged, 0);
+  typeInto(f.Text8, QStringLiteral("Punch"));
+
+  const QString instructions = QStringLiteral("1.5,  1/8 = .125, 1/4 = .25, 1/3 = .33, 2/3 = .67 and so forth.");
+  struct Case {
+    QLineEdit* box;
+    QString typed, pasted, kept;
+    bool instructions;
+  };
+  const QString longText(40, QLatin1Char('x'));
+  const Case cases[] = {
+      {f.Text1[0], QStringLiteral("1/2"), {}, QStringLiteral("12"), true},
+      {f.Text1[1], QStringLiteral("a"), {}, QString(), false},
+      {f.Text1[2], QStringLiteral("1a"), {}, QStringLiteral("1"), false},
+      {f.Text1[3], {}, QStringLiteral("1/2"), QStringLiteral("12"), true},
+      {f.Text1[4], QStringLiteral("1.2.3456"), {}, QStringLiteral("1.2.345"), false},  // 7 at most
+      {f.Text5[0], QStringLiteral("e\"g\""), {}, QStringLiteral("eg"), false},
+      {f.Text5[1], {}, QStringLiteral("\"egg\" whites"), QStringLiteral("egg whites"), false},
+      {f.Text5[2], {}, longText, QString(35, QLatin1Char('x')), false},
+      {f.Text4[0], QStringLiteral("tablespoons"), {}, QStringLiteral("tablespoon"), false},
+      {f.Text3, QStringLiteral("3500F"), {}, QStringLiteral("3500"), false},
+      {f.Text7, {}, QStringLiteral("1 \"hour\""), QStringLiteral("1 hour"), false},
+      {f.Text6, QStringLiteral("123456"), {}, QStringLiteral("12345"), false},
+  };
+  for (const auto& c : cases) {
+    click(c.box);
+    if (c.instructions) fx.desktop.answerMsgBox(platform::OK, instructions);
+    if (!c.typed.isEmpty()) typeInto(c.box, c.typed);
+    if (!c.pasted.isEmpty()) paste(c.box, c.pasted);
+    EXPECT_EQ(c.box->text(), c.kept) << c.box->objectName().toStdString();
+  }
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).back().title, QStringLiteral("Amount Input Instructions"));
+  // The yield unit loses a typed double quote too.
+  click(f.Combo4);
+  typeInto(f.Combo4->lineEdit(), QStringLiteral("Mug\"s"));
+  EXPECT_EQ(f.Combo4->currentText(), QStringLiteral("Mugs"));
+  // Directions keep double quotes; the counter turns red above 950.
+  click(f.Text2);
+  paste(f.Text2, QString(949, QLatin1Char('d')));
+  typeInto(f.Text2, QStringLiteral("\""));
+  EXPECT_EQ(f.Label13->text(), QStringLiteral("950"));
+  EXPECT_EQ(sections::foreColor(f.Label13), 0);
+  typeInto(f.Text2, QStringLiteral("e"));
+  EXPECT_EQ(f.Label13->text(), QStringLiteral("951"));
+  EXPECT_EQ(sections::foreColor(f.Label13), 255);
+  paste(f.Text2, QString(60, QLatin1Char('z')));  // cut at 1000
+  EXPECT_EQ(f.Label13->text(), QStringLiteral("1000"));
+
+  // The amount decides between the singular and the plural measures.
+  for (auto [amount, plural] : {std::pair{"1", false}, {"1.5", true}, {"2", true}, {"", false}}) {
+    click(f.Text1[5]);
+    f.Text1[5]->selectAll();
+    QTest::keyClick(f.Text1[5], Qt::Key_Delete);
+    typeInto(f.Text1[5], QString::fromLatin1(amount));
+    click(f.Text4[5]);
+    EXPECT_EQ(f.Combo6->isVisible(), plural) << amount;
+    EXPECT_EQ(f.Combo5->isVisible(), !plural) << amount;
+  }
+  // The focused box is yellow, and back to the entry colour when left.
+  EXPECT_EQ(sections::backColor(f.Text4[5]), platform::QBColor(14));
+  click(f.Text5[5]);
+  EXPECT_EQ(sections::backColor(f.Text4[5]), f.card().NormalEntryColor);
+
+  // Enter order: line 10 to line 20, line 20 to the directions, line 15 to line 6.
+  for (auto [from, to] : {std::pair{9, 19}, {14, 5}, {0, 10}}) {
+    click(f.Text5[from]);
+    enter(f.Text5[from]);
+    EXPECT_EQ(focused(), f.Text1[to]) << from << " " << (focused() ? focused()->objectName().toStdString() : "none");
+  }
+  click(f.Text5[19]);
+  enter(f.Text5[19]);
+  EXPECT_EQ(focused(), f.Text2);
+  click(f.Combo4);
+  enter(f.Combo4->lineEdit());
+  EXPECT_EQ(focused(), f.Text1[0]);
+  EXPECT_EQ(f.card().CurrentLine, 0);
+}
+
+TEST_F(CardWindow, RawAmountsFollowEveryEditOfTheAmountBox) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 1);  // "Dip": 1.5 and .33
+  click(f.Command5);
+  struct Step {
+    std::function<void()> edit;
+    const char* raw;
+  };
+  const Step steps[] = {
+      {[&] { f.Text1[1]->selectAll(); paste(f.Text1[1], QStringLiteral("2.25")); }, "2.25"},
+      {[&] { QTest::keyClick(f.Text1[1], Qt::Key_Backspace); settle(); }, "2.2"},
+      {[&] { f.Text1[1]->home(false); QTest::keyClick(f.Text1[1], Qt::Key_Delete); settle(); }, ".2"},
+      {[&] { f.Text1[1]->end(false); typeInto(f.Text1[1], QStringLiteral(".")); }, ".2."},
+      {[&] { f.Text1[1]->home(false); typeInto(f.Text1[1], QStringLiteral("3")); }, "3.2."},
+  };
+  click(f.Text1[1]);
+  for (const auto& s : steps) {
+    s.edit();
+    EXPECT_EQ(f.card().RawAmounts[1], s.raw);
+    EXPECT_EQ(f.Text1[1]->text().toStdString(), s.raw);
+  }
+  click(f.Command6);
+  EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 5, 5), "3.2. ");
+  EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 0, 5), "1.5  ");
+}
+
+TEST_F(CardWindow, Screens) {
+  const char* folder = std::getenv("TAV_FORM5_SHOTS");
+  if (!folder) GTEST_SKIP() << "TAV_FORM5_SHOTS not set";
+  auto save = [folder](QWidget& w, const char* name) {
+    EXPECT_TRUE(w.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name)));
+  };
+  fileTwoRecipes();
+  auto& f = open();
+  create(true);
+  typeInto(f.Text8, QStringLiteral("Lemon Tart"));
+  enter(f.Text8);
+  typeInto(f.Text1[0], QStringLiteral("1.5"));
+  enter(f.Text1[0]);
+  typeInto(f.Text4[0], QStringLiteral("cup"));
+  enter(f.Text4[0]);
+  typeInto(f.Text5[0], QStringLiteral("sugar"));
+  enter(f.Text5[0]);
+  typeInto(f.Text1[10], QStringLiteral(".33"));
+  enter(f.Text1[10]);
+  typeInto(f.Text4[10], QStringLiteral("cup"));
+  enter(f.Text4[10]);
+  typeInto(f.Text5[10], QStringLiteral("lemon juice"));
+  click(f.Text2);
+  typeInto(f.Text2, QStringLiteral("Mix well and bake."));
+  click(f.Text1[1]);
+  save(f, "card_create.png");
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"));
+  view();
+  pickRecipe(f, 1);
+  save(f, "card_view.png");
+  click(f.Command5);
+  save(f, "card_modify.png");
+}
+
+TEST_F(CardWindow, TypedTextInTheTypeBoxIsPutBackButATabArrivingIsNoChoice) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 0);
+  ASSERT_EQ(text(f.Text5[0]), QStringLiteral("cream cheese"));
+  // The release of the Tab that was pressed in another control.
+  QTest::keyRelease(f.Combo1->lineEdit(), Qt::Key_Tab);
+  QTest::keyRelease(f.Combo1->lineEdit(), Qt::Key_Down);
+  settle();
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("cream cheese"));
+  // A letter typed is undone, and the type is chosen again: the card empties.
+  QTest::keyClick(f.Combo1->lineEdit(), Qt::Key_Z);
+  settle();
+  EXPECT_EQ(f.Combo1->currentText(), QString::fromLatin1(kAppetizers));
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());
+  EXPECT_EQ(f.Combo2->listCount(), 2);
+}
