@@ -213,12 +213,7 @@ void Form5::viewSelectedResult(Grid* grid, QWidget* panel) {
   SSPanel3->hide();
   card_.enterViewMode();
   card_.readTypeIndex();
-  Combo2->clear();
-  List1->clear();
-  for (const std::string& line : card_.List1) {
-    Combo2->addItem(fromBytes(line));
-    List1->addItem(fromBytes(line));
-  }
+  showTypeLinesInPickers();
 
   // The recipe picker's load of a search result: the chosen record onto the
   // card, and the picker's own line of that recipe (the record number at the
