@@ -3,6 +3,8 @@
 // data once. Prints each search's ratio to its baseline.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <QTemporaryDir>
 
 #include <array>
@@ -24,27 +26,7 @@ using namespace recipe_search;
 
 namespace {
 
-constexpr int kRecipes = 30000;
-
-// No dialogs while measuring: a message would mean a failed search.
-class SilentDesktop final : public platform::Desktop {
- public:
-  int msgBox(const QString& prompt, int, const QString& title) override {
-    std::fprintf(stderr, "unexpected message \"%s\": %s\n", qPrintable(title), qPrintable(prompt));
-    return platform::OK;
-  }
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
-  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-  void setClipboardText(const QString&) override {}
-  void setClipboardImage(const QImage&) override {}
-  QString clipboardText() override { return {}; }
-  void showHelpTopic(int) override {}
-  void openWebLink(const QString&) override {}
-  void beep() override {}
-  void setPointer(platform::Pointer) override {}
-};
+using bench_support::kRecipes;
 
 const std::array<const char*, 12> kNameWords = {"Egg", "Soup", "Zucchini", "Apple", "Beef", "Garden",
                                                 "Spicy", "Baked", "Creamy", "Veggie", "Lemon", "Grilled"};
@@ -54,47 +36,28 @@ const std::array<const char*, 24> kIngredients = {
     "ground beef",       "tomatoes",      "chicken stock", "carrots",    "celery",       "black pepper",
     "lemon juice",       "heavy cream",   "rice",         "parsley",     "eggplant",     "vanilla extract"};
 
-struct Cookbook {
-  QTemporaryDir dir;
-  SilentDesktop desktop;
-  std::string dataPath;
-  std::vector<std::string> indexPaths;  // in type order
-
-  // Every record in use, named in the 22 indexes round the types.
-  Cookbook() {
-    platform::setProgramFolder(dir.path().toStdString());
-    platform::setDesktop(&desktop);
-    HINFO1::CurrentCookbook = 1;
-    std::vector<std::vector<std::string>> lines(RecipeTypeList.size());
-    std::string data;
-    data.reserve(static_cast<size_t>(kRecipes) * kRecipeRecordLength);
-    for (int r = 1; r <= kRecipes; ++r) {
-      RecipeRecord rec;
-      for (int l = 0; l < 10; ++l) {
-        rec.Amount[l] = std::to_string(l + 1);
-        rec.Measure[l] = "cup";
-        rec.Ingredient[l] = kIngredients[static_cast<size_t>(r * 7 + l * 5) % kIngredients.size()];
-      }
-      rec.Directions = std::string(600, 'd');
-      rec.YieldAmount = "4";
-      rec.YieldUnit = "Servings";
-      rec.SlotMarker = "Full1";
-      data += rec.encode();
-      const std::string name = std::string(kNameWords[static_cast<size_t>(r) % kNameWords.size()]) + " " +
-                               kNameWords[static_cast<size_t>(r / 12) % kNameWords.size()] + " dish " +
-                               std::to_string(r);
-      lines[static_cast<size_t>(r - 1) % 22].push_back(formIndexLine(name, r));
-    }
-    dataPath = platform::programFile(recipeDataFileName(1));
-    if (!platform::writeFileAtomic(dataPath, data)) std::abort();
-    for (size_t t = 0; t < RecipeTypeList.size(); ++t) {
-      std::string bytes;
-      for (const auto& l : lines[t])
-        bytes += records::overlay({}, *records::encodeCountedString(l, kIndexRecordLength), kIndexRecordLength);
-      indexPaths.push_back(platform::programFile(recipeIndexFileName(RecipeTypeList[t], 1)));
-      if (!platform::writeFileAtomic(indexPaths.back(), bytes)) std::abort();
-    }
-  }
+// Every record in use, named in the 22 indexes round the types.
+struct Cookbook : bench_support::GeneratedCookbook {
+  Cookbook()
+      : GeneratedCookbook(
+            [](int r) {
+              RecipeRecord rec;
+              for (int l = 0; l < 10; ++l) {
+                rec.Amount[l] = std::to_string(l + 1);
+                rec.Measure[l] = "cup";
+                rec.Ingredient[l] = kIngredients[static_cast<size_t>(r * 7 + l * 5) % kIngredients.size()];
+              }
+              rec.Directions = std::string(600, 'd');
+              rec.YieldAmount = "4";
+              rec.YieldUnit = "Servings";
+              rec.SlotMarker = "Full1";
+              return rec;
+            },
+            [](int r) {
+              return std::string(kNameWords[static_cast<size_t>(r) % kNameWords.size()]) + " " +
+                     kNameWords[static_cast<size_t>(r / 12) % kNameWords.size()] + " dish " +
+                     std::to_string(r);
+            }) {}
 };
 
 Cookbook& cookbook() {
@@ -102,15 +65,7 @@ Cookbook& cookbook() {
   return c;
 }
 
-// The least work on the data file: every byte read once, in 1 MB blocks into one buffer.
-void readDataFileOnce() {
-  constexpr int kBlock = 1 << 20;
-  static std::string buf;
-  auto file = platform::RecordFile::open(cookbook().dataPath, kBlock, platform::RecordFile::Mode::MustExist);
-  const int64_t blocks = file->recordCount();
-  for (int64_t b = 1; b <= blocks; ++b) file->read(b, buf);
-  benchmark::DoNotOptimize(buf.data());
-}
+void readDataFileOnce() { bench_support::readFileOnce(cookbook().dataPath); }
 
 void BM_Baseline_ReadDataFileOnce(benchmark::State& state) {
   for (auto _ : state) readDataFileOnce();
@@ -172,39 +127,15 @@ BENCHMARK(BM_IngredientSearchAllTypes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IngredientSearchAnyAllTypes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IngredientSearchByType)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> seconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  cookbook();
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  const auto& s = reporter.seconds;
-  auto ratio = [&](const char* op, const char* base) {
-    auto o = s.find(op), b = s.find(base);
-    if (o == s.end() || b == s.end() || b->second <= 0) return;
-    std::printf("%-30s %10.3f ms  %6.2f x %s\n", op + 3, o->second * 1e3, o->second / b->second, base + 3);
-  };
-  std::printf("\nRatio of each search to reading the same data once:\n");
+  std::vector<std::pair<const char*, const char*>> ratios;
   for (const char* op : {"BM_WordSearchAllTypes", "BM_ViewAllRecipes", "BM_IngredientSearchAllTypes",
                          "BM_IngredientSearchAnyAllTypes", "BM_IngredientSearchByType"}) {
-    ratio(op, "BM_Baseline_ReadDataFileOnce");
-    ratio(op, "BM_Baseline_ReadAllFilesOnce");
+    ratios.emplace_back(op, "BM_Baseline_ReadDataFileOnce");
+    ratios.emplace_back(op, "BM_Baseline_ReadAllFilesOnce");
   }
-  return 0;
+  return bench_support::runWithRatios(argc, argv, [] { cookbook(); },
+                                      "Ratio of each search to reading the same data once:", ratios);
 }

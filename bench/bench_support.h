@@ -1,0 +1,127 @@
+#pragma once
+// What the data-path benchmarks share: a desktop that shows nothing, a
+// generated cookbook written to a temporary program folder, the baseline of
+// reading a file once, and the table of ratios printed after the run.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "recipe_card/recipe_files.h"
+#include "shared/hinfo1.h"
+#include "shared/record_codec.h"
+
+namespace bench_support {
+
+inline constexpr int kRecipes = 30000;
+
+// No dialogs while measuring: a message would mean a failed operation.
+class SilentDesktop final : public platform::Desktop {
+ public:
+  int msgBox(const QString& prompt, int, const QString& title) override {
+    std::fprintf(stderr, "unexpected message \"%s\": %s\n", qPrintable(title), qPrintable(prompt));
+    return platform::OK;
+  }
+  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
+  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
+  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+  void setClipboardText(const QString&) override {}
+  void setClipboardImage(const QImage&) override {}
+  QString clipboardText() override { return {}; }
+  void showHelpTopic(int) override {}
+  void openWebLink(const QString&) override {}
+  void beep() override {}
+  void setPointer(platform::Pointer) override {}
+};
+
+// Cookbook 1 in a temporary program folder: record r is makeRecord(r), and
+// when nameOf(r) is not empty its line goes to type (r - 1) % 22's index.
+struct GeneratedCookbook {
+  QTemporaryDir dir;
+  SilentDesktop desktop;
+  std::string dataPath;
+  std::vector<std::string> indexPaths;  // in type order
+  std::vector<std::string> indexBytes;  // as written
+  std::vector<std::vector<std::string>> lines;
+
+  GeneratedCookbook(const std::function<recipe_card::RecipeRecord(int)>& makeRecord,
+                    const std::function<std::string(int)>& nameOf) {
+    using namespace recipe_card;
+    platform::setProgramFolder(dir.path().toStdString());
+    platform::setDesktop(&desktop);
+    HINFO1::CurrentCookbook = 1;
+    lines.resize(RecipeTypeList.size());
+    std::string data;
+    data.reserve(static_cast<size_t>(kRecipes) * kRecipeRecordLength);
+    for (int r = 1; r <= kRecipes; ++r) {
+      data += makeRecord(r).encode();
+      if (std::string name = nameOf(r); !name.empty())
+        lines[static_cast<size_t>(r - 1) % RecipeTypeList.size()].push_back(formIndexLine(name, r));
+    }
+    dataPath = platform::programFile(recipeDataFileName(1));
+    if (!platform::writeFileAtomic(dataPath, data)) std::abort();
+    for (size_t t = 0; t < RecipeTypeList.size(); ++t) {
+      std::string bytes;
+      for (const auto& l : lines[t])
+        bytes += records::overlay({}, *records::encodeCountedString(l, kIndexRecordLength), kIndexRecordLength);
+      indexPaths.push_back(platform::programFile(recipeIndexFileName(RecipeTypeList[t], 1)));
+      indexBytes.push_back(bytes);
+      if (!platform::writeFileAtomic(indexPaths.back(), bytes)) std::abort();
+    }
+  }
+};
+
+// The least work on a file: every byte read once, in 1 MB blocks into one buffer.
+inline void readFileOnce(const std::string& path) {
+  constexpr int kBlock = 1 << 20;
+  static std::string buf;
+  auto file = platform::RecordFile::open(path, kBlock, platform::RecordFile::Mode::MustExist);
+  if (!file) std::abort();
+  const int64_t blocks = file->recordCount();
+  for (int64_t b = 1; b <= blocks; ++b) file->read(b, buf);
+  benchmark::DoNotOptimize(buf.data());
+}
+
+// Keeps each benchmark's time per iteration for the ratio table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> seconds;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs)
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+        seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+// Runs the benchmarks (after `prepare`, so generating the data is not
+// timed) and prints each operation's ratio to its baseline.
+inline int runWithRatios(int argc, char** argv, const std::function<void()>& prepare, const char* heading,
+                         const std::vector<std::pair<const char*, const char*>>& ratios) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  prepare();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  std::printf("\n%s\n", heading);
+  for (const auto& [op, base] : ratios) {
+    auto o = reporter.seconds.find(op), b = reporter.seconds.find(base);
+    if (o == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) continue;
+    std::printf("%-30s %10.3f ms  %6.2f x %s\n", op + 3, o->second * 1e3, o->second / b->second, base + 3);
+  }
+  return 0;
+}
+
+}  // namespace bench_support
