@@ -37,13 +37,16 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 # No display: a virtual one, reachable only from this machine through VNC.
-tav_install_packages xvfb x11vnc
+tav_install_packages xvfb x11vnc openbox
 display=":${TAV_DISPLAY_NUMBER:-57}"
 port="${TAV_VNC_PORT:-5957}"
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; [ -n "${vnc:-}" ] && kill "$vnc" 2>/dev/null || true' EXIT
+trap 'kill "$xvfb" 2>/dev/null || true; for p in ${vnc:-} ${wm:-}; do kill "$p" 2>/dev/null || true; done' EXIT
 sleep 1
+# A window manager, so the program's windows are maximised and take the focus.
+DISPLAY="$display" openbox >/dev/null 2>&1 &
+wm=$!
 x11vnc -display "$display" -localhost -rfbport "$port" -forever -nopw -quiet >/dev/null 2>&1 &
 vnc=$!
 echo "No display found: Tavolette runs on a virtual display."

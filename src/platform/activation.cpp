@@ -1,6 +1,8 @@
 #include "platform/activation.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QEvent>
 #include <QWidget>
 
@@ -37,9 +39,19 @@ void ActivationTracker::windowActivated(QWidget* window) {
 void ActivationTracker::reset() { last_ = nullptr; }
 
 bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
-    auto* w = static_cast<QWidget*>(watched);
-    if (w->isWindow()) windowActivated(w);
+  if (!watched->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(watched);
+  if (!w->isWindow()) return false;
+  if (event->type() == QEvent::WindowActivate) {
+    windowActivated(w);
+  } else if (event->type() == QEvent::Show && forms_.count(w)) {
+    // A form shown while no window of the program has the focus (a display
+    // without a window manager never gives it) still counts as activated by
+    // its showing, as on the desktop the program was made for.
+    QPointer<QWidget> shown(w);
+    QTimer::singleShot(0, this, [this, shown] {
+      if (shown && shown->isVisible() && !QApplication::activeWindow()) windowActivated(shown);
+    });
   }
   return false;
 }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -39,5 +40,20 @@ TEST(Activation, AClosedFormIsForgotten) {
     tracker.windowActivated(&dialog);
   }
   tracker.windowActivated(&main);
+  EXPECT_EQ(count, 1);
+}
+
+TEST(Activation, AFormShownWithoutTheFocusIsActivatedByItsShowing) {
+  auto& tracker = ActivationTracker::instance();
+  tracker.reset();
+  QWidget form;
+  int count = 0;
+  tracker.registerForm(&form, [&] { ++count; });
+  form.show();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  // Whether the platform gave it the focus or not, it ran exactly once.
+  EXPECT_EQ(count, 1);
+  tracker.windowActivated(&form);
   EXPECT_EQ(count, 1);
 }

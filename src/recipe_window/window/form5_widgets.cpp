@@ -53,13 +53,17 @@ SimpleCombo::SimpleCombo(QWidget* parent) : QFrame(parent) {
   list_ = new QListWidget(this);
   list_->setUniformItemSizes(true);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    line_->setText(item->text());
+    setText(item->text());
     emit Click();
   });
 }
 
 QString SimpleCombo::text() const { return line_->text(); }
-void SimpleCombo::setText(const QString& text) { line_->setText(text); }
+void SimpleCombo::setText(const QString& text) {
+  line_->setText(text);
+  // An index line is wider than the box: show the name, not the record number.
+  line_->setCursorPosition(0);
+}
 int SimpleCombo::listCount() const { return list_->count(); }
 QString SimpleCombo::listItem(int index) const {
   auto* item = list_->item(index);
@@ -68,7 +72,7 @@ QString SimpleCombo::listItem(int index) const {
 int SimpleCombo::listIndex() const { return list_->currentRow(); }
 void SimpleCombo::setListIndex(int index) {
   list_->setCurrentRow(index);
-  if (auto* item = list_->item(index)) line_->setText(item->text());
+  if (auto* item = list_->item(index)) setText(item->text());
 }
 void SimpleCombo::addItem(const QString& item) { addSorted(list_, item); }
 void SimpleCombo::removeItem(int index) { delete list_->takeItem(index); }
