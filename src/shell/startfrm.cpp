@@ -203,13 +203,13 @@ void Startfrm::buildControls() {
                           {1, "Use &Default Background", 1410, 1385},
                           {2, "Use &Above Background", 2845, 1220},
                           {3, "&Cancel", 4115, 1170}};
-  for (const auto& spec : buttons) {
-    auto* b = new shared_ui::WrapButton(QString::fromLatin1(spec.caption), SSPanel4);
-    b->setObjectName(QStringLiteral("Command1(%1)").arg(spec.index));
-    const int k = spec.index;
+  for (const auto& button : buttons) {
+    auto* b = new shared_ui::WrapButton(QString::fromLatin1(button.caption), SSPanel4);
+    b->setObjectName(QStringLiteral("Command1(%1)").arg(button.index));
+    const int k = button.index;
     connect(b, &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
     Command1[k] = b;
-    elastic_.add(b, QRect(spec.left, 5880, spec.width, 516));
+    elastic_.add(b, QRect(button.left, 5880, button.width, 516));
   }
   Command1[2]->setEnabled(false);
   SSPanel4->hide();
