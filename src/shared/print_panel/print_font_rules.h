@@ -8,28 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "shared/print_font.h"
 #include "shared/print_panel/print_panel_values.h"
 #include "shared/variant_value.h"
 
 namespace print_panel {
 
-// The font settings as the engines take them.
-struct PrintFontValues {
-  std::string name;  // Windows-1252
-  double size = 0;
-  bool bold = false, italic = false, underline = false, strikethru = false;
-  int32_t color = 0;  // as stored: a system colour stays one
-};
-
-// A variant read as the run time coerces it: a number as it is, a text by
-// the number it begins with ("12" is 12), anything else 0.
-double numberValue(const Variant& v);
-bool truthValue(const Variant& v);
-std::string textValue(const Variant& v);
-
-// HINFO1's seven settings, read and written as one.
-PrintFontValues currentPrintFont();
-void storePrintFont(const PrintFontValues& font);
+using print_font::currentPrintFont;
+using print_font::numberValue;
+using print_font::PrintFontValues;
+using print_font::storePrintFont;
+using print_font::textValue;
+using print_font::truthValue;
 
 // What a window's control shows as its font.
 struct FontSource {
