@@ -4,6 +4,7 @@
 #include "platform/program_folder.h"
 #include "recipe_card/amount_rules.h"
 #include "recipe_card/recipe_files.h"
+#include "shared/print_font.h"
 
 namespace recipe_print {
 
@@ -12,6 +13,19 @@ using namespace recipe_card;
 AmountRules cardAmountRules() {
   return {[](double value) { return AmountToFractionText(value); },
           [](std::string_view shown) { return FractionToDecimalText(shown); }};
+}
+
+PrintFontSettings sharedPrintFont() {
+  const print_font::PrintFontValues f = print_font::currentPrintFont();
+  PrintFontSettings e;
+  e.name = f.name;
+  e.size = f.size;
+  e.bold = f.bold;
+  e.italic = f.italic;
+  e.underline = f.underline;
+  e.strikethru = f.strikethru;
+  e.color = f.color;
+  return e;
 }
 
 RecipeCardTexts cardTexts(const RecipeCard& card) {

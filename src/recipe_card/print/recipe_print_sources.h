@@ -9,6 +9,9 @@ namespace recipe_print {
 // The card's amount rules (AmountToFractionText, FractionToDecimalText).
 AmountRules cardAmountRules();
 
+// The print font the print panels share (HINFO1), as the engines take it.
+PrintFontSettings sharedPrintFont();
+
 // The card's boxes as the recipe page prints them.
 RecipeCardTexts cardTexts(const recipe_card::RecipeCard& card);
 

@@ -464,6 +464,7 @@ class Form5 : public QMainWindow {
   void setUpColors();
   // form5_layout.cpp: the load's lists
   void FillLists();
+  void resetCardWorkingState();
   // form5_print.cpp
   void printLoadSteps();
   void restorePrintDesignState();

@@ -99,13 +99,7 @@ void Form5::Form_Load() {
   for (QComboBox* c : Combo8) c->clear();
   FillLists();
 
-  card_.CurrentRecordNumber = 0;
-  card_.RecipeChanged = 0;
-  card_.ModifyMode = 0;
-  card_.AmountsRecalculated = 0;
-  card_.CurrentLine = 0;
-  card_.SaveAnswer = 0;
-  ShownRecipeIndex = 0;
+  resetCardWorkingState();
   LoadAutoCorrectList();
 
   // Every entry box starts in the normal entry colour.
@@ -176,7 +170,8 @@ void Form5::Form_Activate() {
 
 void Form5::Form_GotFocus() { frame_->hideMainScreen(); }
 
-void Form5::Form_Unload() {
+// The window's variables outlive it: its load and unload both start the card afresh.
+void Form5::resetCardWorkingState() {
   card_.CurrentRecordNumber = 0;
   card_.RecipeChanged = 0;
   card_.ModifyMode = 0;
@@ -184,6 +179,10 @@ void Form5::Form_Unload() {
   card_.CurrentLine = 0;
   card_.SaveAnswer = 0;
   ShownRecipeIndex = 0;
+}
+
+void Form5::Form_Unload() {
+  resetCardWorkingState();
   colors.PanelColorChanged = 0;
   PendingRecipeType.clear();
   TypeChangeSave = 0;

@@ -53,19 +53,6 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text) {
   return named(new QLabel(text, parent), name, text);
 }
 
-recipe_print::PrintFontSettings engineFont() {
-  const print_panel::PrintFontValues f = print_panel::PrintPreviewPanel::printFont();
-  recipe_print::PrintFontSettings e;
-  e.name = f.name;
-  e.size = f.size;
-  e.bold = f.bold;
-  e.italic = f.italic;
-  e.underline = f.underline;
-  e.strikethru = f.strikethru;
-  e.color = f.color;
-  return e;
-}
-
 std::string todayShortDate() {
   return platform::toCp1252(
       QLocale::system().toString(QDate::currentDate(), shell::systemShortDateFormat()));
@@ -273,7 +260,7 @@ void Form5::RenderRecipePage() {
   recipe_print::RecipePageOptions options;
   options.printLayout = PrintLayout;
   options.printAsFractions = PrintAsFractions;
-  options.font = engineFont();
+  options.font = recipe_print::sharedPrintFont();
   options.printedOnDate = printedOnDate ? printedOnDate() : todayShortDate();
   recipe_print::RenderRecipePage(SSPanel80->VSPrinter1->surface(), recipe_print::cardTexts(card_),
                                  options, recipe_print::cardAmountRules());
@@ -286,7 +273,7 @@ void Form5::RenderWorksheet() {
   SSPanel80->Panel3D80[1]->setText(
       platform::fromCp1252(print_panel::sizeDisplayText(HINFO1::PrintFontSize)));
   SSPanel80->ShowPanel();
-  recipe_print::RenderWorksheet(SSPanel80->VSPrinter1->surface(), engineFont());
+  recipe_print::RenderWorksheet(SSPanel80->VSPrinter1->surface(), recipe_print::sharedPrintFont());
 }
 
 void Form5::RenderSelectedRecipes() {
@@ -297,7 +284,7 @@ void Form5::RenderSelectedRecipes() {
   }
   recipe_print::SelectedRecipesOptions options;
   options.printAsFractions = PrintAsFractions;
-  options.font = engineFont();
+  options.font = recipe_print::sharedPrintFont();
   const auto last = recipe_print::RenderSelectedRecipes(
       SSPanel80->VSPrinter1->surface(), AdditionalRecipeSlots.texts(), options,
       recipe_print::cardAmountRules(), recipe_print::cookbookReader(HINFO1::CurrentCookbook));

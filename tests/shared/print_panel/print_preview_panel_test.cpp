@@ -20,6 +20,7 @@
 #include "platform/print/scripted_print_dialogs.h"
 #include "platform/units.h"
 #include "recipe_card/print/recipe_print.h"
+#include "recipe_card/print/recipe_print_sources.h"
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
@@ -38,19 +39,6 @@ using testing_support::DesktopCall;
 using testing_support::ScriptedDesktop;
 using testing_support::ScriptedPrintDialogs;
 using testing_support::TempProgramFolder;
-
-recipe_print::PrintFontSettings engineFont() {
-  const PrintFontValues f = PrintPreviewPanel::printFont();
-  recipe_print::PrintFontSettings e;
-  e.name = f.name;
-  e.size = f.size;
-  e.bold = f.bold;
-  e.italic = f.italic;
-  e.underline = f.underline;
-  e.strikethru = f.strikethru;
-  e.color = f.color;
-  return e;
-}
 
 recipe_print::AmountRules trivialRules() {
   recipe_print::AmountRules r;
@@ -121,11 +109,11 @@ struct Host {
       s.discardDocument();
       drawn.push_back("nothing");
     } else if (status == QLatin1String("Print Worksheet")) {
-      recipe_print::RenderWorksheet(s, engineFont());
+      recipe_print::RenderWorksheet(s, recipe_print::sharedPrintFont());
       drawn.push_back("worksheet");
     } else {
       recipe_print::RecipePageOptions o;
-      o.font = engineFont();
+      o.font = recipe_print::sharedPrintFont();
       o.printedOnDate = "3/14/2024";
       recipe_print::RenderRecipePage(s, appleCard(), o, trivialRules());
       drawn.push_back("recipe");
