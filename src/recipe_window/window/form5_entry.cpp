@@ -261,7 +261,7 @@ void Form5::cardFocusChanged(QWidget* old, QWidget* now) {
   // window's activation gives, nor the move Qt makes when the focused
   // control is hidden or disabled: only a move the user or the window's own
   // code makes runs handlers.
-  if (!now || now->window() != this || !loaded_) return;
+  if (!now || now->window() != this || !isLoaded()) return;
   const bool arrived = !old || old->window() != this || !old->isVisible() || !old->isEnabled();
   QWidget* control = nullptr;
   for (QWidget* w = now; w && w != this; w = w->parentWidget()) {

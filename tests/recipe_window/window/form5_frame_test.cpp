@@ -158,7 +158,7 @@ TEST(Form5Frame, RightButtonOpensTheOptionsPopupOnlyWhereItBelongs) {
 TEST(Form5Frame, SideToolbarRunsTheWindowsCommands) {
   Form5Fixture fx;
   auto& f = fx.open();
-  const auto& values = sections::sectionToolbarValues(sections::SectionWindow::Form5);
+  const auto& values = sections::sectionToolbarValues(sections::SectionId::Form5);
   ASSERT_EQ(f.toolbars().sideButtonCount(), 8);
   for (int i = 1; i <= 8; ++i)
     EXPECT_EQ(f.toolbars().sideButton(i)->toolTip(), QString::fromLatin1(values.side[i - 1].tooltip));
