@@ -91,6 +91,7 @@ class ControlHook : public QObject {
       case QEvent::KeyPress: {
         if (!guard_.firstSight(w, e)) return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        if (keyCode(k) == key::Tab) return false;
         bool swallow = false;
         if (handlers_.keyDown) swallow = handlers_.keyDown(keyCode(k));
         if (!swallow && handlers_.keyPress) {
@@ -105,6 +106,7 @@ class ControlHook : public QObject {
       case QEvent::KeyRelease: {
         if (!guard_.firstSight(w, e)) return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        if (keyCode(k) == key::Tab) return false;
         if (!k->isAutoRepeat() && handlers_.keyUp) handlers_.keyUp(keyCode(k));
         return false;
       }
@@ -113,6 +115,16 @@ class ControlHook : public QObject {
         return false;
       case QEvent::FocusOut:
         if (userFocusMove(e) && handlers_.lostFocus) handlers_.lostFocus();
+        return false;
+      case QEvent::MouseButtonPress:
+        if (handlers_.mouseDown) handlers_.mouseDown(mouseButton(static_cast<QMouseEvent*>(e)));
+        return false;
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && handlers_.dblClick)
+          handlers_.dblClick();
+        return false;
+      case QEvent::Show:
+        if (handlers_.shown) handlers_.shown();
         return false;
       default: return false;
     }

@@ -52,13 +52,17 @@ class PassedUpGuard {
   QPointer<QWidget> lastReceiver_;
 };
 
-// A control's events as the desktop raised them.
+// A control's events as the desktop raised them. Tab moves the focus and
+// is no key of the control's.
 struct ControlHandlers {
-  std::function<bool(int keyCode)> keyDown;    // true swallows the key
-  std::function<void(int& keyAscii)> keyPress;  // setting 0 swallows the character
-  std::function<void(int keyCode)> keyUp;       // once when the key comes up, not while held
-  std::function<void()> gotFocus;               // user focus moves only
-  std::function<void()> lostFocus;
+  std::function<bool(int keyCode)> keyDown{};    // true swallows the key
+  std::function<void(int& keyAscii)> keyPress{};  // setting 0 swallows the character
+  std::function<void(int keyCode)> keyUp{};       // once when the key comes up, not while held
+  std::function<void()> gotFocus{};               // user focus moves only
+  std::function<void()> lostFocus{};
+  std::function<void(int button)> mouseDown{};
+  std::function<void()> dblClick{};  // a double click of the left button
+  std::function<void()> shown{};     // the control (a drop-down list) is shown
 };
 
 // Raises `handlers` for `control` (and, with `parts`, for the widgets the

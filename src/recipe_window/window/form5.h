@@ -465,7 +465,6 @@ class Form5 : public sections::SectionWindow {
   void cardFocusChanged(QWidget* old, QWidget* now);
   void controlGotFocus(QWidget* control);
   void controlLostFocus(QWidget* control);
-  bool cardKeyEvent(QWidget* control, QKeyEvent* key);
   void oneLineEdited(QLineEdit* box, recipe_card::Box which, int index, const QString& typed);
   void directionsEdited();
   void highlight(QWidget* box, recipe_card::Box which, int index);
@@ -480,8 +479,6 @@ class Form5 : public sections::SectionWindow {
   bool combo1KeyPressed_ = false;
   bool combo2KeyPressed_ = false;
   int guidanceDepth_ = 0;
-  const QEvent* lastCardKey_ = nullptr;
-  QPointer<QWidget> lastCardKeyReceiver_;
   // ==== end of card ====
 
   recipe_card::RecipeCard card_;
