@@ -78,7 +78,7 @@ std::string_view rtrim(std::string_view s) {
   return s;
 }
 
-namespace shell_rules {
+namespace settings {
 
 int16_t screenModeFromSetting(std::string_view stored) {
   return stored.substr(0, 3) == "Yes" ? 9 : 0;
@@ -97,4 +97,4 @@ Variant mainBackgroundFromSetting(const Variant& stored) {
   return stored;
 }
 
-}  // namespace shell_rules
+}  // namespace settings

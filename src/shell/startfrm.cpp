@@ -27,7 +27,7 @@
 #include "shared/ui/section_frame.h"
 #include "shared/ui/wrap_button.h"
 #include "shell/about1.h"
-#include "shell/help_link.h"
+#include "shared/help_link.h"
 
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -62,7 +62,7 @@ QAction* item(QMenu* menu, const char* name, const QString& caption) {
 }
 }  // namespace
 
-Startfrm::Startfrm(std::function<QSize()> screenSize, shell::DateFormatSource shortDateFormat)
+Startfrm::Startfrm(std::function<QSize()> screenSize, shared::DateFormatSource shortDateFormat)
     : screenSize_(std::move(screenSize)),
       shortDateFormat_(std::move(shortDateFormat)),
       elastic_(QSize(kSmallWidth, kSmallHeight)) {
@@ -75,7 +75,7 @@ Startfrm::Startfrm(std::function<QSize()> screenSize, shell::DateFormatSource sh
       QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
       return s ? s->geometry().size() : QSize(1024, 768);
     };
-  if (!shortDateFormat_) shortDateFormat_ = shell::systemShortDateFormat;
+  if (!shortDateFormat_) shortDateFormat_ = shared::systemShortDateFormat;
   endProgram_ = [] { QCoreApplication::exit(0); };
 
   buildControls();
@@ -260,7 +260,7 @@ void Startfrm::buildMenus() {
   mH->addSeparator();
   mHA = item(mH, "mHA", QStringLiteral("&About Tavolette"));
   mH->addSeparator();
-  mHWeb = item(mH, "mHWeb", QStringLiteral("&Web Site: ") + shell::webSiteAddress());
+  mHWeb = item(mH, "mHWeb", QStringLiteral("&Web Site: ") + shared::webSiteAddress());
   mH->addSeparator();
   mHVISTA = item(mH, "mHVISTA", QStringLiteral("&VISTA Compatibility Issues"));
 
@@ -316,9 +316,9 @@ QSize Startfrm::screenTwips() const {
 void Startfrm::Form_Load() {
   loading_ = true;
   HINFO1::ShowBusyPointer();
-  shell::setHelpFile(platform::fileInFolder(platform::programFolder(), "help"));
+  shared::setHelpFile(platform::fileInFolder(platform::programFolder(), "help"));
   const std::string mode = SettingsStore::readText(settings::ScreenModeSetting);
-  HINFO1::ScreenMode = shell_rules::screenModeFromSetting(mode);
+  HINFO1::ScreenMode = settings::screenModeFromSetting(mode);
   if (HINFO1::ScreenMode == 9)
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized |
                                      Qt::WindowFullScreen));
@@ -369,7 +369,7 @@ void Startfrm::centrePanel() {
 
 void Startfrm::Form_Activate() {
   HINFO1::ShowBusyPointer();
-  HINFO1::DateOrder = shell::dateOrderFromShortFormat(shortDateFormat_());
+  HINFO1::DateOrder = shared::dateOrderFromShortFormat(shortDateFormat_());
   HINFO1::MainWidth = pixelsToTwips(width());
   HINFO1::MainHeight = pixelsToTwips(height());
   centrePanel();
@@ -465,7 +465,7 @@ void Startfrm::closeEvent(QCloseEvent* event) {
 
 // ---- Help, web site, about box ----
 
-void Startfrm::mHI_Click() { WindowHelp(shell::topic::MainScreen); }
+void Startfrm::mHI_Click() { WindowHelp(shared::topic::MainScreen); }
 
 void Startfrm::mHA_Click() {
   About1 box(this);
@@ -474,14 +474,14 @@ void Startfrm::mHA_Click() {
 
 void Startfrm::mHWeb_Click() {
   HINFO1::ShowDefaultPointer();
-  WebSiteLink(shell::webSiteAddress());
+  WebSiteLink(shared::webSiteAddress());
 }
 
-void Startfrm::mHVISTA_Click() { WebSiteLink(shell::compatibilityPageAddress()); }
+void Startfrm::mHVISTA_Click() { WebSiteLink(shared::compatibilityPageAddress()); }
 
 void Startfrm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    WindowHelp(shell::topic::MainScreen);
+    WindowHelp(shared::topic::MainScreen);
     return;
   }
   QMainWindow::keyPressEvent(event);

@@ -1,7 +1,7 @@
 #include "recipe_card/spelling/auto_correct_pass.h"
 
 #include "platform/spelling/spell_text.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_card {
 
@@ -34,7 +34,7 @@ std::optional<std::string> autoCorrectField(std::string_view field, std::string_
     from = at + replacement.size() - 1;
   }
 
-  std::string result(text::trimmed(w));
+  std::string result(platform::text::trimmed(w));
   if (result.size() > width) result.resize(width);
   return result;
 }

@@ -25,7 +25,7 @@
 #include "shared/ui/section_frame.h"
 #include "shared/window_colors.h"
 
-using recipe_window::CaptionPanel;
+using platform::CaptionPanel;
 
 namespace {
 // The design size of the content area: the main screen's smaller display
@@ -263,7 +263,7 @@ void Form5::buildCard() {
   design(Label1[0], 5560, 200, 600, 255);
   Text8 = box(p, QStringLiteral("Text8"), QStringLiteral("Recipe name"));
   design(Text8, 6160, 160, 3300, 315);
-  Combo2 = named(new recipe_window::SimpleCombo(p), QStringLiteral("Combo2"),
+  Combo2 = named(new platform::SimpleCombo(p), QStringLiteral("Combo2"),
                  QStringLiteral("Recipe picker"));
   design(Combo2, 6160, 160, 3300, kCardHeight * 5 / 100);
 
@@ -570,11 +570,11 @@ void Form5::FillLists() {
       Combo6->addItem(str(kPlural[n - 1]));
     }
     if (n <= 14) Combo3->addItem(str(recipe_card::FractionPickerValues[n - 1].entry));
-    if (n <= 9) recipe_window::addSorted(Combo4, str(kUnits[n - 1]));
-    const QString type = recipe_window::fromBytes(recipe_card::RecipeTypeList[n - 1]);
-    recipe_window::addSorted(Combo1, type);
-    recipe_window::addSorted(Combo7, type);
-    for (QComboBox* c : Combo8) recipe_window::addSorted(c, type);
+    if (n <= 9) platform::addSorted(Combo4, str(kUnits[n - 1]));
+    const QString type = platform::fromCp1252(recipe_card::RecipeTypeList[n - 1]);
+    platform::addSorted(Combo1, type);
+    platform::addSorted(Combo7, type);
+    for (QComboBox* c : Combo8) platform::addSorted(c, type);
     RecipeTypeTable[n] = recipe_card::RecipeTypeList[n - 1];
   }
   // The search's type box starts empty: no type is chosen for it yet.

@@ -1,8 +1,8 @@
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 #include <charconv>
 
-namespace text {
+namespace platform::text {
 namespace {
 unsigned char lowerByte(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
@@ -63,4 +63,4 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
-}  // namespace text
+}  // namespace platform::text

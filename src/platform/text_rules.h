@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace text {
+namespace platform::text {
 
 // The number a text begins with: blanks are skipped anywhere, then digits
 // with at most one point; no sign, no exponent; 0 when there is none.
@@ -17,4 +17,4 @@ inline bool lessNoCase(std::string_view a, std::string_view b) { return compareN
 std::string upper(std::string_view s);
 std::string_view trimmed(std::string_view s);  // blanks off both ends
 
-}  // namespace text
+}  // namespace platform::text
