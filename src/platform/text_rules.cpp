@@ -59,6 +59,10 @@ std::string upper(std::string_view s) {
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return trimmedRight(s);
+}
+
+std::string_view trimmedRight(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }

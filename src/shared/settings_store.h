@@ -96,5 +96,3 @@ int16_t topToolbarHiddenFromSetting(std::string_view stored);
 Variant mainBackgroundFromSetting(const Variant& stored);
 }  // namespace settings
 
-// Trailing blanks removed (the run time's RTrim).
-std::string_view rtrim(std::string_view s);

@@ -27,11 +27,6 @@ void message(const char* text, const char* title) {
 
 bool isDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
-std::string_view rtrim(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 std::string wholeDigits(uint64_t n) { return std::to_string(n); }
 
 // A kitchen step of a fraction part, tested in single precision.
@@ -115,7 +110,7 @@ std::optional<std::string> SnappedAmountText(double x) {
 }
 
 std::string MeasureForAmount(std::string_view measure, double x) {
-  std::string m(rtrim(measure));
+  std::string m(platform::text::trimmedRight(measure));
   const size_t n = m.size();
   const std::string up = platform::text::upper(m);
   if (up == "DOZEN" || up == "WHOLE" || up == "SMALL" || up == "MEDIUM" || up == "LARGE")

@@ -20,7 +20,7 @@ bool namesPicture(const Variant& value) {
 
 std::optional<std::string> wallpaperFile(const Variant& value) {
   if (!namesPicture(value)) return std::nullopt;
-  std::string_view digits = rtrim(std::get<std::string>(value));
+  std::string_view digits = platform::text::trimmedRight(std::get<std::string>(value));
   digits.remove_prefix(2);
   if (digits.empty() || digits.size() > 2 || digits[0] == '0') return std::nullopt;
   int n = 0;
