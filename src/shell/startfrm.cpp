@@ -24,6 +24,7 @@
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
 #include "shared/ui/main_background.h"
+#include "shared/ui/named_controls.h"
 #include "shared/ui/section_frame.h"
 #include "shared/ui/wrap_button.h"
 #include "shell/about1.h"
@@ -55,11 +56,6 @@ QPixmap panelFace() {
   return pm;
 }
 
-QAction* item(QMenu* menu, const char* name, const QString& caption) {
-  auto* a = menu->addAction(caption);
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
 }  // namespace
 
 Startfrm::Startfrm(std::function<QSize()> screenSize, shared::DateFormatSource shortDateFormat)
@@ -228,41 +224,41 @@ void Startfrm::buildMenus() {
   auto* bar = menuBar();
   mO = bar->addMenu(QStringLiteral("&Options"));
   mO->setObjectName(QStringLiteral("mO"));
-  mOBC = item(mO, "mOBC", QStringLiteral("&Background Color"));
+  mOBC = shared_ui::menuItem(mO, "mOBC", QStringLiteral("&Background Color"));
   mOP = mO->addMenu(QStringLiteral("&Program Display"));
   mOP->setObjectName(QStringLiteral("mOP"));
-  mOPF = item(mOP, "mOPF", QStringLiteral("&Full Screen Display"));
-  mOPS = item(mOP, "mOPS", QStringLiteral("&Smaller Screen Display"));
+  mOPF = shared_ui::menuItem(mOP, "mOPF", QStringLiteral("&Full Screen Display"));
+  mOPS = shared_ui::menuItem(mOP, "mOPS", QStringLiteral("&Smaller Screen Display"));
   mOPF->setCheckable(true);
   mOPS->setCheckable(true);
   mO->addSeparator();
-  mON = item(mO, "mON", QStringLiteral("&Family Name"));
+  mON = shared_ui::menuItem(mO, "mON", QStringLiteral("&Family Name"));
   mO->addSeparator();
-  mOe = item(mO, "mOe", QStringLiteral("E&xit"));
+  mOe = shared_ui::menuItem(mO, "mOe", QStringLiteral("E&xit"));
 
   mR = bar->addMenu(QStringLiteral("&Recipe Files"));
   mR->setObjectName(QStringLiteral("mR"));
-  mRF = item(mR, "mRF", QStringLiteral("&Recipe File"));
+  mRF = shared_ui::menuItem(mR, "mRF", QStringLiteral("&Recipe File"));
   mR->addSeparator();
-  mRFG = item(mR, "mRFG", QStringLiteral("&Food Guide"));
+  mRFG = shared_ui::menuItem(mR, "mRFG", QStringLiteral("&Food Guide"));
   mR->addSeparator();
-  mRC = item(mR, "mRC", QStringLiteral("Food &Measurement Guide"));
+  mRC = shared_ui::menuItem(mR, "mRC", QStringLiteral("Food &Measurement Guide"));
   mR->addSeparator();
-  mRMenu = item(mR, "mRMenu", QStringLiteral("Menu &Planner"));
+  mRMenu = shared_ui::menuItem(mR, "mRMenu", QStringLiteral("Menu &Planner"));
   mR->addSeparator();
-  mRS = item(mR, "mRS", QStringLiteral("&Shopping List Maker"));
+  mRS = shared_ui::menuItem(mR, "mRS", QStringLiteral("&Shopping List Maker"));
   mR->addSeparator();
-  mREmerg = item(mR, "mREmerg", QStringLiteral("&Emergency Storage"));
+  mREmerg = shared_ui::menuItem(mR, "mREmerg", QStringLiteral("&Emergency Storage"));
 
   mH = bar->addMenu(QStringLiteral("&Help"));
   mH->setObjectName(QStringLiteral("mH"));
-  mHI = item(mH, "mHI", QStringLiteral("&Program Overview"));
+  mHI = shared_ui::menuItem(mH, "mHI", QStringLiteral("&Program Overview"));
   mH->addSeparator();
-  mHA = item(mH, "mHA", QStringLiteral("&About Tavolette"));
+  mHA = shared_ui::menuItem(mH, "mHA", QStringLiteral("&About Tavolette"));
   mH->addSeparator();
-  mHWeb = item(mH, "mHWeb", QStringLiteral("&Web Site: ") + shared::webSiteAddress());
+  mHWeb = shared_ui::menuItem(mH, "mHWeb", QStringLiteral("&Web Site: ") + shared::webSiteAddress());
   mH->addSeparator();
-  mHVISTA = item(mH, "mHVISTA", QStringLiteral("&VISTA Compatibility Issues"));
+  mHVISTA = shared_ui::menuItem(mH, "mHVISTA", QStringLiteral("&VISTA Compatibility Issues"));
 
   connect(mO, &QMenu::aboutToShow, this, [this] { mO_Click(); });
   connect(mOP, &QMenu::aboutToShow, this, [this] { mOP_Click(); });
