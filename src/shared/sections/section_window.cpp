@@ -19,7 +19,7 @@
 #include "shared/sections/window_color_ui.h"
 #include "shared/ui/main_background.h"
 #include "shared/ui/section_frame.h"
-#include "shell/help_link.h"
+#include "shared/help_link.h"
 
 namespace sections {
 
