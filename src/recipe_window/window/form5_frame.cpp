@@ -307,7 +307,10 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (watched == this && event->type() == QEvent::WindowActivate) Form_GotFocus();
+  // The window system may activate the window after its unload has hidden
+  // it (a closing menu or message box hands the focus back to its parent):
+  // that is no focus, and must not hide the main screen just given back.
+  if (watched == this && event->type() == QEvent::WindowActivate && isVisible()) Form_GotFocus();
 
   const auto type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease) return false;
