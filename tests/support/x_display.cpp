@@ -29,9 +29,35 @@ bool onPath(const std::string& program) {
   return false;
 }
 
-// Starts a program with `env` added; it dies with the test program, so a
+// The arguments or environment as exec wants them. Built before fork: the
+// child of a threaded program may only make async-signal-safe calls.
+std::vector<char*> pointersTo(const std::vector<std::string>& strings) {
+  std::vector<char*> out;
+  for (const auto& s : strings) out.push_back(const_cast<char*>(s.c_str()));
+  out.push_back(nullptr);
+  return out;
+}
+
+// This process's environment with `set` ("NAME=value") in place.
+std::vector<std::string> environmentWith(const std::vector<std::string>& set) {
+  std::vector<std::string> out;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry(*e);
+    bool replaced = false;
+    for (const auto& s : set)
+      replaced = replaced || entry.compare(0, s.find('=') + 1, s, 0, s.find('=') + 1) == 0;
+    if (!replaced) out.push_back(entry);
+  }
+  out.insert(out.end(), set.begin(), set.end());
+  return out;
+}
+
+// Starts a program with `env` set; it dies with the test program, so a
 // crashed or timed-out test leaves no server behind. Its output is dropped.
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  const auto environment = environmentWith(env);
+  auto argv = pointersTo(args);
+  auto envp = pointersTo(environment);
   const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid != 0) return pid;
@@ -43,11 +69,7 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
   }
-  for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
+  execvpe(argv[0], argv.data(), envp.data());
   _exit(127);
 }
 
@@ -157,19 +179,17 @@ void XDisplay::stop() {
 }
 
 std::string XDisplay::run(const std::vector<std::string>& args) const {
+  const auto environment = environmentWith({"DISPLAY=" + name_});
+  auto argv = pointersTo(args);
+  auto envp = pointersTo(environment);
   int out[2];
-  if (pipe(out) != 0) return {};
+  if (pipe2(out, O_CLOEXEC) != 0) return {};
   const pid_t pid = fork();
   if (pid == 0) {
-    close(out[0]);
     dup2(out[1], STDOUT_FILENO);
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) dup2(null, STDERR_FILENO);
-    setenv("DISPLAY", name_.c_str(), 1);
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(out[1]);
