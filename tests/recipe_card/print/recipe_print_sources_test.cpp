@@ -23,7 +23,8 @@ struct Sources : ::testing::Test {
 };
 
 TEST_F(Sources, AShownCardPrintsItsFractionsAndTheModifiedOneItsDecimals) {
-  ASSERT_TRUE(card_testing::CookbookBuilder().recipe("Breads", "Loaf", 1, card_testing::recipe("flour", "1.5")).write());
+  ASSERT_TRUE(
+      card_testing::CookbookBuilder().recipe("Breads", "Loaf", 1, card_testing::recipe("flour", "1.5")).write());
   RecipeCard card;
   card.boxes.Combo1 = "Breads";
   card.enterViewMode();

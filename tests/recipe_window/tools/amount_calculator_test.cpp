@@ -383,7 +383,8 @@ TEST_F(CalculatorTest, SaveAfterACalculationRewritesTheShownRecipeInPlace) {
   using card_testing::indexFile;
   HINFO1::CurrentCookbook = 1;
   const std::string type = "Soups and sauces";
-  const RecipeRecord stew = card_testing::recipe("beef", "1.5").line(11, ".33", "lb.", "carrots").yield("4", "Bowls");
+  const RecipeRecord stew =
+      card_testing::recipe("beef", "1.5").line(11, ".33", "lb.", "carrots").yield("4", "Bowls");
   const RecipeRecord other = card_testing::recipe("barley", "2");
   ASSERT_TRUE(card_testing::CookbookBuilder()
                   .recipe(type, "Barley Soup", 1, other)

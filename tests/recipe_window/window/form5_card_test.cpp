@@ -452,7 +452,8 @@ TEST_F(CardWindow, RenameChangesTheIndexLineOnly) {
 
 TEST_F(CardWindow, AnIndexLineThatReadsNoRecipeShowsAnEmptyCard) {
   fileTwoRecipes();
-  ASSERT_TRUE(CookbookBuilder().indexLines(kAppetizers, {formIndexLine("Ghost", 7), formIndexLine("Dip", 2)}).write());
+  ASSERT_TRUE(
+      CookbookBuilder().indexLines(kAppetizers, {formIndexLine("Ghost", 7), formIndexLine("Dip", 2)}).write());
   auto& f = open();
   view();
   pickRecipe(f, 0);

@@ -40,7 +40,10 @@ struct Desserts {
     using testing_support::Recipe;
     EXPECT_TRUE(testing_support::CookbookBuilder(1)
                     .recipe("Desserts", "Apple Pie", 1,
-                            Recipe().line(1, "1.5", "cup", "Flour").line(11, "2", "", "Eggs").directions("Mix and bake."))
+                            Recipe()
+                                .line(1, "1.5", "cup", "Flour")
+                                .line(11, "2", "", "Eggs")
+                                .directions("Mix and bake."))
                     .recipe("Desserts", "Banana Bread", 2, Recipe().line(1, "3", "", "Bananas"))
                     .write());
   }

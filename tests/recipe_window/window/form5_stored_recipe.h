@@ -32,9 +32,11 @@ inline testing_support::Recipe recipeRecord(const std::vector<StoredLine>& lines
 }
 
 // Writes the record into `slot` and its name line, after `otherLines`, into
-// the type's index of cookbook 1; gives the recipe's index line.
-inline std::string storeRecipe(const Form5Fixture&, const std::string& type, const std::string& name, int slot,
-                               const testing_support::Recipe& recipe, const std::vector<std::string>& otherLines = {}) {
+// the type's index of cookbook 1 in the fixture's program folder; gives the
+// recipe's index line.
+inline std::string storeRecipe(const Form5Fixture&, const std::string& type, const std::string& name,
+                               int slot, const testing_support::Recipe& recipe,
+                               const std::vector<std::string>& otherLines = {}) {
   testing_support::CookbookBuilder book(1);
   book.indexLines(type, otherLines).recipe(type, name, slot, recipe);
   EXPECT_TRUE(book.write());
