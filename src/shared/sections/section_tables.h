@@ -1,7 +1,8 @@
 #pragma once
-// What the section windows' toolbars hold and do, one table per window, and
-// the main panel's placement under the top toolbar. Plain data and
-// arithmetic; the widgets are in section_toolbars.h.
+// What the section windows' toolbars hold and do, one table per window, the
+// main panel's placement under the top toolbar, and each background
+// selector's values. Plain data and arithmetic; the widgets are in
+// section_toolbars.h and background_selector.h.
 #include <cstdint>
 #include <optional>
 #include <string_view>
