@@ -7,7 +7,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "recipe_card/amount_rules.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 using namespace recipe_card;
 
@@ -26,7 +26,7 @@ void shownAndBack(double value) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = fuzz::bytesOf(data, size);
 
-  const double value = text::leadingNumber(text);
+  const double value = platform::text::leadingNumber(text);
   FUZZ_CHECK(value >= 0 && !std::isnan(value));
   FUZZ_CHECK(amountValue(text) == value);
   shownAndBack(value);
