@@ -19,10 +19,10 @@ size_t u16(std::string_view r) {
 
 // The shell's read rules always give a value.
 void rules(const std::string& text, const Variant& value) {
-  FUZZ_CHECK(shell_rules::screenModeFromSetting(text) == (text.starts_with("Yes") ? 9 : 0));
-  const int16_t hidden = shell_rules::topToolbarHiddenFromSetting(text);
+  FUZZ_CHECK(settings::screenModeFromSetting(text) == (text.starts_with("Yes") ? 9 : 0));
+  const int16_t hidden = settings::topToolbarHiddenFromSetting(text);
   FUZZ_CHECK(hidden == 0 || hidden == 99);
-  const Variant background = shell_rules::mainBackgroundFromSetting(value);
+  const Variant background = settings::mainBackgroundFromSetting(value);
   FUZZ_CHECK(!isEmpty(background));
   if (auto* s = std::get_if<std::string>(&background)) FUZZ_CHECK(!s->empty());
 }

@@ -13,7 +13,7 @@ int keyCode(const QKeyEvent* k) {
   const int q = k->key();
   if (q >= Qt::Key_A && q <= Qt::Key_Z) return 'A' + (q - Qt::Key_A);
   if (q >= Qt::Key_0 && q <= Qt::Key_9) return '0' + (q - Qt::Key_0);
-  if (q >= Qt::Key_F1 && q <= Qt::Key_F12) return key::F1 + (q - Qt::Key_F1);
+  if (q >= Qt::Key_F1 && q <= Qt::Key_F16) return key::F1 + (q - Qt::Key_F1);
   switch (q) {
     case Qt::Key_Backspace: return key::Backspace;
     case Qt::Key_Tab:
@@ -23,6 +23,8 @@ int keyCode(const QKeyEvent* k) {
     case Qt::Key_Shift: return key::Shift;
     case Qt::Key_Control: return key::Control;
     case Qt::Key_Alt: return key::Alt;
+    case Qt::Key_Pause: return key::Pause;
+    case Qt::Key_CapsLock: return key::CapsLock;
     case Qt::Key_Escape: return key::Escape;
     case Qt::Key_Space: return key::Space;
     case Qt::Key_PageUp: return key::PageUp;
@@ -54,13 +56,23 @@ int keyAscii(const QKeyEvent* k) {
   return ok && byte.size() == 1 ? static_cast<unsigned char>(byte[0]) : 0;
 }
 
-int mouseButton(const QMouseEvent* m) {
-  switch (m->button()) {
+int mouseButton(const QMouseEvent* m) { return mouseButton(m->button()); }
+
+int mouseButton(Qt::MouseButton b) {
+  switch (b) {
     case Qt::LeftButton: return mouse::Left;
     case Qt::RightButton: return mouse::Right;
     case Qt::MiddleButton: return mouse::Middle;
     default: return 0;
   }
+}
+
+int shiftState(Qt::KeyboardModifiers m) {
+  int s = 0;
+  if (m & Qt::ShiftModifier) s |= shift::Shift;
+  if (m & Qt::ControlModifier) s |= shift::Ctrl;
+  if (m & Qt::AltModifier) s |= shift::Alt;
+  return s;
 }
 
 bool userFocusMove(const QEvent* e) {

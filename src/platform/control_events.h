@@ -4,6 +4,7 @@
 // the user made, and one hook that raises a control's KeyDown, KeyPress,
 // KeyUp, GotFocus and LostFocus.
 #include <QObject>
+#include <Qt>
 #include <QPointer>
 
 #include <functional>
@@ -19,22 +20,27 @@ namespace platform {
 namespace key {
 inline constexpr int Backspace = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Alt = 18,
                      Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
-                     Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, F1 = 112,
+                     Pause = 19, CapsLock = 20, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, F1 = 112,
                      F9 = 120;
 }
-// Mouse buttons as the desktop numbers them.
+// Mouse buttons and shift states as the desktop numbers them.
 namespace mouse {
 inline constexpr int Left = 1, Right = 2, Middle = 4;
 }
+namespace shift {
+inline constexpr int Shift = 1, Ctrl = 2, Alt = 4;
+}
 
 // The key code of a key event: letters as their capitals (65-90), digits
-// 48-57, F1-F12 112-123, the keys named above; 0 for a key without one.
+// 48-57, F1-F16 112-127, the keys named above; 0 for a key without one.
 // Independent of the keyboard layout's native codes.
 int keyCode(const QKeyEvent* key);
 // The character code of a typed key (13 Enter, 27 Esc, 8 Backspace, or the
 // character's single-byte code); 0 when it types nothing.
 int keyAscii(const QKeyEvent* key);
 int mouseButton(const QMouseEvent* mouse);
+int mouseButton(Qt::MouseButton button);
+int shiftState(Qt::KeyboardModifiers modifiers);
 
 // A focus move the user made: not the window's return from a message box,
 // a dialog, a popup menu or another program.

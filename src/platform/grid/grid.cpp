@@ -21,53 +21,6 @@
 namespace platform {
 namespace {
 
-// The run time's key codes for the keys a window can react to; 0 for others.
-int keyCodeOf(const QKeyEvent* e) {
-  const int k = e->key();
-  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F16) return 112 + (k - Qt::Key_F1);
-  switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-  }
-}
-
-int shiftOf(Qt::KeyboardModifiers m) {
-  int s = 0;
-  if (m & Qt::ShiftModifier) s |= shiftstate::Shift;
-  if (m & Qt::ControlModifier) s |= shiftstate::Ctrl;
-  if (m & Qt::AltModifier) s |= shiftstate::Alt;
-  return s;
-}
-
-int buttonOf(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return mousebutton::Left;
-    case Qt::RightButton: return mousebutton::Right;
-    case Qt::MiddleButton: return mousebutton::Middle;
-    default: return 0;
-  }
-}
-
 // Negative colour numbers name system colours by their index in the low byte.
 QColor resolveColor(int32_t c, const QPalette& pal) {
   if (c >= 0) return toQColor(c);
@@ -518,7 +471,7 @@ void Grid::mousePressEvent(QMouseEvent* e) {
   if (second) return;
   // The current cell is already the one under the mouse when MouseDown runs.
   const QPoint w = viewport()->mapTo(this, pos);
-  emit MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pixelsToTwips(w.x()),
+  emit MouseDown(mouseButton(e->button()), shiftState(e->modifiers()), pixelsToTwips(w.x()),
                  pixelsToTwips(w.y()));
 }
 
@@ -533,7 +486,7 @@ void Grid::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint pos = e->position().toPoint();
   dragging_ = false;
   const QPoint w = viewport()->mapTo(this, pos);
-  emit MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), pixelsToTwips(w.x()),
+  emit MouseUp(mouseButton(e->button()), shiftState(e->modifiers()), pixelsToTwips(w.x()),
                pixelsToTwips(w.y()));
   if (e->button() != Qt::LeftButton) return;
   const int header = pressedHeaderCol_;
@@ -571,8 +524,8 @@ void Grid::sortFromHeader(int col) {
 // --- keyboard and focus --------------------------------------------------------
 
 void Grid::keyPressEvent(QKeyEvent* e) {
-  const int code = keyCodeOf(e);
-  if (code != 0) emit KeyDown(code, shiftOf(e->modifiers()));
+  const int code = keyCode(e);
+  if (code != 0) emit KeyDown(code, shiftState(e->modifiers()));
 
   const int first = GridModel::kFixedRows, last = model_.rows() - 1;
   const bool extend = e->modifiers() & Qt::ShiftModifier;
@@ -607,8 +560,7 @@ void Grid::focusInEvent(QFocusEvent* e) {
   viewport()->update();
   // Coming back to the window (after a message box or another program) is
   // not a new focus for the control.
-  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
-    emit GotFocus();
+  if (userFocusMove(e)) emit GotFocus();
 }
 
 void Grid::focusOutEvent(QFocusEvent* e) {

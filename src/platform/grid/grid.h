@@ -12,17 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/control_events.h"
 #include "platform/grid/grid_model.h"
 
 namespace platform {
 
-// Mouse buttons and shift state as the notifications carry them.
-namespace mousebutton {
-constexpr int Left = 1, Right = 2, Middle = 4;
-}
-namespace shiftstate {
-constexpr int Shift = 1, Ctrl = 2, Alt = 4;
-}
 
 class Grid : public QAbstractScrollArea {
   Q_OBJECT
@@ -110,7 +104,7 @@ class Grid : public QAbstractScrollArea {
 
  signals:
   // The control's notifications. Mouse positions are twips from the grid's
-  // top left; buttons and shift state as in mousebutton:: and shiftstate::.
+  // top left; buttons and shift state as in mouse:: and shift::.
   void Click();
   void DblClick();
   void MouseDown(int button, int shift, int x, int y);

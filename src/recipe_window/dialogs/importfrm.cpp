@@ -14,6 +14,7 @@
 
 #include "platform/activation.h"
 #include "platform/codec.h"
+#include "platform/control_events.h"
 #include "platform/desktop.h"
 #include "platform/file_lists/dir_list.h"
 #include "platform/file_lists/drive_list.h"
@@ -341,8 +342,7 @@ void Importfrm::ExplainDisplayOnlyBox() {
 bool Importfrm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     // The window coming back to the front (after a message box) is no GotFocus.
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    if (platform::userFocusMove(event)) {
       if (watched == Text1) Text1_GotFocus();
       else if (watched == Text2) Text2_GotFocus();
       else if (watched == Text3) Text3_GotFocus();

@@ -78,7 +78,7 @@ void Form5::connectResultGrids() {
 
 void Form5::resultGridMouseDown(Grid* grid, QPushButton* viewSelected, int button, int x, int y) {
   // Only the left button chooses; the row chosen stays the one last clicked.
-  if (button != platform::mousebutton::Left) return;
+  if (button != platform::mouse::Left) return;
   const QPoint at = grid->viewport()->mapFrom(grid, QPoint(platform::twipsToPixels(x), platform::twipsToPixels(y)));
   const auto cell = grid->cellAt(at);
   if (cell && cell->first >= platform::GridModel::kFixedRows) {
