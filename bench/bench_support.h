@@ -67,14 +67,16 @@ struct GeneratedCookbook {
     for (int r = 1; r <= kRecipes; ++r) {
       data += makeRecord(r).encode();
       if (std::string name = nameOf(r); !name.empty())
-        lines[static_cast<size_t>(r - 1) % RecipeTypeList.size()].push_back(formIndexLine(name, r));
+        lines[static_cast<size_t>(r - 1) % RecipeTypeList.size()].push_back(
+            RecipeIndexLine::form(name, r));
     }
     dataPath = platform::programFile(recipeDataFileName(1));
     if (!platform::writeFileAtomic(dataPath, data)) std::abort();
     for (size_t t = 0; t < RecipeTypeList.size(); ++t) {
       std::string bytes;
       for (const auto& l : lines[t])
-        bytes += records::overlay({}, *records::encodeCountedString(l, kIndexRecordLength), kIndexRecordLength);
+        bytes += records::overlay({}, *records::CountedStringRecord::encode(l, kIndexRecordLength),
+                                  kIndexRecordLength);
       indexPaths.push_back(platform::programFile(recipeIndexFileName(RecipeTypeList[t], 1)));
       indexBytes.push_back(bytes);
       if (!platform::writeFileAtomic(indexPaths.back(), bytes)) std::abort();

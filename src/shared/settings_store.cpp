@@ -46,7 +46,7 @@ int SettingsStore::textCapacity(SettingRecord r) {
 std::optional<std::string> SettingsStore::tryReadText(SettingRecord r) {
   auto bytes = readRecord(r);
   if (!bytes) return std::nullopt;
-  return records::decodeCountedString(*bytes);
+  return records::CountedStringRecord::decode(*bytes);
 }
 
 std::optional<int16_t> SettingsStore::tryReadInteger(SettingRecord r) {
@@ -58,11 +58,12 @@ std::optional<int16_t> SettingsStore::tryReadInteger(SettingRecord r) {
 std::optional<Variant> SettingsStore::tryReadVariant(SettingRecord r) {
   auto bytes = readRecord(r);
   if (!bytes) return std::nullopt;
-  return records::decodeVariant(*bytes);
+  return records::VariantRecord::decode(*bytes);
 }
 
 bool SettingsStore::writeText(SettingRecord r, std::string_view text) {
-  return writeEncoded(r, records::encodeCountedString(text, settingsFileInfo(r.file).recordLength));
+  return writeEncoded(
+      r, records::CountedStringRecord::encode(text, settingsFileInfo(r.file).recordLength));
 }
 
 bool SettingsStore::writeInteger(SettingRecord r, int16_t value) {
@@ -70,7 +71,8 @@ bool SettingsStore::writeInteger(SettingRecord r, int16_t value) {
 }
 
 bool SettingsStore::writeVariant(SettingRecord r, const Variant& value) {
-  return writeEncoded(r, records::encodeVariant(value, settingsFileInfo(r.file).recordLength));
+  return writeEncoded(r,
+                      records::VariantRecord::encode(value, settingsFileInfo(r.file).recordLength));
 }
 
 std::string_view rtrim(std::string_view s) {

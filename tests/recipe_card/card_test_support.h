@@ -10,7 +10,7 @@
 namespace card_testing {
 
 inline std::string indexRecord(std::string_view line) {
-  return records::overlay({}, *records::encodeCountedString(line, 60), 60);
+  return records::overlay({}, *records::CountedStringRecord::encode(line, 60), 60);
 }
 
 inline std::string indexFile(const std::vector<std::string>& lines) {

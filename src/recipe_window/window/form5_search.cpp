@@ -346,7 +346,7 @@ void Form5::showSearchResult(const rs::SearchResult& result, platform::Grid* gri
 // ---- the word search -------------------------------------------------------------
 
 void Form5::Command14_Click() {
-  if (HINFO1::MsgAnswer != -55 && Text10->text().isEmpty()) return;
+  if (HINFO1::MsgAnswer != HINFO1::mark::ViewAll && Text10->text().isEmpty()) return;
   mOChange->setEnabled(false);
   const rs::SearchResult result = wordSearch_.Search(toBytes(Text10->text()));
   if (result.outcome == rs::Outcome::NotRun) return;

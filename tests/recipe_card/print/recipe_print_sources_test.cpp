@@ -25,7 +25,7 @@ struct Sources : ::testing::Test {
 TEST_F(Sources, AShownCardPrintsItsFractionsAndTheModifiedOneItsDecimals) {
   RecipeRecord r = card_testing::recipe("flour", "1.5");
   folder.write("Recipe2.db1", r.encode());
-  folder.write("Breanfil.db1", card_testing::indexFile({formIndexLine("Loaf", 1)}));
+  folder.write("Breanfil.db1", card_testing::indexFile({RecipeIndexLine::form("Loaf", 1)}));
   RecipeCard card;
   card.boxes.Combo1 = "Breads";
   card.enterViewMode();

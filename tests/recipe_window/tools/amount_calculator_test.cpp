@@ -31,7 +31,7 @@ class CalculatorTest : public ::testing::Test {
   // A recipe shown in View mode, as loading it leaves the card.
   void showRecipe(const std::string& yield, const std::string& unit = "Servings") {
     card.enterViewMode();
-    card.boxes.Combo2 = formIndexLine("Stew", 1);
+    card.boxes.Combo2 = RecipeIndexLine::form("Stew", 1);
     card.boxes.Text6 = yield;
     card.boxes.Combo4 = unit;
     card.CurrentRecordNumber = 1;
@@ -391,7 +391,8 @@ TEST_F(CalculatorTest, SaveAfterACalculationRewritesTheShownRecipeInPlace) {
   stew.YieldUnit = "Bowls";
   const RecipeRecord other = card_testing::recipe("barley", "2");
   folder.write("Recipe2.db1", other.encode() + stew.encode());
-  const std::string index = indexFile({formIndexLine("Barley Soup", 1), formIndexLine("Beef Stew", 2)});
+  const std::string index =
+      indexFile({RecipeIndexLine::form("Barley Soup", 1), RecipeIndexLine::form("Beef Stew", 2)});
   folder.write("Soupnfil.db1", index);
 
   card.boxes.Combo1 = type;

@@ -31,8 +31,8 @@ namespace {
 // Two desserts in cookbook 1; the first has 1.5 cups of flour on line 1
 // and eggs on line 11.
 struct Desserts {
-  std::string applePie = recipe_card::formIndexLine("Apple Pie", 1);
-  std::string bananaBread = recipe_card::formIndexLine("Banana Bread", 2);
+  std::string applePie = recipe_card::RecipeIndexLine::form("Apple Pie", 1);
+  std::string bananaBread = recipe_card::RecipeIndexLine::form("Banana Bread", 2);
 
   explicit Desserts(const testing_support::TempProgramFolder& folder) {
     recipe_card::RecipeRecord pie;

@@ -47,7 +47,7 @@ inline std::string storeRecipe(const Form5Fixture& fx, const std::string& type, 
   if (file) {
     EXPECT_TRUE(file->writeRecord(slot, record));
   }
-  const std::string line = recipe_card::formIndexLine(name, slot);
+  const std::string line = recipe_card::RecipeIndexLine::form(name, slot);
   otherLines.push_back(line);
   EXPECT_TRUE(recipe_card::RewriteIndexFile(fx.folder.file(recipe_card::recipeIndexFileName(type, 1)),
                                             otherLines));
