@@ -29,6 +29,7 @@
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/text_rules.h"
+#include "shared/ui/typing_rules.h"
 
 using recipe_window::fromBytes;
 using recipe_window::toBytes;
@@ -70,19 +71,6 @@ bool userFocusOut(const QEvent* e) {
 
 bool isEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
-// Typed characters that Windows-1252 cannot hold are refused.
-void refuseUnencodable(QLineEdit* box) {
-  QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-    bool ok = true;
-    (void)platform::toCp1252(text, &ok);
-    if (ok) return;
-    QString kept;
-    for (const char32_t ch : text.toUcs4())
-      if (platform::canEncodeCp1252(ch)) kept += QString::fromUcs4(&ch, 1);
-    box->setText(kept);
-  });
-}
-
 }  // namespace
 
 void Form5::connectSearchPanels() {
@@ -111,7 +99,7 @@ void Form5::connectSearchPanels() {
 
   // The word box: Enter is swallowed as it goes down and searches as it
   // comes up, once however long it is held.
-  refuseUnencodable(Text10);
+  typing_rules::install(Text10, 0);
   hook(this, Text10, [this](QObject*, QEvent* e) {
     if (userFocusIn(e)) Text10_GotFocus();
     if (userFocusOut(e)) Text10_LostFocus();
@@ -129,8 +117,7 @@ void Form5::connectSearchPanels() {
   // The term boxes. Enter anywhere in the ingredient panel runs the search
   // by type through the window's key handling, so a box only swallows it.
   for (QLineEdit* box : {Text12, Text13, Text14}) {
-    box->setMaxLength(kTermWidth);
-    refuseUnencodable(box);
+    typing_rules::install(box, kTermWidth);
     hook(this, box, [this, box](QObject*, QEvent* e) {
       if (userFocusIn(e)) {
         sections::setBackColor(box, platform::QBColor(14));
