@@ -40,7 +40,7 @@ const SettingsFileInfo& settingsFileInfo(SettingsFile f) { return kFiles[static_
 
 int SettingsStore::textCapacity(SettingRecord r) {
   int length = settingsFileInfo(r.file).recordLength;
-  return r.encoding == Encoding::Variant ? length - 4 : length - 2;
+  return r.encoding == Encoding::TaggedValue ? length - 4 : length - 2;
 }
 
 std::optional<std::string> SettingsStore::tryReadText(SettingRecord r) {

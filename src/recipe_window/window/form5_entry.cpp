@@ -115,8 +115,10 @@ void Form5::connectCard() {
   });
 
   for (int i = 0; i < recipe_card::kLines; ++i) {
-    for (auto [box, which] : {std::pair{Text1[i], Box::Text1}, std::pair{Text4[i], Box::Text4},
-                              std::pair{Text5[i], Box::Text5}}) {
+    for (const auto& boxAndKind : {std::pair{Text1[i], Box::Text1}, std::pair{Text4[i], Box::Text4},
+                                   std::pair{Text5[i], Box::Text5}}) {
+      QLineEdit* box = boxAndKind.first;
+      const Box which = boxAndKind.second;
       mark(box, which, i);
       box->installEventFilter(events);
       connect(box, &QLineEdit::textEdited, this, [this, box, which, i](const QString& typed) {
@@ -125,8 +127,10 @@ void Form5::connectCard() {
       });
     }
   }
-  for (auto [box, which] : {std::pair{Text8, Box::Text8}, std::pair{Text3, Box::Text3},
-                            std::pair{Text7, Box::Text7}, std::pair{Text6, Box::Text6}}) {
+  for (const auto& boxAndKind : {std::pair{Text8, Box::Text8}, std::pair{Text3, Box::Text3},
+                                 std::pair{Text7, Box::Text7}, std::pair{Text6, Box::Text6}}) {
+    QLineEdit* box = boxAndKind.first;
+    const Box which = boxAndKind.second;
     mark(box, which, 0);
     box->installEventFilter(events);
     connect(box, &QLineEdit::textEdited, this,
