@@ -32,13 +32,13 @@ bool sameRead(const ExchangeRead& a, const ExchangeRead& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = fuzz::bytesOf(data, size);
-  const ExchangeRead read = parseExchangeFile(bytes);
+  const ExchangeRead read = RecipeExchangeFile::parse(bytes);
   FUZZ_CHECK(read.recipe.has_value() == (read.error == ExchangeError::None));
 
   fuzz::clearScratchFolder();
   const std::string path = fuzz::scratchFile("recipe.rc1");
   fuzz::writeBytes(path, bytes);
-  FUZZ_CHECK(sameRead(readExchangeFile(path), read));
+  FUZZ_CHECK(sameRead(RecipeExchangeFile::read(path), read));
   if (!read.recipe) return 0;
 
   const ExchangeRecipe& r = *read.recipe;
@@ -53,13 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(r.directions.size() <= limits::Directions && r.ovenTemp.size() <= limits::OvenTemp &&
              r.cookingTime.size() <= limits::CookingTime &&
              r.yieldAmount.size() <= limits::YieldAmount);
-  if (quoted::decode(bytes).size() < 60) {
+  if (QuotedLineFile::decode(bytes).size() < 60) {
     // The older layout's 14 lines leave lines 8-10 and 18-20 of the card empty.
     for (int l : {7, 8, 9, 17, 18, 19})
       FUZZ_CHECK(r.amount[l].empty() && r.measure[l].empty() && r.ingredient[l].empty());
   }
 
-  const ExchangeRead again = parseExchangeFile(quoted::encode(itemsOf(r)));
+  const ExchangeRead again = RecipeExchangeFile::parse(QuotedLineFile::encode(itemsOf(r)));
   FUZZ_CHECK(again.recipe == read.recipe);
   return 0;
 }

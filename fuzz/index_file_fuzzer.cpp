@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t records = (size + kIndexRecordLength - 1) / kIndexRecordLength;
   FUZZ_CHECK(lines->size() <= records);
   for (const auto& l : *lines) {
-    FUZZ_CHECK(!isBlankLine(l));
+    FUZZ_CHECK(!RecipeIndexLine::isBlank(l));
     FUZZ_CHECK(l.size() <= static_cast<size_t>(kIndexRecordLength - 2));
   }
 

@@ -11,22 +11,22 @@ using namespace recipe_card;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view line = fuzz::bytesOf(data, size);
 
-  const int n = recordNumberOfLine(line);
+  const int n = RecipeIndexLine::recordNumber(line);
   FUZZ_CHECK(n >= 0 && n <= 32767);
-  const std::string name = nameOfLine(line);
+  const std::string name = RecipeIndexLine::name(line);
   FUZZ_CHECK(name.size() < static_cast<size_t>(kIndexNumberColumn));
   if (n > 0) {
-    const std::string again = formIndexLine(name, n);
-    FUZZ_CHECK(recordNumberOfLine(again) == n);
-    FUZZ_CHECK(nameOfLine(again) == rtrimField(std::string_view(name).substr(0, kIndexNameWidth)));
+    const std::string again = RecipeIndexLine::form(name, n);
+    FUZZ_CHECK(RecipeIndexLine::recordNumber(again) == n);
+    FUZZ_CHECK(RecipeIndexLine::name(again) == rtrimField(std::string_view(name).substr(0, kIndexNameWidth)));
   }
 
   // Any name with a number from the line's first bytes.
   const int number = 1 + (size >= 2 ? (data[0] | (data[1] << 8)) % 32767 : 0);
-  const std::string formed = formIndexLine(line, number);
-  FUZZ_CHECK(recordNumberOfLine(formed) == number);
-  FUZZ_CHECK(nameOfLine(formed) == rtrimField(line.substr(0, kIndexNameWidth)));
-  FUZZ_CHECK(!isBlankLine(formed));
+  const std::string formed = RecipeIndexLine::form(line, number);
+  FUZZ_CHECK(RecipeIndexLine::recordNumber(formed) == number);
+  FUZZ_CHECK(RecipeIndexLine::name(formed) == rtrimField(line.substr(0, kIndexNameWidth)));
+  FUZZ_CHECK(!RecipeIndexLine::isBlank(formed));
 
   const std::string file = proposedExchangeFileName(line);
   FUZZ_CHECK(platform::isSafeBareName(file));

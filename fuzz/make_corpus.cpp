@@ -102,58 +102,58 @@ int main(int argc, char** argv) {
   seed("old_recipe_record", "free", olderStew("").encode());
   seed("old_recipe_record", "partial", std::string_view(stew).substr(0, 900));
 
-  seed("index_line", "line", formIndexLine("Apple pie", 12));
+  seed("index_line", "line", RecipeIndexLine::form("Apple pie", 12));
   seed("index_line", "long_name",
-       formIndexLine("Grandmother's very best double-crust apple and pear pie", 32767));
+       RecipeIndexLine::form("Grandmother's very best double-crust apple and pear pie", 32767));
   seed("index_line", "no_number", "Apple pie");
   seed("index_line", "junk_number", std::string(51, ' ').replace(0, 5, "Stew ") + " 1 2.5x");
-  seed("index_line", "too_large", formIndexLine("Soup", 1) + "00000");
+  seed("index_line", "too_large", RecipeIndexLine::form("Soup", 1) + "00000");
 
-  const std::vector<std::string> three{formIndexLine("Apple pie", 1), formIndexLine("Banana bread", 7),
-                                       formIndexLine("Corn bread", 30000)};
+  const std::vector<std::string> three{RecipeIndexLine::form("Apple pie", 1), RecipeIndexLine::form("Banana bread", 7),
+                                       RecipeIndexLine::form("Corn bread", 30000)};
   const std::string full = RecipeIndexFile::rewrittenContent("", three);
   seed("index_file", "three_lines", full);
   seed("index_file", "one_line_after_delete",
-       RecipeIndexFile::rewrittenContent(full, {formIndexLine("Corn bread", 30000)}));
+       RecipeIndexFile::rewrittenContent(full, {RecipeIndexLine::form("Corn bread", 30000)}));
   std::string damaged = full;
   damaged[kIndexRecordLength] = '\xff';
   damaged[kIndexRecordLength + 1] = '\xff';  // a length beyond the record
   seed("index_file", "long_count", damaged);
   seed("index_file", "partial_record", std::string_view(full).substr(0, 90));
 
-  seed("settings_codec", "text", record(*records::encodeCountedString("Yes", 20), 20));
+  seed("settings_codec", "text", record(*records::CountedStringRecord::encode("Yes", 20), 20));
   seed("settings_codec", "integer", record(records::encodeInt16(99), 20));
-  seed("settings_codec", "number", record(*records::encodeVariant(int32_t{16711680}, 10), 10));
-  seed("settings_codec", "def", record(*records::encodeVariant(std::string("Def "), 10), 10));
-  seed("settings_codec", "picture", record(*records::encodeVariant(std::string("WP12"), 10), 10));
+  seed("settings_codec", "number", record(*records::VariantRecord::encode(int32_t{16711680}, 10), 10));
+  seed("settings_codec", "def", record(*records::VariantRecord::encode(std::string("Def "), 10), 10));
+  seed("settings_codec", "picture", record(*records::VariantRecord::encode(std::string("WP12"), 10), 10));
   seed("settings_codec", "long_count", std::string("\x30\x00OFF   ", 8) + std::string(12, ' '));
 
   // Settings files: the file's number, the record to write back, the content.
   std::string titles("\x03\x02", 2);
   for (const char* t : {"3", "Everyday", "Family favourites", "Holidays"})
-    titles += record(*records::encodeCountedString(t, 40), 40);
+    titles += record(*records::CountedStringRecord::encode(t, 40), 40);
   seed("settings_store", "cookbook_titles", titles);
   std::string hinv3("\x04\x03", 2);
   hinv3 += std::string(20, '\0');
-  hinv3 += record(*records::encodeVariant(std::string("WP3"), 10), 10);
+  hinv3 += record(*records::VariantRecord::encode(std::string("WP3"), 10), 10);
   hinv3 += std::string(60, '\0');
   hinv3 += record(records::encodeInt16(1), 10);
   seed("settings_store", "background_and_toolbars", hinv3);
   std::string family("\x05\x01", 2);
-  family += record(*records::encodeCountedString("Rossi", 40), 40);
+  family += record(*records::CountedStringRecord::encode("Rossi", 40), 40);
   seed("settings_store", "family_name", family);
 
-  seed("quoted_items", "list", quoted::encode({"Milk", "Eggs, a dozen", ""}));
-  seed("quoted_items", "line_breaks", quoted::encode({"two\r\nlines", "  blanks  "}));
+  seed("quoted_items", "list", QuotedLineFile::encode({"Milk", "Eggs, a dozen", ""}));
+  seed("quoted_items", "line_breaks", QuotedLineFile::encode({"two\r\nlines", "  blanks  "}));
   seed("quoted_items", "unclosed", "\"first\"\r\n\"second");
   seed("quoted_items", "unquoted", "flour, sugar  ,\"salt\" tail\r\n3,4\n");
 
-  seed("exchange_file", "current", quoted::encode(exchangeItems(kLines)));
-  seed("exchange_file", "older", quoted::encode(exchangeItems(14)));
+  seed("exchange_file", "current", QuotedLineFile::encode(exchangeItems(kLines)));
+  seed("exchange_file", "older", QuotedLineFile::encode(exchangeItems(14)));
   std::vector<std::string> unknown = exchangeItems(kLines);
   unknown[0] = "Pizzas";
-  seed("exchange_file", "unknown_type", quoted::encode(unknown));
-  seed("exchange_file", "incomplete", quoted::encode({"Breads", "Rye", "1", "cup"}));
+  seed("exchange_file", "unknown_type", QuotedLineFile::encode(unknown));
+  seed("exchange_file", "incomplete", QuotedLineFile::encode({"Breads", "Rye", "1", "cup"}));
 
   std::string older = stew + olderStew("    ").encode() + olderStew("Full").encode();
   seed("old_conversion", "older_file", older);

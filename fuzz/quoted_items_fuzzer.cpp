@@ -8,27 +8,27 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = fuzz::bytesOf(data, size);
-  const std::vector<std::string> items = quoted::decode(bytes);
+  const std::vector<std::string> items = QuotedLineFile::decode(bytes);
   FUZZ_CHECK(items.size() <= size);
 
   // At most k items are the first k of all.
   const int k = static_cast<int>(size % 7);
-  const auto some = quoted::decode(bytes, k);
+  const auto some = QuotedLineFile::decode(bytes, k);
   FUZZ_CHECK(some.size() == std::min(items.size(), static_cast<size_t>(k)));
   FUZZ_CHECK(std::equal(some.begin(), some.end(), items.begin()));
 
   fuzz::clearScratchFolder();
   const std::string path = fuzz::scratchFile("LIST1.fil");
   fuzz::writeBytes(path, bytes);
-  FUZZ_CHECK(quoted::readFile(path) == items);
+  FUZZ_CHECK(QuotedLineFile::readFile(path) == items);
 
-  FUZZ_CHECK(quoted::writeFile(path, items).ok);
-  const std::string written = quoted::encode(items);
+  FUZZ_CHECK(QuotedLineFile::writeFile(path, items).ok);
+  const std::string written = QuotedLineFile::encode(items);
   FUZZ_CHECK(fuzz::readBytes(path) == written);
   const bool quotable = std::none_of(items.begin(), items.end(), [](const std::string& i) {
     return i.find('"') != std::string::npos;
   });
-  if (quotable) FUZZ_CHECK(quoted::decode(written) == items);
+  if (quotable) FUZZ_CHECK(QuotedLineFile::decode(written) == items);
   FUZZ_CHECK(fuzz::scratchEntries() == std::vector<std::string>{"LIST1.fil"});
   return 0;
 }

@@ -30,16 +30,16 @@ void rules(const std::string& text, const Variant& value) {
 void decodedRecord(std::string_view r) {
   const int length = static_cast<int>(r.size());
 
-  const std::string text = decodeCountedString(r);
+  const std::string text = CountedStringRecord::decode(r);
   if (r.size() < 2) {
     FUZZ_CHECK(text.empty());
     FUZZ_CHECK(decodeInt16(r) == 0);
-    FUZZ_CHECK(isEmpty(decodeVariant(r)));
+    FUZZ_CHECK(isEmpty(VariantRecord::decode(r)));
     return;
   }
   FUZZ_CHECK(text.size() <= r.size() - 2);
   FUZZ_CHECK(encodeInt16(decodeInt16(r)) == r.substr(0, 2));
-  const Variant value = decodeVariant(r);
+  const Variant value = VariantRecord::decode(r);
   const size_t tag = u16(r);
   if (tag == 3 && r.size() >= 6) {
     FUZZ_CHECK(std::holds_alternative<int32_t>(value));
@@ -53,19 +53,19 @@ void decodedRecord(std::string_view r) {
 
   // The re-encoding holds for records the size of the program's (10 bytes or more).
   if (r.size() < 10) return;
-  const auto encodedText = encodeCountedString(text, length);
+  const auto encodedText = CountedStringRecord::encode(text, length);
   FUZZ_CHECK(encodedText.has_value());
   const std::string textRecord = overlay(std::string(r), *encodedText, length);
   FUZZ_CHECK(textRecord.size() == r.size());
-  FUZZ_CHECK(decodeCountedString(textRecord) == text);
+  FUZZ_CHECK(CountedStringRecord::decode(textRecord) == text);
   if (u16(r) <= r.size() - 2) FUZZ_CHECK(textRecord == r);
 
   // A decoded value always fits its own record again.
-  const auto encoded = encodeVariant(value, length);
+  const auto encoded = VariantRecord::encode(value, length);
   FUZZ_CHECK(encoded.has_value());
   const std::string valueRecord = overlay(std::string(r), *encoded, length);
   FUZZ_CHECK(valueRecord.size() == r.size());
-  FUZZ_CHECK(decodeVariant(valueRecord) == value);
+  FUZZ_CHECK(VariantRecord::decode(valueRecord) == value);
   const bool wellFormed = tag == 0 || tag == 3 || (tag == 8 && u16(r.substr(2)) <= r.size() - 4);
   if (wellFormed) FUZZ_CHECK(valueRecord == r);
 }
@@ -74,20 +74,20 @@ void decodedRecord(std::string_view r) {
 void writtenValue(std::string_view bytes) {
   for (int length : {10, 20, 40}) {
     const std::string old(static_cast<size_t>(length), '\x5A');
-    const auto text = encodeCountedString(bytes, length);
+    const auto text = CountedStringRecord::encode(bytes, length);
     FUZZ_CHECK(text.has_value() == (bytes.size() <= static_cast<size_t>(length - 2)));
-    if (text) FUZZ_CHECK(decodeCountedString(overlay(old, *text, length)) == bytes);
+    if (text) FUZZ_CHECK(CountedStringRecord::decode(overlay(old, *text, length)) == bytes);
 
-    const auto tagged = encodeVariant(std::string(bytes), length);
+    const auto tagged = VariantRecord::encode(std::string(bytes), length);
     FUZZ_CHECK(tagged.has_value() == (bytes.size() <= static_cast<size_t>(length - 4)));
-    if (tagged) FUZZ_CHECK(decodeVariant(overlay(old, *tagged, length)) == Variant(std::string(bytes)));
+    if (tagged) FUZZ_CHECK(VariantRecord::decode(overlay(old, *tagged, length)) == Variant(std::string(bytes)));
 
     if (bytes.size() >= 4) {
       int32_t n;
       std::memcpy(&n, bytes.data(), 4);
-      const auto number = encodeVariant(n, length);
+      const auto number = VariantRecord::encode(n, length);
       FUZZ_CHECK(number.has_value());
-      FUZZ_CHECK(decodeVariant(overlay(old, *number, length)) == Variant(n));
+      FUZZ_CHECK(VariantRecord::decode(overlay(old, *number, length)) == Variant(n));
       const auto small = static_cast<int16_t>(n);
       FUZZ_CHECK(decodeInt16(overlay(old, encodeInt16(small), length)) == small);
     }

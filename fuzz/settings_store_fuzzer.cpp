@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(text.has_value());
     FUZZ_CHECK(static_cast<int>(text->size()) <= SettingsStore::textCapacity(asText));
     FUZZ_CHECK(SettingsStore::tryReadInteger({file, n, Encoding::Integer}).has_value());
-    const SettingRecord asVariant{file, n, Encoding::Variant};
+    const SettingRecord asVariant{file, n, Encoding::TaggedValue};
     const auto value = SettingsStore::tryReadVariant(asVariant);
     FUZZ_CHECK(value.has_value());
     if (auto* s = std::get_if<std::string>(&*value))
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (whole) FUZZ_CHECK(fuzz::readBytes(path) == content);
 
   fuzz::writeBytes(path, content);
-  const SettingRecord asVariant{file, n, Encoding::Variant};
+  const SettingRecord asVariant{file, n, Encoding::TaggedValue};
   const Variant value = SettingsStore::readVariant(asVariant);
   FUZZ_CHECK(SettingsStore::writeVariant(asVariant, value));
   FUZZ_CHECK(SettingsStore::readVariant(asVariant) == value);

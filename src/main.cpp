@@ -5,6 +5,7 @@
 #include "platform/real_desktop.h"
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
+#include "shared/ui/section_opener.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
 
@@ -26,9 +27,9 @@ int main(int argc, char** argv) {
   desktop.setHelpHandler([&help](int topic) { help.showTopic(topic); });
 
   Startfrm main;
-  // The Recipe File window lives for the whole run; its unload only hides it.
-  Form5 recipeFile;
-  main.setSectionOpener(shell::Section::RecipeFile, [&recipeFile] { recipeFile.Show(); });
+  // A section window is built on its first opening and lives for the rest of the run.
+  shared_ui::SectionOpener<Form5> recipeFile;
+  main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   main.Form_Load();
   main.show();
   return app.exec();

@@ -278,7 +278,7 @@ bool RecipeCard::showRecipe(const std::string& indexLine) {
   commands.Command25 = commands.mOSpell = false;
   boxes.Combo2 = indexLine;
   RecipeChanged = ModifyMode = AmountsRecalculated = 0;
-  CurrentRecordNumber = recordNumberOfLine(indexLine);
+  CurrentRecordNumber = RecipeIndexLine::recordNumber(indexLine);
   const bool ok = loadCurrentRecord();
   if (ok) {
     enableRecordCommands();
@@ -445,10 +445,10 @@ bool RecipeCard::SaveNewRecipe() {
   }
   // The record is written before the index changes; a failed index rewrite
   // gives the slot back, so no recipe is left that no index names.
-  const std::string line = formIndexLine(boxes.Text8, *slot);
+  const std::string line = RecipeIndexLine::form(boxes.Text8, *slot);
   std::vector<std::string> lines;
   for (const auto& l : List1)
-    if (!isBlankLine(l)) lines.push_back(l);
+    if (!RecipeIndexLine::isBlank(l)) lines.push_back(l);
   lines.push_back(line);
   if (!RewriteIndexFile(indexPath, lines)) {
     (void)file->writeRecordBytes(*slot, before);
@@ -494,7 +494,7 @@ SaveOutcome RecipeCard::SaveCommand(bool importInProgress) {
   if (!commands.Command1 && nameless && AmountsRecalculated == 0) {
     message("Please enter Recipe Name in order to save!",
             platform::mb::OKOnly | platform::mb::Information, "Save");
-    HINFO1::MsgAnswer = -222;
+    HINFO1::MsgAnswer = HINFO1::mark::NameMissing;
     return SaveOutcome::Refused;
   }
   const int changedBefore = RecipeChanged;
@@ -524,7 +524,7 @@ SaveOutcome RecipeCard::SaveCommand(bool importInProgress) {
 std::string RecipeCard::shownRecipeLine() const {
   if (CurrentRecordNumber < 1) return {};
   for (const auto& l : List1)
-    if (recordNumberOfLine(l) == CurrentRecordNumber) return l;
+    if (RecipeIndexLine::recordNumber(l) == CurrentRecordNumber) return l;
   return {};
 }
 
@@ -542,7 +542,7 @@ bool RecipeCard::deleteShownRecipe() {
   // The line goes by the record number it names, never by a list position.
   std::vector<std::string> remaining;
   for (const auto& l : List1)
-    if (recordNumberOfLine(l) != CurrentRecordNumber) remaining.push_back(l);
+    if (RecipeIndexLine::recordNumber(l) != CurrentRecordNumber) remaining.push_back(l);
   if (remaining.size() == List1.size())
     return failed("its name was not found among the recipe names of this type.");
   auto file = RecipeDataFile::open(currentCookbookNumber());
@@ -575,10 +575,10 @@ bool RecipeCard::renameShownRecipe(const std::string& newName) {
   if (indexPath.empty()) return failed("no recipe type is chosen.");
   std::vector<std::string> lines = List1;
   auto it = std::find_if(lines.begin(), lines.end(), [this](const std::string& l) {
-    return CurrentRecordNumber >= 1 && recordNumberOfLine(l) == CurrentRecordNumber;
+    return CurrentRecordNumber >= 1 && RecipeIndexLine::recordNumber(l) == CurrentRecordNumber;
   });
   if (it == lines.end()) return failed("its name was not found among the recipe names of this type.");
-  *it = formIndexLine(newName, CurrentRecordNumber);
+  *it = RecipeIndexLine::form(newName, CurrentRecordNumber);
   std::stable_sort(lines.begin(), lines.end(),
                    [](const std::string& a, const std::string& b) { return platform::text::lessNoCase(a, b); });
   if (!RewriteIndexFile(indexPath, lines)) return failed("the recipe names could not be written.");

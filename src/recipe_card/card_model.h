@@ -80,6 +80,8 @@ class RecipeCard {
   int AmountsRecalculated = 0;                  // 9 = set
   int ModifyMode = 0;                           // 1 = set
   int SaveAnswer = 0;                           // 6 Yes, 7 No, 2 Cancel, 0 not asked
+  // SaveAnswer while a search result goes to the recipe picker.
+  static constexpr int SearchResultHandOver = -333;
   int SaveInPlace = 0;                          // 88 = set
   int SpellRunActive = 0;                       // 88 = set
   int SkipSelectPrompt = 0;                     // 99 = set

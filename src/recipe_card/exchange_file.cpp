@@ -30,7 +30,7 @@ bool fileNameCanHold(unsigned char c) {
 
 }  // namespace
 
-std::vector<std::string> exportItems(const RecipeCard& card) {
+std::vector<std::string> RecipeExchangeFile::items(const RecipeCard& card) {
   const CardBoxes& b = card.boxes;
   std::vector<std::string> items;
   items.reserve(kExchangeItems);
@@ -58,9 +58,9 @@ std::string proposedExchangeFileName(std::string_view indexLine) {
   return name + ".rc1";
 }
 
-ExchangeRead parseExchangeFile(std::string_view bytes) {
+ExchangeRead RecipeExchangeFile::parse(std::string_view bytes) {
   ExchangeRead out;
-  std::vector<std::string> items = quoted::decode(bytes);
+  std::vector<std::string> items = QuotedLineFile::decode(bytes);
   const bool older = items.size() < 60;
   const size_t needed = older ? kOldExchangeItems : kExchangeItems;
   if (items.size() < needed) {
@@ -94,15 +94,16 @@ ExchangeRead parseExchangeFile(std::string_view bytes) {
   return out;
 }
 
-ExchangeRead readExchangeFile(const std::string& path) {
+ExchangeRead RecipeExchangeFile::read(const std::string& path) {
   auto bytes = path.empty() ? std::nullopt : platform::readWholeFile(path);
   if (!bytes) return {std::nullopt, ExchangeError::Unreadable};
-  return parseExchangeFile(*bytes);
+  return RecipeExchangeFile::parse(*bytes);
 }
 
 bool ExportRecipe(const RecipeCard& card, const std::string& path) {
-  platform::IoResult r = path.empty() ? platform::IoResult::failure("no file name")
-                                      : quoted::writeFile(path, exportItems(card));
+  platform::IoResult r = path.empty()
+                             ? platform::IoResult::failure("no file name")
+                             : QuotedLineFile::writeFile(path, RecipeExchangeFile::items(card));
   HINFO1::ShowDefaultPointer();
   if (!r) {
     platform::desktop().msgBox(
@@ -140,7 +141,7 @@ void applyImport(RecipeCard& card, const ExchangeRecipe& r) {
 bool importExchangeFile(RecipeCard& card, const std::string& path) {
   for (;;) {
     HINFO1::ShowBusyPointer();
-    ExchangeRead read = readExchangeFile(path);
+    ExchangeRead read = RecipeExchangeFile::read(path);
     if (read.recipe) {
       applyImport(card, *read.recipe);
       HINFO1::ImportMode = 0;

@@ -22,9 +22,6 @@ struct ExchangeRecipe {
   bool operator==(const ExchangeRecipe&) const = default;
 };
 
-// The 67 items of the card's recipe, double quotes already turned into grave accents.
-std::vector<std::string> exportItems(const RecipeCard& card);
-
 // The name offered for an export: up to 8 characters of the index line's first
 // 15 that a file name can hold (no blanks, \ / : * ? " < > | or control characters), then ".rc1".
 std::string proposedExchangeFileName(std::string_view indexLine);
@@ -36,11 +33,16 @@ struct ExchangeRead {
   ExchangeError error = ExchangeError::None;
 };
 
-// The recipe of a whole file's bytes, cut to the card's limits, type made canonical;
-// nothing unless the file is complete and its type is one of the 22.
-ExchangeRead parseExchangeFile(std::string_view bytes);
-// The same from a file.
-ExchangeRead readExchangeFile(const std::string& path);
+// The exchange file of one recipe.
+struct RecipeExchangeFile {
+  // The 67 items of the card's recipe, double quotes already turned into grave accents.
+  static std::vector<std::string> items(const RecipeCard& card);
+  // The recipe of a whole file's bytes, cut to the card's limits, type made canonical;
+  // nothing unless the file is complete and its type is one of the 22.
+  static ExchangeRead parse(std::string_view bytes);
+  // The same from a file.
+  static ExchangeRead read(const std::string& path);
+};
 
 // Writes the card's recipe to `path` (replacing it); on failure the "Disk Error" message.
 bool ExportRecipe(const RecipeCard& card, const std::string& path);

@@ -113,14 +113,14 @@ std::string recipeIndexFileName(std::string_view typeText, int cookbook) {
   return {};
 }
 
-std::string formIndexLine(std::string_view name, int recordNumber) {
+std::string RecipeIndexLine::form(std::string_view name, int recordNumber) {
   std::string line(rtrimField(name.substr(0, kIndexNameWidth)));
   line.resize(kIndexNumberColumn, ' ');
   line += std::to_string(recordNumber);
   return line;
 }
 
-int recordNumberOfLine(std::string_view line) {
+int RecipeIndexLine::recordNumber(std::string_view line) {
   if (line.size() < static_cast<size_t>(kIndexNumberColumn)) return 0;
   std::string_view tail = line.substr(kIndexNumberColumn - 1);
   // The number must follow the padding directly; anything else is no number.
@@ -131,11 +131,11 @@ int recordNumberOfLine(std::string_view line) {
   return static_cast<int>(v);
 }
 
-std::string nameOfLine(std::string_view line) {
+std::string RecipeIndexLine::name(std::string_view line) {
   return std::string(rtrimField(line.substr(0, kIndexNumberColumn - 1)));
 }
 
-bool isBlankLine(std::string_view line) { return platform::text::trimmed(line).empty(); }
+bool RecipeIndexLine::isBlank(std::string_view line) { return platform::text::trimmed(line).empty(); }
 
 // ---- RecipeDataFile ----
 
@@ -221,10 +221,10 @@ std::string RecipeIndexFile::rewrittenContent(std::string_view oldBytes,
                                               const std::vector<std::string>& lines) {
   std::vector<std::string_view> kept;
   for (const auto& l : lines)
-    if (!isBlankLine(l)) kept.push_back(l);
+    if (!RecipeIndexLine::isBlank(l)) kept.push_back(l);
   const size_t oldCount = (oldBytes.size() + kIndexRecordLength - 1) / kIndexRecordLength;
   const size_t count = std::max(oldCount, kept.size());
-  const std::string blank = *records::encodeCountedString(" ", kIndexRecordLength);
+  const std::string blank = *records::CountedStringRecord::encode(" ", kIndexRecordLength);
   std::string out;
   out.reserve(count * kIndexRecordLength);
   for (size_t r = 0; r < count; ++r) {
@@ -235,12 +235,29 @@ std::string RecipeIndexFile::rewrittenContent(std::string_view oldBytes,
     std::string rec = records::overlay(std::move(old), blank, kIndexRecordLength);
     if (r < kept.size()) {
       std::string_view line = kept[r].substr(0, kIndexRecordLength - 2);
-      rec = records::overlay(std::move(rec), *records::encodeCountedString(line, kIndexRecordLength),
+      rec = records::overlay(std::move(rec),
+                             *records::CountedStringRecord::encode(line, kIndexRecordLength),
                              kIndexRecordLength);
     }
     out += rec;
   }
   return out;
+}
+
+bool cookbookHasRecipeNames(int cookbook) {
+  for (const char* type : RecipeTypeList) {
+    const std::string path = platform::programFile(recipeIndexFileName(type, cookbook));
+    if (path.empty()) continue;
+    const auto bytes = platform::readWholeFile(path);
+    if (!bytes) continue;
+    for (size_t at = 0; at < bytes->size(); at += kIndexRecordLength) {
+      if (!records::CountedStringRecord::decode(
+               std::string_view(*bytes).substr(at, kIndexRecordLength))
+               .empty())
+        return true;
+    }
+  }
+  return false;
 }
 
 platform::IoResult RewriteIndexFile(const std::string& path, const std::vector<std::string>& lines) {

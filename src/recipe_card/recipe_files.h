@@ -72,16 +72,19 @@ std::string recipeDataFileName(int cookbook);
 // characters, "nfil.db" and the cookbook; empty when they are no type's prefix.
 std::string recipeIndexFileName(std::string_view typeText, int cookbook);
 
-// RecipeIndexLine: the name cut to 41 and trailing blanks removed, blanks
-// to 52 characters, then the record number.
-std::string formIndexLine(std::string_view name, int recordNumber);
-// The record number of a line, from character 52 on; 0 when there is none
-// or it does not fit a 16-bit record number.
-int recordNumberOfLine(std::string_view line);
-// The name of a line: what stands before the padding and the number.
-std::string nameOfLine(std::string_view line);
-// A line is blank when it is empty or holds only blanks.
-bool isBlankLine(std::string_view line);
+// One line of a name index.
+struct RecipeIndexLine {
+  // The name cut to 41 and trailing blanks removed, blanks to 52
+  // characters, then the record number.
+  static std::string form(std::string_view name, int recordNumber);
+  // The record number of a line, from character 52 on; 0 when there is none
+  // or it does not fit a 16-bit record number.
+  static int recordNumber(std::string_view line);
+  // The name of a line: what stands before the padding and the number.
+  static std::string name(std::string_view line);
+  // A line is blank when it is empty or holds only blanks.
+  static bool isBlank(std::string_view line);
+};
 
 // The cookbook's recipe data file, opened for one operation.
 class RecipeDataFile {
@@ -120,6 +123,10 @@ class RecipeIndexFile {
   static std::string rewrittenContent(std::string_view oldBytes,
                                       const std::vector<std::string>& lines);
 };
+
+// Whether any name index of `cookbook` holds a record with text; a blank
+// record left by a deletion counts. Reads only: no missing file is made.
+bool cookbookHasRecipeNames(int cookbook);
 
 // Replaces an index file's content with the non-blank `lines` from record 1,
 // followed by " " records up to the previous record count; atomically, so a

@@ -29,6 +29,12 @@ inline std::string ListFileChoice;
 // The shared answer: a message box's answer code, or one of the marks the
 // windows agree on. Never a loop counter.
 inline double MsgAnswer = 0;
+// The marks, all negative so no message box answer is taken for one.
+namespace mark {
+inline constexpr double NameMissing = -222;  // the Save command refused a nameless recipe
+inline constexpr double ViewAll = -55;   // the word search's key is already set: list every name
+inline constexpr double Loading = -899;  // a window's load is selecting its stored print options
+}  // namespace mark
 inline int32_t ScratchNumber = 0;
 
 // The print font shared by the print panels for the run; never saved.

@@ -1,8 +1,6 @@
 #include "shared/quoted_line_file.h"
 
-namespace quoted {
-
-std::string encode(const std::vector<std::string>& items) {
+std::string QuotedLineFile::encode(const std::vector<std::string>& items) {
   std::string out;
   size_t total = 0;
   for (const auto& item : items) total += item.size() + 4;
@@ -15,7 +13,7 @@ std::string encode(const std::vector<std::string>& items) {
   return out;
 }
 
-std::vector<std::string> decode(std::string_view bytes, int maxItems) {
+std::vector<std::string> QuotedLineFile::decode(std::string_view bytes, int maxItems) {
   std::vector<std::string> items;
   size_t i = 0;
   const size_t n = bytes.size();
@@ -43,14 +41,14 @@ std::vector<std::string> decode(std::string_view bytes, int maxItems) {
   return items;
 }
 
-platform::IoResult writeFile(const std::string& path, const std::vector<std::string>& items) {
+platform::IoResult QuotedLineFile::writeFile(const std::string& path,
+                                             const std::vector<std::string>& items) {
   return platform::writeFileAtomic(path, encode(items));
 }
 
-std::optional<std::vector<std::string>> readFile(const std::string& path, int maxItems) {
+std::optional<std::vector<std::string>> QuotedLineFile::readFile(const std::string& path,
+                                                                 int maxItems) {
   auto bytes = platform::readWholeFile(path);
   if (!bytes) return std::nullopt;
   return decode(*bytes, maxItems);
 }
-
-}  // namespace quoted

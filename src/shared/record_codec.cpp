@@ -13,7 +13,7 @@ void putU16(std::string& out, uint16_t v) {
 }
 }  // namespace
 
-std::optional<std::string> encodeCountedString(std::string_view text, int recordLength) {
+std::optional<std::string> CountedStringRecord::encode(std::string_view text, int recordLength) {
   if (recordLength < 2 || text.size() > static_cast<size_t>(recordLength - 2)) return std::nullopt;
   std::string out;
   putU16(out, static_cast<uint16_t>(text.size()));
@@ -21,7 +21,7 @@ std::optional<std::string> encodeCountedString(std::string_view text, int record
   return out;
 }
 
-std::string decodeCountedString(std::string_view record) {
+std::string CountedStringRecord::decode(std::string_view record) {
   size_t n = u16(record, 0);
   if (record.size() < 2) return {};
   return std::string(record.substr(2, n));
@@ -35,7 +35,7 @@ std::string encodeInt16(int16_t value) {
 
 int16_t decodeInt16(std::string_view record) { return static_cast<int16_t>(u16(record, 0)); }
 
-std::optional<std::string> encodeVariant(const Variant& value, int recordLength) {
+std::optional<std::string> VariantRecord::encode(const Variant& value, int recordLength) {
   std::string out;
   if (isEmpty(value)) {
     putU16(out, 0);
@@ -55,7 +55,7 @@ std::optional<std::string> encodeVariant(const Variant& value, int recordLength)
   return out;
 }
 
-Variant decodeVariant(std::string_view record) {
+Variant VariantRecord::decode(std::string_view record) {
   switch (u16(record, 0)) {
     case 3: {
       if (record.size() < 6) return std::monostate{};

@@ -41,13 +41,13 @@ const SettingsFileInfo& settingsFileInfo(SettingsFile f) { return kFiles[static_
 
 int SettingsStore::textCapacity(SettingRecord r) {
   int length = settingsFileInfo(r.file).recordLength;
-  return r.encoding == Encoding::Variant ? length - 4 : length - 2;
+  return r.encoding == Encoding::TaggedValue ? length - 4 : length - 2;
 }
 
 std::optional<std::string> SettingsStore::tryReadText(SettingRecord r) {
   auto bytes = readRecord(r);
   if (!bytes) return std::nullopt;
-  return records::decodeCountedString(*bytes);
+  return records::CountedStringRecord::decode(*bytes);
 }
 
 std::optional<int16_t> SettingsStore::tryReadInteger(SettingRecord r) {
@@ -59,11 +59,12 @@ std::optional<int16_t> SettingsStore::tryReadInteger(SettingRecord r) {
 std::optional<Variant> SettingsStore::tryReadVariant(SettingRecord r) {
   auto bytes = readRecord(r);
   if (!bytes) return std::nullopt;
-  return records::decodeVariant(*bytes);
+  return records::VariantRecord::decode(*bytes);
 }
 
 bool SettingsStore::writeText(SettingRecord r, std::string_view text) {
-  return writeEncoded(r, records::encodeCountedString(text, settingsFileInfo(r.file).recordLength));
+  return writeEncoded(
+      r, records::CountedStringRecord::encode(text, settingsFileInfo(r.file).recordLength));
 }
 
 bool SettingsStore::writeInteger(SettingRecord r, int16_t value) {
@@ -71,7 +72,8 @@ bool SettingsStore::writeInteger(SettingRecord r, int16_t value) {
 }
 
 bool SettingsStore::writeVariant(SettingRecord r, const Variant& value) {
-  return writeEncoded(r, records::encodeVariant(value, settingsFileInfo(r.file).recordLength));
+  return writeEncoded(r,
+                      records::VariantRecord::encode(value, settingsFileInfo(r.file).recordLength));
 }
 
 namespace settings {

@@ -17,7 +17,7 @@ struct SettingsFileInfo {
 };
 const SettingsFileInfo& settingsFileInfo(SettingsFile f);
 
-enum class Encoding { Text, Integer, Variant };
+enum class Encoding { Text, Integer, TaggedValue };
 
 struct SettingRecord {
   SettingsFile file;
@@ -49,7 +49,7 @@ inline constexpr SettingRecord RecipeCookbookSetting{GColor4, 1, Encoding::Text}
 // Cookbook n's title (1 to 8) is record n + 1.
 constexpr SettingRecord CookbookTitle(int cookbook) { return {GColor4, cookbook + 1, Encoding::Text}; }
 inline constexpr SettingRecord ShoppingCookbookSetting{GColor4, 11, Encoding::Text};
-inline constexpr SettingRecord MainBackgroundSetting{HINV3, 3, Encoding::Variant};
+inline constexpr SettingRecord MainBackgroundSetting{HINV3, 3, Encoding::TaggedValue};
 inline constexpr SettingRecord SideToolbarsSetting{HINV3, 10, Encoding::Integer};
 inline constexpr SettingRecord FamilyNameSetting{HINVNAME, 1, Encoding::Text};
 inline constexpr SettingRecord StartupReservedNumber{SWR2, 2, Encoding::Integer};

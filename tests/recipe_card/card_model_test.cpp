@@ -59,7 +59,7 @@ TEST_F(CardTest, AnEmptyCookbookGetsBothFilesFromTheFirstSave) {
   expected.YieldUnit = "Casserole(s";
   expected.SlotMarker = "Full1";
   EXPECT_EQ(data, expected.encode());
-  EXPECT_EQ(folder.bytes("Cakenfil.db3"), indexRecord(formIndexLine("Carrot Cake", 1)));
+  EXPECT_EQ(folder.bytes("Cakenfil.db3"), indexRecord(RecipeIndexLine::form("Carrot Cake", 1)));
   // Saved in Create mode: the card is empty again, ready for the next one.
   EXPECT_EQ(card.mode(), CardMode::Create);
   EXPECT_EQ(card.boxes.Text8, "");
@@ -74,7 +74,7 @@ TEST_F(CardTest, ALoadedRecipeShowsFractionsAndSavesItsRawAmounts) {
   r.Amount[3] = ".125";
   r.YieldUnit = "Casserole(s";
   ASSERT_TRUE(CookbookBuilder().record(1, RecipeRecord::deleted()).recipe("Pastry and Pies", "Pie", 2, r).write());
-  const std::string line = formIndexLine("Pie", 2);
+  const std::string line = RecipeIndexLine::form("Pie", 2);
 
   card.boxes.Combo1 = "Pastry and Pies";
   card.enterViewMode();
@@ -106,9 +106,9 @@ TEST_F(CardTest, ALoadedRecipeShowsFractionsAndSavesItsRawAmounts) {
 TEST_F(CardTest, AnUnusableIndexLineShowsAnEmptyCardWithTheRecordCommandsOff) {
   // Record 1 in use, record 2 free.
   ASSERT_TRUE(CookbookBuilder().record(1, recipe("flour")).record(2, RecipeRecord::deleted()).write());
-  for (const std::string& line : {std::string("A line with no number"), formIndexLine("Zero", 0),
-                                 formIndexLine("Free", 2), formIndexLine("Past the end", 9)}) {
-    card.showRecipe(formIndexLine("Good", 1));
+  for (const std::string& line : {std::string("A line with no number"), RecipeIndexLine::form("Zero", 0),
+                                 RecipeIndexLine::form("Free", 2), RecipeIndexLine::form("Past the end", 9)}) {
+    card.showRecipe(RecipeIndexLine::form("Good", 1));
     ASSERT_EQ(card.boxes.Text5[0], "flour");
     desktop.answerMsgBox(platform::OK, "could not be read");
     EXPECT_FALSE(card.showRecipe(line)) << line;
@@ -136,7 +136,7 @@ TEST_F(CardTest, DeleteAndRenameFindTheLineByTheRecordNumber) {
   card.boxes.Combo2 = lines[0];
   ASSERT_TRUE(card.renameShownRecipe("  Broth  "));
   EXPECT_EQ(indexLines("Soupnfil.db1"),
-            (std::vector<std::string>{formIndexLine("  Broth", 2), lines[0], lines[2]}));
+            (std::vector<std::string>{RecipeIndexLine::form("  Broth", 2), lines[0], lines[2]}));
   EXPECT_EQ(folder.bytes("Recipe2.db1"), data);
   ASSERT_TRUE(card.deleteShownRecipe());
   EXPECT_EQ(indexLines("Soupnfil.db1"), (std::vector<std::string>{lines[0], lines[2]}));
@@ -179,7 +179,7 @@ TEST_F(CardTest, ADeletedSlotIsReusedAndTheIndexKeepsTheOtherNames) {
   createRecipe("Soups and sauces", "Onion soup");
   ASSERT_EQ(card.SaveCommand(), SaveOutcome::Saved);
   EXPECT_EQ(record(5, folder.bytes("Recipe2.db1"), 2040, 5), "Full1");
-  rest.push_back(formIndexLine("Onion soup", 5));
+  rest.push_back(RecipeIndexLine::form("Onion soup", 5));
   EXPECT_EQ(indexLines("Soupnfil.db1"), rest);
 }
 
@@ -196,7 +196,7 @@ TEST_F(CardTest, SavingANamelessRecipeIsRefused) {
     createRecipe("Breads", name);
     desktop.answerMsgBox(platform::OK, "Please enter Recipe Name in order to save!");
     EXPECT_EQ(card.SaveCommand(), SaveOutcome::Refused);
-    EXPECT_EQ(HINFO1::MsgAnswer, -222);
+    EXPECT_EQ(HINFO1::MsgAnswer, HINFO1::mark::NameMissing);
     EXPECT_FALSE(folder.exists("Recipe2.db1"));
     EXPECT_FALSE(folder.exists("Breanfil.db1"));
     EXPECT_EQ(card.RecipeChanged, 1);
@@ -295,7 +295,7 @@ TEST_F(CardTest, AmountsAreCutToFiveCharactersButNeverInTheirWholePart) {
 
 TEST_F(CardTest, TheQuestionBeforeReplacingTheCard) {
   ASSERT_TRUE(CookbookBuilder().recipe("Breads", "Oat bread", 1, recipe("oats")).write());
-  const std::string line = formIndexLine("Oat bread", 1);
+  const std::string line = RecipeIndexLine::form("Oat bread", 1);
   card.boxes.Combo1 = "Breads";
   card.SelectedRecipeType = "Breads";
   card.enterViewMode();

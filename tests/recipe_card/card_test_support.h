@@ -15,7 +15,7 @@ using testing_support::CookbookBuilder;
 
 // An index record as the format lays it out, written by hand.
 inline std::string indexRecord(std::string_view line) {
-  return records::overlay({}, *records::encodeCountedString(line, 60), 60);
+  return records::overlay({}, *records::CountedStringRecord::encode(line, 60), 60);
 }
 
 inline std::string indexFile(const std::vector<std::string>& lines) {

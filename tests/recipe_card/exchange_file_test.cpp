@@ -38,7 +38,7 @@ std::vector<std::string> items(int n, const std::string& type = "Breads") {
 
 TEST_F(ExchangeTest, ARecipeFullOfQuotesAndLineBreaksComesBackWhole) {
   card.boxes.Combo1 = "Soups and sauces";
-  card.boxes.Combo2 = formIndexLine("  \"Best\" soup", 7);
+  card.boxes.Combo2 = RecipeIndexLine::form("  \"Best\" soup", 7);
   const std::string odd = "a\"b\r\nc";  // a quote and a line break
   for (int l = 0; l < kLines; ++l) {
     card.RawAmounts[l] = std::to_string(l) + ".5";
@@ -61,7 +61,7 @@ TEST_F(ExchangeTest, ARecipeFullOfQuotesAndLineBreaksComesBackWhole) {
   EXPECT_EQ(bytes.substr(0, 42), "\"Soups and sauces\"\r\n\"`Best` soup\"\r\n\"0.5\"\r\n");
   EXPECT_EQ(card.boxes.Text2, directions);  // the card keeps its quotes
 
-  ExchangeRead read = readExchangeFile(path);
+  ExchangeRead read = RecipeExchangeFile::read(path);
   ASSERT_TRUE(read.recipe);
   RecipeCard other;
   applyImport(other, *read.recipe);
@@ -83,9 +83,9 @@ TEST_F(ExchangeTest, ARecipeFullOfQuotesAndLineBreaksComesBackWhole) {
 
 TEST_F(ExchangeTest, EmptyLinesStillGiveSixtySevenItems) {
   card.boxes.Combo1 = "Breads";
-  card.boxes.Combo2 = formIndexLine(std::string(41, 'L'), 3);
+  card.boxes.Combo2 = RecipeIndexLine::form(std::string(41, 'L'), 3);
   card.RawAmounts[0] = ".125";
-  auto out = exportItems(card);
+  auto out = RecipeExchangeFile::items(card);
   ASSERT_EQ(out.size(), 67u);
   EXPECT_EQ(out[1], std::string(40, 'L'));
   EXPECT_EQ(out[2], ".125");
@@ -95,7 +95,7 @@ TEST_F(ExchangeTest, EmptyLinesStillGiveSixtySevenItems) {
 TEST_F(ExchangeTest, TheOlderLayoutFillsTheTopSevenLinesOfEachColumn) {
   auto v = items(49);
   v[3 * 8 - 1] = "0.5";  // item 24, the amount of older line 8: card line 11
-  folder.write("old.rc1", quoted::encode(v));
+  folder.write("old.rc1", QuotedLineFile::encode(v));
   for (int l = 0; l < kLines; ++l) card.boxes.Text5[l] = "before";
   ASSERT_TRUE(importExchangeFile(card, folder.file("old.rc1")));
   for (int n = 1; n <= 14; ++n) {
@@ -122,7 +122,7 @@ TEST_F(ExchangeTest, IncompleteAndForeignFilesAreRefusedBeforeTouchingTheCard) {
       {"type prefix only", items(67, "Brea"), "recipe types"},
   };
   for (const auto& c : cases) {
-    folder.write("x.rc1", quoted::encode(c.items));
+    folder.write("x.rc1", QuotedLineFile::encode(c.items));
     card.boxes.Text8 = "Untouched";
     desktop.answerMsgBox(c.message[0] == 'C' ? platform::Cancel : platform::OK, c.message);
     EXPECT_FALSE(importExchangeFile(card, folder.file("x.rc1"))) << c.what;
@@ -139,7 +139,7 @@ TEST_F(ExchangeTest, TheTypeIsMadeCanonicalAndItemsFitTheCard) {
   v[2] = "123456789";
   v[3] = std::string(20, 'm');
   v[62] = std::string(1500, 'd');
-  folder.write("x.rc1", quoted::encode(v));
+  folder.write("x.rc1", QuotedLineFile::encode(v));
   ASSERT_TRUE(importExchangeFile(card, folder.file("x.rc1")));
   EXPECT_EQ(card.boxes.Combo1, "Poultry, fish and eggs");
   EXPECT_EQ(card.SelectedRecipeType, "Poultry, fish and eggs");
@@ -150,7 +150,8 @@ TEST_F(ExchangeTest, TheTypeIsMadeCanonicalAndItemsFitTheCard) {
 }
 
 TEST_F(ExchangeTest, ImportThenSaveKeepsEveryNameOfTheType) {
-  const std::string z = formIndexLine("Zucchini loaf", 2), a = formIndexLine("Apple loaf", 4);
+  const std::string z = RecipeIndexLine::form("Zucchini loaf", 2),
+                    a = RecipeIndexLine::form("Apple loaf", 4);
   folder.write("Breanfil.db1", indexFile({z, " ", a}));
   CookbookBuilder book;
   for (int r = 1; r <= 4; ++r) book.record(r, recipe("r" + std::to_string(r)));
@@ -158,16 +159,16 @@ TEST_F(ExchangeTest, ImportThenSaveKeepsEveryNameOfTheType) {
 
   card.boxes.Combo1 = "Breads";
   card.enterCreateMode();
-  folder.write("x.rc1", quoted::encode(items(67)));
+  folder.write("x.rc1", QuotedLineFile::encode(items(67)));
   ASSERT_TRUE(importExchangeFile(card, folder.file("x.rc1")));
   EXPECT_EQ(card.List1, (std::vector<std::string>{a, z}));
   ASSERT_EQ(card.SaveCommand(true), SaveOutcome::Saved);
   EXPECT_EQ(*RecipeIndexFile::readLines(folder.file("Breanfil.db1")),
-            (std::vector<std::string>{a, z, formIndexLine("Imported", 5)}));
+            (std::vector<std::string>{a, z, RecipeIndexLine::form("Imported", 5)}));
 }
 
 TEST_F(ExchangeTest, AReadFailureOffersRetry) {
-  folder.write("x.rc1", quoted::encode(items(67)));
+  folder.write("x.rc1", QuotedLineFile::encode(items(67)));
   int opens = 0;
   platform::setFaultHook([&](platform::FileOp op, const std::string& path) {
     return op == platform::FileOp::Open && path.find("x.rc1") != std::string::npos && ++opens == 1;
@@ -190,15 +191,16 @@ TEST_F(ExchangeTest, AFailedExportShowsTheDiskError) {
 }
 
 TEST(ExchangeFileName, ProposedFromTheIndexLine) {
-  struct Case { std::string line; std::string name; } cases[] = {
-      {formIndexLine("Apple Pie", 3), "ApplePie.rc1"},
-      {formIndexLine("1/2 Price Pie", 3), "12PriceP.rc1"},
-      {formIndexLine("Pie", 3), "Pie.rc1"},
-      {formIndexLine("A b c d e f g h i j", 3), "Abcdefgh.rc1"},
-      {formIndexLine("What? <Now>: \"x\"|*\\y", 3), "WhatNowx.rc1"},
-      {formIndexLine("Tab\there", 3), "Tabhere.rc1"},
-      {formIndexLine("x          y", 9), "xy.rc1"},
-      {formIndexLine("x              late", 9), "x.rc1"},
+  struct Case { std::string line; std::string name;
+  } cases[] = {
+      {RecipeIndexLine::form("Apple Pie", 3), "ApplePie.rc1"},
+      {RecipeIndexLine::form("1/2 Price Pie", 3), "12PriceP.rc1"},
+      {RecipeIndexLine::form("Pie", 3), "Pie.rc1"},
+      {RecipeIndexLine::form("A b c d e f g h i j", 3), "Abcdefgh.rc1"},
+      {RecipeIndexLine::form("What? <Now>: \"x\"|*\\y", 3), "WhatNowx.rc1"},
+      {RecipeIndexLine::form("Tab\there", 3), "Tabhere.rc1"},
+      {RecipeIndexLine::form("x          y", 9), "xy.rc1"},
+      {RecipeIndexLine::form("x              late", 9), "x.rc1"},
   };
   for (const auto& c : cases) EXPECT_EQ(proposedExchangeFileName(c.line), c.name) << c.line;
 }

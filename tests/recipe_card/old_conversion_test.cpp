@@ -63,7 +63,7 @@ TEST_F(ConversionTest, OlderRecipesKeepTheirNumbersInTheCurrentLayout) {
   EXPECT_FALSE(DetectOldDatabase());
 
   // An index line pointing at 5 still opens recipe 5.
-  ASSERT_TRUE(CookbookBuilder().indexLines("Breads", {formIndexLine("Fifth", 5)}).write());
+  ASSERT_TRUE(CookbookBuilder().indexLines("Breads", {RecipeIndexLine::form("Fifth", 5)}).write());
   RecipeCard card;
   card.boxes.Combo1 = "Breads";
   card.enterViewMode();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <set>
 
 #include "platform/file_io.h"
@@ -22,7 +24,7 @@ std::string inUse(int n) {
 }
 
 std::string indexRecord(std::string_view line) {
-  return records::overlay({}, *records::encodeCountedString(line, 60), 60);
+  return records::overlay({}, *records::CountedStringRecord::encode(line, 60), 60);
 }
 
 }  // namespace
@@ -87,16 +89,16 @@ TEST(RecipeRecord, TheInUseMarkerInAnyCase) {
 }
 
 TEST(RecipeIndexLine, NameBlanksAndNumber) {
-  std::string line = formIndexLine("Apple Pie", 12);
+  std::string line = RecipeIndexLine::form("Apple Pie", 12);
   EXPECT_EQ(line, "Apple Pie" + std::string(43, ' ') + "12");
   EXPECT_EQ(line.size(), 54u);
-  EXPECT_EQ(recordNumberOfLine(line), 12);
-  EXPECT_EQ(nameOfLine(line), "Apple Pie");
+  EXPECT_EQ(RecipeIndexLine::recordNumber(line), 12);
+  EXPECT_EQ(RecipeIndexLine::name(line), "Apple Pie");
 
   const std::string name41(41, 'n');
-  EXPECT_EQ(formIndexLine(name41, 30000), name41 + std::string(11, ' ') + "30000");
-  EXPECT_EQ(formIndexLine(name41 + "abcd", 7), name41 + std::string(11, ' ') + "7");
-  EXPECT_EQ(formIndexLine("Stew   ", 3).substr(0, 5), "Stew ");
+  EXPECT_EQ(RecipeIndexLine::form(name41, 30000), name41 + std::string(11, ' ') + "30000");
+  EXPECT_EQ(RecipeIndexLine::form(name41 + "abcd", 7), name41 + std::string(11, ' ') + "7");
+  EXPECT_EQ(RecipeIndexLine::form("Stew   ", 3).substr(0, 5), "Stew ");
 }
 
 TEST(RecipeIndexLine, TheNumberIsReadFromCharacter52) {
@@ -109,7 +111,7 @@ TEST(RecipeIndexLine, TheNumberIsReadFromCharacter52) {
       {std::string(51, 'a') + " 99999", 0},      // no 16-bit record number
       {std::string(51, 'a') + " 0", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(recordNumberOfLine(c.line), c.number) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(RecipeIndexLine::recordNumber(c.line), c.number) << c.line;
 }
 
 TEST(RecipeTypes, PrefixesNameTheIndexFiles) {
@@ -190,7 +192,8 @@ TEST(SlotSearch, AReadFailureIsNoSlot) {
 
 TEST(RecipeIndexFile, ReadsTheNonBlankLinesToTheEnd) {
   TempProgramFolder folder;
-  const std::string z = formIndexLine("Zucchini bread", 1), a = formIndexLine("Apple bread", 3);
+  const std::string z = RecipeIndexLine::form("Zucchini bread", 1),
+                    a = RecipeIndexLine::form("Apple bread", 3);
   folder.write("Breanfil.db1", indexRecord(z) + indexRecord(" ") + indexRecord("") +
                                    indexRecord(a) + indexRecord("   "));
   EXPECT_EQ(RecipeIndexFile::readLines(folder.file("Breanfil.db1")),
@@ -205,7 +208,7 @@ TEST(RecipeIndexFile, ReadsTheNonBlankLinesToTheEnd) {
 
 TEST(RewriteIndexFile, LinesFromRecordOneThenBlanksOverTheOldRecords) {
   TempProgramFolder folder;
-  const std::string a = formIndexLine("Apple", 1), b = formIndexLine("Bread", 2);
+  const std::string a = RecipeIndexLine::form("Apple", 1), b = RecipeIndexLine::form("Bread", 2);
   // A new file holds exactly its lines.
   ASSERT_TRUE(RewriteIndexFile(folder.file("Breanfil.db1"), {a}));
   EXPECT_EQ(folder.bytes("Breanfil.db1"), indexRecord(a));
@@ -213,7 +216,8 @@ TEST(RewriteIndexFile, LinesFromRecordOneThenBlanksOverTheOldRecords) {
   // An older, longer file never shrinks; its tail records are blanked over
   // their old bytes, as the plain rewrite leaves them.
   std::string old;
-  for (int i = 0; i < 4; ++i) old += indexRecord(formIndexLine("Old " + std::to_string(i), i + 1));
+  for (int i = 0; i < 4; ++i)
+    old += indexRecord(RecipeIndexLine::form("Old " + std::to_string(i), i + 1));
   folder.write("Breanfil.db1", old);
   ASSERT_TRUE(RewriteIndexFile(folder.file("Breanfil.db1"), {b, " ", "", a}));
   const std::string now = folder.bytes("Breanfil.db1");
@@ -227,12 +231,40 @@ TEST(RewriteIndexFile, LinesFromRecordOneThenBlanksOverTheOldRecords) {
 
 TEST(RewriteIndexFile, AFailedRewriteLeavesTheOldFileWhole) {
   TempProgramFolder folder;
-  const std::string old = indexRecord(formIndexLine("Apple", 1)) + indexRecord(formIndexLine("Pear", 2));
+  const std::string old = indexRecord(RecipeIndexLine::form("Apple", 1)) +
+                          indexRecord(RecipeIndexLine::form("Pear", 2));
   for (auto failing : {platform::FileOp::Write, platform::FileOp::Sync, platform::FileOp::Rename}) {
     folder.write("Fruinfil.db1", old);
     platform::setFaultHook([failing](platform::FileOp op, const std::string&) { return op == failing; });
-    EXPECT_FALSE(RewriteIndexFile(folder.file("Fruinfil.db1"), {formIndexLine("Plum", 3)}));
+    EXPECT_FALSE(RewriteIndexFile(folder.file("Fruinfil.db1"), {RecipeIndexLine::form("Plum", 3)}));
     platform::setFaultHook(nullptr);
     EXPECT_EQ(folder.bytes("Fruinfil.db1"), old);
+  }
+}
+
+TEST(RecipeIndexFile, ACookbookHasRecipeNamesWhenAnyIndexRecordHoldsText) {
+  const struct {
+    const char* name;
+    std::string file;  // "" for no index file at all
+    std::string bytes;
+    bool has;
+  } cases[] = {
+      {"no index", "", "", false},
+      {"never written records", "Breanfil.db2", std::string(120, '\0'), false},
+      {"empty file", "Soupnfil.db2", "", false},
+      {"a name", "Soupnfil.db2",
+       std::string(60, '\0') + indexRecord(RecipeIndexLine::form("Minestrone", 4)), true},
+      {"a blank left by a deletion", "Breanfil.db2", indexRecord(" "), true},
+      {"name found without regard to case", "SOUPNFIL.DB2", indexRecord("x"), true},
+      {"another cookbook's index", "Soupnfil.db3", indexRecord("x"), false},
+  };
+  for (const auto& c : cases) {
+    TempProgramFolder folder;
+    if (*c.file.c_str()) folder.write(c.file, c.bytes);
+    EXPECT_EQ(cookbookHasRecipeNames(2), c.has) << c.name;
+    // Asking makes no file.
+    EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Files).size(),
+              c.file.empty() ? 0 : 1)
+        << c.name;
   }
 }

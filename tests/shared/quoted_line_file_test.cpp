@@ -7,15 +7,15 @@ using testing_support::TempProgramFolder;
 using Items = std::vector<std::string>;
 
 TEST(QuotedLineFile, TheExampleBytes) {
-  EXPECT_EQ(quoted::encode({"Apples", "2 lb."}),
+  EXPECT_EQ(QuotedLineFile::encode({"Apples", "2 lb."}),
             "\x22\x41\x70\x70\x6C\x65\x73\x22\x0D\x0A\x22\x32\x20\x6C\x62\x2E\x22\x0D\x0A");
-  EXPECT_EQ(quoted::encode({""}), "\"\"\r\n");
+  EXPECT_EQ(QuotedLineFile::encode({""}), "\"\"\r\n");
 }
 
 TEST(QuotedLineFile, ItemsKeepLineBreaksAndCommas) {
   Items items = {"Mix well,\r\nthen bake.\r\n", "", "1, 2, 3", " padded "};
-  EXPECT_EQ(quoted::decode(quoted::encode(items)), items);
-  EXPECT_EQ(quoted::decode(quoted::encode(items), 2), (Items{items[0], ""}));
+  EXPECT_EQ(QuotedLineFile::decode(QuotedLineFile::encode(items)), items);
+  EXPECT_EQ(QuotedLineFile::decode(QuotedLineFile::encode(items), 2), (Items{items[0], ""}));
 }
 
 TEST(QuotedLineFile, DamagedFilesGiveWhatCanBeRead) {
@@ -27,14 +27,14 @@ TEST(QuotedLineFile, DamagedFilesGiveWhatCanBeRead) {
       {"\"a\",\"b\"\r\n", {"a", "b"}},     // two items on one line
       {"\n\"a\"\n", {"a"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(quoted::decode(c.bytes), c.items) << c.bytes;
+  for (const auto& c : cases) EXPECT_EQ(QuotedLineFile::decode(c.bytes), c.items) << c.bytes;
 }
 
 TEST(QuotedLineFile, FilesAreWrittenWhole) {
   TempProgramFolder folder;
-  folder.write("Menu1.Fil", quoted::encode({"a", "b", "c", "d"}));
-  ASSERT_TRUE(quoted::writeFile(folder.file("Menu1.Fil"), {"x"}));
+  folder.write("Menu1.Fil", QuotedLineFile::encode({"a", "b", "c", "d"}));
+  ASSERT_TRUE(QuotedLineFile::writeFile(folder.file("Menu1.Fil"), {"x"}));
   EXPECT_EQ(folder.bytes("Menu1.Fil"), "\"x\"\r\n");
-  EXPECT_EQ(quoted::readFile(folder.file("Menu1.Fil")), Items{"x"});
-  EXPECT_FALSE(quoted::readFile(folder.file("Menu2.Fil")));
+  EXPECT_EQ(QuotedLineFile::readFile(folder.file("Menu1.Fil")), Items{"x"});
+  EXPECT_FALSE(QuotedLineFile::readFile(folder.file("Menu2.Fil")));
 }

@@ -6,15 +6,17 @@ using namespace records;
 using namespace std::string_literals;
 
 TEST(RecordCodec, CountedString) {
-  EXPECT_EQ(encodeCountedString("Yes", 20), "\x03\x00Yes"s);
-  EXPECT_EQ(encodeCountedString("", 20), "\x00\x00"s);
-  EXPECT_EQ(encodeCountedString(std::string(18, 'a'), 20)->size(), 20u);
-  EXPECT_FALSE(encodeCountedString(std::string(19, 'a'), 20));
-  EXPECT_EQ(decodeCountedString("\x03\x00YesXXXX"s), "Yes");
-  EXPECT_EQ(decodeCountedString(std::string(20, '\0')), "");
+  EXPECT_EQ(CountedStringRecord::encode("Yes", 20), "\x03\x00Yes"s);
+  EXPECT_EQ(CountedStringRecord::encode("", 20), "\x00\x00"s);
+  EXPECT_EQ(CountedStringRecord::encode(std::string(18, 'a'), 20)->size(), 20u);
+  EXPECT_FALSE(CountedStringRecord::encode(std::string(19, 'a'), 20));
+  EXPECT_EQ(CountedStringRecord::decode("\x03\x00YesXXXX"s), "Yes");
+  EXPECT_EQ(CountedStringRecord::decode(std::string(20, '\0')), "");
   // A damaged length reads only as far as the record goes.
-  EXPECT_EQ(decodeCountedString("\xFF\x00" "abc"s), "abc");
-  EXPECT_EQ(decodeCountedString(""), "");
+  EXPECT_EQ(CountedStringRecord::decode("\xFF\x00"
+                                        "abc"s),
+            "abc");
+  EXPECT_EQ(CountedStringRecord::decode(""), "");
 }
 
 TEST(RecordCodec, Integer) {
@@ -32,12 +34,12 @@ TEST(RecordCodec, VariantExamples) {
       {Variant{}, "\x00\x00"s},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(encodeVariant(c.value, 10), c.bytes);
-    EXPECT_EQ(decodeVariant(c.bytes + std::string(10 - c.bytes.size(), '\0')), c.value);
+    EXPECT_EQ(VariantRecord::encode(c.value, 10), c.bytes);
+    EXPECT_EQ(VariantRecord::decode(c.bytes + std::string(10 - c.bytes.size(), '\0')), c.value);
   }
-  EXPECT_FALSE(encodeVariant(std::string("1234567"), 10));  // 6 characters at most
-  EXPECT_FALSE(encodeVariant(3.5, 10));
-  EXPECT_EQ(decodeVariant("\x05\x00\x01\x02"s), Variant{});  // a tag never written
+  EXPECT_FALSE(VariantRecord::encode(std::string("1234567"), 10));  // 6 characters at most
+  EXPECT_FALSE(VariantRecord::encode(3.5, 10));
+  EXPECT_EQ(VariantRecord::decode("\x05\x00\x01\x02"s), Variant{});  // a tag never written
 }
 
 TEST(RecordCodec, OverlayKeepsTheRestOfTheRecord) {

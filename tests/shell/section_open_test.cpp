@@ -11,6 +11,7 @@
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
 #include "shared/ui/section_frame.h"
+#include "shared/ui/section_opener.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -30,6 +31,19 @@ class StandInSection : public QWidget {
 
  private:
   shared_ui::SectionFrame frame_;
+};
+
+// Counts how often a section window is built and opened.
+class CountedSection : public StandInSection {
+ public:
+  CountedSection() { ++built; }
+  void Show() {
+    ++shown;
+    Form_Load();
+    show();
+  }
+  static inline int built = 0;
+  int shown = 0;
 };
 }  // namespace
 
@@ -83,4 +97,40 @@ TEST(SectionOpening, AMaximisedMainScreenStaysInFullScreenDisplay) {
   EXPECT_TRUE(f.isMaximized());
   EXPECT_EQ(HINFO1::ScreenMode, 0);
   EXPECT_EQ(SettingsStore::readText(settings::ScreenModeSetting), "");
+}
+
+TEST(SectionOpening, ASectionWindowIsBuiltOnItsFirstOpeningOnly) {
+  ShellFixture fx;
+  CountedSection::built = 0;
+  shared_ui::SectionOpener<CountedSection> recipeFile;
+  {
+    TestStartfrm main([&] { return fx.screen; }, [&] { return fx.dateFormat; });
+    main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
+    main.Form_Load();
+    main.show();
+    settle();
+    platform::ActivationTracker::instance().windowActivated(&main);
+    settle();
+    EXPECT_TRUE(main.Panel3D7->isVisible());
+    EXPECT_EQ(CountedSection::built, 0);
+    EXPECT_FALSE(recipeFile.built());
+
+    main.SSCommand1[0]->click();
+    settle();
+    ASSERT_EQ(CountedSection::built, 1);
+    CountedSection* first = &recipeFile.window();
+    EXPECT_TRUE(first->isVisible());
+    first->close();
+    settle();
+    EXPECT_TRUE(main.isVisible());
+
+    main.mRF->trigger();
+    settle();
+    EXPECT_EQ(CountedSection::built, 1);
+    EXPECT_EQ(&recipeFile.window(), first);
+    EXPECT_EQ(first->shown, 2);
+    EXPECT_TRUE(first->isVisible());
+    first->close();
+    settle();
+  }
 }

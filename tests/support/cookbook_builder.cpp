@@ -43,7 +43,7 @@ Recipe& Recipe::marker(std::string marker) {
 CookbookBuilder& CookbookBuilder::recipe(const std::string& type, const std::string& name, int slot,
                                          const Recipe& recipe) {
   records_.emplace_back(slot, recipe.record());
-  linesOf(type).push_back(recipe_card::formIndexLine(name, slot));
+  linesOf(type).push_back(recipe_card::RecipeIndexLine::form(name, slot));
   return *this;
 }
 
@@ -61,7 +61,7 @@ CookbookBuilder& CookbookBuilder::indexLines(const std::string& type, const std:
 CookbookBuilder& CookbookBuilder::generate(int count, MakeRecord makeRecord, NameOf nameOf, TypeOf typeOf) {
   for (int r = 1; r <= count; ++r)
     if (std::string name = nameOf(r); !name.empty())
-      linesOf(typeOf(r)).push_back(recipe_card::formIndexLine(name, r));
+      linesOf(typeOf(r)).push_back(recipe_card::RecipeIndexLine::form(name, r));
   generated_.push_back({count, std::move(makeRecord)});
   return *this;
 }

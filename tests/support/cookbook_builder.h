@@ -5,7 +5,7 @@
 //
 //   CookbookBuilder(1)
 //       .recipe("Breads", "Corn Bread", 5, Recipe().line(1, "1.5", "cups", "cornmeal").yield("1", "Pan"))
-//       .indexLines("Desserts", {formIndexLine("Ghost", 9)})
+//       .indexLines("Desserts", {RecipeIndexLine::form("Ghost", 9)})
 //       .write();
 #include <functional>
 #include <string>

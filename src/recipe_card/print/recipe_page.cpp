@@ -177,7 +177,8 @@ std::optional<int16_t> RenderSelectedRecipes(platform::PrintSurface& s,
   std::array<std::optional<RecipeFields>, 10> recipes;
   for (size_t i = 0; i < chosen.size(); ++i) {
     if (blankAfterTrim(chosen[i].recipeText)) continue;
-    if (int number = recipe_card::recordNumberOfLine(chosen[i].recipeText); number > 0 && read)
+    if (int number = recipe_card::RecipeIndexLine::recordNumber(chosen[i].recipeText);
+        number > 0 && read)
       recipes[i] = read(number);
   }
 

@@ -295,7 +295,7 @@ void Importfrm::PreviewRecipeFile() {
   QFile file(QFile::decodeName(QByteArray::fromStdString(HINFO1::ExchangeFilePath)));
   if (file.open(QIODevice::ReadOnly)) {
     const QByteArray head = file.read(kPreviewBytes);
-    items = quoted::decode(std::string_view(head.constData(), size_t(head.size())), 2);
+    items = QuotedLineFile::decode(std::string_view(head.constData(), size_t(head.size())), 2);
     file.close();
   }
   if (!items.empty()) Text1->setText(platform::fromCp1252(items[0]));

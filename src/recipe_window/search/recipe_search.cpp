@@ -20,9 +20,8 @@ using namespace recipe_card;
 
 namespace {
 
-constexpr double kViewAllMark = -55;  // MsgAnswer: WordSearchKey is already set
 constexpr char kSearchTitle[] = "Search";
-constexpr int kHighestRecordNumber = 32767;  // the most recordNumberOfLine gives
+constexpr int kHighestRecordNumber = 32767;  // the most RecipeIndexLine::recordNumber gives
 
 std::string_view ltrim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -92,7 +91,7 @@ const std::array<unsigned char, 256>& caseBlindRank() {
   return table;
 }
 
-// recordNumberOfLine, with a short way for the usual line: blanks from
+// RecipeIndexLine::recordNumber, with a short way for the usual line: blanks from
 // character 52 up to nothing but digits.
 int recordNumber(std::string_view line) {
   if (line.size() > static_cast<size_t>(kIndexNumberColumn - 1)) {
@@ -105,14 +104,14 @@ int recordNumber(std::string_view line) {
       if (i == tail.size() && i > first) return value <= kHighestRecordNumber ? value : 0;
     }
   }
-  return recordNumberOfLine(line);
+  return RecipeIndexLine::recordNumber(line);
 }
 
 // A type's non-blank name lines in file order, with their record numbers;
 // none when the file is missing or unreadable. Nothing is created.
 struct IndexList {
   std::vector<std::string> lines;
-  std::vector<int> records;  // recordNumberOfLine of each line
+  std::vector<int> records;  // RecipeIndexLine::recordNumber of each line
 };
 
 IndexList readIndex(const std::string& path) {
@@ -180,7 +179,7 @@ bool indexHasNoRecipes(const std::string& path, const std::vector<std::string>& 
 }
 
 // The record numbers a search asks about: a flag for each number a line can
-// carry (recordNumberOfLine gives 1 to 32767, or 0 for none).
+// carry (RecipeIndexLine::recordNumber gives 1 to 32767, or 0 for none).
 using RecordFlags = std::vector<uint8_t>;
 enum : uint8_t { kNotWanted = 0, kWanted = 1, kInUse = 2, kMatched = 3 };
 
@@ -416,12 +415,12 @@ void finishRows(SearchResult& res, const std::string& labelLead) {
 
 SearchResult WordSearch::Search(std::string_view text10) {
   SearchResult res;
-  if (HINFO1::MsgAnswer != kViewAllMark && text10.empty()) return res;
+  if (HINFO1::MsgAnswer != HINFO1::mark::ViewAll && text10.empty()) return res;
   SearchGuard guard;
   if (!guard.entered()) return res;
   HINFO1::ShowBusyPointer();
   res.disableViewSelected = true;
-  if (HINFO1::MsgAnswer != kViewAllMark) WordSearchKey = platform::text::upper(text10);
+  if (HINFO1::MsgAnswer != HINFO1::mark::ViewAll) WordSearchKey = platform::text::upper(text10);
   HINFO1::MsgAnswer = 0;
 
   // The key is sought in a blank followed by the line, upper-cased, so a key
@@ -473,7 +472,7 @@ SearchResult WordSearch::Search(std::string_view text10) {
 }
 
 SearchResult WordSearch::ViewAllRecipes() {
-  HINFO1::MsgAnswer = kViewAllMark;
+  HINFO1::MsgAnswer = HINFO1::mark::ViewAll;
   WordSearchKey.assign(1, ' ');
   return Search({});
 }
@@ -597,7 +596,7 @@ SelectedRecipe SelectedResult(std::string_view typeCell, std::string_view nameCe
   std::string_view type = typeCell;
   while (!type.empty() && type.back() == ' ') type.remove_suffix(1);
   s.Combo1 = std::string(type);
-  s.CurrentRecordNumber = recordNumberOfLine(nameCell);
+  s.CurrentRecordNumber = RecipeIndexLine::recordNumber(nameCell);
   s.FoundRecipeName = std::string(platform::text::trimmed(nameCell));
   s.Combo2 = std::string(nameCell);
   return s;

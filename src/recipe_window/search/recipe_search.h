@@ -56,9 +56,11 @@ class WordSearch {
  public:
   std::string WordSearchKey;  // the last key: upper-cased as typed, blanks kept; " " for View All
 
-  // Command14_Click: searches all 22 name indexes for Text10's text (for the View All key under MsgAnswer -55).
+  // Command14_Click: searches all 22 name indexes for Text10's text (the View All key
+  // under mark::ViewAll).
   SearchResult Search(std::string_view text10);
-  // Command17_Click: MsgAnswer := -55, WordSearchKey := " ", then Search; the window empties Text10 first.
+  // Command17_Click: MsgAnswer := mark::ViewAll, WordSearchKey := " ", then Search; the
+  // window empties Text10 first.
   SearchResult ViewAllRecipes();
 };
 

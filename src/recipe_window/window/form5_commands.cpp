@@ -24,7 +24,6 @@ using platform::setComboText;
 
 namespace {
 constexpr const char* kFirstType = "Appetizers and beverages";
-constexpr int kSearchResult = -333;
 }  // namespace
 
 // ---- buttons -----------------------------------------------------------------
@@ -139,7 +138,7 @@ void Form5::mOV_Click() {
   if (card_.SaveAnswer == 0) card_.SaveAnswer = handOver;
   Combo2->raise();
   card_.enterViewMode();
-  if (card_.SaveAnswer != kSearchResult) openPicker(true);
+  if (card_.SaveAnswer != recipe_card::RecipeCard::SearchResultHandOver) openPicker(true);
   SSPanel3->hide();
   ShowCardState();
   Combo1->raise();

@@ -12,10 +12,10 @@
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/grid/grid.h"
+#include "recipe_card/cookbook_titles.h"
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
-#include "shared/settings_store.h"
 
 using platform::fromCp1252;
 using platform::toCp1252;
@@ -23,7 +23,7 @@ using platform::toCp1252;
 void Form5::LoadCookbookMenu() {
   for (int i = 1; i <= 8; ++i) {
     // The title as stored; an "&" in it is shown, not taken as an access key.
-    QString title = fromCp1252(SettingsStore::readText(settings::CookbookTitle(i)));
+    QString title = fromCp1252(recipe_card::CookbookTitles::title(i));
     title.replace(QLatin1Char('&'), QStringLiteral("&&"));
     mOCB1[i]->setText(QStringLiteral("Cookbook #%1 - ").arg(i) + title);
   }
@@ -47,7 +47,7 @@ bool Form5::askSaveBeforeReplacingCard() {
   if (!card_.hasUnsavedWork()) return true;
   card_.PromptSaveRecipe();
   ShowCardState();
-  return card_.SaveAnswer != platform::Cancel && HINFO1::MsgAnswer != -222;
+  return card_.SaveAnswer != platform::Cancel && HINFO1::MsgAnswer != HINFO1::mark::NameMissing;
 }
 
 void Form5::ResetAfterReload() {
@@ -90,7 +90,7 @@ void Form5::mOCB1_Click(int index) {
   if (!askSaveBeforeReplacingCard()) return;
   // The choice is stored first: a choice that cannot be stored would be
   // read back as the old cookbook by the fresh start.
-  if (!SettingsStore::writeText(settings::RecipeCookbookSetting, " " + std::to_string(index))) {
+  if (!recipe_card::CookbookTitles::writeCurrent(index)) {
     platform::desktop().msgBox(
         QStringLiteral("The cookbook choice could not be saved.  The settings file cannot be written."),
         platform::mb::OKOnly | platform::mb::Exclamation, QStringLiteral("Recipe Files"));
@@ -102,8 +102,8 @@ void Form5::mOCB1_Click(int index) {
 }
 
 void Form5::mOCBTle_Click() {
-  for (int i = 0; i < 8; ++i)
-    Text17[i]->setText(fromCp1252(SettingsStore::readText(settings::CookbookTitle(i + 1))));
+  const auto titles = recipe_card::CookbookTitles::readAll();
+  for (int i = 0; i < 8; ++i) Text17[i]->setText(fromCp1252(titles[i]));
   platform::doEvents();
   SSPanel12->show();
   SSPanel12->raise();
@@ -118,10 +118,9 @@ void Form5::SSCommand3_Click() {
 void Form5::SSCommand4_Click() {
   if (!askSaveBeforeReplacingCard()) return;
   EnableCookbookMenus();
-  bool written = true;
-  for (int i = 0; i < 8; ++i)
-    written = SettingsStore::writeText(settings::CookbookTitle(i + 1), toCp1252(Text17[i]->text())) && written;
-  if (!written) {
+  recipe_card::CookbookTitles::Titles titles;
+  for (int i = 0; i < 8; ++i) titles[i] = toCp1252(Text17[i]->text());
+  if (!recipe_card::CookbookTitles::writeAll(titles)) {
     // The typed titles stay in the open panel.
     platform::desktop().msgBox(
         QStringLiteral("The cookbook titles could not be saved.  The settings file cannot be written."),

@@ -24,6 +24,7 @@
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
+#include "shared/ui/typing_rules.h"
 
 using recipe_card::Box;
 using platform::fromCp1252;
@@ -39,48 +40,6 @@ void info(const char* text, const char* title) {
                              platform::mb::OKOnly | platform::mb::Information,
                              QString::fromLatin1(title));
 }
-
-// The characters Windows-1252 cannot hold never reach a box.
-QString encodable(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (QChar c : text)
-    if (!c.isSurrogate() && platform::canEncodeCp1252(c.unicode())) out += c;
-  return out;
-}
-
-// What typing or pasting may add to a box of at most `limit` bytes: the
-// inserted part is cut to fit; text the box held before is never cut.
-// `cost` gives a character's bytes in the file.
-QString limitEdit(const QString& before, const QString& after, int limit, int* caret,
-                  const std::function<int(QChar)>& cost) {
-  auto bytes = [&](const QString& s) {
-    int n = 0;
-    for (QChar c : s) n += cost(c);
-    return n;
-  };
-  if (bytes(after) <= limit || after.size() <= before.size()) return after;
-  int p = 0;
-  while (p < before.size() && p < after.size() && before[p] == after[p]) ++p;
-  int s = 0;
-  while (s < before.size() - p && s < after.size() - p &&
-         before[before.size() - 1 - s] == after[after.size() - 1 - s])
-    ++s;
-  const QString inserted = after.mid(p, after.size() - p - s);
-  int room = limit - bytes(after.left(p)) - bytes(after.right(s));
-  QString kept;
-  for (QChar c : inserted) {
-    if (cost(c) > room) break;
-    room -= cost(c);
-    kept += c;
-  }
-  if (caret) *caret = p + kept.size();
-  return after.left(p) + kept + after.right(s);
-}
-
-int one(QChar) { return 1; }
-// A line break of the directions is CR LF in the record.
-int directionsCost(QChar c) { return c == QLatin1Char('\n') ? 2 : 1; }
 
 }  // namespace
 
@@ -104,10 +63,10 @@ void Form5::connectCard() {
     };
   };
   for (int i = 0; i < recipe_card::kLines; ++i) {
-    for (const auto& entry : {std::pair{Text1[i], Box::Text1}, std::pair{Text4[i], Box::Text4},
-                              std::pair{Text5[i], Box::Text5}}) {
-      QLineEdit* box = entry.first;
-      const Box which = entry.second;
+    for (const auto& boxAndKind : {std::pair{Text1[i], Box::Text1}, std::pair{Text4[i], Box::Text4},
+                                   std::pair{Text5[i], Box::Text5}}) {
+      QLineEdit* box = boxAndKind.first;
+      const Box which = boxAndKind.second;
       mark(box, which, i);
       connect(box, &QLineEdit::textEdited, this, [this, box, which, i](const QString& typed) {
         oneLineEdited(box, which, i, typed);
@@ -119,10 +78,10 @@ void Form5::connectCard() {
                                     .mouseDown = [this, i](int) { Text4_Click(i); }});
     platform::hookEvents(Text5[i], {.keyDown = keyDown([this, i](int code) { Text5_KeyDown(i, code); })});
   }
-  for (const auto& entry : {std::pair{Text8, Box::Text8}, std::pair{Text3, Box::Text3},
-                            std::pair{Text7, Box::Text7}, std::pair{Text6, Box::Text6}}) {
-    QLineEdit* box = entry.first;
-    const Box which = entry.second;
+  for (const auto& boxAndKind : {std::pair{Text8, Box::Text8}, std::pair{Text3, Box::Text3},
+                                 std::pair{Text7, Box::Text7}, std::pair{Text6, Box::Text6}}) {
+    QLineEdit* box = boxAndKind.first;
+    const Box which = boxAndKind.second;
     mark(box, which, 0);
     connect(box, &QLineEdit::textEdited, this,
             [this, box, which](const QString& typed) { oneLineEdited(box, which, 0, typed); });
@@ -202,22 +161,9 @@ void Form5::connectCard() {
   connect(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
   connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
   // The new name takes 40 characters from typing or pasting.
-  connect(Text16, &QLineEdit::textEdited, this, [this](const QString& typed) {
-    const QString before = Text16->property("typedBefore").toString();
-    int caret = Text16->cursorPosition();
-    const QString kept = limitEdit(before, encodable(typed), 40, &caret, one);
-    if (kept != typed) {
-      const QSignalBlocker block(Text16);
-      Text16->setText(kept);
-      Text16->setCursorPosition(std::min(caret, static_cast<int>(kept.size())));
-    }
-    Text16->setProperty("typedBefore", kept);
-    Text16_Change();
-  });
-  connect(Text16, &QLineEdit::textChanged, this, [this](const QString& now) {
-    Text16->setProperty("typedBefore", now);
-    Text16_Change();
-  });
+  typing_rules::install(Text16, 40);
+  connect(Text16, &QLineEdit::textEdited, this, [this] { Text16_Change(); });
+  connect(Text16, &QLineEdit::textChanged, this, [this] { Text16_Change(); });
 
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old, QWidget* now) { cardFocusChanged(old, now); });
@@ -525,9 +471,9 @@ void Form5::oneLineEdited(QLineEdit* box, Box which, int index, const QString& t
     default: limit = 0; break;  // the yield unit is cut when stored
   }
   int caret = box->cursorPosition();
-  QString text = encodable(typed);
+  QString text = typing_rules::encodable(typed);
   caret -= typed.size() - text.size();
-  if (limit > 0) text = limitEdit(before, text, static_cast<int>(limit), &caret, one);
+  if (limit > 0) text = typing_rules::limitEdit(before, text, static_cast<int>(limit), &caret);
   const recipe_card::RecipeCard::Edit e = card_.editBox(which, index, toCp1252(text));
   const QString kept = fromCp1252(e.text);
   caret -= text.size() - kept.size();
@@ -549,10 +495,11 @@ void Form5::directionsEdited() {
   if (!card_.commandChosen()) {
     text = before;
   } else {
-    text = encodable(typed);
+    text = typing_rules::encodable(typed);
     caret -= typed.size() - text.size();
-    text = limitEdit(before, text, static_cast<int>(recipe_card::limits::Directions), &caret,
-                     directionsCost);
+    // A line break of the directions is CR LF in the record.
+    text = typing_rules::limitEdit(before, text, static_cast<int>(recipe_card::limits::Directions),
+                                   &caret, typing_rules::lineBreakAsTwo);
   }
   if (text != typed) {
     const QSignalBlocker block(Text2);

@@ -15,8 +15,6 @@ using platform::fromCp1252;
 
 namespace {
 
-constexpr int kNameMissing = -222;  // the Save command refused a nameless recipe
-
 // Importfrm shown modal; it answers in ImportMode and ExchangeFilePath.
 void showImportfrm(Form5& window) {
   Importfrm dialog(&window);
@@ -41,7 +39,7 @@ void Form5::mOIm_Click() {
   if (card_.hasUnsavedWork()) {
     card_.PromptSaveRecipe();
     ShowCardState();
-    if (card_.SaveAnswer == platform::Cancel || HINFO1::MsgAnswer == kNameMissing) {
+    if (card_.SaveAnswer == platform::Cancel || HINFO1::MsgAnswer == HINFO1::mark::NameMissing) {
       SavingForImport = 0;
       return;
     }

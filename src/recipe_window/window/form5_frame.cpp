@@ -25,11 +25,11 @@
 #include "platform/grid/grid.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "platform/units.h"
+#include "recipe_card/cookbook_titles.h"
 #include "recipe_card/old_conversion.h"
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
-#include "shared/settings_store.h"
 #include "platform/text_rules.h"
 #include "shared/ui/main_background.h"
 #include "shared/ui/section_frame.h"
@@ -40,7 +40,6 @@ using platform::fromCp1252;
 namespace {
 int32_t twipsOf(int px) { return platform::pixelsToTwips(px); }
 int pixelsOf(double tw) { return platform::twipsToPixels(static_cast<int32_t>(std::lround(tw))); }
-constexpr int kNameMissing = -222;
 }  // namespace
 
 Form5::~Form5() = default;
@@ -62,12 +61,9 @@ void Form5::Form_Load() {
 
   printLoadSteps();
 
-  // The cookbook of record 1 (" 3"); a value no cookbook has falls back to
-  // the first, so no file of a cookbook 0 or 9 is ever made.
-  const double stored = platform::text::leadingNumber(SettingsStore::readText(settings::RecipeCookbookSetting));
-  HINFO1::CurrentCookbook = stored >= 1 && stored < 9 ? static_cast<int16_t>(stored) : 1;
-  for (int i = 1; i <= 8; ++i)
-    CookbookTitleTable[i] = std::string(platform::text::trimmed(SettingsStore::readText(settings::CookbookTitle(i))));
+  HINFO1::CurrentCookbook = static_cast<int16_t>(recipe_card::CookbookTitles::readCurrent());
+  const auto titles = recipe_card::CookbookTitles::readAll();
+  for (int i = 1; i <= 8; ++i) CookbookTitleTable[i] = std::string(platform::text::trimmed(titles[i - 1]));
   for (int i = 1; i <= 8; ++i) mOCB1[i]->setChecked(false);
   mOCB1[HINFO1::CurrentCookbook]->setChecked(true);
   setWindowTitle(captionText());
@@ -171,7 +167,8 @@ void Form5::mOe_Click() {
     card_.PromptSaveRecipe();
     ShowCardState();
   }
-  if (HINFO1::MsgAnswer == kNameMissing || card_.SaveAnswer == platform::Cancel) return;
+  if (HINFO1::MsgAnswer == HINFO1::mark::NameMissing || card_.SaveAnswer == platform::Cancel)
+    return;
   HINFO1::MsgAnswer = 0;
   if (colors.PanelColorChanged == 1) {
     AskSaveWindowColors();
@@ -218,7 +215,8 @@ void Form5::Form_KeyPress(int& keyAscii) {
     card_.PromptSaveRecipe();
     ShowCardState();
   }
-  if (card_.SaveAnswer == platform::Cancel || HINFO1::MsgAnswer == kNameMissing) return;
+  if (card_.SaveAnswer == platform::Cancel || HINFO1::MsgAnswer == HINFO1::mark::NameMissing)
+    return;
   Form_Unload();
 }
 

@@ -24,6 +24,7 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
 #include "shared/ui/section_frame.h"
+#include "shared/ui/typing_rules.h"
 #include "shared/window_colors.h"
 
 using platform::CaptionPanel;
@@ -367,22 +368,7 @@ void Form5::buildCardOverlays() {
   connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
   // The title boxes take 30 characters from typing; a longer stored title
   // is shown whole.
-  for (QLineEdit* t : Text17) {
-    connect(t, &QLineEdit::textEdited, this, [t](const QString& typed) {
-      const QString before = t->property("typedBefore").toString();
-      bool ok = true;
-      const std::string bytes = platform::toCp1252(typed, &ok);
-      if ((!ok || bytes.size() > 30) && typed.size() > before.size()) {
-        const int caret = t->cursorPosition() - (typed.size() - before.size());
-        t->setText(before);
-        t->setCursorPosition(std::max(0, caret));
-        return;
-      }
-      t->setProperty("typedBefore", typed);
-    });
-    connect(t, &QLineEdit::textChanged, this,
-            [t](const QString& now) { t->setProperty("typedBefore", now); });
-  }
+  for (QLineEdit* t : Text17) typing_rules::install(t, 30);
 }
 
 void Form5::buildSearchPanels() {

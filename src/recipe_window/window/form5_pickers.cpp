@@ -31,11 +31,6 @@ using platform::fromCp1252;
 using platform::setComboText;
 using platform::toCp1252;
 
-namespace {
-constexpr int kNameMissing = -222;
-constexpr int kSearchResult = -333;
-}  // namespace
-
 bool Form5::saveQuestionLetsGoOn(SaveOutcome* saved) {
   SaveOutcome outcome = SaveOutcome::NotAsked;
   card_.SaveAnswer = 0;
@@ -94,7 +89,8 @@ void Form5::Combo1_Click() {
   // handler for it): nothing is left to do.
   if (saved == SaveOutcome::Saved) return;
   // The save asked for was refused or failed: the previous type stays.
-  if (saved == SaveOutcome::Refused || (HINFO1::MsgAnswer == kNameMissing && card_.SaveAnswer == platform::Yes))
+  if (saved == SaveOutcome::Refused ||
+      (HINFO1::MsgAnswer == HINFO1::mark::NameMissing && card_.SaveAnswer == platform::Yes))
     return;
   if (card_.SaveAnswer == platform::Yes || card_.SaveAnswer == platform::No) ClearCard();
   if (card_.SaveAnswer == platform::Cancel) {
@@ -151,7 +147,7 @@ void Form5::Combo1_KeyUp(int) {
 
 void Form5::Combo2_Click() {
   ConvertOldDatabase();
-  const bool searchResult = card_.SaveAnswer == kSearchResult;
+  const bool searchResult = card_.SaveAnswer == recipe_card::RecipeCard::SearchResultHandOver;
   std::string chosen = toCp1252(Combo2->text());
   if (!searchResult) {
     card_.SaveAnswer = 0;
@@ -210,9 +206,11 @@ void Form5::Combo2_GotFocus() {
   CloseSearchOptions();
   if (Combo2->listCount() == 0) return ReportNoRecipesOfType(card_.boxes.Combo1);
   Combo2->line()->setCursorPosition(std::min<int>(1, Combo2->text().size()));
-  const bool refused = HINFO1::MsgAnswer == kNameMissing;
+  const bool refused = HINFO1::MsgAnswer == HINFO1::mark::NameMissing;
   if (!refused) {
-    if (card_.commands.Command1 && card_.SaveAnswer != kSearchResult) openPicker(true);
+    if (card_.commands.Command1 &&
+        card_.SaveAnswer != recipe_card::RecipeCard::SearchResultHandOver)
+      openPicker(true);
     if (card_.hasUnsavedWork()) {
       SaveOutcome saved = SaveOutcome::NotAsked;
       card_.PromptSaveRecipe(&saved);
@@ -233,7 +231,7 @@ void Form5::Combo2_GotFocus() {
   HideMeasureLists();
   // The picker stays behind the name box that Create shows in its place.
   Combo2->raise();
-  if (card_.mode() == CardMode::Create || HINFO1::MsgAnswer == kNameMissing) {
+  if (card_.mode() == CardMode::Create || HINFO1::MsgAnswer == HINFO1::mark::NameMissing) {
     HINFO1::MsgAnswer = 0;
   }
   card_.setHighlighted(Box::Text8, 0, false);

@@ -11,7 +11,6 @@
 #include "shared/print_panel/print_preview_panel.h"
 
 namespace {
-constexpr double kLoadingMarker = print_panel::kLoadingMarker;
 constexpr int16_t kAdditionalShown = 88;
 }  // namespace
 
@@ -23,7 +22,7 @@ void Form5::selectLayoutOption(int index) {
 }
 
 void Form5::SSOption83_Click(int index) {
-  if (HINFO1::MsgAnswer == kLoadingMarker) return;
+  if (HINFO1::MsgAnswer == HINFO1::mark::Loading) return;
   PrintLayout = static_cast<int16_t>(index + 1);
   SSPanel80->SSCommand80[4]->setEnabled(PrintLayout >= 3);
   if (SelectedRecipesMode != 0)
@@ -65,7 +64,7 @@ void Form5::SelectAdditionalRecipes() {
 }
 
 void Form5::SSCommand5_Click() {
-  HINFO1::MsgAnswer = kLoadingMarker;
+  HINFO1::MsgAnswer = HINFO1::mark::Loading;
   for (QRadioButton* o : SSOption83) {
     o->setEnabled(false);
     o->setAutoExclusive(false);

@@ -30,6 +30,7 @@
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 #include "platform/text_rules.h"
+#include "shared/ui/typing_rules.h"
 
 using platform::fromCp1252;
 using platform::toCp1252;
@@ -38,19 +39,6 @@ namespace rs = recipe_search;
 namespace {
 
 constexpr int kTermWidth = 35;      // an ingredient's width
-
-// Typed characters that Windows-1252 cannot hold are refused.
-void refuseUnencodable(QLineEdit* box) {
-  QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-    bool ok = true;
-    (void)platform::toCp1252(text, &ok);
-    if (ok) return;
-    QString kept;
-    for (const char32_t ch : text.toUcs4())
-      if (platform::canEncodeCp1252(ch)) kept += QString::fromUcs4(&ch, 1);
-    box->setText(kept);
-  });
-}
 
 }  // namespace
 
@@ -80,7 +68,7 @@ void Form5::connectSearchPanels() {
 
   // The word box: Enter is swallowed as it goes down and searches as it
   // comes up, once however long it is held.
-  refuseUnencodable(Text10);
+  typing_rules::install(Text10, 0);
   platform::hookEvents(Text10, {.keyDown = [](int code) { return code == platform::key::Return; },
                                 .keyUp =
                                     [this](int code) {
@@ -92,8 +80,7 @@ void Form5::connectSearchPanels() {
   // The term boxes. Enter anywhere in the ingredient panel runs the search
   // by type through the window's key handling, so a box only swallows it.
   for (QLineEdit* box : {Text12, Text13, Text14}) {
-    box->setMaxLength(kTermWidth);
-    refuseUnencodable(box);
+    typing_rules::install(box, kTermWidth);
     platform::hookEvents(box, {.keyDown = [](int code) { return code == platform::key::Return; },
                                .gotFocus =
                                    [this, box] {
@@ -305,7 +292,7 @@ void Form5::showSearchResult(const rs::SearchResult& result, platform::Grid* gri
 // ---- the word search -------------------------------------------------------------
 
 void Form5::Command14_Click() {
-  if (HINFO1::MsgAnswer != -55 && Text10->text().isEmpty()) return;
+  if (HINFO1::MsgAnswer != HINFO1::mark::ViewAll && Text10->text().isEmpty()) return;
   mOChange->setEnabled(false);
   const rs::SearchResult result = wordSearch_.Search(toCp1252(Text10->text()));
   if (result.outcome == rs::Outcome::NotRun) return;

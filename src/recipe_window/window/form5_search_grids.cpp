@@ -23,8 +23,6 @@ using platform::Grid;
 
 namespace {
 
-constexpr int kSearchResultHandOver = -333;  // SaveAnswer while a result goes to the recipe picker
-
 void setupResultGrid(Grid* g, const char* const header[2]) {
   g->setRows(2);
   g->setRow(0);
@@ -213,7 +211,7 @@ void Form5::viewSelectedResult(Grid* grid, QWidget* panel) {
   // The recipe picker's load of a search result: the chosen record onto the
   // card, and the picker's own line of that recipe (the record number at the
   // line's end tells recipes of one name apart).
-  card_.SaveAnswer = kSearchResultHandOver;
+  card_.SaveAnswer = recipe_card::RecipeCard::SearchResultHandOver;
   card_.CurrentRecordNumber = chosen.CurrentRecordNumber;
   card_.showRecipe(chosen.Combo2);
   for (size_t i = 0; i < card_.List1.size(); ++i) {

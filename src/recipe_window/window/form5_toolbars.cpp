@@ -6,9 +6,6 @@
 
 #include "platform/desktop.h"
 #include "platform/events.h"
-#include "platform/file_io.h"
-#include "platform/program_folder.h"
-#include "shared/record_codec.h"
 #include "platform/grid/grid.h"
 #include "recipe_card/old_conversion.h"
 #include "recipe_card/recipe_files.h"
@@ -16,34 +13,13 @@
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 
-namespace {
-// A name index of the current cookbook holds a record with any text; a
-// blank record left by a deletion counts.
-bool indexHoldsText(const char* type) {
-  const std::string path = platform::programFile(
-      recipe_card::recipeIndexFileName(type, recipe_card::currentCookbookNumber()));
-  if (path.empty()) return false;
-  const auto bytes = platform::readWholeFile(path);
-  if (!bytes) return false;
-  for (size_t at = 0; at < bytes->size(); at += recipe_card::kIndexRecordLength) {
-    const std::string_view record = std::string_view(*bytes).substr(at, recipe_card::kIndexRecordLength);
-    if (!records::decodeCountedString(record).empty()) return true;
-  }
-  return false;
-}
-}  // namespace
 
 void Form5::mU_Click() {
   mUB->setEnabled(false);
   // Without the backup utility neither item can do anything.
   mUR->setEnabled(static_cast<bool>(backupUtility_));
   if (!backupUtility_) return;
-  for (const char* type : recipe_card::RecipeTypeList) {
-    if (indexHoldsText(type)) {
-      mUB->setEnabled(true);
-      return;
-    }
-  }
+  mUB->setEnabled(recipe_card::cookbookHasRecipeNames(recipe_card::currentCookbookNumber()));
 }
 
 void Form5::mUB_Click() {

@@ -54,8 +54,6 @@ struct PrintPanelValues {
 const PrintPanelValues* printPanelValues(SectionId w);
 
 inline constexpr int kPrintPanelHelpTopic = 1014;
-// MsgAnswer while a window's load selects its stored options.
-inline constexpr double kLoadingMarker = -899;
 
 inline constexpr const char* kCopiedMessage = "Current Page has been copied to the Windows Clipboard.";
 inline constexpr const char* kCopyFailedMessage =

@@ -216,7 +216,7 @@ void PrintPreviewPanel::loadSteps(QWidget* fontSource, int32_t panelColor) {
   if (values_.sizeAtLoad) HINFO1::PrintFontSize = std::string(values_.sizeAtLoad);
 
   // A stored value other than 0 or 1 shows no guide lines.
-  HINFO1::MsgAnswer = kLoadingMarker;
+  HINFO1::MsgAnswer = HINFO1::mark::Loading;
   const double stored = platform::text::leadingNumber(SettingsStore::readText(values_.guideLinesRecord));
   const int index = stored == 1 ? 1 : 0;
   SSOption82[static_cast<size_t>(index)]->setChecked(true);
@@ -412,7 +412,7 @@ void PrintPreviewPanel::SSCommand2_Click() {
 
 void PrintPreviewPanel::SSOption82_Click(int index) {
   VSPrinter1->setGuideLines(index == 1 ? 1 : 0);
-  if (HINFO1::MsgAnswer == kLoadingMarker) {
+  if (HINFO1::MsgAnswer == HINFO1::mark::Loading) {
     HINFO1::MsgAnswer = 0;
     return;
   }

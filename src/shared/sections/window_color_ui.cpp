@@ -190,8 +190,8 @@ void WindowColors::LoadWindowColors() {
 
   if (values_.gridBackgroundRecord && gridBackground) {
     const auto stored = SettingsStore::tryReadText(*values_.gridBackgroundRecord);
-    const std::string text = std::string(platform::text::trimmedRight(stored.value_or(std::string())));
-    const auto bg = wc::readGridBackground(text);
+    const std::string storedText = std::string(platform::text::trimmedRight(stored.value_or(std::string())));
+    const auto bg = wc::readGridBackground(storedText);
     const int32_t sample = gridSample ? gridSample.color() : gridBackground.current();
     switch (bg.kind) {
       case wc::GridBackground::Picture: {
@@ -200,7 +200,7 @@ void WindowColors::LoadWindowColors() {
         if (showGridPicture && !path.empty() && platform::fileExists(path)) showGridPicture(path);
         break;
       }
-      case wc::GridBackground::NoPicture: state_.GridBackgroundValue = text; break;
+      case wc::GridBackground::NoPicture: state_.GridBackgroundValue = storedText; break;
       case wc::GridBackground::Default:
       case wc::GridBackground::Unusable:
         gridBackground.apply(sample);

@@ -15,7 +15,7 @@ namespace {
 // Records the events in the order the component raised them, with the state
 // an event handler would read at that moment.
 struct Recorder final : SpellEvents {
-  explicit Recorder(SpellComponent& c) : c(c) { c.setEvents(this); }
+  explicit Recorder(SpellComponent& component) : c(component) { c.setEvents(this); }
   void badWordFound() override {
     log.push_back("bad " + std::to_string(c.badWordStart()) + "+" +
                   std::to_string(c.badWordLength()));

@@ -10,7 +10,7 @@ namespace {
 using recipe_print::AdditionalRecipeSlots;
 
 std::string indexRecord(const std::string& text) {
-  return *records::encodeCountedString(text, 60) + std::string(60 - 2 - text.size(), '\0');
+  return *records::CountedStringRecord::encode(text, 60) + std::string(60 - 2 - text.size(), '\0');
 }
 
 TEST(AdditionalRecipeSlots, TheListHoldsTheNonBlankIndexLinesInOrder) {

@@ -44,8 +44,9 @@ std::vector<Row> named(const std::vector<ResultRow>& rows) {
   std::vector<Row> out;
   for (const auto& r : rows) {
     // Every row's number is the one its unaltered line carries.
-    EXPECT_EQ(r.recordNumber, recipe_card::recordNumberOfLine(r.line)) << r.line;
-    out.push_back({std::string(r.type), recipe_card::nameOfLine(r.line), r.recordNumber});
+    EXPECT_EQ(r.recordNumber, recipe_card::RecipeIndexLine::recordNumber(r.line)) << r.line;
+    out.push_back(
+        {std::string(r.type), recipe_card::RecipeIndexLine::name(r.line), r.recordNumber});
   }
   return out;
 }
@@ -96,8 +97,8 @@ class SearchTest : public ::testing::Test {
     ASSERT_TRUE(data && data->writeRecord(13, RecipeRecord::deleted()));
     const std::string soups = folder.file("Soupnfil.db1");
     auto lines = *recipe_card::RecipeIndexFile::readLines(soups);
-    lines.push_back(recipe_card::formIndexLine("Egg Ghost Soup", 0));
-    lines.push_back(recipe_card::formIndexLine("Egg Far Away Soup", 500));
+    lines.push_back(recipe_card::RecipeIndexLine::form("Egg Ghost Soup", 0));
+    lines.push_back(recipe_card::RecipeIndexLine::form("Egg Far Away Soup", 500));
     ASSERT_TRUE(recipe_card::RewriteIndexFile(soups, lines));
     desktop.clearCalls();
   }
@@ -172,7 +173,7 @@ TEST_F(SearchTest, ViewAllListsEveryRecipeOnceAndItsMarkLastsOneSearch) {
   EXPECT_EQ(HINFO1::MsgAnswer, 0);
 
   // The rows keep the index lines exactly as stored, leading blanks included.
-  EXPECT_EQ(all.rows[0].line, recipe_card::formIndexLine("   Egg Nog", 2));
+  EXPECT_EQ(all.rows[0].line, recipe_card::RecipeIndexLine::form("   Egg Nog", 2));
 
   // Afterwards an empty box does nothing again, and the last key stays.
   const SearchResult none = search.Search("");
@@ -432,7 +433,7 @@ TEST_F(SearchTest, TheChosenRowOpensItsOwnRecord) {
 }
 
 TEST(ResultGridText, ScrollTipAndRowCount) {
-  const std::string line = recipe_card::formIndexLine("Deviled Eggs", 7);
+  const std::string line = recipe_card::RecipeIndexLine::form("Deviled Eggs", 7);
   EXPECT_EQ(ScrollTipText(7, line), " Row 7: Deviled Eggs" + std::string(23, ' ') + " ");
   EXPECT_EQ(GridRows(0), 2);
   EXPECT_EQ(GridRows(1), 2);

@@ -31,7 +31,7 @@ class CalculatorTest : public ::testing::Test {
   // A recipe shown in View mode, as loading it leaves the card.
   void showRecipe(const std::string& yield, const std::string& unit = "Servings") {
     card.enterViewMode();
-    card.boxes.Combo2 = formIndexLine("Stew", 1);
+    card.boxes.Combo2 = RecipeIndexLine::form("Stew", 1);
     card.boxes.Text6 = yield;
     card.boxes.Combo4 = unit;
     card.CurrentRecordNumber = 1;
@@ -390,7 +390,7 @@ TEST_F(CalculatorTest, SaveAfterACalculationRewritesTheShownRecipeInPlace) {
                   .recipe(type, "Barley Soup", 1, other)
                   .recipe(type, "Beef Stew", 2, stew)
                   .write());
-  const std::string index = indexFile({formIndexLine("Barley Soup", 1), formIndexLine("Beef Stew", 2)});
+  const std::string index = indexFile({RecipeIndexLine::form("Barley Soup", 1), RecipeIndexLine::form("Beef Stew", 2)});
 
   card.boxes.Combo1 = type;
   card.SelectedRecipeType = type;

@@ -52,7 +52,7 @@ TEST(PrintFontWidth, ColumnsLineUpInAProportionalFont) {
   EXPECT_GT(width("a "), width("a"));  // a trailing blank has its width
 
   recipe_card::CardBoxes b;
-  b.Combo2 = recipe_card::formIndexLine("Test", 1);
+  b.Combo2 = recipe_card::RecipeIndexLine::form("Test", 1);
   b.Text1[0] = "1 1/2";
   b.Text4[0] = "Tbsp.";
   b.Text5[0] = "WWWWWWWWWWWWWWWWW";

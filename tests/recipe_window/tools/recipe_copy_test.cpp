@@ -27,7 +27,7 @@ const std::string kHead =
 CardBoxes carrotCake() {
   CardBoxes b;
   b.Combo1 = "Cakes, frostings, and fillings  ";
-  b.Combo2 = formIndexLine("Carrot Cake", 7);
+  b.Combo2 = RecipeIndexLine::form("Carrot Cake", 7);
   b.Text1[0] = "1 1/2 ";
   b.Text4[0] = "cups";
   b.Text5[0] = "flour  ";
@@ -85,7 +85,7 @@ TEST(RecipeCopyText, RowsComeInPairsOfLeftAndRightLines) {
 TEST(RecipeCopyText, EmptyCardAndOptionalBlocks) {
   CardBoxes b;
   b.Combo1 = "Breads";
-  b.Combo2 = formIndexLine("Rye", 3);
+  b.Combo2 = RecipeIndexLine::form("Rye", 3);
   b.Combo4 = "Loaves";  // a unit without a yield gives no serving block
   const std::string head = "Type: Breads\n\rRecipe: Rye\n\rIngredients:\r\n";
   EXPECT_EQ(RecipeClipboardText(b, 1, kFixed),
@@ -110,7 +110,7 @@ TEST(RecipeCopyText, LongNamesWidenTheIngredientColumn) {
   const std::string name41 = "Grandmother's Famous Chocolate Layer Cake";
   ASSERT_EQ(name41.size(), 41u);
   b.Combo1 = "Cakes, frostings, and fillings";
-  b.Combo2 = formIndexLine(name41, 12345);
+  b.Combo2 = RecipeIndexLine::form(name41, 12345);
   const std::string long35 = "unsweetened dark chocolate, chopped";
   ASSERT_EQ(long35.size(), 35u);
   b.Text1[0] = "4";
@@ -136,7 +136,7 @@ TEST(RecipeCopyText, ColumnsFollowWidthsNotCharacterCounts) {
     return w;
   };
   CardBoxes b;
-  b.Combo2 = formIndexLine("Test", 1);
+  b.Combo2 = RecipeIndexLine::form("Test", 1);
   b.Text5[0] = "WWWWWWWWWW";              // 10 characters, 20 wide
   b.Text5[1] = "iiiiiiiiiiiiiiiiiiiiii";  // 22 characters, 11 wide
   const std::string text = RecipeClipboardText(b, 2, proportional);

@@ -57,7 +57,7 @@ void typeNewYield(Form5& f, const char* keys) {
 TEST(Form5Calculator, ScalesTheShownRecipeAndSavesItInPlace) {
   Form5Fixture fx;
   auto& f = fx.open();
-  const std::string other = recipe_card::formIndexLine("Banana Bread", 1);
+  const std::string other = recipe_card::RecipeIndexLine::form("Banana Bread", 1);
   const std::string line = storeRecipe(fx, kType, "Corn Bread", 2, sampleBread(), {other});
   viewRecipe(f, kType, line);
   const std::string indexBefore = fx.folder.bytes("Breanfil.db1");

@@ -170,7 +170,7 @@ TEST_F(CardWindow, CreateTypeSaveThenViewModifyAndSaveInPlace) {
   expected.YieldUnit = "Casserole(s";
   expected.SlotMarker = "Full1";
   EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), expected.encode());
-  EXPECT_EQ(fx.folder.bytes("Appenfil.db1"), indexRecord(formIndexLine("Lemon Tart", 1)));
+  EXPECT_EQ(fx.folder.bytes("Appenfil.db1"), indexRecord(RecipeIndexLine::form("Lemon Tart", 1)));
   // Still in Create mode with an empty card, ready for the next recipe.
   EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Create Recipe"));
   EXPECT_FALSE(f.Command1->isEnabled());
@@ -274,7 +274,7 @@ TEST_F(CardWindow, SaveQuestionOnRecipeChangeAndExit) {
   fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
   f.Combo2_Click();
   EXPECT_EQ(text(f.Text5[0]), QStringLiteral("goat cheese"));
-  EXPECT_EQ(f.Combo2->text().toStdString(), formIndexLine("Cheese ball", 1));
+  EXPECT_EQ(f.Combo2->text().toStdString(), RecipeIndexLine::form("Cheese ball", 1));
 
   // Yes: saved, and the line chosen before the question is found again and shown.
   f.Combo2->setListIndex(1);
@@ -351,7 +351,8 @@ TEST_F(CardWindow, DeleteTakesTheShownRecipesOwnLineAndFreesItsRecord) {
   EXPECT_EQ(del.buttons, platform::mb::YesNoCancel | platform::mb::Question | platform::mb::DefaultButton2);
   EXPECT_EQ(del.title, QStringLiteral("Delete Recipe"));
   EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 0, 2045), std::string(2040, ' ') + "**** ");
-  EXPECT_EQ(indexLines("Appenfil.db1"), std::vector<std::string>{formIndexLine("Cheese ball", 1)});
+  EXPECT_EQ(indexLines("Appenfil.db1"),
+            std::vector<std::string>{RecipeIndexLine::form("Cheese ball", 1)});
   EXPECT_EQ(f.Combo2->listCount(), 1);
   EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
   EXPECT_EQ(f.toolbars().statusText(), f.windowTitle());
@@ -370,7 +371,8 @@ TEST_F(CardWindow, DeleteTakesTheShownRecipesOwnLineAndFreesItsRecord) {
   click(f.Command6);
   EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 2040, 5), "Full1");
   EXPECT_EQ(indexLines("Appenfil.db1"),
-            (std::vector<std::string>{formIndexLine("Cheese ball", 1), formIndexLine("Salsa", 2)}));
+            (std::vector<std::string>{RecipeIndexLine::form("Cheese ball", 1),
+                                      RecipeIndexLine::form("Salsa", 2)}));
 }
 
 TEST_F(CardWindow, DeleteOfARecipeWhoseLineIsGoneWritesNothing) {
@@ -378,7 +380,7 @@ TEST_F(CardWindow, DeleteOfARecipeWhoseLineIsGoneWritesNothing) {
   auto& f = open();
   view();
   pickRecipe(f, 1);
-  f.card().List1 = {formIndexLine("Cheese ball", 1)};  // the names changed meanwhile
+  f.card().List1 = {RecipeIndexLine::form("Cheese ball", 1)};  // the names changed meanwhile
   const std::string data = fx.folder.bytes("Recipe2.db1");
   const std::string index = fx.folder.bytes("Appenfil.db1");
   fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("delete this Recipe"))
@@ -420,20 +422,21 @@ TEST_F(CardWindow, RenameChangesTheIndexLineOnly) {
   const std::string data = fx.folder.bytes("Recipe2.db1");
   click(f.Command23);
   EXPECT_EQ(indexLines("Appenfil.db1"),
-            (std::vector<std::string>{formIndexLine("Artichoke dip", 2), formIndexLine("Cheese ball", 1)}));
+            (std::vector<std::string>{RecipeIndexLine::form("Artichoke dip", 2),
+                                      RecipeIndexLine::form("Cheese ball", 1)}));
   EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
   EXPECT_FALSE(f.SSPanel10->isVisible());
   EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
   EXPECT_TRUE(text(f.Text5[0]).isEmpty());
   EXPECT_TRUE(f.Combo2->list()->isVisible());
-  EXPECT_EQ(f.Combo2->listItem(0).toStdString(), formIndexLine("Artichoke dip", 2));
+  EXPECT_EQ(f.Combo2->listItem(0).toStdString(), RecipeIndexLine::form("Artichoke dip", 2));
   EXPECT_TRUE(f.Command3->isEnabled() && f.Combo1->isEnabled() && f.mO->isEnabled());
   EXPECT_TRUE(f.mOCB->isEnabled());
 
   // Refused when the recipe's line cannot be found: nothing is written.
   pickRecipe(f, 1);  // "Cheese ball"
   f.mOChange_Click();
-  f.card().List1 = {formIndexLine("Artichoke dip", 2)};
+  f.card().List1 = {RecipeIndexLine::form("Artichoke dip", 2)};
   typeInto(f.Text16, QStringLiteral("Ball"));
   const std::string index = fx.folder.bytes("Appenfil.db1");
   fx.desktop.answerMsgBox(platform::OK, QStringLiteral("was not found"));
@@ -453,7 +456,7 @@ TEST_F(CardWindow, RenameChangesTheIndexLineOnly) {
 TEST_F(CardWindow, AnIndexLineThatReadsNoRecipeShowsAnEmptyCard) {
   fileTwoRecipes();
   ASSERT_TRUE(
-      CookbookBuilder().indexLines(kAppetizers, {formIndexLine("Ghost", 7), formIndexLine("Dip", 2)}).write());
+      CookbookBuilder().indexLines(kAppetizers, {RecipeIndexLine::form("Ghost", 7), RecipeIndexLine::form("Dip", 2)}).write());
   auto& f = open();
   view();
   pickRecipe(f, 0);

@@ -107,7 +107,7 @@ TEST(Form5Exchange, ExportThenImportGivesBackTheSameCard) {
   ExchangeFixture fx;
   auto& f = fx.open();
   const std::string line = storeRecipe(fx, kType, "Apple Pie", 3, applePie(),
-                                       {recipe_card::formIndexLine("Cherry Pie", 1)});
+                                       {recipe_card::RecipeIndexLine::form("Cherry Pie", 1)});
   viewRecipe(f, kType, line);
   const recipe_card::CardBoxes shown = f.card().boxes;
   const auto raw = f.card().RawAmounts;
@@ -132,7 +132,7 @@ TEST(Form5Exchange, ExportThenImportGivesBackTheSameCard) {
   EXPECT_EQ(written->rfind("\"Pastry and Pies\"\r\n\"Apple Pie\"\r\n\"2.5\"\r\n\"cups\"\r\n", 0), 0u);
   EXPECT_NE(written->find("\"Say `when`.\r\nBake at 425 ` until golden.\"\r\n\"425\"\r\n"),
             std::string::npos);
-  EXPECT_EQ(quoted::decode(*written).size(), 67u);
+  EXPECT_EQ(QuotedLineFile::decode(*written).size(), 67u);
   // The card still shows its double quotes.
   EXPECT_EQ(f.card().boxes.Text2, applePie().record().Directions);
 
@@ -176,8 +176,9 @@ TEST(Form5Exchange, ExportThenImportGivesBackTheSameCard) {
   EXPECT_FALSE(fx.desktop.busyPointer());
   // The type's names, sorted, in the picker and the name list.
   const CardView after = view(f);
-  const QStringList names{QString::fromStdString(recipe_card::formIndexLine("Apple Pie", 3)),
-                          QString::fromStdString(recipe_card::formIndexLine("Cherry Pie", 1))};
+  const QStringList names{
+      QString::fromStdString(recipe_card::RecipeIndexLine::form("Apple Pie", 3)),
+      QString::fromStdString(recipe_card::RecipeIndexLine::form("Cherry Pie", 1))};
   EXPECT_EQ(after.picker, names);
   EXPECT_EQ(after.names, names);
 
@@ -199,7 +200,7 @@ TEST(Form5Exchange, AnOlderFileFillsTheTopSevenLinesOfEachColumn) {
   }
   for (const char* rest : {"Mix.", "400", "20 min.", "9", "Pieces"}) items.push_back(rest);
   ASSERT_EQ(items.size(), 49u);
-  ASSERT_TRUE(quoted::writeFile(fx.exchangePath("Corn.rc1"), items));
+  ASSERT_TRUE(QuotedLineFile::writeFile(fx.exchangePath("Corn.rc1"), items));
 
   createOn(f, "Breads");
   fx.onDialog(f, [](Importfrm& d) {
@@ -231,12 +232,12 @@ TEST(Form5Exchange, AnImportGivenUpOrRefusedLeavesTheCardAsItWas) {
     std::vector<std::string> items(60, "");
     items[0] = "Breads";
     items[1] = "Half a File";
-    truncated = quoted::encode(items);
+    truncated = QuotedLineFile::encode(items);
   }
   std::vector<std::string> foreign(67, "");
   foreign[0] = "Motor oil";
   foreign[1] = "Not a Recipe";
-  const std::string foreignBytes = quoted::encode(foreign);
+  const std::string foreignBytes = QuotedLineFile::encode(foreign);
 
   const Case cases[] = {
       {"Cancel in the dialog", nullptr, {}, true},

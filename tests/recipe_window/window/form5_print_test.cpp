@@ -32,8 +32,8 @@ namespace {
 // Two desserts in cookbook 1; the first has 1.5 cups of flour on line 1
 // and eggs on line 11.
 struct Desserts {
-  std::string applePie = recipe_card::formIndexLine("Apple Pie", 1);
-  std::string bananaBread = recipe_card::formIndexLine("Banana Bread", 2);
+  std::string applePie = recipe_card::RecipeIndexLine::form("Apple Pie", 1);
+  std::string bananaBread = recipe_card::RecipeIndexLine::form("Banana Bread", 2);
 
   // Written into the fixture's program folder, which is the current one.
   explicit Desserts(const testing_support::TempProgramFolder&) {

@@ -241,9 +241,9 @@ TEST_F(SearchWindow, NameSearchShowsItsRows) {
   EXPECT_EQ(cell(f->Grid1, 0, 0), "Type Recipe");
   EXPECT_EQ(cell(f->Grid1, 0, 1), "Recipe Name");
   EXPECT_EQ(cell(f->Grid1, 1, 0), kBreads);
-  EXPECT_EQ(cell(f->Grid1, 1, 1), recipe_card::formIndexLine("Zucchini Bread", 2));
+  EXPECT_EQ(cell(f->Grid1, 1, 1), recipe_card::RecipeIndexLine::form("Zucchini Bread", 2));
   EXPECT_EQ(cell(f->Grid1, 2, 0), kVegetables);
-  EXPECT_EQ(cell(f->Grid1, 2, 1), recipe_card::formIndexLine("Zucchini Feta Bake", 5));
+  EXPECT_EQ(cell(f->Grid1, 2, 1), recipe_card::RecipeIndexLine::form("Zucchini Feta Bake", 5));
   EXPECT_EQ(f->Grid1->colAlignment(0), platform::align::CenterCenter);
   EXPECT_FALSE(f->Command15->isEnabled());
   f->Grid1_BeforeScrollTip(2);
@@ -280,7 +280,7 @@ TEST_F(SearchWindow, IngredientSearchShowsItsRows) {
   ASSERT_EQ(f->Grid2->rows(), 2);
   EXPECT_EQ(cell(f->Grid2, 0, 0), "Recipe Type");
   EXPECT_EQ(cell(f->Grid2, 1, 0), kVegetables);
-  EXPECT_EQ(cell(f->Grid2, 1, 1), recipe_card::formIndexLine("Zucchini Feta Bake", 5));
+  EXPECT_EQ(cell(f->Grid2, 1, 1), recipe_card::RecipeIndexLine::form("Zucchini Feta Bake", 5));
 
   QTest::mouseClick(f->SSOption1[1], Qt::LeftButton);
   EXPECT_EQ(f->IngredientMatchOption, 1);
@@ -299,7 +299,7 @@ TEST_F(SearchWindow, IngredientSearchShowsItsRows) {
   EXPECT_TRUE(f->Text14->text().isEmpty());
   EXPECT_FALSE(f->Frame1->isEnabled());
   ASSERT_EQ(f->Grid2->rows(), 2);
-  EXPECT_EQ(cell(f->Grid2, 1, 1), recipe_card::formIndexLine("Egg Salad", 4));
+  EXPECT_EQ(cell(f->Grid2, 1, 1), recipe_card::RecipeIndexLine::form("Egg Salad", 4));
   EXPECT_EQ(f->Label7->text(), QStringLiteral("By Type - Number of Ingredient Matches Found: 1"));
 
   // Opening the type list hides the results.
@@ -332,7 +332,7 @@ TEST_F(SearchWindow, TypeWithoutRecipesAndTypoAreReported) {
 TEST_F(SearchWindow, ViewSelectedOpensTheRowClicked) {
   wordSearch(QStringLiteral("egg"));
   ASSERT_EQ(f->Grid1->rows(), 4);  // Deviled Eggs, Egg Salad (3), Egg Salad (4)
-  EXPECT_EQ(cell(f->Grid1, 3, 1), recipe_card::formIndexLine("Egg Salad", 4));
+  EXPECT_EQ(cell(f->Grid1, 3, 1), recipe_card::RecipeIndexLine::form("Egg Salad", 4));
 
   clickCell(f->Grid1, 3, 0);
   EXPECT_TRUE(f->Command15->isEnabled());
@@ -354,7 +354,7 @@ TEST_F(SearchWindow, ViewSelectedOpensTheRowClicked) {
   EXPECT_TRUE(f->Command5->isEnabled());
   // The picker lists the type's names and holds the recipe's own line.
   ASSERT_EQ(f->Combo2->listCount(), 2);
-  EXPECT_EQ(f->Combo2->text().toStdString(), recipe_card::formIndexLine("Egg Salad", 4));
+  EXPECT_EQ(f->Combo2->text().toStdString(), recipe_card::RecipeIndexLine::form("Egg Salad", 4));
   EXPECT_EQ(f->ShownRecipeIndex, 1);
   EXPECT_EQ(f->Combo2->listIndex(), 1);
   EXPECT_EQ(f->card().SaveAnswer, 0);
@@ -392,7 +392,7 @@ TEST_F(SearchWindow, ViewSelectedAfterASortOpensTheRowClickedThen) {
   const std::string type = cell(f->Grid2, 4, 0);
   f->Command20->click();
   EXPECT_TRUE(f->SSPanel8->isHidden());
-  EXPECT_EQ(f->card().CurrentRecordNumber, recipe_card::recordNumberOfLine(line));
+  EXPECT_EQ(f->card().CurrentRecordNumber, recipe_card::RecipeIndexLine::recordNumber(line));
   EXPECT_EQ(f->Combo1->currentText().toStdString(), type);
   EXPECT_EQ(f->Combo2->text().toStdString(), line);
 }
@@ -419,7 +419,8 @@ TEST_F(SearchWindow, TheHeaderChoosesNothing) {
   QTest::keyClick(f->Grid1, Qt::Key_Space);
   EXPECT_TRUE(f->Command15->isEnabled());
   f->Command15->click();
-  EXPECT_EQ(f->card().CurrentRecordNumber, recipe_card::recordNumberOfLine(cell(f->Grid1, 2, 1)));
+  EXPECT_EQ(f->card().CurrentRecordNumber,
+            recipe_card::RecipeIndexLine::recordNumber(cell(f->Grid1, 2, 1)));
 
   // The right button opens the options popup and chooses nothing.
   f->mOsr_Click();
