@@ -22,7 +22,6 @@ namespace {
 
 constexpr double kViewAllMark = -55;  // MsgAnswer: WordSearchKey is already set
 constexpr char kSearchTitle[] = "Search";
-constexpr int kHighestRecordNumber = 32767;  // the most recordNumberOfLine gives
 
 std::string_view ltrim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -69,6 +68,8 @@ std::optional<std::string_view> listedType(std::string_view text) {
   return std::nullopt;
 }
 
+std::string dataFilePath() { return platform::programFile(recipeDataFileName(currentCookbookNumber())); }
+
 std::string indexPath(std::string_view type) {
   const std::string name = recipeIndexFileName(type, currentCookbookNumber());
   return name.empty() ? std::string() : platform::programFile(name);
@@ -109,18 +110,39 @@ int recordNumber(std::string_view line) {
 }
 
 // A type's non-blank name lines in file order, with their record numbers;
-// none when the file is missing or unreadable. Nothing is created.
+// none when the file is missing or unreadable. Nothing is created. The
+// lines stay in the file's bytes; a search keeps the positions it wants.
 struct IndexList {
-  std::vector<std::string> lines;
-  std::vector<int> records;  // recordNumberOfLine of each line
+  IndexLines source;
+  std::vector<uint32_t> at;  // the lines kept, as positions in source
+  std::vector<int> records;  // recordNumberOfLine of each kept line
+  size_t size() const { return at.size(); }
+  std::string_view line(size_t i) const { return source[at[i]]; }
 };
 
 IndexList readIndex(const std::string& path) {
   IndexList list;
-  if (auto lines = RecipeIndexFile::readLines(path)) list.lines = std::move(*lines);
-  list.records.reserve(list.lines.size());
-  for (const auto& l : list.lines) list.records.push_back(recordNumber(l));
+  if (auto lines = RecipeIndexFile::read(path)) list.source = std::move(*lines);
+  const size_t n = list.source.size();
+  list.at.resize(n);
+  list.records.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    list.at[i] = static_cast<uint32_t>(i);
+    list.records[i] = recordNumber(list.source[i]);
+  }
   return list;
+}
+
+// Tells the user which types' name files were larger than a name file can
+// be: only the names in their first 32767 records were searched.
+void reportCutIndexes(const std::vector<std::string_view>& types) {
+  if (types.empty()) return;
+  QString names;
+  for (std::string_view t : types) names += QStringLiteral("\r") + platform::fromCp1252(t);
+  platform::desktop().msgBox(
+      QStringLiteral("The recipe names of these types are in files larger than a name file can be; "
+                     "only the names in their first 32767 records were searched:") + names,
+      platform::mb::OKOnly | platform::mb::Exclamation, QString::fromLatin1(kSearchTitle));
 }
 
 // Puts rows [first, end) in the hidden sorted list's order: by line, case
@@ -168,8 +190,8 @@ void sortRows(std::vector<ResultRow>& rows, size_t first) {
 // The type has no recipes: its index has no record or an empty first record.
 // A damaged index whose first record is empty but which names recipes further
 // on is searched, as the card's picker lists them.
-bool indexHasNoRecipes(const std::string& path, const std::vector<std::string>& lines) {
-  if (!lines.empty()) return false;
+bool indexHasNoRecipes(const std::string& path, const IndexList& list) {
+  if (!list.source.empty()) return false;
   if (path.empty() || !platform::fileExists(path)) return true;
   auto file = platform::RecordFile::open(path, kIndexRecordLength, platform::RecordFile::Mode::MustExist);
   if (!file) return true;
@@ -206,7 +228,7 @@ size_t rowsInUse(const std::vector<const IndexList*>& lists, const RecordFlags& 
 // blocks that hold wanted records.
 template <class Visit>
 void visitRecordsInUse(const RecordFlags& flags, Visit visit) {
-  const std::string path = platform::programFile(recipeDataFileName(currentCookbookNumber()));
+  const std::string path = dataFilePath();
   if (path.empty() || !platform::fileExists(path)) return;
   constexpr int kBlock = 512;
   auto blocks = platform::RecordFile::open(path, kRecipeRecordLength * kBlock,
@@ -393,10 +415,9 @@ std::vector<ResultRow> ingredientRows(std::vector<TypeToSearch>& types, const Te
   rows.reserve(rowsInUse(lists, flags, kMatched));
   for (auto& t : types) {
     const size_t first = rows.size();
-    for (size_t i = 0; i < t.list.lines.size(); ++i) {
+    for (size_t i = 0; i < t.list.size(); ++i) {
       const int r = t.list.records[i];
-      if (flags[static_cast<size_t>(r)] == kMatched)
-        rows.push_back({t.type, std::move(t.list.lines[i]), r});
+      if (flags[static_cast<size_t>(r)] == kMatched) rows.push_back({t.type, std::string(t.list.line(i)), r});
     }
     sortRows(rows, first);
   }
@@ -428,43 +449,44 @@ SearchResult WordSearch::Search(std::string_view text10) {
   // that begins with a blank also finds the name's first word. Each type's
   // list keeps its matching lines, in file order.
   std::vector<IndexList> lists(RecipeTypeList.size());
-  std::vector<const IndexList*> listed;
+  std::vector<std::string_view> cut;
   const Finder key(WordSearchKey);
   std::string searched;
+  size_t found = 0;
   for (size_t t = 0; t < RecipeTypeList.size(); ++t) {
     IndexList& list = lists[t];
     list = readIndex(indexPath(RecipeTypeList[t]));
+    if (list.source.cut) cut.push_back(RecipeTypeList[t]);
     size_t kept = 0;
-    for (size_t i = 0; i < list.lines.size(); ++i) {
-      const std::string& line = list.lines[i];
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string_view line = list.line(i);
       searched.assign(1, ' ');
       searched += line;
       upperInPlace(searched.data() + 1, line.size());
       if (!key.foundIn(searched)) continue;
-      if (kept != i) {
-        list.lines[kept] = std::move(list.lines[i]);
-        list.records[kept] = list.records[i];
-      }
+      list.at[kept] = list.at[i];
+      list.records[kept] = list.records[i];
       ++kept;
     }
-    list.lines.resize(kept);
+    list.at.resize(kept);
     list.records.resize(kept);
-    listed.push_back(&list);
+    found += kept;
     platform::doEvents();
   }
-  // Only lines that name a recipe in use are listed: each row must open a recipe.
-  RecordFlags flags = wantedRecords(listed);
-  visitRecordsInUse(flags, [&](int r, std::string_view) { flags[static_cast<size_t>(r)] = kInUse; });
-  res.rows.reserve(rowsInUse(listed, flags, kInUse));
-  for (size_t t = 0; t < lists.size(); ++t) {
+  // Only lines that name a recipe in use are listed: each row must open a
+  // recipe. What is in use is kept from the last full read of the data file
+  // while the file is as this program left it.
+  const auto use = recordsInUse(dataFilePath());
+  res.rows.reserve(found);
+  for (size_t t = 0; use && t < lists.size(); ++t) {
     const size_t first = res.rows.size();
-    for (size_t i = 0; i < lists[t].lines.size(); ++i) {
+    for (size_t i = 0; i < lists[t].size(); ++i) {
       const int r = lists[t].records[i];
-      if (flags[static_cast<size_t>(r)] == kInUse)
-        res.rows.push_back({RecipeTypeList[t], std::move(lists[t].lines[i]), r});
+      if (use->inUse(r)) res.rows.push_back({RecipeTypeList[t], std::string(lists[t].line(i)), r});
     }
     sortRows(res.rows, first);
   }
+  reportCutIndexes(cut);
 
   finishRows(res, "Number of Recipe Matches Found: ");
   res.focus = FocusTo::Command14;
@@ -540,13 +562,14 @@ SearchResult IngredientSearch::SearchByType(TermBoxes& boxes, std::string_view c
   std::vector<TypeToSearch> types(1);
   types[0].type = *type;
   types[0].list = readIndex(path);
-  if (indexHasNoRecipes(path, types[0].list.lines)) {
+  if (indexHasNoRecipes(path, types[0].list)) {
     HINFO1::ShowDefaultPointer();
     res.outcome = Outcome::NoRecipesOfType;
     res.reportType = std::string(combo7);
     return res;
   }
   res.rows = ingredientRows(types, termsOf(boxes, true, frame1Enabled, IngredientMatchOption));
+  if (types[0].list.source.cut) reportCutIndexes({*type});
   platform::doEvents();
   finishRows(res, "By Type - Number of Ingredient Matches Found: ");
   res.focus = FocusTo::Command19;
@@ -568,8 +591,13 @@ SearchResult IngredientSearch::SearchAllRecipes(TermBoxes& boxes, bool frame1Ena
   HINFO1::ShowBusyPointer();
   res.disableViewSelected = true;
   std::vector<TypeToSearch> types;
-  for (const char* type : RecipeTypeList) types.push_back({type, readIndex(indexPath(type))});
+  std::vector<std::string_view> cut;
+  for (const char* type : RecipeTypeList) {
+    types.push_back({type, readIndex(indexPath(type))});
+    if (types.back().list.source.cut) cut.push_back(type);
+  }
   res.rows = ingredientRows(types, termsOf(boxes, false, frame1Enabled, IngredientMatchOption));
+  reportCutIndexes(cut);
   platform::doEvents();
   finishRows(res, "All Recipes - Number of Ingredient Matches Found: ");
   res.focus = FocusTo::Command22;
@@ -581,7 +609,7 @@ bool IngredientSearch::TypeHasNoRecipes(std::string_view combo7) const {
   const auto type = listedType(combo7);
   if (combo7.empty() || !type) return false;  // no type, no file to read
   const std::string path = indexPath(*type);
-  return indexHasNoRecipes(path, readIndex(path).lines);
+  return indexHasNoRecipes(path, readIndex(path));
 }
 
 void ShowNoRecipesMessage(std::string_view type) {
