@@ -110,31 +110,48 @@ namespace {
 bool readUpTo(int fd, const std::string& path, size_t maxBytes, std::string& out, bool* more) {
   if (injected(FileOp::Read, path)) return false;
   struct stat st{};
-  // The length only hints the first allocation; the bound decides.
-  size_t hint = fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  // The length only sizes the first buffer, within the bound; a file that
+  // turns out longer grows it in steps, up to the bound.
+  const size_t hint = fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
   try {
     out.clear();
-    out.reserve(std::min(hint, maxBytes));
-    constexpr size_t kChunk = 1 << 16;
-    while (out.size() < maxBytes) {
-      const size_t at = out.size();
-      const size_t want = std::min(kChunk, maxBytes - at);
-      out.resize(at + want);
-      ssize_t r = ::read(fd, out.data() + at, want);
-      if (r < 0) {
-        out.resize(at);
-        if (errno == EINTR) continue;
-        return false;
+    size_t have = 0;
+    size_t want = std::min(hint, maxBytes);
+    for (;;) {
+      out.resize(want);
+      while (have < want) {
+        ssize_t r = ::read(fd, out.data() + have, want - have);
+        if (r < 0) {
+          if (errno == EINTR) continue;
+          out.resize(have);
+          return false;
+        }
+        if (r == 0) break;
+        have += static_cast<size_t>(r);
       }
-      out.resize(at + static_cast<size_t>(r));
-      if (r == 0) break;
-    }
-    if (more) {
-      char probe;
+      if (have < want || want == maxBytes) break;
+      // Longer than it said: is there more?
+      char probe[1 << 12];
       ssize_t r;
-      do r = ::read(fd, &probe, 1);
+      do r = ::read(fd, probe, std::min(sizeof probe, maxBytes - have));
       while (r < 0 && errno == EINTR);
-      *more = r > 0;
+      if (r < 0) return false;
+      if (r == 0) break;
+      out.resize(have);
+      out.append(probe, static_cast<size_t>(r));
+      have += static_cast<size_t>(r);
+      want = std::min(maxBytes, std::max(have + (1 << 16), have * 2));
+    }
+    out.resize(have);
+    if (more) {
+      *more = false;
+      if (have == maxBytes) {
+        char probe;
+        ssize_t r;
+        do r = ::read(fd, &probe, 1);
+        while (r < 0 && errno == EINTR);
+        *more = r > 0;
+      }
     }
     return true;
   } catch (const std::bad_alloc&) {

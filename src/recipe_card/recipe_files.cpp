@@ -184,7 +184,8 @@ std::optional<RecordsInUse> recordsInUse(const std::string& path) {
   const int64_t records = (stamp->size + kRecipeRecordLength - 1) / kRecipeRecordLength;
   const int last = static_cast<int>(std::min<int64_t>(records, kHighestRecordNumber));
   RecordsInUse found;
-  std::string buf;
+  // Kept between reads: fresh memory for every read costs more than the read.
+  static std::string buf;
   for (int first = 1; first <= last; first += kBlock) {
     if (!blocks->read((first - 1) / kBlock + 1, buf)) return std::nullopt;
     const std::string_view b(buf);

@@ -261,6 +261,10 @@ TEST_F(CrashSafety, AFullDiskAtAnyWriteOfASaveLeavesTheOldBytes) {
 
 namespace {
 
+// Forgets the most memory this process has held so far (earlier tests in
+// the same process), so that peakMemoryKb() tells about what follows.
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 // The most memory this process has held, in kB.
 long peakMemoryKb() {
   std::ifstream status("/proc/self/status");
@@ -284,6 +288,7 @@ void writeHugeFile(const std::string& path, const std::string& head) {
 // Files nobody could have written: the program reads them up to its bounds,
 // says so, refuses what it cannot do whole, and keeps its memory.
 TEST_F(CrashSafety, HugeCraftedFilesGiveAMessageNeverAnExhaustedMemory) {
+  resetPeakMemory();
   const std::string apple = formIndexLine("Apple", 1);
   writeHugeFile(folder.file("Breanfil.db1"), indexRecord(apple));
   folder.write("Recipe2.db1", kApple.encode());

@@ -148,8 +148,8 @@ void reportCutIndexes(const std::vector<std::string_view>& types) {
 // Puts rows [first, end) in the hidden sorted list's order: by line, case
 // ignored, lines that compare equal keeping their file order. Sorting only
 // the rows found gives the order that sorting the whole list would.
-void sortRows(std::vector<ResultRow>& rows, size_t first) {
-  const size_t n = rows.size() - first;
+void sortRows(std::vector<ResultRow>& rows, size_t first, size_t end) {
+  const size_t n = end - first;
   if (n < 2) return;
   const auto& rank = caseBlindRank();
   // The first sixteen ranks as two numbers decide most comparisons.
@@ -419,7 +419,7 @@ std::vector<ResultRow> ingredientRows(std::vector<TypeToSearch>& types, const Te
       const int r = t.list.records[i];
       if (flags[static_cast<size_t>(r)] == kMatched) rows.push_back({t.type, std::string(t.list.line(i)), r});
     }
-    sortRows(rows, first);
+    sortRows(rows, first, rows.size());
   }
   return rows;
 }
@@ -448,44 +448,52 @@ SearchResult WordSearch::Search(std::string_view text10) {
   // The key is sought in a blank followed by the line, upper-cased, so a key
   // that begins with a blank also finds the name's first word. Each type's
   // list keeps its matching lines, in file order.
-  std::vector<IndexList> lists(RecipeTypeList.size());
+  // Each type's matching lines become rows as its index is read, so one
+  // index's bytes are in memory at a time.
   std::vector<std::string_view> cut;
+  std::vector<size_t> typeEnd;
   const Finder key(WordSearchKey);
   std::string searched;
-  size_t found = 0;
-  for (size_t t = 0; t < RecipeTypeList.size(); ++t) {
-    IndexList& list = lists[t];
-    list = readIndex(indexPath(RecipeTypeList[t]));
-    if (list.source.cut) cut.push_back(RecipeTypeList[t]);
-    size_t kept = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-      const std::string_view line = list.line(i);
-      searched.assign(1, ' ');
-      searched += line;
-      upperInPlace(searched.data() + 1, line.size());
-      if (!key.foundIn(searched)) continue;
-      list.at[kept] = list.at[i];
-      list.records[kept] = list.records[i];
-      ++kept;
+  // Room for every line the indexes can hold, taken once.
+  std::array<std::string, RecipeTypeList.size()> paths;
+  size_t most = 0;
+  for (size_t t = 0; t < paths.size(); ++t) {
+    paths[t] = indexPath(RecipeTypeList[t]);
+    if (auto stamp = platform::fileStamp(paths[t]))
+      most += static_cast<size_t>(std::min<int64_t>(stamp->size, kIndexReadLimit) / kIndexRecordLength + 1);
+  }
+  res.rows.reserve(most);
+  for (size_t t = 0; t < paths.size(); ++t) {
+    const char* type = RecipeTypeList[t];
+    auto lines = RecipeIndexFile::read(paths[t]);
+    if (lines) {
+      if (lines->cut) cut.push_back(type);
+      for (size_t i = 0; i < lines->size(); ++i) {
+        const std::string_view line = (*lines)[i];
+        searched.assign(1, ' ');
+        searched += line;
+        upperInPlace(searched.data() + 1, line.size());
+        if (key.foundIn(searched)) res.rows.push_back({type, std::string(line), recordNumber(line)});
+      }
     }
-    list.at.resize(kept);
-    list.records.resize(kept);
-    found += kept;
+    typeEnd.push_back(res.rows.size());
     platform::doEvents();
   }
   // Only lines that name a recipe in use are listed: each row must open a
   // recipe. What is in use is kept from the last full read of the data file
   // while the file is as this program left it.
   const auto use = recordsInUse(dataFilePath());
-  res.rows.reserve(found);
-  for (size_t t = 0; use && t < lists.size(); ++t) {
-    const size_t first = res.rows.size();
-    for (size_t i = 0; i < lists[t].size(); ++i) {
-      const int r = lists[t].records[i];
-      if (use->inUse(r)) res.rows.push_back({RecipeTypeList[t], std::string(lists[t].line(i)), r});
+  size_t kept = 0, from = 0;
+  for (size_t& end : typeEnd) {
+    for (; from < end; ++from) {
+      if (!use || !use->inUse(res.rows[from].recordNumber)) continue;
+      if (kept != from) res.rows[kept] = std::move(res.rows[from]);
+      ++kept;
     }
-    sortRows(res.rows, first);
+    end = kept;
   }
+  res.rows.resize(kept);
+  for (size_t t = 0, first = 0; t < typeEnd.size(); first = typeEnd[t++]) sortRows(res.rows, first, typeEnd[t]);
   reportCutIndexes(cut);
 
   finishRows(res, "Number of Recipe Matches Found: ");

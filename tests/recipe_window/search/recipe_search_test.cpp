@@ -411,6 +411,7 @@ TEST_F(SearchTest, HugeCraftedFilesAreReadUpToTheirBoundsWithAMessage) {
   };
   makeHuge(folder.file("Breanfil.db1"));
   makeHuge(folder.file("Recipe2.db1"));
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak from here on
   desktop.answerMsgBox(platform::OK, "Breads");
   WordSearch words;
   EXPECT_EQ(named(words.Search("bread").rows), (std::vector<Row>{PlainBread, ZucchiniBread}));
