@@ -285,7 +285,7 @@ std::optional<IndexLines> RecipeIndexFile::read(const std::string& path) {
     if (rec.size() < 2) continue;
     const size_t n = static_cast<unsigned char>(rec[0]) | (static_cast<unsigned char>(rec[1]) << 8);
     std::string_view line = rec.substr(2, n);  // a length beyond the record reads as far as it goes
-    if (line.find_first_not_of(' ') != std::string_view::npos)
+    if (!line.empty() && (line[0] != ' ' || line.find_first_not_of(' ') != std::string_view::npos))
       lines.at_.emplace_back(static_cast<uint32_t>(at + 2), static_cast<uint32_t>(line.size()));
   }
   return lines;
