@@ -77,7 +77,9 @@ void BM_SlotSearchFullRead(benchmark::State& state) {
 
 // Saves from the second on: the first save's full read is kept, and the
 // saves keep it current. Each save writes and flushes the record, then
-// rewrites the index atomically.
+// rewrites the index atomically (the new file and its folder flushed too):
+// three waits for the disk, which on a slow disk outweigh all the rest. With
+// TMPDIR on a memory file system the figure is the program's own share.
 void BM_SaveNewRecipe(benchmark::State& state) {
   Cookbook& c = cookbook();
   RecipeCard card;
