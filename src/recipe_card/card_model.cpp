@@ -433,37 +433,32 @@ bool RecipeCard::SaveNewRecipe() {
   int bad = 0;
   auto rec = buildRecord(&bad);
   if (!rec) return CardToRecord();  // reports the amount
+  const std::string dataPath = platform::programFile(recipeDataFileName(currentCookbookNumber()));
+  const bool existed = platform::fileExists(dataPath);
   auto file = RecipeDataFile::open(currentCookbookNumber());
-  if (!file) {
-    saveFailed("the recipe file could not be opened.");
+  // A failed save leaves the folder as it was: a data file it created goes again.
+  auto failed = [&](const char* why) {
+    if (!existed && file) {
+      file.reset();
+      (void)platform::removeFile(dataPath);
+    }
+    saveFailed(why);
     return false;
-  }
+  };
+  if (!file) return failed("the recipe file could not be opened.");
   bool ioError = false;
   auto slot = file->findFreeSlot(&ioError);
-  if (ioError) {
-    saveFailed("the recipe file could not be read.");
-    return false;
-  }
-  if (!slot) {
-    saveFailed("this cookbook already holds 30000 recipes.\rPlease delete a recipe first.");
-    return false;
-  }
+  if (ioError) return failed("the recipe file could not be read.");
+  if (!slot) return failed("this cookbook already holds 30000 recipes.\rPlease delete a recipe first.");
   auto before = file->snapshot(*slot);
-  if (!before) {
-    saveFailed("the recipe file could not be read.");
-    return false;
-  }
+  if (!before) return failed("the recipe file could not be read.");
   // The record reaches the disk before any index line names it: a crash in
   // between leaves at most this record in use with no name, never a name
   // that leads to another recipe.
-  if (!file->writeRecord(*slot, *rec)) {
-    saveFailed("the recipe file could not be written.");
-    return false;
-  }
+  if (!file->writeRecord(*slot, *rec)) return failed("the recipe file could not be written.");
   if (!file->sync()) {
     (void)file->restore(*before);
-    saveFailed("the recipe file could not be written.");
-    return false;
+    return failed("the recipe file could not be written.");
   }
   const std::string line = formIndexLine(boxes.Text8, *slot);
   std::vector<std::string> lines;
@@ -473,8 +468,7 @@ bool RecipeCard::SaveNewRecipe() {
   if (!RewriteIndexFile(indexPath, lines)) {
     // The slot goes back exactly as it was, the file cut back to its old length.
     (void)file->restore(*before);
-    saveFailed("the recipe names could not be written.");
-    return false;
+    return failed("the recipe names could not be written.");
   }
   CardRecord = std::move(*rec);
   if (boxes.Combo4.size() > static_cast<size_t>(layout::YieldUnitWidth))

@@ -190,6 +190,9 @@ bool countedStep(platform::FileOp op) {
   return op == FileOp::Write || op == FileOp::Sync || op == FileOp::Rename || op == FileOp::Remove;
 }
 
+// What a full disk refuses: a delete still goes through.
+bool needsRoom(platform::FileOp op) { return op != platform::FileOp::Remove && countedStep(op); }
+
 class CrashSafety : public ::testing::Test {
  protected:
   TempProgramFolder folder;
@@ -248,7 +251,7 @@ TEST_F(CrashSafety, AFullDiskAtAnyWriteOfASaveLeavesTheOldBytes) {
       writeCookbook(folder, op == Op::SaveNewAtEnd);
       const std::string data = folder.bytes("Recipe2.db1"), index = folder.bytes("Breanfil.db1");
       int seen = 0;
-      platform::setFaultHook([&](platform::FileOp o, const std::string&) { return countedStep(o) && ++seen >= step; });
+      platform::setFaultHook([&](platform::FileOp o, const std::string&) { return needsRoom(o) && ++seen >= step; });
       desktop.answerMsgBox(platform::OK, "not saved");
       EXPECT_FALSE(runOperation(op));
       platform::setFaultHook(nullptr);
@@ -257,6 +260,22 @@ TEST_F(CrashSafety, AFullDiskAtAnyWriteOfASaveLeavesTheOldBytes) {
       EXPECT_EQ(folder.bytes("Breanfil.db1"), index);
     }
   }
+}
+
+// The first save of a cookbook failing at any step leaves the folder as it was.
+TEST_F(CrashSafety, AFailedFirstSaveLeavesNoFileBehind) {
+  for (int step = 1; step <= 5; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    int seen = 0;
+    platform::setFaultHook([&](platform::FileOp o, const std::string&) { return needsRoom(o) && ++seen >= step; });
+    desktop.answerMsgBox(platform::OK, "not saved");
+    EXPECT_FALSE(runOperation(Op::SaveNewAtEnd));
+    platform::setFaultHook(nullptr);
+    EXPECT_FALSE(folder.exists("Recipe2.db1"));
+    EXPECT_FALSE(folder.exists("Breanfil.db1"));
+  }
+  EXPECT_TRUE(runOperation(Op::SaveNewAtEnd));
+  EXPECT_TRUE(folder.exists("Recipe2.db1"));
 }
 
 namespace {
