@@ -350,3 +350,26 @@ TEST_F(CrashSafety, ViewingWithoutADataFileCreatesNone) {
   EXPECT_FALSE(card.showRecipe(apple));
   EXPECT_FALSE(folder.exists("Recipe2.db1"));
 }
+
+// What the last full read found answers the slot search while the file is as
+// the store left it; a change by anyone else sends it back to the file.
+TEST_F(CrashSafety, KeptInUseRecordsAreTrustedOnlyWhileTheFileIsAsLeft) {
+  writeCookbook(folder, true);  // records 1 to 3 in use
+  auto file = RecipeDataFile::open(1);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->findFreeSlot(), 4);
+  ASSERT_TRUE(file->writeRecord(4, kApple));
+  // Answered from what is kept: no read of the file.
+  platform::setFaultHook([](platform::FileOp op, const std::string&) { return op == platform::FileOp::Read; });
+  EXPECT_EQ(file->findFreeSlot(), 5);
+  platform::setFaultHook(nullptr);
+
+  // Another program frees record 2, leaving the length as it was.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // past the clock tick of the store's own write
+  int fd = ::open(folder.file("Recipe2.db1").c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  const std::string freed = RecipeRecord::deleted().encode();
+  ASSERT_EQ(::pwrite(fd, freed.data(), freed.size(), 2045), static_cast<ssize_t>(freed.size()));
+  ::close(fd);
+  EXPECT_EQ(file->findFreeSlot(), 2);
+}
