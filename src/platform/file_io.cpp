@@ -180,15 +180,20 @@ std::optional<std::string> readWholeFile(const std::string& path, size_t maxByte
 }
 
 std::optional<std::string> readFileHead(const std::string& path, size_t maxBytes, bool* more) {
-  if (more) *more = false;
-  if (injected(FileOp::Open, path)) return std::nullopt;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
   std::string out;
+  if (!readFileInto(path, out, maxBytes, more)) return std::nullopt;
+  return out;
+}
+
+bool readFileInto(const std::string& path, std::string& out, size_t maxBytes, bool* more) {
+  if (more) *more = false;
+  out.clear();
+  if (injected(FileOp::Open, path)) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   const bool ok = readUpTo(fd, path, maxBytes, out, more);
   ::close(fd);
-  if (!ok) return std::nullopt;
-  return out;
+  return ok;
 }
 
 namespace {

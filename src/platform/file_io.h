@@ -38,6 +38,10 @@ std::optional<std::string> readWholeFile(const std::string& path, size_t maxByte
 // file goes on past them. nullopt when it is missing or unreadable.
 std::optional<std::string> readFileHead(const std::string& path, size_t maxBytes, bool* more = nullptr);
 
+// The same into `out`, whose memory is kept for the next read. False when
+// the file is missing or unreadable.
+bool readFileInto(const std::string& path, std::string& out, size_t maxBytes, bool* more = nullptr);
+
 // What identifies a file's content as this program last left it: a write by
 // anyone changes the change time or the size; a replaced file has another inode.
 struct FileStamp {

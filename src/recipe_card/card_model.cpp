@@ -474,8 +474,14 @@ bool RecipeCard::SaveNewRecipe() {
   if (boxes.Combo4.size() > static_cast<size_t>(layout::YieldUnitWidth))
     boxes.Combo4.resize(layout::YieldUnitWidth);
   if (boxes.Text8.size() > static_cast<size_t>(kIndexNameWidth)) boxes.Text8.resize(kIndexNameWidth);
-  List1.push_back(line);
-  sortList1();
+  // Into its place in the sorted list: after the names equal to it, as a sort would put it.
+  const auto less = [](const std::string& a, const std::string& b) { return text::lessNoCase(a, b); };
+  if (std::is_sorted(List1.begin(), List1.end(), less)) {
+    List1.insert(std::upper_bound(List1.begin(), List1.end(), line, less), line);
+  } else {
+    List1.push_back(line);
+    sortList1();
+  }
   RecipeChanged = 0;
   AmountsRecalculated = 0;
   HINFO1::ShowDefaultPointer();

@@ -302,42 +302,53 @@ std::optional<std::vector<std::string>> RecipeIndexFile::readLines(const std::st
   return out;
 }
 
+namespace {
+
+// Lays `lines` over an index file's bytes, in place: each record keeps its
+// old bytes (zeros past the old end), blanked with " " first, then the line
+// laid over, as the plain rewrite leaves it.
+void layLines(std::string& bytes, const std::vector<std::string>& lines) {
+  constexpr size_t L = kIndexRecordLength;
+  size_t kept = 0;
+  for (const auto& l : lines) kept += !isBlankLine(l);
+  const size_t count = std::max((bytes.size() + L - 1) / L, kept);
+  bytes.resize(count * L, '\0');
+  auto next = lines.begin();
+  for (size_t r = 0; r < count; ++r) {
+    while (next != lines.end() && isBlankLine(*next)) ++next;
+    const std::string_view text =
+        next != lines.end() ? std::string_view(*next++).substr(0, L - 2) : std::string_view(" ");
+    char* rec = bytes.data() + r * L;
+    rec[0] = static_cast<char>(text.size() & 0xFF);
+    rec[1] = static_cast<char>(text.size() >> 8);
+    text.copy(rec + 2, text.size());
+  }
+}
+
+}  // namespace
+
 std::string RecipeIndexFile::rewrittenContent(std::string_view oldBytes,
                                               const std::vector<std::string>& lines) {
-  std::vector<std::string_view> kept;
-  for (const auto& l : lines)
-    if (!isBlankLine(l)) kept.push_back(l);
-  const size_t oldCount = (oldBytes.size() + kIndexRecordLength - 1) / kIndexRecordLength;
-  const size_t count = std::max(oldCount, kept.size());
-  const std::string blank = *records::encodeCountedString(" ", kIndexRecordLength);
-  std::string out;
-  out.reserve(count * kIndexRecordLength);
-  for (size_t r = 0; r < count; ++r) {
-    std::string old;
-    if (r * kIndexRecordLength < oldBytes.size())
-      old = std::string(oldBytes.substr(r * kIndexRecordLength, kIndexRecordLength));
-    // As the plain rewrite leaves it: blanked first, then the line laid over.
-    std::string rec = records::overlay(std::move(old), blank, kIndexRecordLength);
-    if (r < kept.size()) {
-      std::string_view line = kept[r].substr(0, kIndexRecordLength - 2);
-      rec = records::overlay(std::move(rec), *records::encodeCountedString(line, kIndexRecordLength),
-                             kIndexRecordLength);
-    }
-    out += rec;
-  }
+  std::string out(oldBytes);
+  layLines(out, lines);
   return out;
 }
 
 platform::IoResult RewriteIndexFile(const std::string& path, const std::vector<std::string>& lines) {
   if (path.empty()) return platform::IoResult::failure("No index file name");
-  std::string old;
+  // Kept between rewrites (one runs at a time): fresh memory for every
+  // rewrite costs more than the rewrite.
+  static std::string content;
+  content.clear();
   if (platform::fileExists(path)) {
     // Its bytes past the records a reader takes could not be kept: refused.
-    auto bytes = platform::readWholeFile(path, kIndexReadLimit);
-    if (!bytes) return platform::IoResult::failure("Cannot read " + path);
-    old = std::move(*bytes);
+    bool more = false;
+    if (!platform::readFileInto(path, content, kIndexReadLimit, &more))
+      return platform::IoResult::failure("Cannot read " + path);
+    if (more) return platform::IoResult::failure("Too large to rewrite: " + path);
   }
-  return platform::writeFileAtomic(path, RecipeIndexFile::rewrittenContent(old, lines));
+  layLines(content, lines);
+  return platform::writeFileAtomic(path, content);
 }
 
 }  // namespace recipe_card
