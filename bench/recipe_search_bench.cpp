@@ -84,14 +84,34 @@ void expectRows(benchmark::State& state, const SearchResult& r, size_t atLeast) 
   benchmark::DoNotOptimize(r.rows.data());
 }
 
+// A word search with nothing kept about the data file: it reads it whole.
+void BM_WordSearchFirst(benchmark::State& state) {
+  WordSearch search;
+  for (auto _ : state) {
+    recipe_card::forgetRecordsInUse();
+    expectRows(state, search.Search(" egg"), kRecipes / 12);
+  }
+}
+
+// Repeated word searches: which records are in use is kept from the first.
 void BM_WordSearchAllTypes(benchmark::State& state) {
   WordSearch search;
+  recipe_card::forgetRecordsInUse();
   for (auto _ : state) expectRows(state, search.Search(" egg"), kRecipes / 12);
 }
 
 void BM_ViewAllRecipes(benchmark::State& state) {
   WordSearch search;
+  recipe_card::forgetRecordsInUse();
   for (auto _ : state) expectRows(state, search.ViewAllRecipes(), kRecipes);
+}
+
+void BM_ViewAllRecipesFirst(benchmark::State& state) {
+  WordSearch search;
+  for (auto _ : state) {
+    recipe_card::forgetRecordsInUse();
+    expectRows(state, search.ViewAllRecipes(), kRecipes);
+  }
 }
 
 void BM_IngredientSearchAllTypes(benchmark::State& state) {
@@ -121,7 +141,9 @@ void BM_IngredientSearchByType(benchmark::State& state) {
 
 BENCHMARK(BM_Baseline_ReadDataFileOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_ReadAllFilesOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordSearchFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordSearchAllTypes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewAllRecipesFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewAllRecipes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IngredientSearchAllTypes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IngredientSearchAnyAllTypes)->Unit(benchmark::kMillisecond);
@@ -131,7 +153,8 @@ BENCHMARK(BM_IngredientSearchByType)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   std::vector<std::pair<const char*, const char*>> ratios;
-  for (const char* op : {"BM_WordSearchAllTypes", "BM_ViewAllRecipes", "BM_IngredientSearchAllTypes",
+  for (const char* op : {"BM_WordSearchFirst", "BM_WordSearchAllTypes", "BM_ViewAllRecipesFirst",
+                         "BM_ViewAllRecipes", "BM_IngredientSearchAllTypes",
                          "BM_IngredientSearchAnyAllTypes", "BM_IngredientSearchByType"}) {
     ratios.emplace_back(op, "BM_Baseline_ReadDataFileOnce");
     ratios.emplace_back(op, "BM_Baseline_ReadAllFilesOnce");

@@ -64,8 +64,10 @@ void BM_Baseline_ReadIndexFilesOnce(benchmark::State& state) {
     for (const auto& p : cookbook().indexPaths) benchmark::DoNotOptimize(platform::readWholeFile(p));
 }
 
-void BM_SlotSearchFullButOne(benchmark::State& state) {
+// The slot search with nothing kept: the full read a first save makes.
+void BM_SlotSearchFullRead(benchmark::State& state) {
   for (auto _ : state) {
+    forgetRecordsInUse();
     auto file = RecipeDataFile::open(1);
     auto slot = file->findFreeSlot();
     if (slot != kRecipes) state.SkipWithError("wrong slot");
@@ -73,6 +75,11 @@ void BM_SlotSearchFullButOne(benchmark::State& state) {
   }
 }
 
+// Saves from the second on: the first save's full read is kept, and the
+// saves keep it current. Each save writes and flushes the record, then
+// rewrites the index atomically (the new file and its folder flushed too):
+// three waits for the disk, which on a slow disk outweigh all the rest. With
+// TMPDIR on a memory file system the figure is the program's own share.
 void BM_SaveNewRecipe(benchmark::State& state) {
   Cookbook& c = cookbook();
   RecipeCard card;
@@ -80,18 +87,27 @@ void BM_SaveNewRecipe(benchmark::State& state) {
   card.readTypeIndex();
   const auto names = card.List1;
   const std::string freed = RecipeRecord::deleted().encode();
-  for (auto _ : state) {
+  auto saveOnce = [&] {
     card.enterCreateMode();
     card.List1 = names;
     card.boxes.Text8 = "Benchmark stew";
     card.RawAmounts[0] = "1.5";
     card.boxes.Text5[0] = "beef";
-    if (!card.SaveNewRecipe()) state.SkipWithError("save failed");
-    state.PauseTiming();
+    return card.SaveNewRecipe();
+  };
+  auto giveBack = [&] {
     // Give the slot back and restore the index for the next round.
     auto file = RecipeDataFile::open(1);
     (void)file->writeRecordBytes(kRecipes, freed);
     (void)platform::writeFileAtomic(c.indexPaths[0], c.indexBytes[0]);
+  };
+  forgetRecordsInUse();
+  if (!saveOnce()) state.SkipWithError("first save failed");
+  giveBack();
+  for (auto _ : state) {
+    if (!saveOnce()) state.SkipWithError("save failed");
+    state.PauseTiming();
+    giveBack();
     state.ResumeTiming();
   }
 }
@@ -105,11 +121,12 @@ void BM_LoadRecipeByIndexLine(benchmark::State& state) {
   }
 }
 
+// The 22 indexes as the searches read them: each file once, its lines found in place.
 void BM_ReadAll22Indexes(benchmark::State& state) {
   for (auto _ : state) {
     size_t total = 0;
     for (const char* type : RecipeTypeList) {
-      auto lines = RecipeIndexFile::readLines(platform::programFile(recipeIndexFileName(type, 1)));
+      auto lines = RecipeIndexFile::read(platform::programFile(recipeIndexFileName(type, 1)));
       total += lines ? lines->size() : 0;
     }
     if (total != kRecipes - 1) state.SkipWithError("lines missing");
@@ -118,7 +135,7 @@ void BM_ReadAll22Indexes(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Baseline_ReadDataFileOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SlotSearchFullButOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlotSearchFullRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveNewRecipe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRecipeByIndexLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_ReadIndexFilesOnce)->Unit(benchmark::kMillisecond);
@@ -129,9 +146,8 @@ BENCHMARK(BM_ReadAll22Indexes)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   return bench_support::runWithRatios(argc, argv, [] { cookbook(); },
                                       "Ratio of each operation to reading the same data once:",
-                                      {{"BM_SlotSearchFullButOne", "BM_Baseline_ReadDataFileOnce"},
+                                      {{"BM_SlotSearchFullRead", "BM_Baseline_ReadDataFileOnce"},
                                        {"BM_SaveNewRecipe", "BM_Baseline_ReadDataFileOnce"},
                                        {"BM_LoadRecipeByIndexLine", "BM_Baseline_ReadDataFileOnce"},
-                                       {"BM_ReadAll22Indexes", "BM_Baseline_ReadDataFileOnce"},
                                        {"BM_ReadAll22Indexes", "BM_Baseline_ReadIndexFilesOnce"}});
 }

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace platform {
 namespace {
@@ -33,12 +35,33 @@ std::string folderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Writes without the fault hook: the undo of a failed write, which puts back
+// bytes inside the old length and so needs no new space.
+bool rawWriteAll(int fd, std::string_view bytes, off_t offset) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t w = pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (w == 0) return false;
+    done += static_cast<size_t>(w);
+  }
+  return true;
+}
+
 bool writeAll(int fd, std::string_view bytes, off_t offset, const std::string& path) {
   constexpr size_t kChunk = 1 << 16;
   size_t done = 0;
   while (done < bytes.size()) {
-    if (injected(FileOp::Write, path)) return false;
     size_t n = std::min(kChunk, bytes.size() - done);
+    if (injected(FileOp::Write, path)) {
+      // A full disk takes what fits before it refuses.
+      (void)rawWriteAll(fd, bytes.substr(done, n / 2), offset + static_cast<off_t>(done));
+      errno = ENOSPC;
+      return false;
+    }
     ssize_t w = pwrite(fd, bytes.data() + done, n, offset + static_cast<off_t>(done));
     if (w < 0) {
       if (errno == EINTR) continue;
@@ -81,28 +104,113 @@ bool folderExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
+namespace {
+
+// Reads up to `maxBytes` of an open file into `out`; *more is set when the file goes on.
+bool readUpTo(int fd, const std::string& path, size_t maxBytes, std::string& out, bool* more) {
+  if (injected(FileOp::Read, path)) return false;
+  struct stat st{};
+  // The length only sizes the first buffer, within the bound; a file that
+  // turns out longer grows it in steps, up to the bound.
+  const size_t hint = fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  try {
+    out.clear();
+    size_t have = 0;
+    size_t want = std::min(hint, maxBytes);
+    for (;;) {
+      out.resize(want);
+      while (have < want) {
+        ssize_t r = ::read(fd, out.data() + have, want - have);
+        if (r < 0) {
+          if (errno == EINTR) continue;
+          out.resize(have);
+          return false;
+        }
+        if (r == 0) break;
+        have += static_cast<size_t>(r);
+      }
+      if (have < want || want == maxBytes) break;
+      // Longer than it said: is there more?
+      char probe[1 << 12];
+      ssize_t r;
+      do r = ::read(fd, probe, std::min(sizeof probe, maxBytes - have));
+      while (r < 0 && errno == EINTR);
+      if (r < 0) return false;
+      if (r == 0) break;
+      out.resize(have);
+      out.append(probe, static_cast<size_t>(r));
+      have += static_cast<size_t>(r);
+      want = std::min(maxBytes, std::max(have + (1 << 16), have * 2));
+    }
+    out.resize(have);
+    if (more) {
+      *more = false;
+      if (have == maxBytes) {
+        char probe;
+        ssize_t r;
+        do r = ::read(fd, &probe, 1);
+        while (r < 0 && errno == EINTR);
+        *more = r > 0;
+      }
+    }
+    return true;
+  } catch (const std::bad_alloc&) {
+    out = std::string();
+    errno = ENOMEM;
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes) {
   if (injected(FileOp::Open, path)) return std::nullopt;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string out;
-  struct stat st{};
-  if (fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-  char buf[1 << 16];
-  bool ok = !injected(FileOp::Read, path);
-  while (ok) {
-    ssize_t r = ::read(fd, buf, sizeof buf);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    if (r == 0) break;
-    out.append(buf, static_cast<size_t>(r));
-  }
+  bool more = false;
+  const bool ok = readUpTo(fd, path, maxBytes, out, &more);
   ::close(fd);
   if (!ok) return std::nullopt;
+  if (more) {
+    errno = EFBIG;
+    return std::nullopt;
+  }
   return out;
+}
+
+std::optional<std::string> readFileHead(const std::string& path, size_t maxBytes, bool* more) {
+  std::string out;
+  if (!readFileInto(path, out, maxBytes, more)) return std::nullopt;
+  return out;
+}
+
+bool readFileInto(const std::string& path, std::string& out, size_t maxBytes, bool* more) {
+  if (more) *more = false;
+  out.clear();
+  if (injected(FileOp::Open, path)) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = readUpTo(fd, path, maxBytes, out, more);
+  ::close(fd);
+  return ok;
+}
+
+namespace {
+FileStamp stampOf(const struct stat& st) {
+  FileStamp s;
+  s.device = static_cast<uint64_t>(st.st_dev);
+  s.inode = static_cast<uint64_t>(st.st_ino);
+  s.size = st.st_size;
+  s.changeTimeNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return s;
+}
+}  // namespace
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+  struct stat st{};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return stampOf(st);
 }
 
 IoResult writeFileAtomic(const std::string& path, std::string_view bytes) {
@@ -164,8 +272,12 @@ std::optional<RecordFile> RecordFile::open(const std::string& path, int recordLe
     return fail("Cannot open");
   }
   if (injected(FileOp::Open, path)) return fail("Cannot open");
-  int flags = O_RDWR | O_CLOEXEC | (mode == Mode::Create ? O_CREAT : 0);
-  int fd = ::open(path.c_str(), flags, 0666);
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  bool created = false;
+  if (fd < 0 && errno == ENOENT && mode == Mode::Create) {
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    created = fd >= 0;
+  }
   bool writable = true;
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -173,14 +285,14 @@ std::optional<RecordFile> RecordFile::open(const std::string& path, int recordLe
   }
   if (fd < 0) return fail("Cannot open");
   if (why) *why = {};
-  return RecordFile(fd, recordLength, writable, path);
+  return RecordFile(fd, recordLength, writable, path, created);
 }
 
-RecordFile::RecordFile(int fd, int length, bool writable, std::string path)
-    : fd_(fd), length_(length), writable_(writable), path_(std::move(path)) {}
+RecordFile::RecordFile(int fd, int length, bool writable, std::string path, bool created)
+    : fd_(fd), length_(length), writable_(writable), created_(created), path_(std::move(path)) {}
 
 RecordFile::RecordFile(RecordFile&& o) noexcept
-    : fd_(o.fd_), length_(o.length_), writable_(o.writable_), path_(std::move(o.path_)) {
+    : fd_(o.fd_), length_(o.length_), writable_(o.writable_), created_(o.created_), path_(std::move(o.path_)) {
   o.fd_ = -1;
 }
 
@@ -190,6 +302,7 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
     fd_ = o.fd_;
     length_ = o.length_;
     writable_ = o.writable_;
+    created_ = o.created_;
     path_ = std::move(o.path_);
     o.fd_ = -1;
   }
@@ -237,22 +350,65 @@ IoResult RecordFile::write(int64_t record, std::string_view bytes) {
     errno = EACCES;
     return IoResult::failure(describe("Cannot write", path_));
   }
+  // What the write may change, so that a failure can be undone exactly.
+  auto before = snapshot(record);
+  if (!before) return IoResult::failure(describe("Cannot write", path_));
   const off_t start = static_cast<off_t>((record - 1) * length_);
-  if (!writeAll(fd_, bytes, start, path_))
-    return IoResult::failure(describe("Cannot write", path_));
   const off_t end = start + length_;
-  if (sizeInBytes() < end && ftruncate(fd_, end) != 0)
+  bool ok = writeAll(fd_, bytes, start, path_);
+  if (ok && sizeInBytes() < end) ok = ftruncate(fd_, end) == 0;
+  if (!ok) {
+    const int err = errno;
+    (void)restore(*before);
+    errno = err;
     return IoResult::failure(describe("Cannot write", path_));
+  }
   return {};
 }
 
-std::optional<std::string> RecordFile::readAll() const {
-  if (injected(FileOp::Read, path_)) return std::nullopt;
-  std::string out(static_cast<size_t>(sizeInBytes()), '\0');
+IoResult RecordFile::sync() {
+  if (injected(FileOp::Sync, path_) || fsync(fd_) != 0) return IoResult::failure(describe("Cannot flush", path_));
+  if (created_) {
+    // A new file's name must reach the disk too.
+    int dfd = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      fsync(dfd);
+      ::close(dfd);
+    }
+    created_ = false;
+  }
+  return {};
+}
+
+std::optional<RecordFile::Snapshot> RecordFile::snapshot(int64_t record) const {
+  struct stat st{};
+  if (record < 1 || fstat(fd_, &st) != 0) return std::nullopt;
+  Snapshot s;
+  s.record = record;
+  s.size = st.st_size;
+  const int64_t start = (record - 1) * length_;
+  const int64_t inside = std::clamp<int64_t>(s.size - start, 0, length_);
+  s.bytes.assign(static_cast<size_t>(inside), '\0');
   size_t got = 0;
-  if (!readAt(fd_, out.data(), out.size(), 0, got)) return std::nullopt;
-  out.resize(got);
-  return out;
+  if (inside > 0 && (!readAt(fd_, s.bytes.data(), s.bytes.size(), static_cast<off_t>(start), got) ||
+                     got != s.bytes.size()))
+    return std::nullopt;
+  return s;
+}
+
+IoResult RecordFile::restore(const Snapshot& s) {
+  const off_t start = static_cast<off_t>((s.record - 1) * length_);
+  bool ok = rawWriteAll(fd_, s.bytes, start);
+  if (sizeInBytes() != s.size) ok = ftruncate(fd_, static_cast<off_t>(s.size)) == 0 && ok;
+  ok = fsync(fd_) == 0 && ok;
+  if (!ok) return IoResult::failure(describe("Cannot restore", path_));
+  return {};
+}
+
+std::optional<FileStamp> RecordFile::stamp() const {
+  struct stat st{};
+  if (fstat(fd_, &st) != 0) return std::nullopt;
+  return stampOf(st);
 }
 
 }  // namespace platform

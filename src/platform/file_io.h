@@ -18,6 +18,7 @@ struct IoResult {
 
 // Tests inject failures here (they run as root, so permissions cannot).
 // The hook sees each step before it is taken; returning true makes it fail.
+// A failed Write has written the first half of its bytes, as a full disk does.
 enum class FileOp { Open, Read, Write, Sync, Rename, Remove };
 using FaultHook = std::function<bool(FileOp, const std::string& path)>;
 void setFaultHook(FaultHook hook);
@@ -25,8 +26,31 @@ void setFaultHook(FaultHook hook);
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 
-// The whole file in one read; nullopt when it is missing or unreadable.
-std::optional<std::string> readWholeFile(const std::string& path);
+// The most a whole-file read takes unless told otherwise: far beyond any
+// file the program writes, far below what would exhaust memory.
+inline constexpr size_t kDefaultReadLimit = size_t{64} << 20;
+
+// The whole file; nullopt when it is missing, unreadable or longer than
+// `maxBytes` (errno EFBIG), or when memory for it cannot be had.
+std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes = kDefaultReadLimit);
+
+// At most the first `maxBytes` bytes of the file; *more tells whether the
+// file goes on past them. nullopt when it is missing or unreadable.
+std::optional<std::string> readFileHead(const std::string& path, size_t maxBytes, bool* more = nullptr);
+
+// The same into `out`, whose memory is kept for the next read. False when
+// the file is missing or unreadable.
+bool readFileInto(const std::string& path, std::string& out, size_t maxBytes, bool* more = nullptr);
+
+// What identifies a file's content as this program last left it: a write by
+// anyone changes the change time or the size; a replaced file has another inode.
+struct FileStamp {
+  uint64_t device = 0, inode = 0;
+  int64_t size = -1;
+  int64_t changeTimeNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> fileStamp(const std::string& path);
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`. On any failure the old file is left whole.
@@ -70,17 +94,33 @@ class RecordFile {
   std::string read(int64_t record) const;  // zeros on failure
 
   // Writes bytes (at most L) at the start of record r; a record that did not
-  // exist yet is completed with zeros to its full length.
+  // exist yet is completed with zeros to its full length. A write that fails
+  // leaves the file with exactly its old bytes and length.
   IoResult write(int64_t record, std::string_view bytes);
 
-  // The whole file in one go, for scans over many records.
-  std::optional<std::string> readAll() const;
+  // Flushes the file's content to the disk (and its folder entry, when this
+  // open created the file).
+  IoResult sync();
+
+  // Record r as it stands and the file's length, to undo a later write.
+  struct Snapshot {
+    int64_t record = 0;
+    std::string bytes;  // the part of record r inside the file
+    int64_t size = 0;
+  };
+  std::optional<Snapshot> snapshot(int64_t record) const;
+  // Puts back the snapshot's bytes and cuts the file back to its length, then
+  // flushes. Needs no new space on the disk.
+  IoResult restore(const Snapshot& s);
+
+  std::optional<FileStamp> stamp() const;
 
  private:
-  RecordFile(int fd, int length, bool writable, std::string path);
+  RecordFile(int fd, int length, bool writable, std::string path, bool created);
   int fd_ = -1;
   int length_ = 0;
   bool writable_ = false;
+  bool created_ = false;
   std::string path_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/text_rules.h"
 
@@ -10,6 +11,9 @@ namespace recipe_card {
 double amountValue(std::string_view amountText) { return platform::text::leadingNumber(amountText); }
 
 std::string AmountToFractionText(double value) {
+  // Past single precision the whole would be infinite: such an amount is
+  // shown as the largest value single precision holds, never as "inf".
+  if (!(value <= std::numeric_limits<float>::max())) value = std::numeric_limits<float>::max();
   // The bands are tested in single precision, as the card always did; for
   // texts of up to 5 characters that gives the exact decimal band.
   float whole = static_cast<float>(std::floor(value));

@@ -4,6 +4,7 @@
 
 #include "platform/codec.h"
 #include "platform/desktop.h"
+#include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/units.h"
 #include "recipe_card/amount_rules.h"
@@ -30,6 +31,13 @@ bool isDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 std::string_view ltrim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   return s;
+}
+
+bool readIndexBytes(const std::string& path, std::string& out) {
+  auto bytes = platform::readWholeFile(path, kIndexReadLimit);
+  if (!bytes) return false;
+  out = std::move(*bytes);
+  return true;
 }
 
 std::string indexPathOfType(const std::string& typeText) {
@@ -253,9 +261,14 @@ bool RecipeCard::readTypeIndex() {
   const std::string path = indexPathOfType(boxes.Combo1);
   bool ok = true;
   if (!path.empty()) {
-    if (auto lines = RecipeIndexFile::readLines(path)) {
+    bool cut = false;
+    if (auto lines = RecipeIndexFile::readLines(path, &cut)) {
       List1 = std::move(*lines);
       sortList1();
+      if (cut)
+        message("The recipe names of this type are in a file larger than a name file can be.\r"
+                "Only the names in its first 32767 records are listed.",
+                platform::mb::OKOnly | platform::mb::Exclamation, "Recipe Files");
     } else {
       ok = false;
       message("The recipe names of this type could not be read.",
@@ -298,7 +311,8 @@ bool RecipeCard::loadCurrentRecord() {
   bool ok = CurrentRecordNumber >= 1;
   CardRecord = RecipeRecord{};
   if (ok) {
-    auto file = RecipeDataFile::open(currentCookbookNumber());
+    // Reading creates nothing: a missing file holds no recipe.
+    auto file = RecipeDataFile::openExisting(currentCookbookNumber());
     // A record past the end of the file reads as a free one.
     ok = file && file->readRecord(CurrentRecordNumber, CardRecord) &&
          isInUseMarker(CardRecord.SlotMarker);
@@ -419,48 +433,55 @@ bool RecipeCard::SaveNewRecipe() {
   int bad = 0;
   auto rec = buildRecord(&bad);
   if (!rec) return CardToRecord();  // reports the amount
+  const std::string dataPath = platform::programFile(recipeDataFileName(currentCookbookNumber()));
+  const bool existed = platform::fileExists(dataPath);
   auto file = RecipeDataFile::open(currentCookbookNumber());
-  if (!file) {
-    saveFailed("the recipe file could not be opened.");
+  // A failed save leaves the folder as it was: a data file it created goes again.
+  auto failed = [&](const char* why) {
+    if (!existed && file) {
+      file.reset();
+      (void)platform::removeFile(dataPath);
+    }
+    saveFailed(why);
     return false;
-  }
+  };
+  if (!file) return failed("the recipe file could not be opened.");
   bool ioError = false;
   auto slot = file->findFreeSlot(&ioError);
-  if (ioError) {
-    saveFailed("the recipe file could not be read.");
-    return false;
+  if (ioError) return failed("the recipe file could not be read.");
+  if (!slot) return failed("this cookbook already holds 30000 recipes.\rPlease delete a recipe first.");
+  auto before = file->snapshot(*slot);
+  if (!before) return failed("the recipe file could not be read.");
+  // The record reaches the disk before any index line names it: a crash in
+  // between leaves at most this record in use with no name, never a name
+  // that leads to another recipe.
+  if (!file->writeRecord(*slot, *rec)) return failed("the recipe file could not be written.");
+  if (!file->sync()) {
+    (void)file->restore(*before);
+    return failed("the recipe file could not be written.");
   }
-  if (!slot) {
-    saveFailed("this cookbook already holds 30000 recipes.\rPlease delete a recipe first.");
-    return false;
-  }
-  std::string before;
-  if (!file->readRecordBytes(*slot, before)) {
-    saveFailed("the recipe file could not be read.");
-    return false;
-  }
-  if (!file->writeRecord(*slot, *rec)) {
-    saveFailed("the recipe file could not be written.");
-    return false;
-  }
-  // The record is written before the index changes; a failed index rewrite
-  // gives the slot back, so no recipe is left that no index names.
   const std::string line = RecipeIndexLine::form(boxes.Text8, *slot);
   std::vector<std::string> lines;
   for (const auto& l : List1)
     if (!RecipeIndexLine::isBlank(l)) lines.push_back(l);
   lines.push_back(line);
   if (!RewriteIndexFile(indexPath, lines)) {
-    (void)file->writeRecordBytes(*slot, before);
-    saveFailed("the recipe names could not be written.");
-    return false;
+    // The slot goes back exactly as it was, the file cut back to its old length.
+    (void)file->restore(*before);
+    return failed("the recipe names could not be written.");
   }
   CardRecord = std::move(*rec);
   if (boxes.Combo4.size() > static_cast<size_t>(layout::YieldUnitWidth))
     boxes.Combo4.resize(layout::YieldUnitWidth);
   if (boxes.Text8.size() > static_cast<size_t>(kIndexNameWidth)) boxes.Text8.resize(kIndexNameWidth);
-  List1.push_back(line);
-  sortList1();
+  // Into its place in the sorted list: after the names equal to it, as a sort would put it.
+  const auto less = [](const std::string& a, const std::string& b) { return platform::text::lessNoCase(a, b); };
+  if (std::is_sorted(List1.begin(), List1.end(), less)) {
+    List1.insert(std::upper_bound(List1.begin(), List1.end(), line, less), line);
+  } else {
+    List1.push_back(line);
+    sortList1();
+  }
   RecipeChanged = 0;
   AmountsRecalculated = 0;
   HINFO1::ShowDefaultPointer();
@@ -477,7 +498,13 @@ bool RecipeCard::SaveChangedRecipe() {
   auto rec = buildRecord(&bad);
   if (!rec) return CardToRecord();
   auto file = RecipeDataFile::open(currentCookbookNumber());
-  if (!file || !file->writeRecord(CurrentRecordNumber, *rec)) {
+  auto before = file ? file->snapshot(CurrentRecordNumber) : std::nullopt;
+  if (!before || !file->writeRecord(CurrentRecordNumber, *rec)) {
+    saveFailed("the recipe file could not be written.");
+    return false;
+  }
+  if (!file->sync()) {
+    (void)file->restore(*before);
     saveFailed("the recipe file could not be written.");
     return false;
   }
@@ -546,14 +573,20 @@ bool RecipeCard::deleteShownRecipe() {
   if (remaining.size() == List1.size())
     return failed("its name was not found among the recipe names of this type.");
   auto file = RecipeDataFile::open(currentCookbookNumber());
-  std::string before;
-  if (!file || !file->readRecordBytes(CurrentRecordNumber, before))
-    return failed("the recipe file could not be read.");
-  if (!file->writeRecord(CurrentRecordNumber, RecipeRecord::deleted()))
+  if (!file) return failed("the recipe file could not be opened.");
+  // The name goes first and the record is freed after: a crash in between
+  // leaves the record in use with no name, never a name on a free record
+  // that the next save would fill with another recipe.
+  std::string oldIndex;
+  if (!platform::fileExists(indexPath) || !readIndexBytes(indexPath, oldIndex))
+    return failed("the recipe names could not be read.");
+  auto before = file->snapshot(CurrentRecordNumber);
+  if (!before) return failed("the recipe file could not be read.");
+  if (!RewriteIndexFile(indexPath, remaining)) return failed("the recipe names could not be written.");
+  if (!file->writeRecord(CurrentRecordNumber, RecipeRecord::deleted()) || !file->sync()) {
+    // The recipe and then its name come back, so it stays whole and reachable.
+    if (file->restore(*before)) (void)platform::writeFileAtomic(indexPath, oldIndex);
     return failed("the recipe file could not be written.");
-  if (!RewriteIndexFile(indexPath, remaining)) {
-    (void)file->writeRecordBytes(CurrentRecordNumber, before);
-    return failed("the recipe names could not be written.");
   }
   List1 = std::move(remaining);
   boxes.Combo2.clear();

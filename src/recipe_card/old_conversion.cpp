@@ -1,5 +1,7 @@
 #include "recipe_card/old_conversion.h"
 
+#include <new>
+
 #include "platform/desktop.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -101,26 +103,62 @@ bool DetectOldDatabase() {
   return false;
 }
 
+namespace {
+bool convertOldFile(const ConversionProgress& progress);
+}
+
 bool ConvertOldDatabase(const ConversionProgress& progress) {
+  // The converted file is built in memory (at most 30000 records): should
+  // that memory not be had, the user is told and the older file stays.
+  try {
+    return convertOldFile(progress);
+  } catch (const std::bad_alloc&) {
+    conversionFailed();
+    return false;
+  }
+}
+
+namespace {
+bool convertOldFile(const ConversionProgress& progress) {
   if (currentCookbookNumber() >= 2) return true;
   // Never rewrite a file that is not in the older layout.
   if (!DetectOldDatabase()) return true;
   const std::string source = platform::programFile("Recipe2.db1");
   const std::string target = platform::programFile("Recipe3.db1");
-  auto bytes = platform::readWholeFile(source);
-  if (!bytes) {
+  // Only records 1 to 30000 are converted: a longer file would lose the
+  // recipes past them when it is replaced, so it is left as it is.
+  const auto stamp = platform::fileStamp(source);
+  if (stamp && stamp->size > int64_t{kHighestSlot} * kOldRecordLength) {
+    platform::desktop().msgBox(
+        QStringLiteral("The older recipe file is larger than a recipe file can be, so it cannot be converted to the new layout.\r"
+                       "It has been left as it was."),
+        platform::mb::OKOnly | platform::mb::Exclamation, QStringLiteral("Recipe Files"));
+    return false;
+  }
+  // The older file in blocks of 512 records, never whole.
+  constexpr int kBlock = 512;
+  auto blocks = platform::RecordFile::open(source, kOldRecordLength * kBlock, platform::RecordFile::Mode::MustExist);
+  if (!stamp || !blocks) {
     conversionFailed();
     return false;
   }
   std::string converted;
-  const std::string_view b(*bytes);
+  std::string buf;
+  int64_t loaded = 0;
   for (int r = 1; r <= kHighestSlot; ++r) {
-    const size_t at = static_cast<size_t>(r - 1) * kOldRecordLength;
-    if (at < b.size()) {
-      std::string_view rec = b.substr(at, kOldRecordLength);
-      std::string marker(rec.size() > static_cast<size_t>(old::SlotMarkerAt)
-                             ? rec.substr(old::SlotMarkerAt, layout::SlotMarkerWidth)
-                             : std::string_view());
+    const int64_t at = int64_t{r - 1} * kOldRecordLength;
+    if (at < stamp->size) {
+      const int64_t block = (r - 1) / kBlock + 1;
+      if (block != loaded) {
+        if (!blocks->read(block, buf)) {
+          conversionFailed();
+          return false;
+        }
+        loaded = block;
+      }
+      std::string_view rec = std::string_view(buf).substr(static_cast<size_t>((r - 1) % kBlock) * kOldRecordLength,
+                                                          kOldRecordLength);
+      std::string marker(rec.substr(old::SlotMarkerAt, layout::SlotMarkerWidth));
       if (platform::text::trimmed(rtrimField(marker)) == "Full") {
         // Records keep their numbers: skipped ones stay as zero-filled gaps.
         converted.resize(static_cast<size_t>(r - 1) * kRecipeRecordLength, '\0');
@@ -130,7 +168,7 @@ bool ConvertOldDatabase(const ConversionProgress& progress) {
     if (progress) progress(r);
   }
   platform::IoResult written = platform::writeFileAtomic(target, converted);
-  auto check = written ? platform::readWholeFile(target) : std::nullopt;
+  auto check = written ? platform::readWholeFile(target, converted.size()) : std::nullopt;
   if (!written || !check || *check != converted) {
     if (platform::fileExists(target)) (void)platform::removeFile(target);
     conversionFailed();
@@ -141,7 +179,10 @@ bool ConvertOldDatabase(const ConversionProgress& progress) {
     conversionFailed();
     return false;
   }
+  forgetRecordsInUse();
   return true;
 }
+
+}  // namespace
 
 }  // namespace recipe_card

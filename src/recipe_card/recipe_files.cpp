@@ -137,11 +137,81 @@ std::string RecipeIndexLine::name(std::string_view line) {
 
 bool RecipeIndexLine::isBlank(std::string_view line) { return platform::text::trimmed(line).empty(); }
 
+// ---- records in use ----
+
+std::optional<int> RecordsInUse::firstFree() const {
+  for (int r = 1; r <= kHighestSlot; ++r)
+    if (!flags_[static_cast<size_t>(r)]) return r;
+  return std::nullopt;
+}
+
+namespace {
+
+// What the last full read of a data file found, and the file as it was then.
+struct KnownUse {
+  std::string path;
+  platform::FileStamp stamp;
+  RecordsInUse records;
+  bool valid = false;
+};
+
+KnownUse& knownUse() {
+  static KnownUse k;
+  return k;
+}
+
+bool knownFor(const std::string& path, const std::optional<platform::FileStamp>& stamp) {
+  const KnownUse& k = knownUse();
+  return k.valid && stamp && k.path == path && k.stamp == *stamp;
+}
+
+}  // namespace
+
+void forgetRecordsInUse() { knownUse().valid = false; }
+
+std::optional<RecordsInUse> recordsInUse(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  if (!platform::fileExists(path)) return RecordsInUse{};
+  KnownUse& k = knownUse();
+  if (knownFor(path, platform::fileStamp(path))) return k.records;
+  // Blocks of 512 records (about 1 MB): a handful of reads for a full cookbook.
+  constexpr int kBlock = 512;
+  auto blocks = platform::RecordFile::open(path, kRecipeRecordLength * kBlock,
+                                           platform::RecordFile::Mode::MustExist);
+  if (!blocks) return std::nullopt;
+  const auto stamp = blocks->stamp();
+  if (!stamp) return std::nullopt;
+  const int64_t records = (stamp->size + kRecipeRecordLength - 1) / kRecipeRecordLength;
+  const int last = static_cast<int>(std::min<int64_t>(records, kHighestRecordNumber));
+  RecordsInUse found;
+  // Kept between reads: fresh memory for every read costs more than the read.
+  static std::string buf;
+  for (int first = 1; first <= last; first += kBlock) {
+    if (!blocks->read((first - 1) / kBlock + 1, buf)) return std::nullopt;
+    const std::string_view b(buf);
+    for (int i = 0; i < kBlock && first + i <= last; ++i)
+      found.set(first + i, isRecordInUse(b.substr(static_cast<size_t>(i) * kRecipeRecordLength,
+                                                  kRecipeRecordLength)));
+  }
+  k.path = path;
+  k.stamp = *stamp;
+  k.records = found;
+  k.valid = true;
+  return found;
+}
+
 // ---- RecipeDataFile ----
 
 std::optional<RecipeDataFile> RecipeDataFile::open(int cookbook, platform::IoResult* why) {
   std::string path = platform::programFile(recipeDataFileName(cookbook));
   return openPath(path, why);
+}
+
+std::optional<RecipeDataFile> RecipeDataFile::openExisting(int cookbook, platform::IoResult* why) {
+  auto f = platform::RecordFile::open(platform::programFile(recipeDataFileName(cookbook)),
+                                      kRecipeRecordLength, platform::RecordFile::Mode::MustExist, why);
+  if (!f) return std::nullopt;
+  return RecipeDataFile(std::move(*f));
 }
 
 std::optional<RecipeDataFile> RecipeDataFile::openPath(const std::string& path,
@@ -162,85 +232,105 @@ bool RecipeDataFile::readRecord(int n, RecipeRecord& out) const {
 }
 
 platform::IoResult RecipeDataFile::writeRecordBytes(int n, std::string_view bytes) {
-  return file_.write(n, bytes);
+  // The kept knowledge follows our own writes, and only while it was
+  // current before the write.
+  const bool known = knownFor(file_.path(), file_.stamp());
+  platform::IoResult r = file_.write(n, bytes);
+  KnownUse& k = knownUse();
+  if (known && r && bytes.size() == static_cast<size_t>(kRecipeRecordLength)) {
+    if (auto after = file_.stamp()) {
+      k.records.set(n, isRecordInUse(bytes));
+      k.stamp = *after;
+      return r;
+    }
+  }
+  if (k.path == file_.path()) k.valid = false;
+  return r;
 }
 
 platform::IoResult RecipeDataFile::writeRecord(int n, const RecipeRecord& rec) {
-  return file_.write(n, rec.encode());
+  return writeRecordBytes(n, rec.encode());
+}
+
+platform::IoResult RecipeDataFile::sync() { return file_.sync(); }
+
+platform::IoResult RecipeDataFile::restore(const platform::RecordFile::Snapshot& s) {
+  if (knownUse().path == file_.path()) knownUse().valid = false;
+  return file_.restore(s);
 }
 
 std::optional<int> RecipeDataFile::findFreeSlot(bool* ioError) const {
   if (ioError) *ioError = false;
-  // Blocks of 512 records (about 1 MB): a handful of reads for a full cookbook.
-  constexpr int kBlock = 512;
-  const int64_t records = file_.recordCount();
-  auto blocks = platform::RecordFile::open(file_.path(), kRecipeRecordLength * kBlock,
-                                           platform::RecordFile::Mode::MustExist);
-  if (!blocks) {
+  auto use = recordsInUse(file_.path());
+  if (!use) {
     if (ioError) *ioError = true;
     return std::nullopt;
   }
-  std::string buf;
-  for (int first = 1; first <= kHighestSlot; first += kBlock) {
-    if (first > records) return first;  // past the end every record is free
-    if (!blocks->read((first - 1) / kBlock + 1, buf)) {
-      if (ioError) *ioError = true;
-      return std::nullopt;
-    }
-    std::string_view b(buf);
-    for (int k = 0; k < kBlock && first + k <= kHighestSlot; ++k) {
-      if (!isRecordInUse(b.substr(static_cast<size_t>(k) * kRecipeRecordLength,
-                                  kRecipeRecordLength)))
-        return first + k;
-    }
-  }
-  return std::nullopt;
+  return use->firstFree();
 }
 
 // ---- RecipeIndexFile ----
 
-std::optional<std::vector<std::string>> RecipeIndexFile::readLines(const std::string& path) {
-  std::vector<std::string> lines;
+std::optional<IndexLines> RecipeIndexFile::read(const std::string& path) {
+  IndexLines lines;
   if (path.empty()) return std::nullopt;
   if (!platform::fileExists(path)) return lines;
-  auto bytes = platform::readWholeFile(path);
+  auto bytes = platform::readFileHead(path, kIndexReadLimit, &lines.cut);
   if (!bytes) return std::nullopt;
-  std::string_view b(*bytes);
-  lines.reserve(b.size() / kIndexRecordLength + 1);
+  lines.bytes_ = std::move(*bytes);
+  const std::string_view b(lines.bytes_);
+  lines.at_.reserve(b.size() / kIndexRecordLength + 1);
   for (size_t at = 0; at < b.size(); at += kIndexRecordLength) {
     std::string_view rec = b.substr(at, kIndexRecordLength);
     if (rec.size() < 2) continue;
     const size_t n = static_cast<unsigned char>(rec[0]) | (static_cast<unsigned char>(rec[1]) << 8);
     std::string_view line = rec.substr(2, n);  // a length beyond the record reads as far as it goes
-    if (line.find_first_not_of(' ') != std::string_view::npos) lines.emplace_back(line);
+    if (!line.empty() && (line[0] != ' ' || line.find_first_not_of(' ') != std::string_view::npos))
+      lines.at_.emplace_back(static_cast<uint32_t>(at + 2), static_cast<uint32_t>(line.size()));
   }
   return lines;
 }
 
+std::optional<std::vector<std::string>> RecipeIndexFile::readLines(const std::string& path, bool* cut) {
+  if (cut) *cut = false;
+  auto lines = read(path);
+  if (!lines) return std::nullopt;
+  if (cut) *cut = lines->cut;
+  std::vector<std::string> out;
+  out.reserve(lines->size());
+  for (size_t i = 0; i < lines->size(); ++i) out.emplace_back((*lines)[i]);
+  return out;
+}
+
+namespace {
+
+// Lays `lines` over an index file's bytes, in place: each record keeps its
+// old bytes (zeros past the old end), blanked with " " first, then the line
+// laid over, as the plain rewrite leaves it.
+void layLines(std::string& bytes, const std::vector<std::string>& lines) {
+  constexpr size_t L = kIndexRecordLength;
+  size_t kept = 0;
+  for (const auto& l : lines) kept += !RecipeIndexLine::isBlank(l);
+  const size_t count = std::max((bytes.size() + L - 1) / L, kept);
+  bytes.resize(count * L, '\0');
+  auto next = lines.begin();
+  for (size_t r = 0; r < count; ++r) {
+    while (next != lines.end() && RecipeIndexLine::isBlank(*next)) ++next;
+    const std::string_view text =
+        next != lines.end() ? std::string_view(*next++).substr(0, L - 2) : std::string_view(" ");
+    char* rec = bytes.data() + r * L;
+    rec[0] = static_cast<char>(text.size() & 0xFF);
+    rec[1] = static_cast<char>(text.size() >> 8);
+    text.copy(rec + 2, text.size());
+  }
+}
+
+}  // namespace
+
 std::string RecipeIndexFile::rewrittenContent(std::string_view oldBytes,
                                               const std::vector<std::string>& lines) {
-  std::vector<std::string_view> kept;
-  for (const auto& l : lines)
-    if (!RecipeIndexLine::isBlank(l)) kept.push_back(l);
-  const size_t oldCount = (oldBytes.size() + kIndexRecordLength - 1) / kIndexRecordLength;
-  const size_t count = std::max(oldCount, kept.size());
-  const std::string blank = *records::CountedStringRecord::encode(" ", kIndexRecordLength);
-  std::string out;
-  out.reserve(count * kIndexRecordLength);
-  for (size_t r = 0; r < count; ++r) {
-    std::string old;
-    if (r * kIndexRecordLength < oldBytes.size())
-      old = std::string(oldBytes.substr(r * kIndexRecordLength, kIndexRecordLength));
-    // As the plain rewrite leaves it: blanked first, then the line laid over.
-    std::string rec = records::overlay(std::move(old), blank, kIndexRecordLength);
-    if (r < kept.size()) {
-      std::string_view line = kept[r].substr(0, kIndexRecordLength - 2);
-      rec = records::overlay(std::move(rec),
-                             *records::CountedStringRecord::encode(line, kIndexRecordLength),
-                             kIndexRecordLength);
-    }
-    out += rec;
-  }
+  std::string out(oldBytes);
+  layLines(out, lines);
   return out;
 }
 
@@ -262,13 +352,19 @@ bool cookbookHasRecipeNames(int cookbook) {
 
 platform::IoResult RewriteIndexFile(const std::string& path, const std::vector<std::string>& lines) {
   if (path.empty()) return platform::IoResult::failure("No index file name");
-  std::string old;
+  // Kept between rewrites (one runs at a time): fresh memory for every
+  // rewrite costs more than the rewrite.
+  static std::string content;
+  content.clear();
   if (platform::fileExists(path)) {
-    auto bytes = platform::readWholeFile(path);
-    if (!bytes) return platform::IoResult::failure("Cannot read " + path);
-    old = std::move(*bytes);
+    // Its bytes past the records a reader takes could not be kept: refused.
+    bool more = false;
+    if (!platform::readFileInto(path, content, kIndexReadLimit, &more))
+      return platform::IoResult::failure("Cannot read " + path);
+    if (more) return platform::IoResult::failure("Too large to rewrite: " + path);
   }
-  return platform::writeFileAtomic(path, RecipeIndexFile::rewrittenContent(old, lines));
+  layLines(content, lines);
+  return platform::writeFileAtomic(path, content);
 }
 
 }  // namespace recipe_card

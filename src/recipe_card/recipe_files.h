@@ -18,6 +18,10 @@ inline constexpr int kLines = 20;            // ingredient lines of a card
 inline constexpr int kHighestSlot = 30000;   // the slot search never goes past it
 inline constexpr int kIndexNameWidth = 41;   // name characters kept in an index line
 inline constexpr int kIndexNumberColumn = 52;  // readers take the number from here (1-based)
+inline constexpr int kHighestRecordNumber = 32767;  // the most a record number can be
+// Readers take an index file up to its first 32,767 records: more lines
+// than records could ever be named.
+inline constexpr size_t kIndexReadLimit = size_t{kHighestRecordNumber} * kIndexRecordLength;
 
 // Widths and offsets of the record's members.
 namespace layout {
@@ -86,24 +90,58 @@ struct RecipeIndexLine {
   static bool isBlank(std::string_view line);
 };
 
+// Which records 1 to 32,767 of a data file are in use.
+class RecordsInUse {
+ public:
+  RecordsInUse() : flags_(kHighestRecordNumber + 1, 0) {}
+  bool inUse(int record) const {
+    return record >= 1 && record <= kHighestRecordNumber && flags_[static_cast<size_t>(record)];
+  }
+  void set(int record, bool inUse) {
+    if (record >= 1 && record <= kHighestRecordNumber) flags_[static_cast<size_t>(record)] = inUse;
+  }
+  // The slot search's answer: the first record from 1 to 30000 not in use.
+  std::optional<int> firstFree() const;
+
+ private:
+  std::vector<uint8_t> flags_;
+};
+
+// The records in use of the data file at `path`. The answer of the last full
+// read is kept and trusted while the file's size and change time are what
+// this program last left; otherwise the file is read again, in large blocks,
+// up to record 32,767. A missing file has none in use and is not created.
+// Nothing when the file cannot be read.
+std::optional<RecordsInUse> recordsInUse(const std::string& path);
+// Drops what is kept about the file (after it was replaced behind our back).
+void forgetRecordsInUse();
+
 // The cookbook's recipe data file, opened for one operation.
 class RecipeDataFile {
  public:
-  // Opens (creating it empty when missing) the data file of `cookbook`.
+  // Opens (creating it empty when missing) the data file of `cookbook`, for a save.
   static std::optional<RecipeDataFile> open(int cookbook, platform::IoResult* why = nullptr);
+  // Opens the data file of `cookbook` to read it; a missing file is not created.
+  static std::optional<RecipeDataFile> openExisting(int cookbook, platform::IoResult* why = nullptr);
   // Opens the data file at `path` (tests, conversion).
   static std::optional<RecipeDataFile> openPath(const std::string& path,
                                                 platform::IoResult* why = nullptr);
 
   // Record n; a record past the end reads as zero bytes (free). False on an I/O error or n < 1.
   bool readRecord(int n, RecipeRecord& out) const;
+  // A write that fails leaves the file with its old bytes and length.
   platform::IoResult writeRecord(int n, const RecipeRecord& rec);
   platform::IoResult writeRecordBytes(int n, std::string_view bytes);
   bool readRecordBytes(int n, std::string& out) const;
+  // Flushes what was written to the disk.
+  platform::IoResult sync();
+  // Record n and the file's length, and putting them back (undo of a write).
+  std::optional<platform::RecordFile::Snapshot> snapshot(int n) const { return file_.snapshot(n); }
+  platform::IoResult restore(const platform::RecordFile::Snapshot& s);
 
-  // The slot search: the first record from 1 to 30000 that is not in use.
-  // Reads the file in large blocks. Nothing when all are in use; `ioError`
-  // is set when the file could not be read.
+  // The slot search: the first record from 1 to 30000 that is not in use,
+  // from recordsInUse(). Nothing when all are in use; `ioError` is set when
+  // the file could not be read.
   std::optional<int> findFreeSlot(bool* ioError = nullptr) const;
 
   const std::string& path() const { return file_.path(); }
@@ -113,12 +151,32 @@ class RecipeDataFile {
   platform::RecordFile file_;
 };
 
+// The non-blank lines of an index file, as views into its bytes.
+class IndexLines {
+ public:
+  size_t size() const { return at_.size(); }
+  bool empty() const { return at_.empty(); }
+  std::string_view operator[](size_t i) const {
+    return std::string_view(bytes_).substr(at_[i].first, at_[i].second);
+  }
+  // The file goes on past the records a reader takes (kIndexReadLimit).
+  bool cut = false;
+
+ private:
+  friend class RecipeIndexFile;
+  std::string bytes_;
+  std::vector<std::pair<uint32_t, uint32_t>> at_;  // offset and length of each line
+};
+
 // A type's name index of one cookbook.
 class RecipeIndexFile {
  public:
-  // The non-blank lines from record 1 to the end of the file, read in one
-  // go; an empty list for a missing file; nothing when it cannot be read.
-  static std::optional<std::vector<std::string>> readLines(const std::string& path);
+  // The non-blank lines from record 1 to the end of the file or record
+  // 32,767, read in one go; an empty list for a missing file; nothing when
+  // it cannot be read. Nothing is created.
+  static std::optional<IndexLines> read(const std::string& path);
+  // The same lines as texts; *cut as IndexLines::cut.
+  static std::optional<std::vector<std::string>> readLines(const std::string& path, bool* cut = nullptr);
   // The file's bytes after a rewrite with `lines`, given its bytes before.
   static std::string rewrittenContent(std::string_view oldBytes,
                                       const std::vector<std::string>& lines);
@@ -130,7 +188,7 @@ bool cookbookHasRecipeNames(int cookbook);
 
 // Replaces an index file's content with the non-blank `lines` from record 1,
 // followed by " " records up to the previous record count; atomically, so a
-// failure leaves the old file whole.
+// failure leaves the old file whole. A file past kIndexReadLimit is refused.
 platform::IoResult RewriteIndexFile(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace recipe_card

@@ -27,12 +27,19 @@ std::optional<std::string> readRecord(SettingRecord r) {
 
 bool writeEncoded(SettingRecord r, const std::optional<std::string>& encoded) {
   if (!encoded) return false;
-  auto file = openStore(r);
-  if (!file) return false;
-  std::string old;
-  if (!file->read(r.record, old)) return false;
-  return static_cast<bool>(
-      file->write(r.record, records::overlay(std::move(old), *encoded, file->recordLength())));
+  const std::string path = platform::programFile(settingsFileInfo(r.file).name);
+  const bool existed = platform::fileExists(path);
+  bool ok = false;
+  {
+    auto file = openStore(r);
+    std::string old;
+    // A failed write leaves the file's old bytes and length (the file layer undoes it).
+    ok = file && file->read(r.record, old) &&
+         file->write(r.record, records::overlay(std::move(old), *encoded, file->recordLength()));
+  }
+  // A file this write created is not left behind empty.
+  if (!ok && !existed && platform::fileExists(path)) (void)platform::removeFile(path);
+  return ok;
 }
 
 }  // namespace

@@ -93,3 +93,37 @@ TEST(ReadWholeFile, MissingFileGivesNothing) {
   folder.write("empty", "");
   EXPECT_EQ(readWholeFile(folder.file("empty")), std::string());
 }
+
+// A full disk takes the first bytes of a write and then refuses: the file
+// must keep exactly its old bytes and length, inside, at and past its end.
+TEST(RecordFile, AFailedWriteLeavesTheOldBytesAndLength) {
+  struct Case { const char* name; int64_t record; } cases[] = {
+      {"inside", 1}, {"last record", 2}, {"growing by one", 3}, {"past the end", 6}};
+  for (const auto& c : cases) {
+    TempProgramFolder folder;
+    const std::string old = "0123456789abcdefghij";
+    folder.write("R.db", old);
+    auto file = RecordFile::open(folder.file("R.db"), 10);
+    ASSERT_TRUE(file);
+    setFaultHook([](FileOp op, const std::string&) { return op == FileOp::Write; });
+    IoResult r = file->write(c.record, "XXXXXXXXXX");
+    setFaultHook(nullptr);
+    EXPECT_FALSE(r.ok) << c.name;
+    EXPECT_EQ(folder.bytes("R.db"), old) << c.name;
+  }
+}
+
+TEST(ReadWholeFile, BoundedReads) {
+  TempProgramFolder folder;
+  folder.write("f", "abcdef");
+  EXPECT_EQ(readWholeFile(folder.file("f"), 6), "abcdef");
+  // Longer than the bound: refused, not cut.
+  EXPECT_FALSE(readWholeFile(folder.file("f"), 5));
+  bool more = false;
+  EXPECT_EQ(readFileHead(folder.file("f"), 4, &more), "abcd");
+  EXPECT_TRUE(more);
+  EXPECT_EQ(readFileHead(folder.file("f"), 6, &more), "abcdef");
+  EXPECT_FALSE(more);
+  EXPECT_FALSE(readFileHead(folder.file("none"), 4, &more));
+  EXPECT_FALSE(folder.exists("none"));
+}

@@ -29,6 +29,14 @@ TEST(AmountToFractionText, TheBandsAndTheirBoundaries) {
     EXPECT_EQ(AmountToFractionText(amountValue(c.amount)), c.shown) << c.amount;
 }
 
+// Past single precision the whole would be infinite: the largest value is shown instead.
+TEST(AmountToFractionText, AmountsBeyondSinglePrecisionAreNeverInf) {
+  const std::string largest = "340282346638528859811704183484516925440";
+  for (const std::string& text : {std::string(39, '9'), std::string(300, '9') + ".5", std::string("4") + std::string(38, '0')})
+    EXPECT_EQ(AmountToFractionText(amountValue(text)), largest) << text;
+  EXPECT_EQ(AmountToFractionText(1e300), largest);
+}
+
 // The single-precision tests must give the exact decimal band for every
 // amount text that a record can hold.
 TEST(AmountToFractionText, SinglePrecisionAgreesWithExactDecimalsForEveryStoredText) {

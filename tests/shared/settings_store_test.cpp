@@ -68,6 +68,23 @@ TEST(SettingsStore, FailedAccessIsSeenByTheCaller) {
   EXPECT_EQ(SettingsStore::readText(settings::TopToolbarSetting), "OFF");
 }
 
+// A full disk: the write is seen, a file it created is not left behind and
+// a file that was there keeps its old bytes and length.
+TEST(SettingsStore, AFailedWriteLeavesTheFolderAsItWas) {
+  TempProgramFolder folder;
+  platform::setFaultHook([](platform::FileOp op, const std::string&) { return op == platform::FileOp::Write; });
+  EXPECT_FALSE(SettingsStore::writeText(settings::FamilyNameSetting, "Rossi"));
+  platform::setFaultHook(nullptr);
+  EXPECT_FALSE(folder.exists("HINVNAME.FIL"));
+
+  const std::string old = std::string(40, '\0');
+  folder.write("GColor3.Fil", old);
+  platform::setFaultHook([](platform::FileOp op, const std::string&) { return op == platform::FileOp::Write; });
+  EXPECT_FALSE(SettingsStore::writeText(settings::ScreenModeSetting, "Yes"));
+  platform::setFaultHook(nullptr);
+  EXPECT_EQ(folder.bytes("GColor3.Fil"), old);
+}
+
 TEST(SettingsStore, AFreshFolderGivesTheDefaultsAndEmptyFiles) {
   TempProgramFolder folder;
   // What the main screen reads at start-up.

@@ -64,8 +64,7 @@ RecipeFields fieldsOf(const RecipeRecord& r) {
 RecipeReader cookbookReader(int cookbook) {
   return [cookbook](int32_t number) -> std::optional<RecipeFields> {
     // Reading never creates a data file that is not there.
-    if (!platform::fileExists(platform::programFile(recipeDataFileName(cookbook)))) return std::nullopt;
-    auto file = RecipeDataFile::open(cookbook);
+    auto file = RecipeDataFile::openExisting(cookbook);
     if (!file) return std::nullopt;
     std::string bytes;
     if (!file->readRecordBytes(number, bytes) || !isRecordInUse(bytes)) return std::nullopt;

@@ -21,7 +21,6 @@ using namespace recipe_card;
 namespace {
 
 constexpr char kSearchTitle[] = "Search";
-constexpr int kHighestRecordNumber = 32767;  // the most RecipeIndexLine::recordNumber gives
 
 std::string_view ltrim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -68,6 +67,8 @@ std::optional<std::string_view> listedType(std::string_view text) {
   return std::nullopt;
 }
 
+std::string dataFilePath() { return platform::programFile(recipeDataFileName(currentCookbookNumber())); }
+
 std::string indexPath(std::string_view type) {
   const std::string name = recipeIndexFileName(type, currentCookbookNumber());
   return name.empty() ? std::string() : platform::programFile(name);
@@ -108,25 +109,46 @@ int recordNumber(std::string_view line) {
 }
 
 // A type's non-blank name lines in file order, with their record numbers;
-// none when the file is missing or unreadable. Nothing is created.
+// none when the file is missing or unreadable. Nothing is created. The
+// lines stay in the file's bytes; a search keeps the positions it wants.
 struct IndexList {
-  std::vector<std::string> lines;
-  std::vector<int> records;  // RecipeIndexLine::recordNumber of each line
+  IndexLines source;
+  std::vector<uint32_t> at;  // the lines kept, as positions in source
+  std::vector<int> records;  // recordNumberOfLine of each kept line
+  size_t size() const { return at.size(); }
+  std::string_view line(size_t i) const { return source[at[i]]; }
 };
 
 IndexList readIndex(const std::string& path) {
   IndexList list;
-  if (auto lines = RecipeIndexFile::readLines(path)) list.lines = std::move(*lines);
-  list.records.reserve(list.lines.size());
-  for (const auto& l : list.lines) list.records.push_back(recordNumber(l));
+  if (auto lines = RecipeIndexFile::read(path)) list.source = std::move(*lines);
+  const size_t n = list.source.size();
+  list.at.resize(n);
+  list.records.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    list.at[i] = static_cast<uint32_t>(i);
+    list.records[i] = recordNumber(list.source[i]);
+  }
   return list;
+}
+
+// Tells the user which types' name files were larger than a name file can
+// be: only the names in their first 32767 records were searched.
+void reportCutIndexes(const std::vector<std::string_view>& types) {
+  if (types.empty()) return;
+  QString names;
+  for (std::string_view t : types) names += QStringLiteral("\r") + platform::fromCp1252(t);
+  platform::desktop().msgBox(
+      QStringLiteral("The recipe names of these types are in files larger than a name file can be; "
+                     "only the names in their first 32767 records were searched:") + names,
+      platform::mb::OKOnly | platform::mb::Exclamation, QString::fromLatin1(kSearchTitle));
 }
 
 // Puts rows [first, end) in the hidden sorted list's order: by line, case
 // ignored, lines that compare equal keeping their file order. Sorting only
 // the rows found gives the order that sorting the whole list would.
-void sortRows(std::vector<ResultRow>& rows, size_t first) {
-  const size_t n = rows.size() - first;
+void sortRows(std::vector<ResultRow>& rows, size_t first, size_t end) {
+  const size_t n = end - first;
   if (n < 2) return;
   const auto& rank = caseBlindRank();
   // The first sixteen ranks as two numbers decide most comparisons.
@@ -167,8 +189,8 @@ void sortRows(std::vector<ResultRow>& rows, size_t first) {
 // The type has no recipes: its index has no record or an empty first record.
 // A damaged index whose first record is empty but which names recipes further
 // on is searched, as the card's picker lists them.
-bool indexHasNoRecipes(const std::string& path, const std::vector<std::string>& lines) {
-  if (!lines.empty()) return false;
+bool indexHasNoRecipes(const std::string& path, const IndexList& list) {
+  if (!list.source.empty()) return false;
   if (path.empty() || !platform::fileExists(path)) return true;
   auto file = platform::RecordFile::open(path, kIndexRecordLength, platform::RecordFile::Mode::MustExist);
   if (!file) return true;
@@ -205,7 +227,7 @@ size_t rowsInUse(const std::vector<const IndexList*>& lists, const RecordFlags& 
 // blocks that hold wanted records.
 template <class Visit>
 void visitRecordsInUse(const RecordFlags& flags, Visit visit) {
-  const std::string path = platform::programFile(recipeDataFileName(currentCookbookNumber()));
+  const std::string path = dataFilePath();
   if (path.empty() || !platform::fileExists(path)) return;
   constexpr int kBlock = 512;
   auto blocks = platform::RecordFile::open(path, kRecipeRecordLength * kBlock,
@@ -392,12 +414,11 @@ std::vector<ResultRow> ingredientRows(std::vector<TypeToSearch>& types, const Te
   rows.reserve(rowsInUse(lists, flags, kMatched));
   for (auto& t : types) {
     const size_t first = rows.size();
-    for (size_t i = 0; i < t.list.lines.size(); ++i) {
+    for (size_t i = 0; i < t.list.size(); ++i) {
       const int r = t.list.records[i];
-      if (flags[static_cast<size_t>(r)] == kMatched)
-        rows.push_back({t.type, std::move(t.list.lines[i]), r});
+      if (flags[static_cast<size_t>(r)] == kMatched) rows.push_back({t.type, std::string(t.list.line(i)), r});
     }
-    sortRows(rows, first);
+    sortRows(rows, first, rows.size());
   }
   return rows;
 }
@@ -426,44 +447,53 @@ SearchResult WordSearch::Search(std::string_view text10) {
   // The key is sought in a blank followed by the line, upper-cased, so a key
   // that begins with a blank also finds the name's first word. Each type's
   // list keeps its matching lines, in file order.
-  std::vector<IndexList> lists(RecipeTypeList.size());
-  std::vector<const IndexList*> listed;
+  // Each type's matching lines become rows as its index is read, so one
+  // index's bytes are in memory at a time.
+  std::vector<std::string_view> cut;
+  std::vector<size_t> typeEnd;
   const Finder key(WordSearchKey);
   std::string searched;
-  for (size_t t = 0; t < RecipeTypeList.size(); ++t) {
-    IndexList& list = lists[t];
-    list = readIndex(indexPath(RecipeTypeList[t]));
-    size_t kept = 0;
-    for (size_t i = 0; i < list.lines.size(); ++i) {
-      const std::string& line = list.lines[i];
-      searched.assign(1, ' ');
-      searched += line;
-      upperInPlace(searched.data() + 1, line.size());
-      if (!key.foundIn(searched)) continue;
-      if (kept != i) {
-        list.lines[kept] = std::move(list.lines[i]);
-        list.records[kept] = list.records[i];
+  // Room for every line the indexes can hold, taken once.
+  std::array<std::string, RecipeTypeList.size()> paths;
+  size_t most = 0;
+  for (size_t t = 0; t < paths.size(); ++t) {
+    paths[t] = indexPath(RecipeTypeList[t]);
+    if (auto stamp = platform::fileStamp(paths[t]))
+      most += static_cast<size_t>(std::min<int64_t>(stamp->size, kIndexReadLimit) / kIndexRecordLength + 1);
+  }
+  res.rows.reserve(most);
+  for (size_t t = 0; t < paths.size(); ++t) {
+    const char* type = RecipeTypeList[t];
+    auto lines = RecipeIndexFile::read(paths[t]);
+    if (lines) {
+      if (lines->cut) cut.push_back(type);
+      for (size_t i = 0; i < lines->size(); ++i) {
+        const std::string_view line = (*lines)[i];
+        searched.assign(1, ' ');
+        searched += line;
+        upperInPlace(searched.data() + 1, line.size());
+        if (key.foundIn(searched)) res.rows.push_back({type, std::string(line), recordNumber(line)});
       }
-      ++kept;
     }
-    list.lines.resize(kept);
-    list.records.resize(kept);
-    listed.push_back(&list);
+    typeEnd.push_back(res.rows.size());
     platform::doEvents();
   }
-  // Only lines that name a recipe in use are listed: each row must open a recipe.
-  RecordFlags flags = wantedRecords(listed);
-  visitRecordsInUse(flags, [&](int r, std::string_view) { flags[static_cast<size_t>(r)] = kInUse; });
-  res.rows.reserve(rowsInUse(listed, flags, kInUse));
-  for (size_t t = 0; t < lists.size(); ++t) {
-    const size_t first = res.rows.size();
-    for (size_t i = 0; i < lists[t].lines.size(); ++i) {
-      const int r = lists[t].records[i];
-      if (flags[static_cast<size_t>(r)] == kInUse)
-        res.rows.push_back({RecipeTypeList[t], std::move(lists[t].lines[i]), r});
+  // Only lines that name a recipe in use are listed: each row must open a
+  // recipe. What is in use is kept from the last full read of the data file
+  // while the file is as this program left it.
+  const auto use = recordsInUse(dataFilePath());
+  size_t kept = 0, from = 0;
+  for (size_t& end : typeEnd) {
+    for (; from < end; ++from) {
+      if (!use || !use->inUse(res.rows[from].recordNumber)) continue;
+      if (kept != from) res.rows[kept] = std::move(res.rows[from]);
+      ++kept;
     }
-    sortRows(res.rows, first);
+    end = kept;
   }
+  res.rows.resize(kept);
+  for (size_t t = 0, first = 0; t < typeEnd.size(); first = typeEnd[t++]) sortRows(res.rows, first, typeEnd[t]);
+  reportCutIndexes(cut);
 
   finishRows(res, "Number of Recipe Matches Found: ");
   res.focus = FocusTo::Command14;
@@ -539,13 +569,14 @@ SearchResult IngredientSearch::SearchByType(TermBoxes& boxes, std::string_view c
   std::vector<TypeToSearch> types(1);
   types[0].type = *type;
   types[0].list = readIndex(path);
-  if (indexHasNoRecipes(path, types[0].list.lines)) {
+  if (indexHasNoRecipes(path, types[0].list)) {
     HINFO1::ShowDefaultPointer();
     res.outcome = Outcome::NoRecipesOfType;
     res.reportType = std::string(combo7);
     return res;
   }
   res.rows = ingredientRows(types, termsOf(boxes, true, frame1Enabled, IngredientMatchOption));
+  if (types[0].list.source.cut) reportCutIndexes({*type});
   platform::doEvents();
   finishRows(res, "By Type - Number of Ingredient Matches Found: ");
   res.focus = FocusTo::Command19;
@@ -567,8 +598,13 @@ SearchResult IngredientSearch::SearchAllRecipes(TermBoxes& boxes, bool frame1Ena
   HINFO1::ShowBusyPointer();
   res.disableViewSelected = true;
   std::vector<TypeToSearch> types;
-  for (const char* type : RecipeTypeList) types.push_back({type, readIndex(indexPath(type))});
+  std::vector<std::string_view> cut;
+  for (const char* type : RecipeTypeList) {
+    types.push_back({type, readIndex(indexPath(type))});
+    if (types.back().list.source.cut) cut.push_back(type);
+  }
   res.rows = ingredientRows(types, termsOf(boxes, false, frame1Enabled, IngredientMatchOption));
+  reportCutIndexes(cut);
   platform::doEvents();
   finishRows(res, "All Recipes - Number of Ingredient Matches Found: ");
   res.focus = FocusTo::Command22;
@@ -580,7 +616,7 @@ bool IngredientSearch::TypeHasNoRecipes(std::string_view combo7) const {
   const auto type = listedType(combo7);
   if (combo7.empty() || !type) return false;  // no type, no file to read
   const std::string path = indexPath(*type);
-  return indexHasNoRecipes(path, readIndex(path).lines);
+  return indexHasNoRecipes(path, readIndex(path));
 }
 
 void ShowNoRecipesMessage(std::string_view type) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -394,6 +398,31 @@ TEST_F(SearchTest, ATruncatedDataFileListsOnlyTheRecipesItHoldsWhole) {
   IngredientSearch ingredients;
   TermBoxes boxes{" ", "", ""};
   EXPECT_EQ(ingredients.SearchAllRecipes(boxes, true).rows.size(), 11u);  // records 1 to 11
+}
+
+// A sparse index and data file of 1 TiB: the search reads them up to the
+// most records a line can name, says which type it could not read whole,
+// and keeps its memory.
+TEST_F(SearchTest, HugeCraftedFilesAreReadUpToTheirBoundsWithAMessage) {
+  auto makeHuge = [](const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{1} << 40), 0);
+    ::close(fd);
+  };
+  makeHuge(folder.file("Breanfil.db1"));
+  makeHuge(folder.file("Recipe2.db1"));
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak from here on
+  desktop.answerMsgBox(platform::OK, "Breads");
+  WordSearch words;
+  EXPECT_EQ(named(words.Search("bread").rows), (std::vector<Row>{PlainBread, ZucchiniBread}));
+  EXPECT_EQ(messages().back().title, "Search");
+  std::ifstream status("/proc/self/status");
+  long peakKb = -1;
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) peakKb = std::stol(line.substr(6));
+  EXPECT_GT(peakKb, 0);
+  EXPECT_LT(peakKb, 100 * 1024);
 }
 
 // ---- the chosen row ----
