@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/accessible_button.h"
 #include "platform/activation.h"
 #include "platform/codec.h"
 #include "platform/desktop.h"
@@ -117,6 +118,7 @@ void Startfrm::buildControls() {
   Image1 = new QLabel(Panel3D7);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAccessibleName(QStringLiteral("Recipe File"));
+  platform::readAsPushButton(Image1, [this] { Image1_Click(); });
   Image1->setScaledContents(true);
   Image1->setPixmap(panelFace());
   elastic_.add(Image1, QRect(60, 60, 7300, 5145));
@@ -182,7 +184,8 @@ void Startfrm::buildControls() {
   for (int i = 0; i < 16; ++i) {
     auto* t = new QLabel(SSPanel4);
     t->setObjectName(QStringLiteral("Image3(%1)").arg(i));
-    t->setAccessibleName(QStringLiteral("Background %1").arg(i + 1));
+    t->setAccessibleName(QStringLiteral("Choose background %1").arg(i + 1));
+    platform::readAsPushButton(t, [this, i] { Image3_Click(i); });
     t->setScaledContents(true);
     t->setLineWidth(2);
     t->installEventFilter(this);

@@ -2,6 +2,8 @@
 
 #include <QAccessibleBridge>
 #include <QAccessibleBridgePlugin>
+#include <QLabel>
+#include <QTextDocument>
 #include <QWidget>
 #include <QtPlugin>
 
@@ -86,8 +88,7 @@ bool isControl(QAccessible::Role role) {
 // Items of a list or table are its data, read by their text; only the
 // controls themselves need names.
 bool holdsData(QAccessible::Role role) {
-  return role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree ||
-         role == QAccessible::ComboBox;
+  return role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree;
 }
 
 QString describe(QAccessibleInterface* iface) {
@@ -97,21 +98,42 @@ QString describe(QAccessibleInterface* iface) {
          QLatin1Char(')');
 }
 
-void walk(QAccessibleInterface* iface, const QString& path, std::vector<std::string>& out) {
+// A label's text as it shows: a label for another control shows its
+// mnemonic's ampersand as an underline.
+QString shownText(const QLabel* label) {
+  QString t = label->text();
+  if (label->buddy()) {
+    t.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  }
+  return t.trimmed();
+}
+
+void walk(QAccessibleInterface* iface, const QString& path, AccessibleReading& out) {
   if (!iface || !iface->isValid()) return;
   const QAccessible::State st = iface->state();
   if (st.invisible) return;
   const QString here = path.isEmpty() ? describe(iface) : path + QStringLiteral(" / ") + describe(iface);
-  if (isControl(iface->role()) && !st.disabled && iface->text(QAccessible::Name).trimmed().isEmpty())
-    out.push_back(here.toStdString());
+  const QString name = iface->text(QAccessible::Name).trimmed();
+  if (isControl(iface->role()) && !st.disabled) {
+    ++out.controls;
+    if (name.isEmpty()) out.unnamed.push_back(here.toStdString());
+  }
+  if (auto* label = qobject_cast<QLabel*>(iface->object());
+      label && !label->text().isEmpty() && !Qt::mightBeRichText(label->text()) &&
+      name != shownText(label))
+    out.hiddenTexts.push_back((here + QStringLiteral(": \"") + name + QStringLiteral("\" for \"") +
+                               label->text() + QLatin1Char('"'))
+                                  .toStdString());
   if (holdsData(iface->role())) return;
   for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i), here, out);
 }
 
 }  // namespace
 
-std::vector<std::string> unnamedControls(QWidget* window) {
-  std::vector<std::string> out;
+AccessibleReading readWindow(QWidget* window) {
+  AccessibleReading out;
   walk(QAccessible::queryAccessibleInterface(window), {}, out);
   return out;
 }

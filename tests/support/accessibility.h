@@ -42,8 +42,16 @@ class AccessibilityEvents {
   QAccessible::UpdateHandler previous_;
 };
 
-// The enabled, visible controls a user works that have no accessible name,
-// each as "objectName (role)" with the names of the widgets it lies in.
-std::vector<std::string> unnamedControls(QWidget* window);
+// A window read through its accessibility tree, as far as it shows.
+struct AccessibleReading {
+  int controls = 0;  // controls a user can work, enabled and shown
+  // Those of them without an accessible name, each as "objectName (role)"
+  // with the names of the widgets it lies in.
+  std::vector<std::string> unnamed;
+  // Labels read under another text than the one they show: a fixed name
+  // hides the text the program writes there.
+  std::vector<std::string> hiddenTexts;
+};
+AccessibleReading readWindow(QWidget* window);
 
 }  // namespace testing_support

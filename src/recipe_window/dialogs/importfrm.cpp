@@ -67,11 +67,13 @@ Importfrm::Importfrm(QWidget* parent)
   elastic_.add(Label11, QRect(200, 2260, 1440, 240));
   Combo4 = make(new QComboBox(this), "Combo4", QStringLiteral("List files of type"));
   Combo4->setEditable(true);
+  Combo4->lineEdit()->setAccessibleName(Combo4->accessibleName());
   Combo4->addItem(kPattern);
   elastic_.add(Combo4, QRect(200, 2500, 2200, 315));
   Label5 = make(new QLabel(QStringLiteral("Path:"), this), "Label5");
   elastic_.add(Label5, QRect(195, 2910, 1440, 240));
-  Label6 = make(new QLabel(this), "Label6", QStringLiteral("Path"));
+  // The folder shown is the label's own text, read as it changes.
+  Label6 = make(new QLabel(this), "Label6");
   Label6->setWordWrap(true);
   Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   elastic_.add(Label6, QRect(195, 3135, 2355, 600));
