@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_card {
 
-double amountValue(std::string_view amountText) { return text::leadingNumber(amountText); }
+double amountValue(std::string_view amountText) { return platform::text::leadingNumber(amountText); }
 
 std::string AmountToFractionText(double value) {
   // The bands are tested in single precision, as the card always did; for

@@ -8,7 +8,7 @@
 #include "platform/units.h"
 #include "recipe_card/amount_rules.h"
 #include "shared/hinfo1.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_card {
 namespace {
@@ -245,7 +245,7 @@ void RecipeCard::endDeleteQuestion() {
 
 void RecipeCard::sortList1() {
   std::stable_sort(List1.begin(), List1.end(),
-                   [](const std::string& a, const std::string& b) { return text::lessNoCase(a, b); });
+                   [](const std::string& a, const std::string& b) { return platform::text::lessNoCase(a, b); });
 }
 
 bool RecipeCard::readTypeIndex() {
@@ -409,7 +409,7 @@ void RecipeCard::ClearCard() {
 }
 
 bool RecipeCard::SaveNewRecipe() {
-  if (text::trimmed(boxes.Text8).empty()) return false;
+  if (platform::text::trimmed(boxes.Text8).empty()) return false;
   HINFO1::ShowBusyPointer();
   const std::string indexPath = indexPathOfType(boxes.Combo1);
   if (indexPath.empty()) {
@@ -490,7 +490,7 @@ bool RecipeCard::SaveChangedRecipe() {
 
 SaveOutcome RecipeCard::SaveCommand(bool importInProgress) {
   HINFO1::MsgAnswer = 0;
-  const bool nameless = text::trimmed(boxes.Text8).empty();
+  const bool nameless = platform::text::trimmed(boxes.Text8).empty();
   if (!commands.Command1 && nameless && AmountsRecalculated == 0) {
     message("Please enter Recipe Name in order to save!",
             platform::mb::OKOnly | platform::mb::Information, "Save");
@@ -570,7 +570,7 @@ bool RecipeCard::renameShownRecipe(const std::string& newName) {
                                QStringLiteral("Recipe Name Change"));
     return false;
   };
-  if (text::trimmed(newName).empty()) return false;
+  if (platform::text::trimmed(newName).empty()) return false;
   const std::string indexPath = indexPathOfType(boxes.Combo1);
   if (indexPath.empty()) return failed("no recipe type is chosen.");
   std::vector<std::string> lines = List1;
@@ -580,7 +580,7 @@ bool RecipeCard::renameShownRecipe(const std::string& newName) {
   if (it == lines.end()) return failed("its name was not found among the recipe names of this type.");
   *it = formIndexLine(newName, CurrentRecordNumber);
   std::stable_sort(lines.begin(), lines.end(),
-                   [](const std::string& a, const std::string& b) { return text::lessNoCase(a, b); });
+                   [](const std::string& a, const std::string& b) { return platform::text::lessNoCase(a, b); });
   if (!RewriteIndexFile(indexPath, lines)) return failed("the recipe names could not be written.");
   List1 = std::move(lines);
   notify();

@@ -7,7 +7,7 @@
 #include "recipe_card/amount_rules.h"
 #include "shared/hinfo1.h"
 #include "shared/quoted_line_file.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_card {
 namespace {
@@ -35,7 +35,7 @@ std::vector<std::string> exportItems(const RecipeCard& card) {
   std::vector<std::string> items;
   items.reserve(kExchangeItems);
   items.push_back(b.Combo1);
-  items.emplace_back(text::trimmed(std::string_view(b.Combo2).substr(0, limits::Name)));
+  items.emplace_back(platform::text::trimmed(std::string_view(b.Combo2).substr(0, limits::Name)));
   for (int l = 0; l < kLines; ++l) {
     items.push_back(card.RawAmounts[l]);
     items.push_back(b.Text4[l]);

@@ -4,7 +4,7 @@
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "shared/hinfo1.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_card {
 namespace {
@@ -74,7 +74,7 @@ RecipeRecord OldRecipeRecord::toCurrent() const {
   r.YieldAmount = YieldAmount;
   r.CookingTime = CookingTime;
   r.YieldUnit = YieldUnit;
-  r.SlotMarker = std::string(text::trimmed(SlotMarker)) + "1";
+  r.SlotMarker = std::string(platform::text::trimmed(SlotMarker)) + "1";
   return r;
 }
 
@@ -121,7 +121,7 @@ bool ConvertOldDatabase(const ConversionProgress& progress) {
       std::string marker(rec.size() > static_cast<size_t>(old::SlotMarkerAt)
                              ? rec.substr(old::SlotMarkerAt, layout::SlotMarkerWidth)
                              : std::string_view());
-      if (text::trimmed(rtrimField(marker)) == "Full") {
+      if (platform::text::trimmed(rtrimField(marker)) == "Full") {
         // Records keep their numbers: skipped ones stay as zero-filled gaps.
         converted.resize(static_cast<size_t>(r - 1) * kRecipeRecordLength, '\0');
         converted += OldRecipeRecord::decode(rec).toCurrent().encode();

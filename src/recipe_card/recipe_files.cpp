@@ -6,7 +6,7 @@
 #include "platform/program_folder.h"
 #include "shared/hinfo1.h"
 #include "shared/record_codec.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_card {
 
@@ -92,9 +92,9 @@ const std::array<const char*, 22> RecipeTypeList = {
 std::string TypePrefix(std::string_view type) { return std::string(type.substr(0, 4)); }
 
 std::optional<std::string> canonicalRecipeType(std::string_view text) {
-  std::string_view t = text::trimmed(text);
+  std::string_view t = platform::text::trimmed(text);
   for (const char* type : RecipeTypeList)
-    if (text::compareNoCase(t, type) == 0) return std::string(type);
+    if (platform::text::compareNoCase(t, type) == 0) return std::string(type);
   return std::nullopt;
 }
 
@@ -126,7 +126,7 @@ int recordNumberOfLine(std::string_view line) {
   // The number must follow the padding directly; anything else is no number.
   size_t i = tail.find_first_not_of(' ');
   if (i == std::string_view::npos || tail[i] < '0' || tail[i] > '9') return 0;
-  double v = std::floor(text::leadingNumber(tail));
+  double v = std::floor(platform::text::leadingNumber(tail));
   if (v < 1 || v > 32767) return 0;
   return static_cast<int>(v);
 }
@@ -135,7 +135,7 @@ std::string nameOfLine(std::string_view line) {
   return std::string(rtrimField(line.substr(0, kIndexNumberColumn - 1)));
 }
 
-bool isBlankLine(std::string_view line) { return text::trimmed(line).empty(); }
+bool isBlankLine(std::string_view line) { return platform::text::trimmed(line).empty(); }
 
 // ---- RecipeDataFile ----
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "shared/hinfo1.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace print_font {
 
@@ -12,14 +12,14 @@ double numberValue(const Variant& v) {
   if (auto* d = std::get_if<double>(&v)) return std::isfinite(*d) ? *d : 0;
   if (auto* i = std::get_if<int32_t>(&v)) return *i;
   if (auto* b = std::get_if<bool>(&v)) return *b ? -1 : 0;
-  if (auto* s = std::get_if<std::string>(&v)) return text::leadingNumber(*s);
+  if (auto* s = std::get_if<std::string>(&v)) return platform::text::leadingNumber(*s);
   return 0;
 }
 
 bool truthValue(const Variant& v) {
   if (auto* b = std::get_if<bool>(&v)) return *b;
   if (auto* s = std::get_if<std::string>(&v)) {
-    const std::string u = text::upper(text::trimmed(*s));
+    const std::string u = platform::text::upper(platform::text::trimmed(*s));
     if (u == "TRUE") return true;
     if (u == "FALSE") return false;
   }

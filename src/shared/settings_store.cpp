@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "shared/record_codec.h"
+#include "platform/text_rules.h"
 
 namespace {
 
@@ -73,28 +74,23 @@ bool SettingsStore::writeVariant(SettingRecord r, const Variant& value) {
   return writeEncoded(r, records::encodeVariant(value, settingsFileInfo(r.file).recordLength));
 }
 
-std::string_view rtrim(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-namespace shell_rules {
+namespace settings {
 
 int16_t screenModeFromSetting(std::string_view stored) {
   return stored.substr(0, 3) == "Yes" ? 9 : 0;
 }
 
 int16_t topToolbarHiddenFromSetting(std::string_view stored) {
-  return rtrim(stored) == "OFF" ? 99 : 0;
+  return platform::text::trimmedRight(stored) == "OFF" ? 99 : 0;
 }
 
 Variant mainBackgroundFromSetting(const Variant& stored) {
   if (isEmpty(stored)) return int32_t{16711680};
   if (auto* s = std::get_if<std::string>(&stored)) {
     if (s->empty()) return int32_t{16711680};
-    if (rtrim(*s) == "Def") return std::string("Def");
+    if (platform::text::trimmedRight(*s) == "Def") return std::string("Def");
   }
   return stored;
 }
 
-}  // namespace shell_rules
+}  // namespace settings

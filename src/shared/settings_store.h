@@ -85,7 +85,7 @@ class SettingsStore {
 };
 
 // The shell's read rules for its own records.
-namespace shell_rules {
+namespace settings {
 // 9 (smaller screen) when the first three characters are exactly "Yes", else 0.
 int16_t screenModeFromSetting(std::string_view stored);
 // 99 (top toolbar hidden) when the text is "OFF" after trailing blanks go.
@@ -94,7 +94,5 @@ int16_t topToolbarHiddenFromSetting(std::string_view stored);
 // removed): the text "Def", for the window to resolve to its default colour.
 // Anything else as stored.
 Variant mainBackgroundFromSetting(const Variant& stored);
-}  // namespace shell_rules
+}  // namespace settings
 
-// Trailing blanks removed (the run time's RTrim).
-std::string_view rtrim(std::string_view s);

@@ -1,29 +1,16 @@
 #include "shared/window_colors.h"
+#include "platform/text_rules.h"
 
 #include <cctype>
 
 namespace window_colors {
-namespace {
-
-std::string_view trimRight(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
-std::string_view trimBothEnds(std::string_view s) {
-  s = trimRight(s);
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return s;
-}
-
-}  // namespace
 
 bool isSystemColor(int32_t color) {
   return color < 0 && (color & ~kSystemBit) <= kLastSystemIndex;
 }
 
 std::optional<int32_t> parseColorNumber(std::string_view text) {
-  text = trimBothEnds(text);
+  text = platform::text::trimmed(text);
   bool negative = false;
   if (!text.empty() && text.front() == '-') {
     negative = true;
@@ -45,7 +32,7 @@ std::optional<int32_t> parseColorNumber(std::string_view text) {
 std::string formatColorNumber(int32_t color) { return std::to_string(color); }
 
 PanelSetting readPanelSetting(std::string_view stored, bool trimBoth) {
-  stored = trimBoth ? trimBothEnds(stored) : trimRight(stored);
+  stored = trimBoth ? platform::text::trimmed(stored) : platform::text::trimmedRight(stored);
   if (stored == kDefaultWord) return {PanelSetting::Default, 0};
   if (auto c = parseColorNumber(stored)) return {PanelSetting::Color, *c};
   return {};
@@ -69,8 +56,8 @@ bool isWallpaperName(std::string_view name) {
 }
 
 GridBackground readGridBackground(std::string_view stored) {
-  const std::string_view trimmed = trimBothEnds(stored);
-  const std::string_view text = trimRight(stored);
+  const std::string_view trimmed = platform::text::trimmed(stored);
+  const std::string_view text = platform::text::trimmedRight(stored);
   if (trimmed.size() >= 2 && std::toupper(static_cast<unsigned char>(trimmed[0])) == 'W' &&
       std::toupper(static_cast<unsigned char>(trimmed[1])) == 'P') {
     if (isWallpaperName(text)) return {GridBackground::Picture, std::string(text), 0};
@@ -82,7 +69,7 @@ GridBackground readGridBackground(std::string_view stored) {
 }
 
 std::optional<int32_t> readTextColor(std::string_view stored) {
-  return parseColorNumber(trimRight(stored));
+  return parseColorNumber(platform::text::trimmedRight(stored));
 }
 
 bool colorConflicts(int32_t candidate, std::span<const int32_t> refused) {

@@ -17,7 +17,7 @@
 #include "shared/hinfo1.h"
 #include "shared/ui/main_background.h"
 #include "shared/ui/section_frame.h"
-#include "shell/help_link.h"
+#include "shared/help_link.h"
 
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -79,7 +79,7 @@ About1::About1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth, 
   Label4->setObjectName(QStringLiteral("Label4"));
   elastic_.add(Label4, QRect(120, 3560, 900, 300));
 
-  Label5 = new QLabel(shell::webSiteAddress(), this);
+  Label5 = new QLabel(shared::webSiteAddress(), this);
   Label5->setObjectName(QStringLiteral("Label5"));
   Label5->setAccessibleName(QStringLiteral("Web Site"));
   QFont link = Label5->font();
@@ -135,7 +135,7 @@ void About1::Form_Load() {
       "Copyright 1996 - 2007.\r"
       "All rights reserved.\r"
       "Windows and dialogs are built with the Qt toolkit.\r"
-      "Questions and suggestions: ") + shell::webSiteAddress();
+      "Questions and suggestions: ") + shared::webSiteAddress();
   Label1->setText(QString(block).replace(QChar('\r'), QChar('\n')));
   shared_ui::setWindowColor(this, *shared_ui::windowColor(Label2));
   shared_ui::applyAboutPicture(Image2, HINFO1::MainBackground);
@@ -163,7 +163,7 @@ void About1::Command1_KeyDown(int keyCode) {
         QStringLiteral("Tavolette was written by the Tavolette project's programmers.\r"
                        "Reviewed by the project's kitchen testers.\r"
                        "Tavolette project, ") +
-            shell::webSiteAddress() + QStringLiteral("\r") + QString::fromLatin1(kVersionLines),
+            shared::webSiteAddress() + QStringLiteral("\r") + QString::fromLatin1(kVersionLines),
         info, title);
   } else if (answer == "QUIVEL" || answer == "BRASKOT") {
     platform::desktop().msgBox(
@@ -173,7 +173,7 @@ void About1::Command1_KeyDown(int keyCode) {
   }
 }
 
-void About1::Label5_Click() { WebSiteLink(shell::webSiteAddress()); }
+void About1::Label5_Click() { WebSiteLink(shared::webSiteAddress()); }
 
 void About1::runPopup(QMenu* menu, const QPoint& globalPos) { menu->exec(globalPos); }
 
@@ -201,7 +201,7 @@ bool About1::eventFilter(QObject* watched, QEvent* event) {
 
 void About1::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    WindowHelp(shell::topic::AboutBox);
+    WindowHelp(shared::topic::AboutBox);
     return;
   }
   QDialog::keyPressEvent(event);

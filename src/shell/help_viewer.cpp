@@ -6,7 +6,7 @@
 
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
-#include "shell/help_link.h"
+#include "shared/help_link.h"
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
@@ -22,7 +22,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 bool HelpViewer::showTopic(int topic) {
-  const std::string& folder = shell::helpFile();
+  const std::string& folder = shared::helpFile();
   if (folder.empty()) return false;
   const std::string page = platform::fileInFolder(folder, std::to_string(topic) + ".html");
   if (page.empty() || !platform::fileExists(page)) return false;

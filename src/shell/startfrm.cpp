@@ -25,10 +25,11 @@
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
 #include "shared/ui/main_background.h"
+#include "shared/ui/named_controls.h"
 #include "shared/ui/section_frame.h"
 #include "shared/ui/wrap_button.h"
 #include "shell/about1.h"
-#include "shell/help_link.h"
+#include "shared/help_link.h"
 
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -56,14 +57,9 @@ QPixmap panelFace() {
   return pm;
 }
 
-QAction* item(QMenu* menu, const char* name, const QString& caption) {
-  auto* a = menu->addAction(caption);
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
 }  // namespace
 
-Startfrm::Startfrm(std::function<QSize()> screenSize, shell::DateFormatSource shortDateFormat)
+Startfrm::Startfrm(std::function<QSize()> screenSize, shared::DateFormatSource shortDateFormat)
     : screenSize_(std::move(screenSize)),
       shortDateFormat_(std::move(shortDateFormat)),
       elastic_(QSize(kSmallWidth, kSmallHeight)) {
@@ -76,7 +72,7 @@ Startfrm::Startfrm(std::function<QSize()> screenSize, shell::DateFormatSource sh
       QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
       return s ? s->geometry().size() : QSize(1024, 768);
     };
-  if (!shortDateFormat_) shortDateFormat_ = shell::systemShortDateFormat;
+  if (!shortDateFormat_) shortDateFormat_ = shared::systemShortDateFormat;
   endProgram_ = [] { QCoreApplication::exit(0); };
 
   buildControls();
@@ -231,41 +227,41 @@ void Startfrm::buildMenus() {
   auto* bar = menuBar();
   mO = bar->addMenu(QStringLiteral("&Options"));
   mO->setObjectName(QStringLiteral("mO"));
-  mOBC = item(mO, "mOBC", QStringLiteral("&Background Color"));
+  mOBC = shared_ui::menuItem(mO, "mOBC", QStringLiteral("&Background Color"));
   mOP = mO->addMenu(QStringLiteral("&Program Display"));
   mOP->setObjectName(QStringLiteral("mOP"));
-  mOPF = item(mOP, "mOPF", QStringLiteral("&Full Screen Display"));
-  mOPS = item(mOP, "mOPS", QStringLiteral("&Smaller Screen Display"));
+  mOPF = shared_ui::menuItem(mOP, "mOPF", QStringLiteral("&Full Screen Display"));
+  mOPS = shared_ui::menuItem(mOP, "mOPS", QStringLiteral("&Smaller Screen Display"));
   mOPF->setCheckable(true);
   mOPS->setCheckable(true);
   mO->addSeparator();
-  mON = item(mO, "mON", QStringLiteral("&Family Name"));
+  mON = shared_ui::menuItem(mO, "mON", QStringLiteral("&Family Name"));
   mO->addSeparator();
-  mOe = item(mO, "mOe", QStringLiteral("E&xit"));
+  mOe = shared_ui::menuItem(mO, "mOe", QStringLiteral("E&xit"));
 
   mR = bar->addMenu(QStringLiteral("&Recipe Files"));
   mR->setObjectName(QStringLiteral("mR"));
-  mRF = item(mR, "mRF", QStringLiteral("&Recipe File"));
+  mRF = shared_ui::menuItem(mR, "mRF", QStringLiteral("&Recipe File"));
   mR->addSeparator();
-  mRFG = item(mR, "mRFG", QStringLiteral("&Food Guide"));
+  mRFG = shared_ui::menuItem(mR, "mRFG", QStringLiteral("&Food Guide"));
   mR->addSeparator();
-  mRC = item(mR, "mRC", QStringLiteral("Food &Measurement Guide"));
+  mRC = shared_ui::menuItem(mR, "mRC", QStringLiteral("Food &Measurement Guide"));
   mR->addSeparator();
-  mRMenu = item(mR, "mRMenu", QStringLiteral("Menu &Planner"));
+  mRMenu = shared_ui::menuItem(mR, "mRMenu", QStringLiteral("Menu &Planner"));
   mR->addSeparator();
-  mRS = item(mR, "mRS", QStringLiteral("&Shopping List Maker"));
+  mRS = shared_ui::menuItem(mR, "mRS", QStringLiteral("&Shopping List Maker"));
   mR->addSeparator();
-  mREmerg = item(mR, "mREmerg", QStringLiteral("&Emergency Storage"));
+  mREmerg = shared_ui::menuItem(mR, "mREmerg", QStringLiteral("&Emergency Storage"));
 
   mH = bar->addMenu(QStringLiteral("&Help"));
   mH->setObjectName(QStringLiteral("mH"));
-  mHI = item(mH, "mHI", QStringLiteral("&Program Overview"));
+  mHI = shared_ui::menuItem(mH, "mHI", QStringLiteral("&Program Overview"));
   mH->addSeparator();
-  mHA = item(mH, "mHA", QStringLiteral("&About Tavolette"));
+  mHA = shared_ui::menuItem(mH, "mHA", QStringLiteral("&About Tavolette"));
   mH->addSeparator();
-  mHWeb = item(mH, "mHWeb", QStringLiteral("&Web Site: ") + shell::webSiteAddress());
+  mHWeb = shared_ui::menuItem(mH, "mHWeb", QStringLiteral("&Web Site: ") + shared::webSiteAddress());
   mH->addSeparator();
-  mHVISTA = item(mH, "mHVISTA", QStringLiteral("&VISTA Compatibility Issues"));
+  mHVISTA = shared_ui::menuItem(mH, "mHVISTA", QStringLiteral("&VISTA Compatibility Issues"));
 
   connect(mO, &QMenu::aboutToShow, this, [this] { mO_Click(); });
   connect(mOP, &QMenu::aboutToShow, this, [this] { mOP_Click(); });
@@ -319,9 +315,9 @@ QSize Startfrm::screenTwips() const {
 void Startfrm::Form_Load() {
   loading_ = true;
   HINFO1::ShowBusyPointer();
-  shell::setHelpFile(platform::fileInFolder(platform::programFolder(), "help"));
+  shared::setHelpFile(platform::fileInFolder(platform::programFolder(), "help"));
   const std::string mode = SettingsStore::readText(settings::ScreenModeSetting);
-  HINFO1::ScreenMode = shell_rules::screenModeFromSetting(mode);
+  HINFO1::ScreenMode = settings::screenModeFromSetting(mode);
   if (HINFO1::ScreenMode == 9)
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized |
                                      Qt::WindowFullScreen));
@@ -372,7 +368,7 @@ void Startfrm::centrePanel() {
 
 void Startfrm::Form_Activate() {
   HINFO1::ShowBusyPointer();
-  HINFO1::DateOrder = shell::dateOrderFromShortFormat(shortDateFormat_());
+  HINFO1::DateOrder = shared::dateOrderFromShortFormat(shortDateFormat_());
   HINFO1::MainWidth = pixelsToTwips(width());
   HINFO1::MainHeight = pixelsToTwips(height());
   centrePanel();
@@ -468,7 +464,7 @@ void Startfrm::closeEvent(QCloseEvent* event) {
 
 // ---- Help, web site, about box ----
 
-void Startfrm::mHI_Click() { WindowHelp(shell::topic::MainScreen); }
+void Startfrm::mHI_Click() { WindowHelp(shared::topic::MainScreen); }
 
 void Startfrm::mHA_Click() {
   About1 box(this);
@@ -477,14 +473,14 @@ void Startfrm::mHA_Click() {
 
 void Startfrm::mHWeb_Click() {
   HINFO1::ShowDefaultPointer();
-  WebSiteLink(shell::webSiteAddress());
+  WebSiteLink(shared::webSiteAddress());
 }
 
-void Startfrm::mHVISTA_Click() { WebSiteLink(shell::compatibilityPageAddress()); }
+void Startfrm::mHVISTA_Click() { WebSiteLink(shared::compatibilityPageAddress()); }
 
 void Startfrm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    WindowHelp(shell::topic::MainScreen);
+    WindowHelp(shared::topic::MainScreen);
     return;
   }
   QMainWindow::keyPressEvent(event);

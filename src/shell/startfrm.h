@@ -9,7 +9,7 @@
 #include <string>
 
 #include "shared/ui/elastic_layout.h"
-#include "shell/date_order.h"
+#include "shared/date_order.h"
 
 class QAction;
 class QFrame;
@@ -29,7 +29,7 @@ class Startfrm : public QMainWindow {
   // `screenSize` gives the screen's size in pixels (the real screen unless a
   // test gives another); `shortDateFormat` the system's short date format.
   explicit Startfrm(std::function<QSize()> screenSize = {},
-                    shell::DateFormatSource shortDateFormat = {});
+                    shared::DateFormatSource shortDateFormat = {});
   ~Startfrm() override;
 
   // A section's opener shows its window modeless. Until a section's window
@@ -134,7 +134,7 @@ class Startfrm : public QMainWindow {
   QSize screenTwips() const;
 
   std::function<QSize()> screenSize_;
-  shell::DateFormatSource shortDateFormat_;
+  shared::DateFormatSource shortDateFormat_;
   std::function<void()> endProgram_;
   std::array<std::function<void()>, 6> openers_;
   shared_ui::ElasticLayout elastic_;

@@ -33,11 +33,11 @@ void Startfrm::applyCurrentBackground() {
 void Startfrm::LoadBackground() {
   if (auto stored = SettingsStore::tryReadVariant(settings::MainBackgroundSetting))
     HINFO1::MainBackground = *stored;
-  HINFO1::MainBackground = shell_rules::mainBackgroundFromSetting(HINFO1::MainBackground);
+  HINFO1::MainBackground = settings::mainBackgroundFromSetting(HINFO1::MainBackground);
   if (auto* s = std::get_if<std::string>(&HINFO1::MainBackground); s && *s == "Def")
     HINFO1::MainBackground = *shared_ui::windowColor(Label1);
   applyCurrentBackground();
-  HINFO1::TopToolbarHidden = shell_rules::topToolbarHiddenFromSetting(
+  HINFO1::TopToolbarHidden = settings::topToolbarHiddenFromSetting(
       SettingsStore::readText(settings::TopToolbarSetting));
 }
 

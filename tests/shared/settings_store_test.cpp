@@ -71,11 +71,11 @@ TEST(SettingsStore, FailedAccessIsSeenByTheCaller) {
 TEST(SettingsStore, AFreshFolderGivesTheDefaultsAndEmptyFiles) {
   TempProgramFolder folder;
   // What the main screen reads at start-up.
-  EXPECT_EQ(shell_rules::screenModeFromSetting(SettingsStore::readText(settings::ScreenModeSetting)), 0);
-  EXPECT_EQ(shell_rules::mainBackgroundFromSetting(SettingsStore::readVariant(settings::MainBackgroundSetting)),
+  EXPECT_EQ(settings::screenModeFromSetting(SettingsStore::readText(settings::ScreenModeSetting)), 0);
+  EXPECT_EQ(settings::mainBackgroundFromSetting(SettingsStore::readVariant(settings::MainBackgroundSetting)),
             Variant{int32_t{16711680}});
   EXPECT_EQ(SettingsStore::readText(settings::FamilyNameSetting), "");
-  EXPECT_EQ(shell_rules::topToolbarHiddenFromSetting(SettingsStore::readText(settings::TopToolbarSetting)), 0);
+  EXPECT_EQ(settings::topToolbarHiddenFromSetting(SettingsStore::readText(settings::TopToolbarSetting)), 0);
   SettingsStore::readInteger(settings::StartupReservedNumber);
   for (const char* name : {"GColor3.Fil", "HINV3.Fil", "HINVNAME.FIL", "GColor1.Fil", "SWR2.fil"}) {
     EXPECT_TRUE(folder.exists(name)) << name;
@@ -87,12 +87,12 @@ TEST(SettingsStore, AFreshFolderGivesTheDefaultsAndEmptyFiles) {
 TEST(ShellRules, ReadRules) {
   struct ModeCase { const char* stored; int mode; } modes[] = {
       {"Yes", 9}, {"Yes please", 9}, {"yes", 0}, {"YES", 0}, {"No", 0}, {"", 0}, {" Yes", 0}};
-  for (const auto& c : modes) EXPECT_EQ(shell_rules::screenModeFromSetting(c.stored), c.mode) << c.stored;
+  for (const auto& c : modes) EXPECT_EQ(settings::screenModeFromSetting(c.stored), c.mode) << c.stored;
 
   struct ToolbarCase { const char* stored; int hidden; } toolbars[] = {
       {"OFF", 99}, {"OFF   ", 99}, {"off", 0}, {" OFF", 0}, {"", 0}, {"OFFICE", 0}};
   for (const auto& c : toolbars)
-    EXPECT_EQ(shell_rules::topToolbarHiddenFromSetting(c.stored), c.hidden) << c.stored;
+    EXPECT_EQ(settings::topToolbarHiddenFromSetting(c.stored), c.hidden) << c.stored;
 
   struct BackgroundCase { Variant stored; Variant result; } backgrounds[] = {
       {Variant{}, int32_t{16711680}},
@@ -102,5 +102,5 @@ TEST(ShellRules, ReadRules) {
       {std::string("WP3"), std::string("WP3")},
       {int32_t{255}, int32_t{255}},
   };
-  for (const auto& c : backgrounds) EXPECT_EQ(shell_rules::mainBackgroundFromSetting(c.stored), c.result);
+  for (const auto& c : backgrounds) EXPECT_EQ(settings::mainBackgroundFromSetting(c.stored), c.result);
 }

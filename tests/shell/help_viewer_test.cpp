@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/help_link.h"
+#include "shared/help_link.h"
 #include "shell/help_viewer.h"
 #include "shell_fixture.h"
 

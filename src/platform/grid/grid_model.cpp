@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "platform/units.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,7 @@ struct SortKey {
 };
 
 SortKey sortKeyOf(const std::string& s) {
-  if (text::trimmed(s).empty()) return {0, 0};
+  if (platform::text::trimmed(s).empty()) return {0, 0};
   double v = 0;
   if (GridModel::isNumberText(s, &v)) return {1, v};
   return {2, 0};
@@ -170,7 +170,7 @@ void GridModel::setTopRow(int r) {
 }
 
 bool GridModel::isNumberText(std::string_view s, double* value) {
-  s = text::trimmed(s);
+  s = platform::text::trimmed(s);
   if (s.empty()) return false;
   size_t i = 0;
   if (s[0] == '-' || s[0] == '+') ++i;
@@ -221,7 +221,7 @@ bool GridModel::sort(int col, int order) {
   auto less = [](const Item& a, const Item& b) {
     if (a.key.kind != b.key.kind) return a.key.kind < b.key.kind;
     if (a.key.kind == 1) return a.key.number < b.key.number;
-    if (a.key.kind == 2) return text::compareNoCase(*a.text, *b.text) < 0;
+    if (a.key.kind == 2) return platform::text::compareNoCase(*a.text, *b.text) < 0;
     return false;
   };
   if (order == sortorder::Ascending) {

@@ -3,6 +3,7 @@
 #include "platform/codec.h"
 #include "platform/desktop.h"
 #include "platform/spelling/spell_text.h"
+#include "platform/text_rules.h"
 
 namespace platform::spelling {
 
@@ -116,11 +117,11 @@ bool SpellComponent::addAutoCorrect(std::string_view misspelling, std::string_vi
 }
 
 std::string SpellComponent::autoCorrectMisspelling(size_t position) const {
-  return position < autoCorrect_.size() ? upperText(autoCorrect_[position].first) : std::string();
+  return position < autoCorrect_.size() ? platform::text::upper(autoCorrect_[position].first) : std::string();
 }
 
 std::string SpellComponent::autoCorrectCorrection(size_t position) const {
-  return position < autoCorrect_.size() ? upperText(autoCorrect_[position].second) : std::string();
+  return position < autoCorrect_.size() ? platform::text::upper(autoCorrect_[position].second) : std::string();
 }
 
 }  // namespace platform::spelling

@@ -3,14 +3,6 @@
 namespace platform::spelling {
 namespace {
 
-unsigned char upperByte(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return c - 32;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-  if (c == 0x9A || c == 0x9C || c == 0x9E) return c - 16;  // š œ ž
-  if (c == 0xFF) return 0x9F;                              // ÿ
-  return c;
-}
-
 unsigned char lowerByte(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
@@ -30,12 +22,6 @@ bool isLetter(unsigned char c) {
   if (c >= 0xC0 && c != 0xD7 && c != 0xF7) return true;
   return c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E ||
          c == 0x9F;
-}
-
-std::string upperText(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(upperByte(static_cast<unsigned char>(c)));
-  return out;
 }
 
 std::string lowerText(std::string_view s) {

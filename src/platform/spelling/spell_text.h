@@ -8,7 +8,6 @@
 namespace platform::spelling {
 
 bool isLetter(unsigned char c);
-std::string upperText(std::string_view s);
 std::string lowerText(std::string_view s);
 bool equalNoCase(std::string_view a, std::string_view b);
 

@@ -2,7 +2,7 @@
 
 #include "platform/program_folder.h"
 #include "recipe_card/recipe_files.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_print {
 
@@ -12,7 +12,7 @@ void AdditionalRecipeSlots::clearAll() {
 
 void AdditionalRecipeSlots::clearSlot(int i) { (*this)[i] = AdditionalRecipeSlot{}; }
 
-bool AdditionalRecipeSlots::isBlank(int i) const { return text::trimmed((*this)[i].recipeText).empty(); }
+bool AdditionalRecipeSlots::isBlank(int i) const { return platform::text::trimmed((*this)[i].recipeText).empty(); }
 
 void AdditionalRecipeSlots::fillRecipeList(int i, int cookbook) {
   AdditionalRecipeSlot& slot = (*this)[i];
@@ -28,7 +28,7 @@ void AdditionalRecipeSlots::fillRecipeList(int i, int cookbook) {
 void AdditionalRecipeSlots::typeTextChanged(int i, const std::string& text) {
   AdditionalRecipeSlot& slot = (*this)[i];
   slot.typeText = text;
-  if (text::trimmed(text).empty()) {
+  if (platform::text::trimmed(text).empty()) {
     slot.recipeList.clear();
     slot.recipeText.clear();
   }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/codec.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_print {
 
@@ -18,7 +18,7 @@ bool spacersAndFooter(int16_t layout) { return layout == 1 || layout == 2; }
 
 int16_t normalLayout(int16_t layout) { return layout >= 1 && layout <= 4 ? layout : 1; }
 
-bool blankAfterTrim(std::string_view s) { return text::trimmed(s).empty(); }
+bool blankAfterTrim(std::string_view s) { return platform::text::trimmed(s).empty(); }
 
 void startRecipeDocument(platform::PrintSurface& s, const PrintFontSettings& font) {
   s.discardDocument();
@@ -51,7 +51,7 @@ void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layou
     s.printText(q(text));
   };
   const auto centredOn = [&](double x, std::string_view text) {
-    s.setCurrentX(x - s.textWidth(q(text::trimmed(text))) / 2);
+    s.setCurrentX(x - s.textWidth(q(platform::text::trimmed(text))) / 2);
     s.printText(q(text));
   };
 
@@ -66,10 +66,10 @@ void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layou
     s.printText(QString());
 
   s.setFontSize(fontSize + 2);
-  centredOn(W / 2, text::trimmed(r.typeText));
+  centredOn(W / 2, platform::text::trimmed(r.typeText));
   spacer();
   const std::string_view name = std::string_view(r.indexLine).substr(0, 45);
-  centredOn(W / 2, text::trimmed(name));
+  centredOn(W / 2, platform::text::trimmed(name));
   s.setFontSize(fontSize);
   spacer();
 
@@ -142,7 +142,7 @@ void RenderRecipePage(platform::PrintSurface& s, const RecipeCardTexts& card,
     if (card.modifyMode)
       r.amount[k] = decimals || !rules.amountToFractionText
                         ? box
-                        : rules.amountToFractionText(text::leadingNumber(box));
+                        : rules.amountToFractionText(platform::text::leadingNumber(box));
     else
       r.amount[k] = decimals && rules.fractionToDecimalText ? rules.fractionToDecimalText(box) : box;
     r.measure[k] = card.measure[k];
@@ -204,7 +204,7 @@ std::optional<int16_t> RenderSelectedRecipes(platform::PrintSurface& s,
     for (size_t k = 0; k < 20; ++k) {
       r.amount[k] = decimals || !rules.amountToFractionText
                         ? f.amount[k]
-                        : rules.amountToFractionText(text::leadingNumber(f.amount[k]));
+                        : rules.amountToFractionText(platform::text::leadingNumber(f.amount[k]));
       r.measure[k] = f.measure[k];
       r.ingredient[k] = f.ingredient[k];
       r.lineEmpty[k] = blankAfterTrim(f.amount[k]) && blankAfterTrim(f.measure[k]) &&

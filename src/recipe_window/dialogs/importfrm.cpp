@@ -24,6 +24,7 @@
 #include "shared/hinfo1.h"
 #include "shared/quoted_line_file.h"
 #include "shared/ui/section_frame.h"
+#include "shared/ui/named_controls.h"
 
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -39,13 +40,6 @@ constexpr qint64 kPreviewBytes = 64 * 1024;
 // Paths travel in the shared module as the file system spells them.
 std::string nativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-template <class W>
-W* make(W* w, const char* name, const QString& accessible = {}) {
-  w->setObjectName(QString::fromLatin1(name));
-  if (!accessible.isEmpty()) w->setAccessibleName(accessible);
-  return w;
-}
-
 }  // namespace
 
 Importfrm::Importfrm(QWidget* parent)
@@ -57,48 +51,46 @@ Importfrm::Importfrm(QWidget* parent)
   setModal(true);
   resize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
 
-  Label9 = make(new QLabel(QStringLiteral("File name:"), this), "Label9");
+  Label9 = shared_ui::named(new QLabel(QStringLiteral("File name:"), this), "Label9");
   elastic_.add(Label9, QRect(180, 130, 1440, 240));
-  Text2 = make(new QLineEdit(this), "Text2", QStringLiteral("File name"));
+  Text2 = shared_ui::named(new QLineEdit(this), "Text2", QStringLiteral("File name"));
   elastic_.add(Text2, QRect(200, 360, 2200, 330));
-  File1 = make(new platform::FileList(this), "File1", QStringLiteral("Files"));
+  File1 = shared_ui::named(new platform::FileList(this), "File1", QStringLiteral("Files"));
   elastic_.add(File1, QRect(200, 900, 2205, 1260));
-  Label11 = make(new QLabel(QStringLiteral("List files of type:"), this), "Label11");
+  Label11 = shared_ui::named(new QLabel(QStringLiteral("List files of type:"), this), "Label11");
   elastic_.add(Label11, QRect(200, 2260, 1440, 240));
-  Combo4 = make(new QComboBox(this), "Combo4", QStringLiteral("List files of type"));
+  Combo4 = shared_ui::named(new QComboBox(this), "Combo4", QStringLiteral("List files of type"));
   Combo4->setEditable(true);
-  Combo4->lineEdit()->setAccessibleName(Combo4->accessibleName());
   Combo4->addItem(kPattern);
   elastic_.add(Combo4, QRect(200, 2500, 2200, 315));
-  Label5 = make(new QLabel(QStringLiteral("Path:"), this), "Label5");
+  Label5 = shared_ui::named(new QLabel(QStringLiteral("Path:"), this), "Label5");
   elastic_.add(Label5, QRect(195, 2910, 1440, 240));
-  // The folder shown is the label's own text, read as it changes.
-  Label6 = make(new QLabel(this), "Label6");
+  Label6 = shared_ui::named(new QLabel(this), "Label6", QStringLiteral("Path"));
   Label6->setWordWrap(true);
   Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   elastic_.add(Label6, QRect(195, 3135, 2355, 600));
-  Command1 = make(new QPushButton(QStringLiteral("&Import Recipe"), this), "Command1");
+  Command1 = shared_ui::named(new QPushButton(QStringLiteral("&Import Recipe"), this), "Command1");
   elastic_.add(Command1, QRect(3000, 115, 2000, 375));
-  Command2 = make(new QPushButton(QStringLiteral("&Cancel"), this), "Command2");
+  Command2 = shared_ui::named(new QPushButton(QStringLiteral("&Cancel"), this), "Command2");
   elastic_.add(Command2, QRect(3000, 545, 2000, 375));
   for (QPushButton* b : {Command1, Command2}) b->setAutoDefault(false);
-  Label3 = make(new QLabel(QStringLiteral("Type:"), this), "Label3");
+  Label3 = shared_ui::named(new QLabel(QStringLiteral("Type:"), this), "Label3");
   elastic_.add(Label3, QRect(2610, 960, 675, 240));
-  Text1 = make(new QLineEdit(this), "Text1", QStringLiteral("Type"));
+  Text1 = shared_ui::named(new QLineEdit(this), "Text1", QStringLiteral("Type"));
   Text1->setReadOnly(true);
   elastic_.add(Text1, QRect(2610, 1200, 2700, 330));
-  Label2 = make(new QLabel(QStringLiteral("Recipe:"), this), "Label2");
+  Label2 = shared_ui::named(new QLabel(QStringLiteral("Recipe:"), this), "Label2");
   elastic_.add(Label2, QRect(2610, 1575, 840, 240));
-  Text3 = make(new QLineEdit(this), "Text3", QStringLiteral("Recipe"));
+  Text3 = shared_ui::named(new QLineEdit(this), "Text3", QStringLiteral("Recipe"));
   Text3->setReadOnly(true);
   elastic_.add(Text3, QRect(2610, 1815, 2700, 330));
-  Label1 = make(new QLabel(QStringLiteral("Drives:"), this), "Label1");
+  Label1 = shared_ui::named(new QLabel(QStringLiteral("Drives:"), this), "Label1");
   elastic_.add(Label1, QRect(2610, 2260, 1440, 240));
-  Drive1 = make(new platform::DriveList(this), "Drive1", QStringLiteral("Drives"));
+  Drive1 = shared_ui::named(new platform::DriveList(this), "Drive1", QStringLiteral("Drives"));
   elastic_.add(Drive1, QRect(2610, 2500, 2445, 315));
-  Label4 = make(new QLabel(QStringLiteral("Folder:"), this), "Label4");
+  Label4 = shared_ui::named(new QLabel(QStringLiteral("Folder:"), this), "Label4");
   elastic_.add(Label4, QRect(2610, 2865, 1440, 240));
-  Dir1 = make(new platform::DirList(this), "Dir1", QStringLiteral("Folders"));
+  Dir1 = shared_ui::named(new platform::DirList(this), "Dir1", QStringLiteral("Folders"));
   elastic_.add(Dir1, QRect(2610, 3100, 2850, 1215));
 
   // The tab order of the design: file name, files, pattern, then the right side.

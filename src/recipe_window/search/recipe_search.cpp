@@ -12,7 +12,7 @@
 #include "platform/program_folder.h"
 #include "recipe_card/recipe_files.h"
 #include "shared/hinfo1.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_search {
 
@@ -33,7 +33,7 @@ std::string_view ltrim(std::string_view s) {
 const std::array<char, 256>& upperTable() {
   static const std::array<char, 256> table = [] {
     std::array<char, 256> t{};
-    for (int c = 0; c < 256; ++c) t[c] = text::upper(std::string(1, static_cast<char>(c)))[0];
+    for (int c = 0; c < 256; ++c) t[c] = platform::text::upper(std::string(1, static_cast<char>(c)))[0];
     return t;
   }();
   return table;
@@ -80,11 +80,11 @@ const std::array<unsigned char, 256>& caseBlindRank() {
   static const std::array<unsigned char, 256> table = [] {
     std::array<std::string, 256> bytes;
     for (int c = 0; c < 256; ++c) bytes[c] = std::string(1, static_cast<char>(c));
-    std::stable_sort(bytes.begin(), bytes.end(), text::lessNoCase);
+    std::stable_sort(bytes.begin(), bytes.end(), platform::text::lessNoCase);
     std::array<unsigned char, 256> t{};
     int rank = 0;
     for (int i = 0; i < 256; ++i) {
-      if (i > 0 && text::compareNoCase(bytes[i - 1], bytes[i]) != 0) ++rank;
+      if (i > 0 && platform::text::compareNoCase(bytes[i - 1], bytes[i]) != 0) ++rank;
       t[static_cast<unsigned char>(bytes[i][0])] = static_cast<unsigned char>(rank);
     }
     return t;
@@ -365,10 +365,10 @@ bool recordMatches(std::string_view rec, const Terms& t) {
 Terms termsOf(const TermBoxes& b, bool byType, bool frame1Enabled, int16_t option) {
   Terms t;
   t.blankBefore = !byType;
-  t.terms.emplace_back(text::upper(byType ? ltrim(b.Text12) : std::string_view(b.Text12)));
+  t.terms.emplace_back(platform::text::upper(byType ? ltrim(b.Text12) : std::string_view(b.Text12)));
   for (const std::string* box : {&b.Text13, &b.Text14}) {
     if (!holdsTerm(*box)) break;
-    t.terms.emplace_back(text::upper(byType ? text::trimmed(*box) : std::string_view(*box)));
+    t.terms.emplace_back(platform::text::upper(byType ? platform::text::trimmed(*box) : std::string_view(*box)));
   }
   for (const auto& term : t.terms) t.termWithZero |= term.text().find('\0') != std::string::npos;
   if (!frame1Enabled) t.mode = MatchMode::Single;
@@ -421,7 +421,7 @@ SearchResult WordSearch::Search(std::string_view text10) {
   if (!guard.entered()) return res;
   HINFO1::ShowBusyPointer();
   res.disableViewSelected = true;
-  if (HINFO1::MsgAnswer != kViewAllMark) WordSearchKey = text::upper(text10);
+  if (HINFO1::MsgAnswer != kViewAllMark) WordSearchKey = platform::text::upper(text10);
   HINFO1::MsgAnswer = 0;
 
   // The key is sought in a blank followed by the line, upper-cased, so a key
@@ -480,7 +480,7 @@ SearchResult WordSearch::ViewAllRecipes() {
 
 // ---- ingredient boxes ----
 
-bool holdsTerm(std::string_view box) { return !text::trimmed(box).empty(); }
+bool holdsTerm(std::string_view box) { return !platform::text::trimmed(box).empty(); }
 
 void PackTerms(TermBoxes& b) {
   auto moveUp = [](std::string& to, std::string& from) {
@@ -598,7 +598,7 @@ SelectedRecipe SelectedResult(std::string_view typeCell, std::string_view nameCe
   while (!type.empty() && type.back() == ' ') type.remove_suffix(1);
   s.Combo1 = std::string(type);
   s.CurrentRecordNumber = recordNumberOfLine(nameCell);
-  s.FoundRecipeName = std::string(text::trimmed(nameCell));
+  s.FoundRecipeName = std::string(platform::text::trimmed(nameCell));
   s.Combo2 = std::string(nameCell);
   return s;
 }

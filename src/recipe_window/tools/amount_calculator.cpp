@@ -7,7 +7,7 @@
 
 #include "platform/desktop.h"
 #include "recipe_card/amount_rules.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_tools {
 namespace {
@@ -26,11 +26,6 @@ void message(const char* text, const char* title) {
 }
 
 bool isDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
-
-std::string_view rtrim(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 std::string wholeDigits(uint64_t n) { return std::to_string(n); }
 
@@ -92,7 +87,7 @@ std::string TwoDecimalText(double x) {
 std::optional<std::string> SnappedAmountText(double x) {
   // Far beyond the limit: no need to write it out to know.
   if (!(x < 1e6)) return std::nullopt;
-  const double rounded = text::leadingNumber(TwoDecimalText(x));
+  const double rounded = platform::text::leadingNumber(TwoDecimalText(x));
   const float whole = static_cast<float>(std::floor(rounded));
   const float f = static_cast<float>(rounded - static_cast<double>(whole));
   const Step step = stepOf(f);
@@ -115,9 +110,9 @@ std::optional<std::string> SnappedAmountText(double x) {
 }
 
 std::string MeasureForAmount(std::string_view measure, double x) {
-  std::string m(rtrim(measure));
+  std::string m(platform::text::trimmedRight(measure));
   const size_t n = m.size();
-  const std::string up = text::upper(m);
+  const std::string up = platform::text::upper(m);
   if (up == "DOZEN" || up == "WHOLE" || up == "SMALL" || up == "MEDIUM" || up == "LARGE")
     return std::string(measure);
   if (x <= 1.1) {
@@ -138,7 +133,7 @@ std::string UnitForYield(std::string_view label, double value) {
   std::string u(label);
   if (value <= 1) {
     if (u.size() >= 2 && u.back() == 's') u.pop_back();
-  } else if (!u.empty() && u.back() != 's' && u.back() != ')' && text::upper(u) != "DOZEN") {
+  } else if (!u.empty() && u.back() != 's' && u.back() != ')' && platform::text::upper(u) != "DOZEN") {
     u += 's';
   }
   return u;
@@ -146,13 +141,13 @@ std::string UnitForYield(std::string_view label, double value) {
 
 std::optional<ScaledLine> ScaleLine(std::string_view rawAmount, std::string_view measure,
                                     float factor, bool modifyMode) {
-  const double x = text::leadingNumber(rawAmount) * static_cast<double>(factor);
+  const double x = platform::text::leadingNumber(rawAmount) * static_cast<double>(factor);
   auto amount = SnappedAmountText(x);
   if (!amount) return std::nullopt;
   ScaledLine line;
   line.amountText = *amount;
   line.shown = modifyMode ? line.amountText
-                          : recipe_card::AmountToFractionText(text::leadingNumber(line.amountText));
+                          : recipe_card::AmountToFractionText(platform::text::leadingNumber(line.amountText));
   // The singular or plural form follows the product before any rounding.
   line.measure = MeasureForAmount(measure, x);
   return line;
@@ -215,7 +210,7 @@ recipe_card::RecipeCard::Edit AmountCalculator::newYieldKeyUp(int keyCode, std::
   }
   Text9 = text;
   e.text = std::move(text);
-  Label24 = UnitForYield(Label24, text::leadingNumber(Text9));
+  Label24 = UnitForYield(Label24, platform::text::leadingNumber(Text9));
   card_.boxes.Combo4 = Label24;
   notify();
   return e;
@@ -230,7 +225,7 @@ bool AmountCalculator::newYieldKeyDown(int keyCode) {
 bool AmountCalculator::swallowsKeyPress(int charCode) { return charCode == 13; }
 
 AmountCalculator::Outcome AmountCalculator::calculate() {
-  const double newYield = text::leadingNumber(Text9);
+  const double newYield = platform::text::leadingNumber(Text9);
   if (newYield < kMinNewYield || newYield > kMaxNewYield) {
     message("New Yield Amounts can only be between .5 and 999.", "Yield Entry Error");
     Text9.clear();
@@ -243,7 +238,7 @@ AmountCalculator::Outcome AmountCalculator::calculate() {
     message(kCalculationError, "Amount Calculator Error");
     return Outcome::CalculationError;
   };
-  const double current = text::leadingNumber(Label20);
+  const double current = platform::text::leadingNumber(Label20);
   if (!(current > 0)) return failed();
   const float factor = static_cast<float>(newYield / current);
   if (!(factor > 0) || !std::isfinite(factor)) return failed();

@@ -3,14 +3,14 @@
 #include "platform/codec.h"
 #include "platform/print/print_fonts.h"
 #include "shared/print_font.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace recipe_tools {
 
 platform::PrintFont SharedPrintFont() {
   const print_font::PrintFontValues shared = print_font::currentPrintFont();
   platform::PrintFont font;
-  const std::string_view name = text::trimmed(shared.name);
+  const std::string_view name = platform::text::trimmed(shared.name);
   if (!name.empty()) font.name = platform::fromCp1252(name);
   // An absurd size measures as the default rather than as nothing.
   if (shared.size > 0 && shared.size <= 1638) font.size = shared.size;

@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "shared/hinfo1.h"
+#include "platform/text_rules.h"
 
 namespace recipe_tools {
 namespace {
@@ -24,11 +25,6 @@ constexpr std::string_view kIngredientRef = "Ingredient  ";
 // More blanks than any printed line could need; a width function that
 // reports next to nothing for a blank cannot run the padding away.
 constexpr size_t kMostBlanks = 2000;
-
-std::string rtrim(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
 
 void message(const char* text, const char* title) {
   platform::desktop().msgBox(QString::fromLatin1(text),
@@ -66,14 +62,14 @@ std::string RecipeClipboardText(const recipe_card::CardBoxes& card, int copyOpti
   // The widest left-column ingredient sets the ingredient column.
   std::string widest(kIngredientRef);
   for (int i = 0; i < 10; ++i) {
-    std::string ingredient = rtrim(card.Text5[i]);
+    std::string ingredient = std::string(platform::text::trimmedRight(card.Text5[i]));
     if (measure(ingredient) > measure(widest)) widest = std::move(ingredient);
   }
   const std::string heading = pad("Ingredient", widest);
 
   std::string t;
-  t += "Type: " + rtrim(card.Combo1) + kNL2;
-  t += "Recipe: " + rtrim(std::string_view(card.Combo2).substr(0, 45)) + kNL2;
+  t += "Type: " + std::string(platform::text::trimmedRight(card.Combo1)) + kNL2;
+  t += "Recipe: " + std::string(platform::text::trimmedRight(std::string_view(card.Combo2).substr(0, 45))) + kNL2;
   t += "Ingredients:";
   t += kNL;
   if (twoColumns)
@@ -86,8 +82,8 @@ std::string RecipeClipboardText(const recipe_card::CardBoxes& card, int copyOpti
     const bool filled = !card.Text1[k].empty() || !card.Text4[k].empty() || !card.Text5[k].empty() ||
                         !card.Text1[r].empty() || !card.Text4[r].empty() || !card.Text5[r].empty();
     if (!filled) continue;
-    const std::string a = pad(rtrim(card.Text1[k]), kAmountRef);
-    const std::string m = pad(rtrim(card.Text4[k]), kMeasureRef);
+    const std::string a = pad(std::string(platform::text::trimmedRight(card.Text1[k])), kAmountRef);
+    const std::string m = pad(std::string(platform::text::trimmedRight(card.Text4[k])), kMeasureRef);
     t += pad(a + m + card.Text5[k], a + m + widest);
     t += twoColumns ? kTab : kNL;
     t += pad(card.Text1[r], kAmountRef) + pad(card.Text4[r], kMeasureRef) + card.Text5[r] + kNL;

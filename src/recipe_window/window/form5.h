@@ -25,7 +25,9 @@
 #include "recipe_card/spelling/spelling_check.h"
 #include "recipe_window/tools/amount_calculator.h"
 #include "recipe_window/search/recipe_search.h"
-#include "recipe_window/window/form5_widgets.h"
+#include "platform/codec.h"
+#include "platform/controls/controls.h"
+#include "recipe_card/directions_text.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/ui/elastic_layout.h"
@@ -99,17 +101,17 @@ class Form5 : public QMainWindow {
   QAction* mH = nullptr;                  // "&Help"
 
   // ---- card panel ------------------------------------------------------------
-  recipe_window::CaptionPanel* Panel3D1 = nullptr;
+  platform::CaptionPanel* Panel3D1 = nullptr;
   QLabel* Label25 = nullptr;              // "Type:"
   QComboBox* Combo1 = nullptr;            // recipe type
-  recipe_window::SimpleCombo* Combo2 = nullptr;  // recipe picker
+  platform::SimpleCombo* Combo2 = nullptr;  // recipe picker
   QLineEdit* Text8 = nullptr;             // recipe name, under the picker
-  recipe_window::CaptionPanel* SSPanel4 = nullptr;       // the mode panel
+  platform::CaptionPanel* SSPanel4 = nullptr;       // the mode panel
   // The card's captions (0-11), the word search's prompt (12), the
   // calculator's captions and note (13-15), and the right column's
   // ingredient headings (16-18).
   std::array<QLabel*, 19> Label1{};
-  recipe_window::CaptionPanel* SSPanel1 = nullptr;       // the command buttons
+  platform::CaptionPanel* SSPanel1 = nullptr;       // the command buttons
   QPushButton *Command16 = nullptr, *Command1 = nullptr, *Command2 = nullptr,
               *Command5 = nullptr, *Command4 = nullptr, *Command8 = nullptr,
               *Command7 = nullptr, *Command6 = nullptr, *Command25 = nullptr,
@@ -127,23 +129,23 @@ class Form5 : public QMainWindow {
   QComboBox* Combo3 = nullptr;            // amount pick list
   QComboBox* Combo5 = nullptr;            // singular measures
   QComboBox* Combo6 = nullptr;            // plural measures
-  recipe_window::CaptionPanel* SSPanel3 = nullptr;       // "Current Recipe Names"
+  platform::CaptionPanel* SSPanel3 = nullptr;       // "Current Recipe Names"
   QListWidget* List1 = nullptr;
   QLabel* Label2 = nullptr;               // hidden: the default panel colour
   QLineEdit* Text11 = nullptr;            // hidden: the normal entry colour
 
   // ---- search options, word search and ingredient search ---------------------
-  recipe_window::CaptionPanel* SSPanel6 = nullptr;       // "Search Options"
+  platform::CaptionPanel* SSPanel6 = nullptr;       // "Search Options"
   QPushButton *Command11 = nullptr, *Command12 = nullptr, *Command18 = nullptr;
-  recipe_window::CaptionPanel* SSPanel2 = nullptr;       // "Search Files by Recipe"
+  platform::CaptionPanel* SSPanel2 = nullptr;       // "Search Files by Recipe"
   QLineEdit* Text10 = nullptr;
   QPushButton *Command14 = nullptr, *Command17 = nullptr, *Command15 = nullptr,
               *Command13 = nullptr;
   platform::Grid* Grid1 = nullptr;
   QLabel* Label32 = nullptr;
-  recipe_window::CaptionPanel* SSPanel7 = nullptr;       // "No Matching Recipes were found!"
+  platform::CaptionPanel* SSPanel7 = nullptr;       // "No Matching Recipes were found!"
   QListWidget* List2 = nullptr;           // hidden, sorted
-  recipe_window::CaptionPanel* SSPanel8 = nullptr;       // "Search Recipes by Ingredient"
+  platform::CaptionPanel* SSPanel8 = nullptr;       // "Search Recipes by Ingredient"
   QLabel* Label3 = nullptr;               // "Select Type of Recipe - If Desired -"
   QComboBox* Combo7 = nullptr;
   QLabel* Label4 = nullptr;               // "Enter Search Ingredient(s) -"
@@ -155,7 +157,7 @@ class Form5 : public QMainWindow {
               *Command21 = nullptr;
   platform::Grid* Grid2 = nullptr;
   QLabel* Label7 = nullptr;
-  recipe_window::CaptionPanel* SSPanel9 = nullptr;       // "No Matching Ingredients were found!"
+  platform::CaptionPanel* SSPanel9 = nullptr;       // "No Matching Ingredients were found!"
   QListWidget* List3 = nullptr;           // hidden, sorted
 
   // ---- search: commands, panels and result grids (form5_search*.cpp) ---------
@@ -208,7 +210,7 @@ class Form5 : public QMainWindow {
   // ---- end of search ------------------------------------------------------------
 
   // ---- amount calculator -------------------------------------------------------
-  recipe_window::CaptionPanel* SSPanel5 = nullptr;       // "Recipe Amount Calculator"
+  platform::CaptionPanel* SSPanel5 = nullptr;       // "Recipe Amount Calculator"
   QLabel *Label20 = nullptr, *Label21 = nullptr, *Label24 = nullptr;
   QLineEdit* Text9 = nullptr;
   QPushButton *Command9 = nullptr, *Command10 = nullptr;
@@ -236,18 +238,18 @@ class Form5 : public QMainWindow {
   // ---- tools (end) ----------------------------------------------------------------
 
   // ---- recipe name change ------------------------------------------------------
-  recipe_window::CaptionPanel* SSPanel10 = nullptr;
+  platform::CaptionPanel* SSPanel10 = nullptr;
   QLabel *Label5 = nullptr, *Label6 = nullptr;
   QLineEdit *Text15 = nullptr, *Text16 = nullptr;
   QPushButton *Command23 = nullptr, *Command24 = nullptr;
 
   // ---- older recipe file conversion ---------------------------------------------
-  recipe_window::CaptionPanel* SSPanel11 = nullptr;
+  platform::CaptionPanel* SSPanel11 = nullptr;
   QLabel* Label11 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
 
   // ---- cookbook titles ---------------------------------------------------------
-  recipe_window::CaptionPanel* SSPanel12 = nullptr;      // "Cookbook Titles"
+  platform::CaptionPanel* SSPanel12 = nullptr;      // "Cookbook Titles"
   std::array<QLabel*, 8> Label14{};
   std::array<QLineEdit*, 8> Text17{};
   QPushButton *SSCommand4 = nullptr, *SSCommand3 = nullptr;
@@ -263,7 +265,7 @@ class Form5 : public QMainWindow {
   std::array<QRadioButton*, 4> SSOption83{};
   QGroupBox* Frame2 = nullptr;
   std::array<QRadioButton*, 2> SSOption80{};
-  recipe_window::CaptionPanel* SSPanel13 = nullptr;      // "Select Additional Recipes"
+  platform::CaptionPanel* SSPanel13 = nullptr;      // "Select Additional Recipes"
   std::array<QComboBox*, 10> Combo8{};
   std::array<QComboBox*, 10> Combo9{};
   std::array<QLabel*, 5> Label16{};       // the page headings

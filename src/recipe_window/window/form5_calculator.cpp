@@ -14,8 +14,8 @@
 
 #include "recipe_window/window/form5.h"
 
-using recipe_window::fromBytes;
-using recipe_window::toBytes;
+using platform::fromCp1252;
+using platform::toCp1252;
 
 namespace {
 
@@ -80,10 +80,10 @@ void Form5::setUpTools() {
 }
 
 void Form5::ShowCalculatorState() {
-  Label20->setText(fromBytes(calculator_->Label20));
-  Label21->setText(fromBytes(calculator_->Label21));
-  Label24->setText(fromBytes(calculator_->Label24));
-  const QString typed = fromBytes(calculator_->Text9);
+  Label20->setText(fromCp1252(calculator_->Label20));
+  Label21->setText(fromCp1252(calculator_->Label21));
+  Label24->setText(fromCp1252(calculator_->Label24));
+  const QString typed = fromCp1252(calculator_->Text9);
   if (Text9->text() != typed) {
     const QSignalBlocker block(Text9);
     Text9->setText(typed);
@@ -116,9 +116,9 @@ bool Form5::Text9_KeyDown(int keyCode) {
 
 void Form5::Text9_KeyUp(int keyCode) {
   if (SSPanel5->isHidden()) return;
-  const auto edit = calculator_->newYieldKeyUp(keyCode, toBytes(Text9->text()));
+  const auto edit = calculator_->newYieldKeyUp(keyCode, toCp1252(Text9->text()));
   if (keyCode == 13) return;
-  const QString now = fromBytes(edit.text);
+  const QString now = fromCp1252(edit.text);
   if (Text9->text() != now) {
     const QSignalBlocker block(Text9);
     Text9->setText(now);
@@ -128,7 +128,7 @@ void Form5::Text9_KeyUp(int keyCode) {
 }
 
 void Form5::Command9_Click() {
-  calculator_->Text9 = toBytes(Text9->text());
+  calculator_->Text9 = toCp1252(Text9->text());
   const auto outcome = calculator_->calculate();
   ShowCalculatorState();
   if (outcome == recipe_tools::AmountCalculator::Outcome::YieldEntryError) Text9->setFocus();

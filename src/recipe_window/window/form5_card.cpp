@@ -14,12 +14,12 @@
 #include "shared/sections/section_toolbars.h"
 
 using recipe_card::Box;
-using recipe_window::fromBytes;
-using recipe_window::setComboText;
+using platform::fromCp1252;
+using platform::setComboText;
 
 namespace {
 void setBoxText(QLineEdit* box, const std::string& bytes) {
-  const QString text = fromBytes(bytes);
+  const QString text = fromCp1252(bytes);
   if (box->text() == text) return;
   const QSignalBlocker block(box);
   box->setText(text);
@@ -44,23 +44,23 @@ void Form5::ShowCardState() {
                             std::pair{Text7, Box::Text7}, std::pair{Text6, Box::Text6}})
     sections::setBackColor(box, card_.backColor(which));
   {
-    const QString directions = recipe_window::directionsShown(b.Text2);
+    const QString directions = recipe_card::directionsShown(b.Text2);
     if (Text2->toPlainText() != directions) {
       const QSignalBlocker block(Text2);
       Text2->setPlainText(directions);
     }
     sections::setBackColor(Text2, card_.backColor(Box::Text2));
   }
-  if (Combo4->currentText() != fromBytes(b.Combo4)) {
-    setComboText(Combo4, fromBytes(b.Combo4));
+  if (Combo4->currentText() != fromCp1252(b.Combo4)) {
+    setComboText(Combo4, fromCp1252(b.Combo4));
   }
   sections::setBackColor(Combo4, card_.backColor(Box::Combo4));
-  if (Combo1->currentText() != fromBytes(b.Combo1)) {
-    setComboText(Combo1, fromBytes(b.Combo1));
+  if (Combo1->currentText() != fromCp1252(b.Combo1)) {
+    setComboText(Combo1, fromCp1252(b.Combo1));
   }
-  if (Combo2->text() != fromBytes(b.Combo2)) {
+  if (Combo2->text() != fromCp1252(b.Combo2)) {
     const QSignalBlocker block(Combo2->line());
-    Combo2->setText(fromBytes(b.Combo2));
+    Combo2->setText(fromCp1252(b.Combo2));
   }
   Label13->setText(QString::fromStdString(card_.directionsCounter()));
   sections::setForeColor(Label13, card_.directionsCounterColor());

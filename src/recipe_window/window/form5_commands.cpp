@@ -19,8 +19,8 @@
 
 using recipe_card::CardMode;
 using recipe_card::SaveOutcome;
-using recipe_window::fromBytes;
-using recipe_window::setComboText;
+using platform::fromCp1252;
+using platform::setComboText;
 
 namespace {
 constexpr const char* kFirstType = "Appetizers and beverages";

@@ -17,13 +17,13 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
 
-using recipe_window::fromBytes;
-using recipe_window::toBytes;
+using platform::fromCp1252;
+using platform::toCp1252;
 
 void Form5::LoadCookbookMenu() {
   for (int i = 1; i <= 8; ++i) {
     // The title as stored; an "&" in it is shown, not taken as an access key.
-    QString title = fromBytes(SettingsStore::readText(settings::CookbookTitle(i)));
+    QString title = fromCp1252(SettingsStore::readText(settings::CookbookTitle(i)));
     title.replace(QLatin1Char('&'), QStringLiteral("&&"));
     mOCB1[i]->setText(QStringLiteral("Cookbook #%1 - ").arg(i) + title);
   }
@@ -103,7 +103,7 @@ void Form5::mOCB1_Click(int index) {
 
 void Form5::mOCBTle_Click() {
   for (int i = 0; i < 8; ++i)
-    Text17[i]->setText(fromBytes(SettingsStore::readText(settings::CookbookTitle(i + 1))));
+    Text17[i]->setText(fromCp1252(SettingsStore::readText(settings::CookbookTitle(i + 1))));
   platform::doEvents();
   SSPanel12->show();
   SSPanel12->raise();
@@ -120,7 +120,7 @@ void Form5::SSCommand4_Click() {
   EnableCookbookMenus();
   bool written = true;
   for (int i = 0; i < 8; ++i)
-    written = SettingsStore::writeText(settings::CookbookTitle(i + 1), toBytes(Text17[i]->text())) && written;
+    written = SettingsStore::writeText(settings::CookbookTitle(i + 1), toCp1252(Text17[i]->text())) && written;
   if (!written) {
     // The typed titles stay in the open panel.
     platform::desktop().msgBox(

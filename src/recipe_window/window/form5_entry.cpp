@@ -19,13 +19,14 @@
 #include "platform/codec.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
+#include "recipe_card/directions_text.h"
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 
 using recipe_card::Box;
-using recipe_window::fromBytes;
-using recipe_window::toBytes;
+using platform::fromCp1252;
+using platform::toCp1252;
 
 namespace {
 
@@ -103,30 +104,8 @@ int vbKeyCode(const QKeyEvent* key) {
 
 }  // namespace
 
-namespace recipe_window {
-
-std::string directionsBytes(const QString& shown) {
-  std::string bytes = toBytes(shown);
-  std::string out;
-  out.reserve(bytes.size() + 16);
-  for (char c : bytes) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
-QString directionsShown(const std::string& bytes) {
-  QString s = fromBytes(bytes);
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return s;
-}
-
-}  // namespace recipe_window
-
-using recipe_window::directionsBytes;
-using recipe_window::directionsShown;
+using recipe_card::directionsBytes;
+using recipe_card::directionsShown;
 
 void Form5::connectCard() {
   card_.hooks.closeSearchOptions = [this] { CloseSearchOptions(); };
@@ -188,13 +167,13 @@ void Form5::connectCard() {
   Combo1->installEventFilter(events);
   Combo1->lineEdit()->installEventFilter(events);
   connect(Combo1, &QComboBox::activated, this, [this] {
-    card_.boxes.Combo1 = toBytes(Combo1->currentText());
+    card_.boxes.Combo1 = toCp1252(Combo1->currentText());
     Combo1_Click();
   });
   Combo2->setProperty(kControlBox, -2);
   Combo2->line()->installEventFilter(events);
   Combo2->list()->installEventFilter(events);
-  connect(Combo2, &recipe_window::SimpleCombo::Click, this, [this] { Combo2_Click(); });
+  connect(Combo2, &platform::SimpleCombo::Click, this, [this] { Combo2_Click(); });
 
   connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
   connect(Combo5, &QComboBox::activated, this, [this] { Combo5_Click(); });
@@ -575,7 +554,7 @@ void Form5::oneLineEdited(QLineEdit* box, Box which, int index, const QString& t
       default: return b.Combo4;
     }
   };
-  const QString before = fromBytes(current());
+  const QString before = fromCp1252(current());
   auto putBack = [&](const QString& text, int caret) {
     if (box->text() == text) return;
     const QSignalBlocker block(box);
@@ -600,8 +579,8 @@ void Form5::oneLineEdited(QLineEdit* box, Box which, int index, const QString& t
   QString text = encodable(typed);
   caret -= typed.size() - text.size();
   if (limit > 0) text = limitEdit(before, text, static_cast<int>(limit), &caret, one);
-  const recipe_card::RecipeCard::Edit e = card_.editBox(which, index, toBytes(text));
-  const QString kept = fromBytes(e.text);
+  const recipe_card::RecipeCard::Edit e = card_.editBox(which, index, toCp1252(text));
+  const QString kept = fromCp1252(e.text);
   caret -= text.size() - kept.size();
   putBack(kept, caret);
   if (kept != before) MarkRecipeChanged();

@@ -11,7 +11,7 @@
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 
-using recipe_window::fromBytes;
+using platform::fromCp1252;
 
 namespace {
 

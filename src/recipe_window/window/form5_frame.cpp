@@ -29,12 +29,12 @@
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 #include "shared/ui/main_background.h"
 #include "shared/ui/section_frame.h"
-#include "shell/help_link.h"
+#include "shared/help_link.h"
 
-using recipe_window::fromBytes;
+using platform::fromCp1252;
 
 namespace {
 int32_t twipsOf(int px) { return platform::pixelsToTwips(px); }
@@ -56,10 +56,10 @@ void Form5::Show() {
 
 QString Form5::captionText() const {
   QString caption;
-  if (!HINFO1::FamilyName.empty()) caption = fromBytes(HINFO1::FamilyName) + QLatin1Char(' ');
+  if (!HINFO1::FamilyName.empty()) caption = fromCp1252(HINFO1::FamilyName) + QLatin1Char(' ');
   const int n = HINFO1::CurrentCookbook;
   const std::string title = n >= 1 && n <= 8 ? CookbookTitleTable[n] : std::string();
-  return caption + QStringLiteral("Tavolette - Recipe File - Cookbook #%1 - ").arg(n) + fromBytes(title);
+  return caption + QStringLiteral("Tavolette - Recipe File - Cookbook #%1 - ").arg(n) + fromCp1252(title);
 }
 
 void Form5::frameLoadSteps() {
@@ -84,10 +84,10 @@ void Form5::Form_Load() {
 
   // The cookbook of record 1 (" 3"); a value no cookbook has falls back to
   // the first, so no file of a cookbook 0 or 9 is ever made.
-  const double stored = text::leadingNumber(SettingsStore::readText(settings::RecipeCookbookSetting));
+  const double stored = platform::text::leadingNumber(SettingsStore::readText(settings::RecipeCookbookSetting));
   HINFO1::CurrentCookbook = stored >= 1 && stored < 9 ? static_cast<int16_t>(stored) : 1;
   for (int i = 1; i <= 8; ++i)
-    CookbookTitleTable[i] = std::string(text::trimmed(SettingsStore::readText(settings::CookbookTitle(i))));
+    CookbookTitleTable[i] = std::string(platform::text::trimmed(SettingsStore::readText(settings::CookbookTitle(i))));
   for (int i = 1; i <= 8; ++i) mOCB1[i]->setChecked(false);
   mOCB1[HINFO1::CurrentCookbook]->setChecked(true);
   setWindowTitle(captionText());
@@ -223,10 +223,10 @@ void Form5::mOe_Click() {
 }
 
 int Form5::helpTopic() const {
-  if (!SSPanel80->isHidden()) return shell::topic::PrintPanel;
-  if (!SSPanel2->isHidden()) return shell::topic::RecipeWordSearch;
-  if (!SSPanel8->isHidden()) return shell::topic::IngredientSearch;
-  return shell::topic::RecipeFile;
+  if (!SSPanel80->isHidden()) return shared::topic::PrintPanel;
+  if (!SSPanel2->isHidden()) return shared::topic::RecipeWordSearch;
+  if (!SSPanel8->isHidden()) return shared::topic::IngredientSearch;
+  return shared::topic::RecipeFile;
 }
 
 void Form5::mH_Click() { WindowHelp(helpTopic()); }

@@ -22,10 +22,11 @@
 #include "recipe_card/recipe_files.h"
 #include "recipe_window/window/form5.h"
 #include "shared/sections/section_toolbars.h"
+#include "shared/ui/named_controls.h"
 #include "shared/ui/section_frame.h"
 #include "shared/window_colors.h"
 
-using recipe_window::CaptionPanel;
+using platform::CaptionPanel;
 
 namespace {
 // The design size of the content area: the main screen's smaller display
@@ -38,41 +39,6 @@ constexpr int kCardHeight = 7185;
 
 QString str(const char* text) { return QString::fromLatin1(text); }
 
-template <typename W>
-W* named(W* w, const QString& name, const QString& accessible = {}) {
-  w->setObjectName(name);
-  w->setAccessibleName(accessible.isEmpty() ? name : accessible);
-  return w;
-}
-
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(str(name)).arg(i); }
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption) {
-  auto* l = new QLabel(caption, parent);
-  return named(l, name, caption.trimmed().isEmpty() ? name : caption.trimmed());
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  QString spoken = caption;
-  spoken.remove(QLatin1Char('&'));
-  return named(b, name, spoken);
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, const QString& spoken) {
-  return named(new QLineEdit(parent), name, spoken);
-}
-
-QComboBox* combo(QWidget* parent, const QString& name, const QString& spoken, bool editable) {
-  auto* c = named(new QComboBox(parent), name, spoken);
-  c->setEditable(editable);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  return c;
-}
-
-QRadioButton* option(QWidget* parent, const QString& name, const QString& caption) {
-  return named(new QRadioButton(caption, parent), name, caption.trimmed());
-}
 }  // namespace
 
 QRect Form5::design(QWidget* control, int left, int top, int width, int height) {
@@ -141,77 +107,62 @@ void Form5::buildMenus() {
   QMenuBar* bar = menuBar();
   mO = bar->addMenu(str("&Options"));
   mO->setObjectName(QStringLiteral("mO"));
-  auto item = [this](QMenu* menu, const char* name, const char* caption) {
-    QAction* a = menu->addAction(str(caption));
-    a->setObjectName(str(name));
-    return a;
-  };
-  auto separator = [](QMenu* menu, const char* name) {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(str(name));
-    return a;
-  };
-  mOCr = item(mO, "mOCr", "&Create Recipe");
-  mOV = item(mO, "mOV", "&View Recipe");
-  mO1 = separator(mO, "mO1");
-  mOMo = item(mO, "mOMo", "&Modify Recipe");
-  mODel = item(mO, "mODel", "&Delete Recipe");
-  mO2 = separator(mO, "mO2");
-  mOCal = item(mO, "mOCal", "C&alculate Amounts");
-  mO3 = separator(mO, "mO3");
-  mOP = item(mO, "mOP", "&Print");
-  mO4 = separator(mO, "mO4");
-  mOSa = item(mO, "mOSa", "&Save");
-  mO8 = separator(mO, "mO8");
-  mOChange = item(mO, "mOChange", "Change Recipe &Name");
-  mOSpell = item(mO, "mOSpell", "Spelling Chec&k");
-  mOsr = item(mO, "mOsr", "Searc&h");
+  mOCr = shared_ui::menuItem(mO, "mOCr", "&Create Recipe");
+  mOV = shared_ui::menuItem(mO, "mOV", "&View Recipe");
+  mO1 = shared_ui::menuSeparator(mO, "mO1");
+  mOMo = shared_ui::menuItem(mO, "mOMo", "&Modify Recipe");
+  mODel = shared_ui::menuItem(mO, "mODel", "&Delete Recipe");
+  mO2 = shared_ui::menuSeparator(mO, "mO2");
+  mOCal = shared_ui::menuItem(mO, "mOCal", "C&alculate Amounts");
+  mO3 = shared_ui::menuSeparator(mO, "mO3");
+  mOP = shared_ui::menuItem(mO, "mOP", "&Print");
+  mO4 = shared_ui::menuSeparator(mO, "mO4");
+  mOSa = shared_ui::menuItem(mO, "mOSa", "&Save");
+  mO8 = shared_ui::menuSeparator(mO, "mO8");
+  mOChange = shared_ui::menuItem(mO, "mOChange", "Change Recipe &Name");
+  mOSpell = shared_ui::menuItem(mO, "mOSpell", "Spelling Chec&k");
+  mOsr = shared_ui::menuItem(mO, "mOsr", "Searc&h");
   mOsr->setCheckable(true);
-  mOW = item(mO, "mOW", "Print &Worksheet");
-  mOIm = item(mO, "mOIm", "&Import Recipe");
-  mOex = item(mO, "mOex", "&Export Recipe");
-  separator(mO, "mO5");
-  mOC = item(mO, "mOC", "Panel C&olor");
+  mOW = shared_ui::menuItem(mO, "mOW", "Print &Worksheet");
+  mOIm = shared_ui::menuItem(mO, "mOIm", "&Import Recipe");
+  mOex = shared_ui::menuItem(mO, "mOex", "&Export Recipe");
+  shared_ui::menuSeparator(mO, "mO5");
+  mOC = shared_ui::menuItem(mO, "mOC", "Panel C&olor", [this] { mOC_Click(); });
   mOCB = mO->addMenu(str("Select Cook&book"));
   mOCB->setObjectName(QStringLiteral("mOCB"));
   for (int i = 1; i <= 8; ++i) {
     mOCB1[i] = mOCB->addAction(QStringLiteral("Cookbook #&%1").arg(i));
-    mOCB1[i]->setObjectName(indexed("mOCB1", i));
+    mOCB1[i]->setObjectName(shared_ui::indexedName("mOCB1", i));
     mOCB1[i]->setCheckable(true);
     connect(mOCB1[i], &QAction::triggered, this, [this, i] { mOCB1_Click(i); });
   }
-  mOCBTle = item(mO, "mOCBTle", "Cookbook &Titles");
-  mOCopy = item(mO, "mOCopy", "Cop&y");
-  separator(mO, "mO6");
-  mOe = item(mO, "mOe", "E&xit");
+  mOCBTle = shared_ui::menuItem(mO, "mOCBTle", "Cookbook &Titles", [this] { mOCBTle_Click(); });
+  mOCopy = shared_ui::menuItem(mO, "mOCopy", "Cop&y");
+  shared_ui::menuSeparator(mO, "mO6");
+  mOe = shared_ui::menuItem(mO, "mOe", "E&xit", [this] { mOe_Click(); });
 
   mEdit = bar->addMenu(str("&Edit"));
   mEdit->setObjectName(QStringLiteral("mEdit"));
-  mOCo1 = item(mEdit, "mOCo1", "&Copy");
+  mOCo1 = shared_ui::menuItem(mEdit, "mOCo1", "&Copy");
 
   mU = bar->addMenu(str("&Utilities"));
   mU->setObjectName(QStringLiteral("mU"));
-  mUB = item(mU, "mUB", "&Backup Recipes to Disk");
-  mUR = item(mU, "mUR", "&Restore Recipes from Disk");
+  mUB = shared_ui::menuItem(mU, "mUB", "&Backup Recipes to Disk", [this] { mUB_Click(); });
+  mUR = shared_ui::menuItem(mU, "mUR", "&Restore Recipes from Disk", [this] { mUR_Click(); });
 
   mH = bar->addAction(str("&Help"));
   mH->setObjectName(QStringLiteral("mH"));
 
-  connect(mOC, &QAction::triggered, this, [this] { mOC_Click(); });
-  connect(mOCBTle, &QAction::triggered, this, [this] { mOCBTle_Click(); });
-  connect(mOe, &QAction::triggered, this, [this] { mOe_Click(); });
   connect(mH, &QAction::triggered, this, [this] { mH_Click(); });
   connect(mU, &QMenu::aboutToShow, this, [this] { mU_Click(); });
-  connect(mUB, &QAction::triggered, this, [this] { mUB_Click(); });
-  connect(mUR, &QAction::triggered, this, [this] { mUR_Click(); });
 }
 
 void Form5::buildFrame() {
-  Image1 = named(new QLabel(Form), QStringLiteral("Image1"), QStringLiteral("Background picture"));
+  Image1 = shared_ui::named(new QLabel(Form), QStringLiteral("Image1"), QStringLiteral("Background picture"));
   Image1->setScaledContents(true);
   Image1->hide();
 
-  Panel3D1 = named(new CaptionPanel(Form, QString()), QStringLiteral("Panel3D1"),
+  Panel3D1 = shared_ui::named(new CaptionPanel(Form, QString()), QStringLiteral("Panel3D1"),
                    QStringLiteral("Recipe card"));
   design(Panel3D1, 1170, 600, kCardWidth, kCardHeight);
 
@@ -250,24 +201,24 @@ void Form5::buildCard() {
       "Amount", "Type", "Ingredient"};
   // Captions of the card itself; the others go to their panels below.
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18})
-    Label1[i] = label(p, indexed("Label1", i), str(kCaptions[i]));
+    Label1[i] = shared_ui::control<QLabel>(p, shared_ui::indexedName("Label1", i), str(kCaptions[i]));
 
-  Label25 = label(p, QStringLiteral("Label25"), QStringLiteral("Type:"));
+  Label25 = shared_ui::control<QLabel>(p, QStringLiteral("Label25"), QStringLiteral("Type:"));
   design(Label25, 120, 200, 520, 255);
-  Combo1 = combo(p, QStringLiteral("Combo1"), QStringLiteral("Recipe type"), true);
+  Combo1 = shared_ui::comboBox(p, QStringLiteral("Combo1"), QStringLiteral("Recipe type"), true);
   design(Combo1, 640, 160, 2760, 315);
-  SSPanel4 = named(new CaptionPanel(p, QStringLiteral("Recipe Files"), CaptionPanel::Place::Middle),
+  SSPanel4 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Recipe Files"), CaptionPanel::Place::Middle),
                    QStringLiteral("SSPanel4"));
   SSPanel4->setFrameShadow(QFrame::Sunken);
   design(SSPanel4, 3520, 130, 1900, 375);
   design(Label1[0], 5560, 200, 600, 255);
-  Text8 = box(p, QStringLiteral("Text8"), QStringLiteral("Recipe name"));
+  Text8 = shared_ui::control<QLineEdit>(p, QStringLiteral("Text8"), QStringLiteral("Recipe name"));
   design(Text8, 6160, 160, 3300, 315);
-  Combo2 = named(new recipe_window::SimpleCombo(p), QStringLiteral("Combo2"),
+  Combo2 = shared_ui::named(new platform::SimpleCombo(p), QStringLiteral("Combo2"),
                  QStringLiteral("Recipe picker"));
   design(Combo2, 6160, 160, 3300, kCardHeight * 5 / 100);
 
-  SSPanel1 = named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel1"),
+  SSPanel1 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel1"),
                    QStringLiteral("Recipe commands"));
   design(SSPanel1, 120, 620, 9420, 450);
   struct ButtonSpec {
@@ -287,7 +238,7 @@ void Form5::buildCard() {
                             {&Command25, "Command25", "S&pelling Check", 7290, 1260},
                             {&Command3, "Command3", "E&xit", 8575, 560}};
   for (const auto& b : row) {
-    *b.member = button(SSPanel1, str(b.name), str(b.caption));
+    *b.member = shared_ui::control<QPushButton>(SSPanel1, str(b.name), str(b.caption));
     design(*b.member, b.left + 20, 17, b.width, 408);
   }
 
@@ -304,123 +255,123 @@ void Form5::buildCard() {
     for (int r = 0; r < 10; ++r) {
       const int i = c * 10 + r;
       const int top = kLineTop + r * kLineHeight;
-      Text1[i] = box(p, indexed("Text1", i), QStringLiteral("Amount %1").arg(i + 1));
+      Text1[i] = shared_ui::control<QLineEdit>(p, shared_ui::indexedName("Text1", i), QStringLiteral("Amount %1").arg(i + 1));
       design(Text1[i], left, top, 600, kLineHeight);
-      Text4[i] = box(p, indexed("Text4", i), QStringLiteral("Measure %1").arg(i + 1));
+      Text4[i] = shared_ui::control<QLineEdit>(p, shared_ui::indexedName("Text4", i), QStringLiteral("Measure %1").arg(i + 1));
       design(Text4[i], left + 630, top, 1000, kLineHeight);
-      Text5[i] = box(p, indexed("Text5", i), QStringLiteral("Ingredient %1").arg(i + 1));
+      Text5[i] = shared_ui::control<QLineEdit>(p, shared_ui::indexedName("Text5", i), QStringLiteral("Ingredient %1").arg(i + 1));
       design(Text5[i], left + 1660, top, c == 0 ? 2900 : 2990, kLineHeight);
     }
   }
 
   design(Label1[10], 120, 4560, 2000, 255);
-  Text2 = named(new QPlainTextEdit(p), QStringLiteral("Text2"), QStringLiteral("Directions"));
+  Text2 = shared_ui::named(new QPlainTextEdit(p), QStringLiteral("Text2"), QStringLiteral("Directions"));
   Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   design(Text2, 120, 4830, 5700, 1920);
-  Label12 = label(p, QStringLiteral("Label12"), QStringLiteral("Length (Max. = 1000) :"));
+  Label12 = shared_ui::control<QLabel>(p, QStringLiteral("Label12"), QStringLiteral("Length (Max. = 1000) :"));
   design(Label12, 120, 6810, 2000, 255);
-  Label13 = label(p, QStringLiteral("Label13"), QString());
+  Label13 = shared_ui::control<QLabel>(p, QStringLiteral("Label13"), QString());
   Label13->setAccessibleName(QStringLiteral("Directions length"));
   design(Label13, 2150, 6810, 800, 255);
 
   design(Label1[9], 6000, 4560, 3400, 255);
   design(Label1[7], 6000, 4890, 1620, 255);
-  Text3 = box(p, QStringLiteral("Text3"), QStringLiteral("Oven temperature"));
+  Text3 = shared_ui::control<QLineEdit>(p, QStringLiteral("Text3"), QStringLiteral("Oven temperature"));
   design(Text3, 7650, 4850, 650, 315);
   design(Label1[6], 8360, 4890, 900, 255);
   design(Label1[8], 6000, 5270, 1620, 255);
-  Text7 = box(p, QStringLiteral("Text7"), QStringLiteral("Cooking time"));
+  Text7 = shared_ui::control<QLineEdit>(p, QStringLiteral("Text7"), QStringLiteral("Cooking time"));
   design(Text7, 7650, 5230, 1860, 315);
   design(Label1[2], 6000, 5780, 3400, 255);
   design(Label1[1], 6000, 6150, 700, 255);
-  Text6 = box(p, QStringLiteral("Text6"), QStringLiteral("Yield"));
+  Text6 = shared_ui::control<QLineEdit>(p, QStringLiteral("Text6"), QStringLiteral("Yield"));
   design(Text6, 6720, 6110, 700, 315);
-  Combo4 = combo(p, QStringLiteral("Combo4"), QStringLiteral("Yield unit"), true);
+  Combo4 = shared_ui::comboBox(p, QStringLiteral("Combo4"), QStringLiteral("Yield unit"), true);
   design(Combo4, 7480, 6110, 2030, 315);
 
   // The pick lists stand beside the box of the current line when shown.
-  Combo3 = combo(p, QStringLiteral("Combo3"), QStringLiteral("Amount pick list"), false);
+  Combo3 = shared_ui::comboBox(p, QStringLiteral("Combo3"), QStringLiteral("Amount pick list"), false);
   design(Combo3, 120, 1640, 875, 315);
-  Combo5 = combo(p, QStringLiteral("Combo5"), QStringLiteral("Measure pick list"), false);
+  Combo5 = shared_ui::comboBox(p, QStringLiteral("Combo5"), QStringLiteral("Measure pick list"), false);
   design(Combo5, 750, 1640, 1275, 315);
-  Combo6 = combo(p, QStringLiteral("Combo6"), QStringLiteral("Plural measure pick list"), false);
+  Combo6 = shared_ui::comboBox(p, QStringLiteral("Combo6"), QStringLiteral("Plural measure pick list"), false);
   design(Combo6, 750, 1640, 1275, 315);
 
-  SSPanel3 = named(new CaptionPanel(p, QStringLiteral("Current Recipe Names")),
+  SSPanel3 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Current Recipe Names")),
                    QStringLiteral("SSPanel3"));
   design(SSPanel3, 6160, 520, 3300, 3800);
-  List1 = named(new QListWidget(SSPanel3), QStringLiteral("List1"),
+  List1 = shared_ui::named(new QListWidget(SSPanel3), QStringLiteral("List1"),
                 QStringLiteral("Current recipe names"));
   design(List1, 50, 300, 3200, 3440);
 
-  Label2 = label(p, QStringLiteral("Label2"), QString());
+  Label2 = shared_ui::control<QLabel>(p, QStringLiteral("Label2"), QString());
   design(Label2, 0, 0, 100, 100);
-  Text11 = box(p, QStringLiteral("Text11"), QStringLiteral("Entry colour sample"));
+  Text11 = shared_ui::control<QLineEdit>(p, QStringLiteral("Text11"), QStringLiteral("Entry colour sample"));
   design(Text11, 0, 0, 100, 100);
 }
 
 void Form5::buildCardOverlays() {
   QWidget* p = Panel3D1;
-  SSPanel6 = named(new CaptionPanel(p, QStringLiteral("Search Options")), QStringLiteral("SSPanel6"));
+  SSPanel6 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Search Options")), QStringLiteral("SSPanel6"));
   design(SSPanel6, 3585, 2685, 2685, 2562);
-  Command11 = button(SSPanel6, QStringLiteral("Command11"), QStringLiteral("Search by &Recipe"));
+  Command11 = shared_ui::control<QPushButton>(SSPanel6, QStringLiteral("Command11"), QStringLiteral("Search by &Recipe"));
   design(Command11, 240, 480, 2200, 450);
-  Command12 = button(SSPanel6, QStringLiteral("Command12"), QStringLiteral("Search by &Ingredient"));
+  Command12 = shared_ui::control<QPushButton>(SSPanel6, QStringLiteral("Command12"), QStringLiteral("Search by &Ingredient"));
   design(Command12, 240, 1080, 2200, 450);
-  Command18 = button(SSPanel6, QStringLiteral("Command18"), QStringLiteral("Ca&ncel"));
+  Command18 = shared_ui::control<QPushButton>(SSPanel6, QStringLiteral("Command18"), QStringLiteral("Ca&ncel"));
   design(Command18, 240, 1800, 2200, 450);
 
-  SSPanel5 = named(new CaptionPanel(p, QStringLiteral("Recipe Amount Calculator")),
+  SSPanel5 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Recipe Amount Calculator")),
                    QStringLiteral("SSPanel5"));
   design(SSPanel5, 1530, 1300, 6600, 3900);
-  Label1[13] = label(SSPanel5, indexed("Label1", 13), QStringLiteral("Current Yield Is:"));
+  Label1[13] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 13), QStringLiteral("Current Yield Is:"));
   design(Label1[13], 300, 480, 1700, 255);
-  Label20 = label(SSPanel5, QStringLiteral("Label20"), QString());
+  Label20 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label20"), QString());
   Label20->setAccessibleName(QStringLiteral("Current yield"));
   Label20->setFrameShape(QFrame::Panel);
   Label20->setFrameShadow(QFrame::Sunken);
   design(Label20, 2050, 440, 900, 315);
-  Label21 = label(SSPanel5, QStringLiteral("Label21"), QString());
+  Label21 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label21"), QString());
   Label21->setAccessibleName(QStringLiteral("Current yield unit"));
   design(Label21, 3050, 480, 2400, 255);
-  Label1[14] = label(SSPanel5, indexed("Label1", 14), QStringLiteral("Change Yield To:"));
+  Label1[14] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 14), QStringLiteral("Change Yield To:"));
   design(Label1[14], 300, 1040, 1700, 255);
-  Text9 = box(SSPanel5, QStringLiteral("Text9"), QStringLiteral("New yield"));
+  Text9 = shared_ui::control<QLineEdit>(SSPanel5, QStringLiteral("Text9"), QStringLiteral("New yield"));
   design(Text9, 2050, 1000, 900, 315);
-  Label24 = label(SSPanel5, QStringLiteral("Label24"), QString());
+  Label24 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label24"), QString());
   Label24->setAccessibleName(QStringLiteral("New yield unit"));
   design(Label24, 3050, 1040, 2400, 255);
-  Label1[15] = label(SSPanel5, indexed("Label1", 15),
+  Label1[15] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 15),
                      QStringLiteral("Note: Unless you save the Recipe after making these changes the "
                                     "Amount and Yield Information will remain the same as "
                                     "originally displayed, the next time you view this Recipe."));
   Label1[15]->setWordWrap(true);
   design(Label1[15], 300, 1600, 6000, 1000);
-  Command9 = button(SSPanel5, QStringLiteral("Command9"), QStringLiteral("Calculate New &Amounts"));
+  Command9 = shared_ui::control<QPushButton>(SSPanel5, QStringLiteral("Command9"), QStringLiteral("Calculate New &Amounts"));
   design(Command9, 700, 2950, 2700, 450);
-  Command10 = button(SSPanel5, QStringLiteral("Command10"), QStringLiteral("&Close"));
+  Command10 = shared_ui::control<QPushButton>(SSPanel5, QStringLiteral("Command10"), QStringLiteral("&Close"));
   design(Command10, 3700, 2950, 2000, 450);
 
-  SSPanel10 = named(new CaptionPanel(p, QStringLiteral("Recipe Name Change\r")),
+  SSPanel10 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Recipe Name Change\r")),
                     QStringLiteral("SSPanel10"));
   design(SSPanel10, 530, 700, 8600, 5700);
-  Label5 = label(SSPanel10, QStringLiteral("Label5"), QStringLiteral("Current Recipe Name:"));
+  Label5 = shared_ui::control<QLabel>(SSPanel10, QStringLiteral("Label5"), QStringLiteral("Current Recipe Name:"));
   design(Label5, 2030, 1536, 3615, 241);
-  Text15 = box(SSPanel10, QStringLiteral("Text15"), QStringLiteral("Current recipe name"));
+  Text15 = shared_ui::control<QLineEdit>(SSPanel10, QStringLiteral("Text15"), QStringLiteral("Current recipe name"));
   design(Text15, 2030, 1826, 5145, 306);
-  Label6 = label(SSPanel10, QStringLiteral("Label6"), QStringLiteral("Change Recipe Name To:"));
+  Label6 = shared_ui::control<QLabel>(SSPanel10, QStringLiteral("Label6"), QStringLiteral("Change Recipe Name To:"));
   design(Label6, 2030, 3158, 3045, 209);
-  Text16 = box(SSPanel10, QStringLiteral("Text16"), QStringLiteral("New recipe name"));
+  Text16 = shared_ui::control<QLineEdit>(SSPanel10, QStringLiteral("Text16"), QStringLiteral("New recipe name"));
   design(Text16, 2030, 3437, 5145, 306);
-  Command23 = button(SSPanel10, QStringLiteral("Command23"), QStringLiteral("Save Changed Recipe Name"));
+  Command23 = shared_ui::control<QPushButton>(SSPanel10, QStringLiteral("Command23"), QStringLiteral("Save Changed Recipe Name"));
   design(Command23, 2030, 4941, 2625, 430);
-  Command24 = button(SSPanel10, QStringLiteral("Command24"), QStringLiteral("Cancel"));
+  Command24 = shared_ui::control<QPushButton>(SSPanel10, QStringLiteral("Command24"), QStringLiteral("Cancel"));
   design(Command24, 4930, 4941, 2205, 430);
 
-  SSPanel11 = named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel11"),
+  SSPanel11 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel11"),
                     QStringLiteral("Conversion"));
   design(SSPanel11, 1530, 2200, 6600, 2200);
-  Label11 = label(SSPanel11, QStringLiteral("Label11"),
+  Label11 = shared_ui::control<QLabel>(SSPanel11, QStringLiteral("Label11"),
                   QStringLiteral("Recipe function has found an older recipe data base Converion to "
                                  "New Database is in Progress"));
   Label11->setAlignment(Qt::AlignCenter);
@@ -429,23 +380,23 @@ void Form5::buildCardOverlays() {
   big.setPointSizeF(12);
   Label11->setFont(big);
   design(Label11, 200, 200, 6200, 1100);
-  ProgressBar1 = named(new QProgressBar(SSPanel11), QStringLiteral("ProgressBar1"),
+  ProgressBar1 = shared_ui::named(new QProgressBar(SSPanel11), QStringLiteral("ProgressBar1"),
                        QStringLiteral("Conversion progress"));
   ProgressBar1->setRange(0, 30000);
   ProgressBar1->setTextVisible(false);
   design(ProgressBar1, 300, 1450, 6000, 350);
 
-  SSPanel12 = named(new CaptionPanel(p, QStringLiteral("Cookbook Titles")), QStringLiteral("SSPanel12"));
+  SSPanel12 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Cookbook Titles")), QStringLiteral("SSPanel12"));
   design(SSPanel12, 1530, 700, 6600, 5400);
   for (int i = 0; i < 8; ++i) {
-    Label14[i] = label(SSPanel12, indexed("Label14", i), QStringLiteral("Cookbook # %1 -").arg(i + 1));
+    Label14[i] = shared_ui::control<QLabel>(SSPanel12, shared_ui::indexedName("Label14", i), QStringLiteral("Cookbook # %1 -").arg(i + 1));
     design(Label14[i], 300, 600 + i * 480, 1500, 255);
-    Text17[i] = box(SSPanel12, indexed("Text17", i), QStringLiteral("Title of cookbook %1").arg(i + 1));
+    Text17[i] = shared_ui::control<QLineEdit>(SSPanel12, shared_ui::indexedName("Text17", i), QStringLiteral("Title of cookbook %1").arg(i + 1));
     design(Text17[i], 1850, 560 + i * 480, 4400, 315);
   }
-  SSCommand4 = button(SSPanel12, QStringLiteral("SSCommand4"), QStringLiteral("&Save Changes and Close"));
+  SSCommand4 = shared_ui::control<QPushButton>(SSPanel12, QStringLiteral("SSCommand4"), QStringLiteral("&Save Changes and Close"));
   design(SSCommand4, 500, 4600, 3000, 450);
-  SSCommand3 = button(SSPanel12, QStringLiteral("SSCommand3"), QStringLiteral("&Close"));
+  SSCommand3 = shared_ui::control<QPushButton>(SSPanel12, QStringLiteral("SSCommand3"), QStringLiteral("&Close"));
   design(SSCommand3, 3800, 4600, 2300, 450);
   connect(SSCommand4, &QPushButton::clicked, this, [this] { SSCommand4_Click(); });
   connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
@@ -471,80 +422,80 @@ void Form5::buildCardOverlays() {
 
 void Form5::buildSearchPanels() {
   auto searchPanel = [this](const char* name, const char* caption) {
-    auto* s = named(new CaptionPanel(Form, str(caption)), str(name));
+    auto* s = shared_ui::named(new CaptionPanel(Form, str(caption)), str(name));
     design(s, 1170, 600, kCardWidth, kCardHeight);
     return s;
   };
   SSPanel2 = searchPanel("SSPanel2", "Search Files by Recipe");
-  Label1[12] = label(SSPanel2, indexed("Label1", 12), QStringLiteral("Enter Search Word(s):"));
+  Label1[12] = shared_ui::control<QLabel>(SSPanel2, shared_ui::indexedName("Label1", 12), QStringLiteral("Enter Search Word(s):"));
   design(Label1[12], 300, 520, 2100, 255);
-  Text10 = box(SSPanel2, QStringLiteral("Text10"), QStringLiteral("Search words"));
+  Text10 = shared_ui::control<QLineEdit>(SSPanel2, QStringLiteral("Text10"), QStringLiteral("Search words"));
   design(Text10, 2450, 480, 4400, 315);
-  Command14 = button(SSPanel2, QStringLiteral("Command14"), QStringLiteral("&Search"));
+  Command14 = shared_ui::control<QPushButton>(SSPanel2, QStringLiteral("Command14"), QStringLiteral("&Search"));
   design(Command14, 7100, 420, 2200, 420);
-  Command17 = button(SSPanel2, QStringLiteral("Command17"), QStringLiteral("View &All Recipes"));
+  Command17 = shared_ui::control<QPushButton>(SSPanel2, QStringLiteral("Command17"), QStringLiteral("View &All Recipes"));
   design(Command17, 7100, 900, 2200, 420);
-  Label32 = label(SSPanel2, QStringLiteral("Label32"), QString());
+  Label32 = shared_ui::control<QLabel>(SSPanel2, QStringLiteral("Label32"), QString());
   Label32->setAccessibleName(QStringLiteral("Matching recipes"));
   design(Label32, 300, 1000, 6500, 255);
-  Grid1 = named(new platform::Grid(SSPanel2), QStringLiteral("Grid1"), QStringLiteral("Found recipes"));
+  Grid1 = shared_ui::named(new platform::Grid(SSPanel2), QStringLiteral("Grid1"), QStringLiteral("Found recipes"));
   design(Grid1, 300, 1420, 9060, 5000);
-  SSPanel7 = named(new CaptionPanel(SSPanel2, QStringLiteral("No Matching Recipes were found!"),
+  SSPanel7 = shared_ui::named(new CaptionPanel(SSPanel2, QStringLiteral("No Matching Recipes were found!"),
                                     CaptionPanel::Place::Middle),
                    QStringLiteral("SSPanel7"));
   design(SSPanel7, 2790, 3867, 4320, 451);
-  Command15 = button(SSPanel2, QStringLiteral("Command15"), QStringLiteral("&View Selected Recipe"));
+  Command15 = shared_ui::control<QPushButton>(SSPanel2, QStringLiteral("Command15"), QStringLiteral("&View Selected Recipe"));
   design(Command15, 2000, 6560, 2800, 450);
-  Command13 = button(SSPanel2, QStringLiteral("Command13"), QStringLiteral("&Close"));
+  Command13 = shared_ui::control<QPushButton>(SSPanel2, QStringLiteral("Command13"), QStringLiteral("&Close"));
   design(Command13, 5100, 6560, 2200, 450);
-  List2 = named(new QListWidget(SSPanel2), QStringLiteral("List2"), QStringLiteral("Word search list"));
+  List2 = shared_ui::named(new QListWidget(SSPanel2), QStringLiteral("List2"), QStringLiteral("Word search list"));
   design(List2, 300, 1420, 1000, 500);
 
   SSPanel8 = searchPanel("SSPanel8", "Search Recipes by Ingredient");
-  Label4 = label(SSPanel8, QStringLiteral("Label4"), QStringLiteral("Enter Search Ingredient(s) -"));
+  Label4 = shared_ui::control<QLabel>(SSPanel8, QStringLiteral("Label4"), QStringLiteral("Enter Search Ingredient(s) -"));
   design(Label4, 300, 480, 3400, 255);
-  Text12 = box(SSPanel8, QStringLiteral("Text12"), QStringLiteral("Ingredient 1"));
+  Text12 = shared_ui::control<QLineEdit>(SSPanel8, QStringLiteral("Text12"), QStringLiteral("Ingredient 1"));
   design(Text12, 300, 760, 3400, 315);
-  Text13 = box(SSPanel8, QStringLiteral("Text13"), QStringLiteral("Ingredient 2"));
+  Text13 = shared_ui::control<QLineEdit>(SSPanel8, QStringLiteral("Text13"), QStringLiteral("Ingredient 2"));
   design(Text13, 300, 1140, 3400, 315);
-  Text14 = box(SSPanel8, QStringLiteral("Text14"), QStringLiteral("Ingredient 3"));
+  Text14 = shared_ui::control<QLineEdit>(SSPanel8, QStringLiteral("Text14"), QStringLiteral("Ingredient 3"));
   design(Text14, 300, 1520, 3400, 315);
   for (int i = 0; i < 2; ++i) {
-    Label15[i] = label(SSPanel8, indexed("Label15", i), QStringLiteral("(Optional)"));
+    Label15[i] = shared_ui::control<QLabel>(SSPanel8, shared_ui::indexedName("Label15", i), QStringLiteral("(Optional)"));
     design(Label15[i], 3780, 1180 + i * 380, 1000, 255);
   }
-  Label3 = label(SSPanel8, QStringLiteral("Label3"), QStringLiteral("Select Type of Recipe - If Desired -"));
+  Label3 = shared_ui::control<QLabel>(SSPanel8, QStringLiteral("Label3"), QStringLiteral("Select Type of Recipe - If Desired -"));
   design(Label3, 5000, 480, 4300, 255);
-  Combo7 = combo(SSPanel8, QStringLiteral("Combo7"), QStringLiteral("Search recipe type"), true);
+  Combo7 = shared_ui::comboBox(SSPanel8, QStringLiteral("Combo7"), QStringLiteral("Search recipe type"), true);
   design(Combo7, 5000, 760, 3300, 315);
-  Frame1 = named(new QGroupBox(QStringLiteral("Multi-Ingredient Options"), SSPanel8),
+  Frame1 = shared_ui::named(new QGroupBox(QStringLiteral("Multi-Ingredient Options"), SSPanel8),
                  QStringLiteral("Frame1"), QStringLiteral("Multi-Ingredient Options"));
   Frame1->setAutoFillBackground(true);
   design(Frame1, 5000, 1140, 3900, 800);
-  SSOption1[0] = option(Frame1, indexed("SSOption1", 0), QStringLiteral("Must contain All Ingredients"));
+  SSOption1[0] = shared_ui::control<QRadioButton>(Frame1, shared_ui::indexedName("SSOption1", 0), QStringLiteral("Must contain All Ingredients"));
   design(SSOption1[0], 150, 260, 3600, 240);
-  SSOption1[1] = option(Frame1, indexed("SSOption1", 1),
+  SSOption1[1] = shared_ui::control<QRadioButton>(Frame1, shared_ui::indexedName("SSOption1", 1),
                         QStringLiteral("At least One of the Ingredients"));
   design(SSOption1[1], 150, 520, 3600, 240);
-  Command19 = button(SSPanel8, QStringLiteral("Command19"), QStringLiteral("&Search By Type"));
+  Command19 = shared_ui::control<QPushButton>(SSPanel8, QStringLiteral("Command19"), QStringLiteral("&Search By Type"));
   design(Command19, 300, 2060, 2200, 420);
-  Command22 = button(SSPanel8, QStringLiteral("Command22"), QStringLiteral("Search &All Recipes"));
+  Command22 = shared_ui::control<QPushButton>(SSPanel8, QStringLiteral("Command22"), QStringLiteral("Search &All Recipes"));
   design(Command22, 2700, 2060, 2200, 420);
-  Label7 = label(SSPanel8, QStringLiteral("Label7"), QString());
+  Label7 = shared_ui::control<QLabel>(SSPanel8, QStringLiteral("Label7"), QString());
   Label7->setAccessibleName(QStringLiteral("Matching recipes"));
   // A row of its own: the count stands centred in the panel.
   design(Label7, 300, 2540, 9060, 255);
-  Grid2 = named(new platform::Grid(SSPanel8), QStringLiteral("Grid2"), QStringLiteral("Found recipes"));
+  Grid2 = shared_ui::named(new platform::Grid(SSPanel8), QStringLiteral("Grid2"), QStringLiteral("Found recipes"));
   design(Grid2, 300, 2840, 9060, 3610);
-  SSPanel9 = named(new CaptionPanel(SSPanel8, QStringLiteral("No Matching Ingredients were found!"),
+  SSPanel9 = shared_ui::named(new CaptionPanel(SSPanel8, QStringLiteral("No Matching Ingredients were found!"),
                                     CaptionPanel::Place::Middle),
                    QStringLiteral("SSPanel9"));
   design(SSPanel9, 2445, 4436, 4860, 451);
-  Command20 = button(SSPanel8, QStringLiteral("Command20"), QStringLiteral("&View Selected Recipe"));
+  Command20 = shared_ui::control<QPushButton>(SSPanel8, QStringLiteral("Command20"), QStringLiteral("&View Selected Recipe"));
   design(Command20, 2000, 6600, 2800, 450);
-  Command21 = button(SSPanel8, QStringLiteral("Command21"), QStringLiteral("&Close"));
+  Command21 = shared_ui::control<QPushButton>(SSPanel8, QStringLiteral("Command21"), QStringLiteral("&Close"));
   design(Command21, 5100, 6600, 2200, 450);
-  List3 = named(new QListWidget(SSPanel8), QStringLiteral("List3"),
+  List3 = shared_ui::named(new QListWidget(SSPanel8), QStringLiteral("List3"),
                 QStringLiteral("Ingredient search list"));
   design(List3, 300, 2600, 1000, 500);
 
@@ -570,11 +521,11 @@ void Form5::FillLists() {
       Combo6->addItem(str(kPlural[n - 1]));
     }
     if (n <= 14) Combo3->addItem(str(recipe_card::FractionPickerValues[n - 1].entry));
-    if (n <= 9) recipe_window::addSorted(Combo4, str(kUnits[n - 1]));
-    const QString type = recipe_window::fromBytes(recipe_card::RecipeTypeList[n - 1]);
-    recipe_window::addSorted(Combo1, type);
-    recipe_window::addSorted(Combo7, type);
-    for (QComboBox* c : Combo8) recipe_window::addSorted(c, type);
+    if (n <= 9) platform::addSorted(Combo4, str(kUnits[n - 1]));
+    const QString type = platform::fromCp1252(recipe_card::RecipeTypeList[n - 1]);
+    platform::addSorted(Combo1, type);
+    platform::addSorted(Combo7, type);
+    for (QComboBox* c : Combo8) platform::addSorted(c, type);
     RecipeTypeTable[n] = recipe_card::RecipeTypeList[n - 1];
   }
   // The search's type box starts empty: no type is chosen for it yet.

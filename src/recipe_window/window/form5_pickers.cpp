@@ -22,14 +22,14 @@
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 using recipe_card::Box;
 using recipe_card::CardMode;
 using recipe_card::SaveOutcome;
-using recipe_window::fromBytes;
-using recipe_window::setComboText;
-using recipe_window::toBytes;
+using platform::fromCp1252;
+using platform::setComboText;
+using platform::toCp1252;
 
 namespace {
 constexpr int kNameMissing = -222;
@@ -58,7 +58,7 @@ void Form5::showTypeLinesInPickers() {
   List1->clear();
   card_.boxes.Combo2.clear();
   for (const auto& line : card_.List1) {
-    const QString item = fromBytes(line);
+    const QString item = fromCp1252(line);
     Combo2->list()->addItem(item);
     List1->addItem(item);
   }
@@ -67,7 +67,7 @@ void Form5::showTypeLinesInPickers() {
 void Form5::RestoreRecipeCommands() {
   for (QAction* a : {mOCr, mOV, mOCal, mOMo, mOP, mODel, mOSa, mO1, mO2, mO3, mO4, mO8})
     a->setVisible(true);
-  const bool shown = !text::trimmed(card_.boxes.Text8).empty() || !card_.boxes.Combo2.empty();
+  const bool shown = !platform::text::trimmed(card_.boxes.Text8).empty() || !card_.boxes.Combo2.empty();
   card_.commands.Toolbar2Print = shown;
   card_.commands.Toolbar2Copy = shown;
   mEdit->setEnabled(true);
@@ -80,7 +80,7 @@ void Form5::RestoreRecipeCommands() {
 
 void Form5::Combo1_Click() {
   card_.SaveAnswer = 0;
-  card_.boxes.Combo1 = toBytes(Combo1->currentText());
+  card_.boxes.Combo1 = toCp1252(Combo1->currentText());
   SaveOutcome saved = SaveOutcome::NotAsked;
   if (card_.hasUnsavedWork()) {
     PendingRecipeType = card_.boxes.Combo1;
@@ -143,7 +143,7 @@ void Form5::Combo1_KeyDown(int keyCode) {
 void Form5::Combo1_KeyUp(int) {
   // Only choices from the list count: typed text is put back.
   card_.boxes.Combo1 = card_.SelectedRecipeType;
-  setComboText(Combo1, fromBytes(card_.SelectedRecipeType));
+  setComboText(Combo1, fromCp1252(card_.SelectedRecipeType));
   Combo1_Click();
 }
 
@@ -152,7 +152,7 @@ void Form5::Combo1_KeyUp(int) {
 void Form5::Combo2_Click() {
   ConvertOldDatabase();
   const bool searchResult = card_.SaveAnswer == kSearchResult;
-  std::string chosen = toBytes(Combo2->text());
+  std::string chosen = toCp1252(Combo2->text());
   if (!searchResult) {
     card_.SaveAnswer = 0;
     if (card_.hasUnsavedWork()) {
@@ -163,7 +163,7 @@ void Form5::Combo2_Click() {
       if (!goOn) {
         // The card stays as it was, and so does the picker's text.
         const QSignalBlocker block(Combo2->line());
-        Combo2->setText(fromBytes(card_.boxes.Combo2));
+        Combo2->setText(fromCp1252(card_.boxes.Combo2));
         card_.SaveAnswer = 0;
         return;
       }
@@ -183,20 +183,20 @@ void Form5::Combo2_Click() {
   if (searchResult) {
     int found = -1;
     for (int i = 0; i < Combo2->listCount(); ++i)
-      if (toBytes(Combo2->listItem(i)).find(FoundRecipeName) != std::string::npos) {
+      if (toCp1252(Combo2->listItem(i)).find(FoundRecipeName) != std::string::npos) {
         found = i;
         break;
       }
     if (found >= 0) {
       ShownRecipeIndex = static_cast<int16_t>(found);
-      chosen = toBytes(Combo2->listItem(found));
+      chosen = toCp1252(Combo2->listItem(found));
     }
   }
   card_.showRecipe(chosen);
   if (!searchResult) {
     int at = -1;
     for (int i = 0; i < Combo2->listCount() && at < 0; ++i)
-      if (toBytes(Combo2->listItem(i)) == chosen) at = i;
+      if (toCp1252(Combo2->listItem(i)) == chosen) at = i;
     if (at >= 0) ShownRecipeIndex = static_cast<int16_t>(at);
   }
   card_.SaveAnswer = 0;
@@ -249,7 +249,7 @@ void Form5::Combo2_KeyUp(int) {
   // Typed text is undone: the shown recipe's line comes back.
   const QSignalBlocker block(Combo2->line());
   Combo2->setText(QString());
-  Combo2->setText(fromBytes(ShownRecipeLine));
+  Combo2->setText(fromCp1252(ShownRecipeLine));
 }
 
 void Form5::Combo2_LostFocus() {
@@ -269,12 +269,12 @@ void Form5::Combo3_Click() {
 }
 
 void Form5::Combo5_Click() {
-  card_.pickMeasure(toBytes(Combo5->currentText()));
+  card_.pickMeasure(toCp1252(Combo5->currentText()));
   Text5[card_.CurrentLine]->setFocus();
 }
 
 void Form5::Combo6_Click() {
-  card_.pickMeasure(toBytes(Combo6->currentText()));
+  card_.pickMeasure(toCp1252(Combo6->currentText()));
   Text5[card_.CurrentLine]->setFocus();
 }
 
@@ -287,7 +287,7 @@ void Form5::Combo4_Click() {
     ShowCardState();
     return;
   }
-  card_.editBox(Box::Combo4, 0, toBytes(Combo4->currentText()));
+  card_.editBox(Box::Combo4, 0, toCp1252(Combo4->currentText()));
   MarkRecipeChanged();
 }
 

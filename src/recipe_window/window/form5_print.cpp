@@ -21,9 +21,9 @@
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/sections/window_color_ui.h"
-#include "shell/date_order.h"
+#include "shared/date_order.h"
 
-using recipe_window::CaptionPanel;
+using platform::CaptionPanel;
 
 namespace {
 
@@ -55,7 +55,7 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text) {
 
 std::string todayShortDate() {
   return platform::toCp1252(
-      QLocale::system().toString(QDate::currentDate(), shell::systemShortDateFormat()));
+      QLocale::system().toString(QDate::currentDate(), shared::systemShortDateFormat()));
 }
 
 }  // namespace
@@ -279,8 +279,8 @@ void Form5::RenderWorksheet() {
 void Form5::RenderSelectedRecipes() {
   // The slots print what their boxes show.
   for (int i = 0; i < recipe_print::AdditionalRecipeSlots::kCount; ++i) {
-    AdditionalRecipeSlots[i].typeText = recipe_window::toBytes(Combo8[i]->currentText());
-    AdditionalRecipeSlots[i].recipeText = recipe_window::toBytes(Combo9[i]->currentText());
+    AdditionalRecipeSlots[i].typeText = platform::toCp1252(Combo8[i]->currentText());
+    AdditionalRecipeSlots[i].recipeText = platform::toCp1252(Combo9[i]->currentText());
   }
   recipe_print::SelectedRecipesOptions options;
   options.printAsFractions = PrintAsFractions;

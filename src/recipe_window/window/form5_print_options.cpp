@@ -42,12 +42,12 @@ void Form5::SSOption80_Click(int index) {
 
 void Form5::clearSlot(int slot) {
   AdditionalRecipeSlots.clearSlot(slot);
-  recipe_window::setComboText(Combo8[slot], QString());
+  platform::setComboText(Combo8[slot], QString());
   Combo9[slot]->clear();
 }
 
 void Form5::setSlotTexts(int slot, const QString& type, const QString& recipe) {
-  recipe_window::setComboText(Combo8[slot], type);
+  platform::setComboText(Combo8[slot], type);
   Combo8_Click(slot);
   Combo9[slot]->setCurrentIndex(Combo9[slot]->findText(recipe, Qt::MatchExactly));
 }
@@ -82,22 +82,22 @@ void Form5::SSCommand5_Click() {
 void Form5::SSCommand6_Click() { SSPanel13->hide(); }
 
 void Form5::Combo8_Click(int index) {
-  AdditionalRecipeSlots[index].typeText = recipe_window::toBytes(Combo8[index]->currentText());
+  AdditionalRecipeSlots[index].typeText = platform::toCp1252(Combo8[index]->currentText());
   AdditionalRecipeSlots.fillRecipeList(index, HINFO1::CurrentCookbook);
   Combo9[index]->clear();
   for (const std::string& line : AdditionalRecipeSlots[index].recipeList)
-    Combo9[index]->addItem(recipe_window::fromBytes(line));
+    Combo9[index]->addItem(platform::fromCp1252(line));
   Combo9[index]->setCurrentIndex(-1);
   Combo9[index]->setFocus();
 }
 
 void Form5::Combo8_Change(int index) {
   const QString text = Combo8[index]->currentText();
-  AdditionalRecipeSlots.typeTextChanged(index, recipe_window::toBytes(text));
+  AdditionalRecipeSlots.typeTextChanged(index, platform::toCp1252(text));
   if (text.trimmed().isEmpty()) Combo9[index]->clear();
 }
 
 void Form5::Combo9_Click(int index) {
-  AdditionalRecipeSlots[index].recipeText = recipe_window::toBytes(Combo9[index]->currentText());
+  AdditionalRecipeSlots[index].recipeText = platform::toCp1252(Combo9[index]->currentText());
   if (!SSPanel13->isHidden()) SSCommand5->setFocus();
 }

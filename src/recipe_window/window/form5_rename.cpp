@@ -11,11 +11,11 @@
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 using recipe_card::SaveOutcome;
-using recipe_window::fromBytes;
-using recipe_window::toBytes;
+using platform::fromCp1252;
+using platform::toCp1252;
 
 namespace {
 constexpr const char* kCaption = "Recipe Name Change\r";
@@ -75,7 +75,7 @@ void Form5::Text16_Change() { Command23->setEnabled(true); }
 
 void Form5::Command23_Click() {
   // A name of blanks only is no name.
-  if (text::trimmed(toBytes(Text16->text())).empty()) {
+  if (platform::text::trimmed(toCp1252(Text16->text())).empty()) {
     platform::desktop().msgBox(QStringLiteral("No Change Recipe Name has been entered!"),
                                platform::mb::OKOnly | platform::mb::Information,
                                QStringLiteral("Recipe Name Change"));
@@ -84,7 +84,7 @@ void Form5::Command23_Click() {
   }
   HINFO1::ShowBusyPointer();
   EnableCookbookMenus();
-  const bool renamed = card_.renameShownRecipe(toBytes(Text16->text()).substr(0, 41));
+  const bool renamed = card_.renameShownRecipe(toCp1252(Text16->text()).substr(0, 41));
   HINFO1::ShowDefaultPointer();
   if (!renamed) {
     // The user has been told; the card and its recipe stay as they were.
@@ -110,7 +110,7 @@ void Form5::Command24_Click() {
   }
   auto& c = card_.commands;
   c.Command1 = c.Command4 = c.Command5 = c.Command7 = c.Command8 = true;
-  c.Toolbar2Copy = !text::trimmed(card_.boxes.Text8).empty() || !Combo2->text().isEmpty();
+  c.Toolbar2Copy = !platform::text::trimmed(card_.boxes.Text8).empty() || !Combo2->text().isEmpty();
   card_.ModeCaption = "View Recipe";
   ShowCardState();
   Command3->setFocus();

@@ -28,10 +28,10 @@
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
-using recipe_window::fromBytes;
-using recipe_window::toBytes;
+using platform::fromCp1252;
+using platform::toCp1252;
 namespace rs = recipe_search;
 
 namespace {
@@ -316,7 +316,7 @@ void Form5::showSearchResult(const rs::SearchResult& result, platform::Grid* gri
     grid->setTopRow(1);
     if (!rows.empty()) grid->setRow(static_cast<int>(rows.size()));
     if (!result.countLabel.empty()) {
-      count->setText(fromBytes(result.countLabel));
+      count->setText(fromCp1252(result.countLabel));
       count->adjustSize();
       count->move((count->parentWidget()->width() - count->width()) / 2, count->y());
       count->show();
@@ -348,7 +348,7 @@ void Form5::showSearchResult(const rs::SearchResult& result, platform::Grid* gri
 void Form5::Command14_Click() {
   if (HINFO1::MsgAnswer != -55 && Text10->text().isEmpty()) return;
   mOChange->setEnabled(false);
-  const rs::SearchResult result = wordSearch_.Search(toBytes(Text10->text()));
+  const rs::SearchResult result = wordSearch_.Search(toCp1252(Text10->text()));
   if (result.outcome == rs::Outcome::NotRun) return;
   showSearchResult(result, Grid1, Label32, SSPanel7, Command15);
 }
@@ -374,10 +374,10 @@ void Form5::Text10_LostFocus() { sections::setBackColor(Text10, sections::backCo
 
 namespace {
 rs::TermBoxes termBoxes(const QLineEdit* a, const QLineEdit* b, const QLineEdit* c) {
-  return {toBytes(a->text()), toBytes(b->text()), toBytes(c->text())};
+  return {toCp1252(a->text()), toCp1252(b->text()), toCp1252(c->text())};
 }
 void putBack(QLineEdit* box, const std::string& bytes) {
-  const QString text = fromBytes(bytes);
+  const QString text = fromCp1252(bytes);
   if (box->text() != text) box->setText(text);  // its Change runs, as after typing
 }
 }  // namespace
@@ -386,7 +386,7 @@ void Form5::Command19_Click() {
   rs::TermBoxes boxes = termBoxes(Text12, Text13, Text14);
   ingredientSearch_.IngredientMatchOption = IngredientMatchOption;
   const rs::SearchResult result =
-      ingredientSearch_.SearchByType(boxes, toBytes(Combo7->currentText()), Frame1->isEnabled());
+      ingredientSearch_.SearchByType(boxes, toCp1252(Combo7->currentText()), Frame1->isEnabled());
   if (result.outcome == rs::Outcome::NotRun) return;
   putBack(Text12, boxes.Text12);
   putBack(Text13, boxes.Text13);
@@ -418,17 +418,17 @@ void applyFrame(QGroupBox* frame, const std::array<QRadioButton*, 2>& options, s
 }  // namespace
 
 void Form5::Text12_Change() {
-  applyFrame(Frame1, SSOption1, rs::OptionsFrameAfterChange(12, toBytes(Text13->text()), toBytes(Text14->text())));
+  applyFrame(Frame1, SSOption1, rs::OptionsFrameAfterChange(12, toCp1252(Text13->text()), toCp1252(Text14->text())));
   if (!SSPanel9->isHidden()) SSPanel9->hide();
 }
 
 void Form5::Text13_Change() {
-  applyFrame(Frame1, SSOption1, rs::OptionsFrameAfterChange(13, toBytes(Text13->text()), toBytes(Text14->text())));
+  applyFrame(Frame1, SSOption1, rs::OptionsFrameAfterChange(13, toCp1252(Text13->text()), toCp1252(Text14->text())));
   if (!SSPanel9->isHidden()) SSPanel9->hide();
 }
 
 void Form5::Text14_Change() {
-  applyFrame(Frame1, SSOption1, rs::OptionsFrameAfterChange(14, toBytes(Text13->text()), toBytes(Text14->text())));
+  applyFrame(Frame1, SSOption1, rs::OptionsFrameAfterChange(14, toCp1252(Text13->text()), toCp1252(Text14->text())));
   if (!SSPanel9->isHidden()) SSPanel9->hide();
 }
 
@@ -438,6 +438,6 @@ void Form5::Combo7_DropDown() {
 }
 
 void Form5::Combo7_DblClick() {
-  const std::string type = toBytes(Combo7->currentText());
+  const std::string type = toCp1252(Combo7->currentText());
   if (ingredientSearch_.TypeHasNoRecipes(type)) ReportNoRecipesOfType(type);
 }

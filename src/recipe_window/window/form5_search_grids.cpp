@@ -17,7 +17,7 @@
 #include "recipe_window/window/form5.h"
 #include "shared/sections/section_toolbars.h"
 
-using recipe_window::fromBytes;
+using platform::fromCp1252;
 namespace rs = recipe_search;
 using platform::Grid;
 
@@ -234,7 +234,7 @@ void Form5::viewSelectedResult(Grid* grid, QWidget* panel) {
                                       std::lround(0.05 * platform::pixelsToTwips(Panel3D1->height())))));
   {
     const QSignalBlocker block(Combo2->line());
-    Combo2->setText(fromBytes(chosen.Combo2));
+    Combo2->setText(fromCp1252(chosen.Combo2));
   }
   ShowCardState();
   Command5->setFocus();

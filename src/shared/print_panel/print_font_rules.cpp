@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "shared/hinfo1.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace print_panel {
 
@@ -11,7 +11,7 @@ bool isScreenFont(std::string_view name) { return name == "MS Sans Serif" || nam
 
 std::string defaultPrintFontName(std::string_view sourceName, bool printerInstalled) {
   if (!printerInstalled) return "Courier";
-  if (isScreenFont(sourceName) || text::trimmed(sourceName).empty()) return "Times New Roman";
+  if (isScreenFont(sourceName) || platform::text::trimmed(sourceName).empty()) return "Times New Roman";
   return std::string(sourceName);
 }
 
@@ -27,7 +27,7 @@ void applyDefaultPrintFont(const PrintPanelValues& values, const FontSource& sou
 
 void defaultSizeWhenUnset(const PrintPanelValues& values) {
   if (!(numberValue(HINFO1::PrintFontSize) > 0))
-    HINFO1::PrintFontSize = text::leadingNumber(values.defaultSizeText);
+    HINFO1::PrintFontSize = platform::text::leadingNumber(values.defaultSizeText);
 }
 
 std::string nameDisplayText(const Variant& name) { return " " + textValue(name); }

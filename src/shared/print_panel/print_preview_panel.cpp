@@ -14,7 +14,7 @@
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/window_color_ui.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace print_panel {
 
@@ -218,7 +218,7 @@ void PrintPreviewPanel::loadSteps(QWidget* fontSource, int32_t panelColor) {
 
   // A stored value other than 0 or 1 shows no guide lines.
   HINFO1::MsgAnswer = kLoadingMarker;
-  const double stored = text::leadingNumber(SettingsStore::readText(values_.guideLinesRecord));
+  const double stored = platform::text::leadingNumber(SettingsStore::readText(values_.guideLinesRecord));
   const int index = stored == 1 ? 1 : 0;
   SSOption82[static_cast<size_t>(index)]->setChecked(true);
   SSOption82_Click(index);

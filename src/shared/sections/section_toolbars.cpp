@@ -17,7 +17,7 @@
 #include "shared/hinfo1.h"
 #include "shared/sections/toolbar_icons.h"
 #include "shared/settings_store.h"
-#include "shell/help_link.h"
+#include "shared/help_link.h"
 
 namespace sections {
 
@@ -170,7 +170,7 @@ void SectionToolbars::Toolbar1_ButtonClick(int index) {
       break;
     case TopPress::WebSite:
       setStatusText(QString::fromLatin1(kStatusLaunchingWebSite));
-      WebSiteLink(shell::webSiteAddressWithScheme());
+      WebSiteLink(shared::webSiteAddressWithScheme());
       setStatusText(caption());
       break;
     case TopPress::Help:

@@ -11,6 +11,7 @@
 #include "platform/qt_units.h"
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
+#include "platform/text_rules.h"
 
 namespace sections {
 namespace wc = window_colors;
@@ -189,7 +190,7 @@ void WindowColors::LoadWindowColors() {
 
   if (values_.gridBackgroundRecord && gridBackground) {
     const auto stored = SettingsStore::tryReadText(*values_.gridBackgroundRecord);
-    const std::string text = std::string(rtrim(stored.value_or(std::string())));
+    const std::string text = std::string(platform::text::trimmedRight(stored.value_or(std::string())));
     const auto bg = wc::readGridBackground(text);
     const int32_t sample = gridSample ? gridSample.color() : gridBackground.current();
     switch (bg.kind) {

@@ -9,18 +9,18 @@
 #include "platform/qt_units.h"
 #include "platform/units.h"
 #include "shared/settings_store.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 namespace shared_ui {
 
 bool namesPicture(const Variant& value) {
   const auto* s = std::get_if<std::string>(&value);
-  return s && s->size() >= 2 && text::upper(s->substr(0, 2)) == "WP";
+  return s && s->size() >= 2 && platform::text::upper(s->substr(0, 2)) == "WP";
 }
 
 std::optional<std::string> wallpaperFile(const Variant& value) {
   if (!namesPicture(value)) return std::nullopt;
-  std::string_view digits = rtrim(std::get<std::string>(value));
+  std::string_view digits = platform::text::trimmedRight(std::get<std::string>(value));
   digits.remove_prefix(2);
   if (digits.empty() || digits.size() > 2 || digits[0] == '0') return std::nullopt;
   int n = 0;

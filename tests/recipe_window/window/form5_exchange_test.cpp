@@ -96,8 +96,8 @@ void createOn(Form5& f, const char* type) {
   c.enterCreateMode();
   ASSERT_TRUE(c.readTypeIndex());
   for (const auto& line : c.List1) {
-    f.Combo2->addItem(recipe_window::fromBytes(line));
-    f.List1->addItem(recipe_window::fromBytes(line));
+    f.Combo2->addItem(platform::fromCp1252(line));
+    f.List1->addItem(platform::fromCp1252(line));
   }
   f.ShowCardState();
 }

@@ -26,7 +26,7 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/settings_store.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
 
@@ -247,7 +247,7 @@ TEST_F(Panel, TheChosenSizeCarriesIntoTheNextWindowsPanel) {
     Host planner(SectionWindow::Zcalandar, c.sourceFont);
     planner.panel->OpenPanel(planner.Text1_0);
     EXPECT_EQ(planner.display(1), c.size) << c.sourceFont;
-    const double expected = text::leadingNumber(c.size.trimmed().toStdString());
+    const double expected = platform::text::leadingNumber(c.size.trimmed().toStdString());
     EXPECT_EQ(runOf(planner.doc(), QStringLiteral("Flour"))->font.size, expected);
     planner.panel->SSCommand80_Click(2);
     HINFO1::PrintFontSize = kept;
@@ -292,7 +292,7 @@ TEST_F(Panel, AutoSizeFitsTheLettersToThePageAndDrawsOnce) {
   host.panel->OpenPanel(host.Text1_0);
   host.click(host.panel->SSCommand2);
 
-  const double size = text::leadingNumber(host.display(1).trimmed().toStdString());
+  const double size = platform::text::leadingNumber(host.display(1).trimmed().toStdString());
   EXPECT_EQ(size, std::floor(size));
   EXPECT_EQ(std::get<double>(HINFO1::PrintFontSize), size);
   platform::PrintFont probe;

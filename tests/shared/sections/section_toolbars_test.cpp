@@ -14,7 +14,7 @@
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
-#include "shell/help_link.h"
+#include "shared/help_link.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
 
@@ -97,7 +97,7 @@ TEST(SectionToolbars, EveryTopButtonPress) {
     auto links = desktop.callsOf(DesktopCall::WebLink);
     if (i == 47) {
       ASSERT_EQ(links.size(), 1u);
-      EXPECT_EQ(links[0].text, shell::webSiteAddressWithScheme());
+      EXPECT_EQ(links[0].text, shared::webSiteAddressWithScheme());
     } else {
       EXPECT_TRUE(links.empty());
     }

@@ -1,17 +1,17 @@
-#include "shell/date_order.h"
+#include "shared/date_order.h"
 
 #include <QDate>
 #include <QLocale>
 
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
-namespace shell {
+namespace shared {
 
 std::string dateOrderFromShortFormat(const QString& shortDateFormat) {
   const QString shown = QLocale::c().toString(QDate(2006, 9, 30), shortDateFormat);
-  return text::leadingNumber(shown.toStdString()) == 9 ? "USA" : "OTHER";
+  return platform::text::leadingNumber(shown.toStdString()) == 9 ? "USA" : "OTHER";
 }
 
 QString systemShortDateFormat() { return QLocale::system().dateFormat(QLocale::ShortFormat); }
 
-}  // namespace shell
+}  // namespace shared

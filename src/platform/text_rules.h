@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace text {
+namespace platform::text {
 
 // The number a text begins with: blanks are skipped anywhere, then digits
 // with at most one point; no sign, no exponent; 0 when there is none.
@@ -15,6 +15,7 @@ int compareNoCase(std::string_view a, std::string_view b);
 inline bool lessNoCase(std::string_view a, std::string_view b) { return compareNoCase(a, b) < 0; }
 
 std::string upper(std::string_view s);
-std::string_view trimmed(std::string_view s);  // blanks off both ends
+std::string_view trimmed(std::string_view s);       // blanks off both ends
+std::string_view trimmedRight(std::string_view s);  // blanks off the end (RTrim)
 
-}  // namespace text
+}  // namespace platform::text

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/date_order.h"
+#include "shared/date_order.h"
 
 TEST(DateOrder, MonthFirstIsUSAEverythingElseOTHER) {
   struct Case { const char* format; const char* order; };
@@ -10,5 +10,5 @@ TEST(DateOrder, MonthFirstIsUSAEverythingElseOTHER) {
       {"yy/MM/dd", "OTHER"},  {"d MMM yyyy", "OTHER"}, {"MMM d, yyyy", "OTHER"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(shell::dateOrderFromShortFormat(QString::fromLatin1(c.format)), c.order) << c.format;
+    EXPECT_EQ(shared::dateOrderFromShortFormat(QString::fromLatin1(c.format)), c.order) << c.format;
 }

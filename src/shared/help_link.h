@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-namespace shell {
+namespace shared {
 
 // The maker's web address: the main screen and the about box give the bare
 // host name, the sections' toolbars the address with its scheme.
@@ -41,7 +41,7 @@ inline constexpr int SpellingCheck = 5050;
 inline constexpr std::array<int, 13> kHelpTopics = {1000, 1014, 3024, 3030, 3031, 3032, 3033,
                                                     3034, 3035, 3036, 3037, 3050, 5050};
 
-}  // namespace shell
+}  // namespace shared
 
 // Help at a topic; a missing help page shows nothing and reports nothing.
 void WindowHelp(int topic);

@@ -1,18 +1,15 @@
 #pragma once
-// Control kinds of the Recipe File window that Qt has no exact match for:
-// the 3-D panel with its caption, and the simple combo box whose list is
-// part of the box and shows as far as the box's height allows.
+// Control kinds of the desktop run time that Qt has no exact match for: the
+// 3-D panel with its caption, and the simple combo box whose list is part of
+// the box and shows as far as the box's height allows.
 #include <QFrame>
 #include <QString>
-
-#include <string>
-#include <string_view>
 
 class QComboBox;
 class QLineEdit;
 class QListWidget;
 
-namespace recipe_window {
+namespace platform {
 
 // A raised panel. Its caption stands centred at the top (a panel holding
 // controls) or in the middle (a display panel such as the mode panel).
@@ -74,11 +71,4 @@ void addSorted(QComboBox* combo, const QString& item);
 // focus, and that would pass for the user's choice.
 void setComboText(QComboBox* combo, const QString& text);
 
-// Texts between the controls and the card's Windows-1252 bytes.
-QString fromBytes(std::string_view bytes);
-std::string toBytes(const QString& text);
-// The directions between the box (line breaks '\n') and the record (CR LF).
-std::string directionsBytes(const QString& shown);
-QString directionsShown(const std::string& bytes);
-
-}  // namespace recipe_window
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace shell {
+namespace shared {
 
 // "USA" when 30 September 2006 written in `shortDateFormat` (a QLocale date
 // format such as "M/d/yy") begins with the number 9, otherwise "OTHER".
@@ -15,4 +15,4 @@ std::string dateOrderFromShortFormat(const QString& shortDateFormat);
 using DateFormatSource = std::function<QString()>;
 QString systemShortDateFormat();
 
-}  // namespace shell
+}  // namespace shared

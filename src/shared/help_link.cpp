@@ -1,8 +1,8 @@
-#include "shell/help_link.h"
+#include "shared/help_link.h"
 
 #include "platform/desktop.h"
 
-namespace shell {
+namespace shared {
 namespace {
 std::string& helpFileStore() {
   static std::string path;
@@ -19,7 +19,7 @@ QString compatibilityPageAddress() {
 void setHelpFile(const std::string& path) { helpFileStore() = path; }
 const std::string& helpFile() { return helpFileStore(); }
 
-}  // namespace shell
+}  // namespace shared
 
 void WindowHelp(int topic) { platform::desktop().showHelpTopic(topic); }
 

@@ -1,4 +1,4 @@
-#include "recipe_window/window/form5_widgets.h"
+#include "platform/controls/controls.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -8,9 +8,9 @@
 #include <QResizeEvent>
 
 #include "platform/codec.h"
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
-namespace recipe_window {
+namespace platform {
 
 CaptionPanel::CaptionPanel(QWidget* parent, const QString& caption, Place place)
     : QFrame(parent), place_(place) {
@@ -95,11 +95,11 @@ void SimpleCombo::resizeEvent(QResizeEvent* e) {
 namespace {
 template <typename Count, typename At>
 int sortedPlace(const QString& item, Count count, At at) {
-  const std::string key = toBytes(item);
+  const std::string key = toCp1252(item);
   int lo = 0, hi = count();
   while (lo < hi) {
     const int mid = (lo + hi) / 2;
-    if (text::lessNoCase(key, toBytes(at(mid))))
+    if (platform::text::lessNoCase(key, toCp1252(at(mid))))
       hi = mid;
     else
       lo = mid + 1;
@@ -120,13 +120,10 @@ void addSorted(QComboBox* combo, const QString& item) {
   combo->insertItem(at, item);
 }
 
-QString fromBytes(std::string_view bytes) { return platform::fromCp1252(bytes); }
-std::string toBytes(const QString& text) { return platform::toCp1252(text); }
-
 void setComboText(QComboBox* combo, const QString& text) {
   const QSignalBlocker block(combo);
   combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
   combo->setEditText(text);
 }
 
-}  // namespace recipe_window
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "shared/text_rules.h"
+#include "platform/text_rules.h"
 
 #include <charconv>
 
-namespace text {
+namespace platform::text {
 namespace {
 unsigned char lowerByte(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
@@ -59,8 +59,12 @@ std::string upper(std::string_view s) {
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return trimmedRight(s);
+}
+
+std::string_view trimmedRight(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }
 
-}  // namespace text
+}  // namespace platform::text

@@ -1,0 +1,56 @@
+#pragma once
+// Controls and menu items under their names: the object name is the
+// control's name ("Text1(0)" for an array member), so tests find it; the
+// accessible name is what a screen reader says, its caption without the '&'
+// or the short label given.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <type_traits>
+
+namespace shared_ui {
+
+// "Text1(0)": the name of an array member.
+QString indexedName(const QString& name, int index);
+// A caption as spoken: without its '&' and the blanks around it.
+QString spokenCaption(const QString& caption);
+
+// Names a control made elsewhere. Without a label given it speaks the name
+// it already speaks (a panel's caption), else its text, else its name.
+void setNames(QWidget* w, const QString& name, const QString& spoken = {});
+template <typename W>
+W* named(W* w, const QString& name, const QString& spoken = {}) {
+  setNames(w, name, spoken);
+  return w;
+}
+
+// Creates a control on `parent` under its name. A kind with a caption
+// (label, button, option) shows `text` and speaks it unless `spoken` is
+// given; any other kind speaks `text` as its short label.
+template <typename W>
+W* control(QWidget* parent, const QString& name, const QString& text = {},
+           const QString& spoken = {}) {
+  if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QAbstractButton, W> ||
+                std::is_base_of_v<QGroupBox, W>) {
+    return named(new W(text, parent), name, spoken);
+  } else {
+    return named(new W(parent), name, spoken.isEmpty() ? text : spoken);
+  }
+}
+
+// A combo box whose typed text never adds an item.
+QComboBox* comboBox(QWidget* parent, const QString& name, const QString& spoken, bool editable);
+
+// A menu item under its name and caption, running `handler` when chosen.
+QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
+                  std::function<void()> handler = {});
+QAction* menuSeparator(QMenu* menu, const QString& name);
+
+}  // namespace shared_ui
