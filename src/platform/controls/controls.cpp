@@ -8,12 +8,14 @@
 #include <QResizeEvent>
 
 #include "platform/codec.h"
+#include "platform/controls/controls_accessible.h"
 #include "platform/text_rules.h"
 
 namespace platform {
 
 CaptionPanel::CaptionPanel(QWidget* parent, const QString& caption, Place place)
     : QFrame(parent), place_(place) {
+  installControlAccessibility();
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setLineWidth(2);
@@ -49,6 +51,7 @@ void CaptionPanel::paintEvent(QPaintEvent* e) {
 }
 
 SimpleCombo::SimpleCombo(QWidget* parent) : QFrame(parent) {
+  installControlAccessibility();
   line_ = new QLineEdit(this);
   list_ = new QListWidget(this);
   list_->setUniformItemSizes(true);

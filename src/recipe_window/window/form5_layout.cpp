@@ -271,7 +271,7 @@ void Form5::buildCard() {
   Label12 = shared_ui::control<QLabel>(p, QStringLiteral("Label12"), QStringLiteral("Length (Max. = 1000) :"));
   design(Label12, 120, 6810, 2000, 255);
   Label13 = shared_ui::control<QLabel>(p, QStringLiteral("Label13"), QString());
-  Label13->setAccessibleName(QStringLiteral("Directions length"));
+  Label13->setAccessibleDescription(QStringLiteral("Directions length"));
   design(Label13, 2150, 6810, 800, 255);
 
   design(Label1[9], 6000, 4560, 3400, 255);
@@ -436,7 +436,6 @@ void Form5::buildSearchPanels() {
   Command17 = shared_ui::control<QPushButton>(SSPanel2, QStringLiteral("Command17"), QStringLiteral("View &All Recipes"));
   design(Command17, 7100, 900, 2200, 420);
   Label32 = shared_ui::control<QLabel>(SSPanel2, QStringLiteral("Label32"), QString());
-  Label32->setAccessibleName(QStringLiteral("Matching recipes"));
   design(Label32, 300, 1000, 6500, 255);
   Grid1 = shared_ui::named(new platform::Grid(SSPanel2), QStringLiteral("Grid1"), QStringLiteral("Found recipes"));
   design(Grid1, 300, 1420, 9060, 5000);
@@ -482,7 +481,6 @@ void Form5::buildSearchPanels() {
   Command22 = shared_ui::control<QPushButton>(SSPanel8, QStringLiteral("Command22"), QStringLiteral("Search &All Recipes"));
   design(Command22, 2700, 2060, 2200, 420);
   Label7 = shared_ui::control<QLabel>(SSPanel8, QStringLiteral("Label7"), QString());
-  Label7->setAccessibleName(QStringLiteral("Matching recipes"));
   // A row of its own: the count stands centred in the panel.
   design(Label7, 300, 2540, 9060, 255);
   Grid2 = shared_ui::named(new platform::Grid(SSPanel8), QStringLiteral("Grid2"), QStringLiteral("Found recipes"));
