@@ -1,5 +1,6 @@
 #include "platform/controls/controls.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -25,10 +26,11 @@ CaptionPanel::CaptionPanel(QWidget* parent, const QString& caption, Place place)
 
 void CaptionPanel::setCaption(const QString& caption) {
   caption_ = caption;
-  QString shown = caption;
-  shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  setAccessibleName(shown.trimmed());
   update();
+  // A screen reader reads the caption as the panel's name (a panel without
+  // one keeps the name its window gave it) and hears each change.
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void CaptionPanel::setCaptionAlignment(Qt::Alignment a) {
