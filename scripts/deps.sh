@@ -7,6 +7,9 @@ TAV_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev hunspell-en-us
   fonts-liberation
+  # The window tests on a real display start their own X server and window
+  # manager, and drive them with xdotool, xprop and xwininfo.
+  xvfb openbox xdotool x11-utils
 )
 
 tav_missing_packages() {

@@ -78,7 +78,7 @@ bool colorConflicts(int32_t candidate, std::span<const int32_t> refused) {
   return false;
 }
 
-const WindowColorValues& windowColorValues(SectionWindow w) {
+const WindowColorValues& windowColorValues(SectionId w) {
   using namespace settings;
   static const WindowColorValues kShoplist{
       "Shoplist", ShoppingPanelColorSetting, kDarkCyan, false, GridBackgroundSetting,
@@ -102,12 +102,12 @@ const WindowColorValues& windowColorValues(SectionWindow w) {
       "Form5", RecipePanelColorSetting, kLightGrey, false, GridBackgroundSetting,
       GridTextColorSetting, kBlack, kAskSavePanel, true, false, GridBackgroundSave::Never};
   switch (w) {
-    case SectionWindow::Shoplist: return kShoplist;
-    case SectionWindow::Foodg: return kFoodg;
-    case SectionWindow::Convform: return kConvform;
-    case SectionWindow::Zcalandar: return kZcalandar;
-    case SectionWindow::Form24: return kForm24;
-    case SectionWindow::Form5: return kForm5;
+    case SectionId::Shoplist: return kShoplist;
+    case SectionId::Foodg: return kFoodg;
+    case SectionId::Convform: return kConvform;
+    case SectionId::Zcalandar: return kZcalandar;
+    case SectionId::Form24: return kForm24;
+    case SectionId::Form5: return kForm5;
   }
   return kForm5;
 }

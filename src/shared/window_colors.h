@@ -130,7 +130,7 @@ struct WindowColorValues {
   GridBackgroundSave savesGridBackground = GridBackgroundSave::Never;
 };
 
-enum class SectionWindow { Shoplist, Foodg, Convform, Zcalandar, Form24, Form5 };
-const WindowColorValues& windowColorValues(SectionWindow w);
+enum class SectionId { Shoplist, Foodg, Convform, Zcalandar, Form24, Form5 };
+const WindowColorValues& windowColorValues(SectionId w);
 
 }  // namespace window_colors

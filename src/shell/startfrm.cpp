@@ -406,6 +406,11 @@ void Startfrm::Form_Resize() {
 
 void Startfrm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  // While a section stands in for the hidden main screen, the window manager
+  // gives the withdrawn window its normal size back (its state still says
+  // maximised). That is no new size of the program's screen: recording it
+  // would make the sections place their panels for the smaller size.
+  if (event->spontaneous() && !isVisible()) return;
   Form_Resize();
 }
 

@@ -29,8 +29,8 @@
 #include "platform/controls/controls.h"
 #include "recipe_card/directions_text.h"
 #include "shared/print_panel/print_preview_panel.h"
+#include "shared/sections/section_window.h"
 #include "shared/sections/window_color_ui.h"
-#include "shared/ui/elastic_layout.h"
 
 class QAction;
 class QComboBox;
@@ -50,40 +50,18 @@ namespace platform {
 class Grid;
 class PrintControl;
 }  // namespace platform
-namespace sections {
-class SectionToolbars;
-class StatusBar;
-}  // namespace sections
-namespace shared_ui {
-class SectionFrame;
-}
 class Copyfrm1;   // tools
 class Importfrm;  // tools
 
-class Form5 : public QMainWindow {
+class Form5 : public sections::SectionWindow {
   Q_OBJECT
  public:
   Form5();
   ~Form5() override;
 
-  // The main screen's opener: loads the window when it is not loaded and
-  // shows it modeless.
-  void Show();
-  bool isLoaded() const { return loaded_; }
-
   // The backup and restore utility, shown modal. Until there is one, the
   // Utilities menu's items stay disabled.
   void setBackupUtility(std::function<void()> showModal) { backupUtility_ = std::move(showModal); }
-
-  // ---- frame: background, toolbars, status bar -----------------------------
-  QWidget* Form = nullptr;  // the window's content area, where its controls stand
-  QLabel* Image1 = nullptr;
-  QToolBar* Toolbar1 = nullptr;
-  QToolBar* Toolbar2 = nullptr;
-  QToolBar* Toolbar3 = nullptr;
-  sections::StatusBar* StatusBar1 = nullptr;
-  shared_ui::ElasticLayout vsElasticLight1;
-  sections::SectionToolbars& toolbars() { return *toolbars_; }
 
   // ---- menus -----------------------------------------------------------------
   QMenu* mO = nullptr;  // "&Options"
@@ -387,16 +365,13 @@ class Form5 : public QMainWindow {
   // ==== end of card ==========================================================
 
   // ---- frame -----------------------------------------------------------------
-  void Form_Load();
-  void Form_Activate();
-  void Form_GotFocus();
-  void Form_Unload();
-  void Form_KeyDown(int keyCode);
-  void Form_KeyPress(int& keyAscii);
-  void ShowOptionsPopup();
-  void mOe_Click();
-  void mH_Click();
-  int helpTopic() const;
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload() override;
+  void Form_KeyPress(int& keyAscii) override;
+  void Form_MouseUp(int button) override;
+  void mOe_Click() override;
+  int helpTopic() const override;
   QString captionText() const;
 
   // ---- cookbooks -------------------------------------------------------------
@@ -416,16 +391,12 @@ class Form5 : public QMainWindow {
   void mOC_Click();
 
   // ---- toolbars, popups and utilities ----------------------------------------
-  void Toolbar1_ButtonClick(int index);
-  void Toolbar2_ButtonClick(int index);
-  void StatusBar1_PanelClick(int panel);
   void mU_Click();
   void mUB_Click();
   void mUR_Click();
 
   // ---- window state ----------------------------------------------------------
   window_colors::WindowColorState colors;  // PanelColorChanged, PanelColorDefault
-  int16_t WindowClosedByExit = 0;          // 9 = Exit has unloaded the window
   int16_t OldDatabaseFound = 0;            // 9 = an older cookbook-1 file awaits conversion
   int16_t IngredientMatchOption = 0;
   int32_t SelectedResultRow = 0;          // a result row; wide enough for any cookbook
@@ -437,12 +408,10 @@ class Form5 : public QMainWindow {
   std::array<std::string, 23> RecipeTypeTable;    // positions 1 to 22
 
  protected:
-  // Shows a popup menu and returns when it has closed; tests record it.
-  virtual void runPopup(QMenu* menu, const QPoint& globalPos);
-
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void restoreDesignState() override;
+  void placePanels() override;
+  void popupOpening() override;
+  void popupClosed() override;
 
  private:
   // form5_layout.cpp
@@ -452,13 +421,7 @@ class Form5 : public QMainWindow {
   void buildCardOverlays();
   void buildPrintPanel();
   void buildFrame();
-  void restoreDesignState();
   void keepOwnColours();
-  QRect design(QWidget* control, int left, int top, int width, int height);
-  // form5_frame.cpp
-  void frameLoadSteps();
-  void placePanels();
-  bool rightClickMember(QObject* watched) const;
   // form5_cookbooks.cpp
   void ResetAfterReload();
   bool askSaveBeforeReplacingCard();
@@ -504,7 +467,6 @@ class Form5 : public QMainWindow {
   void cardFocusChanged(QWidget* old, QWidget* now);
   void controlGotFocus(QWidget* control);
   void controlLostFocus(QWidget* control);
-  bool cardKeyEvent(QWidget* control, QKeyEvent* key);
   void oneLineEdited(QLineEdit* box, recipe_card::Box which, int index, const QString& typed);
   void directionsEdited();
   void highlight(QWidget* box, recipe_card::Box which, int index);
@@ -519,17 +481,9 @@ class Form5 : public QMainWindow {
   bool combo1KeyPressed_ = false;
   bool combo2KeyPressed_ = false;
   int guidanceDepth_ = 0;
-  const QEvent* lastCardKey_ = nullptr;
-  QPointer<QWidget> lastCardKeyReceiver_;
   // ==== end of card ====
 
   recipe_card::RecipeCard card_;
   std::unique_ptr<sections::WindowColors> windowColors_;
-  sections::SectionToolbars* toolbars_ = nullptr;
-  shared_ui::SectionFrame* frame_ = nullptr;
   std::function<void()> backupUtility_;
-  bool loaded_ = false;
-  bool unloading_ = false;
-  const QEvent* lastEvent_ = nullptr;
-  QPointer<QWidget> lastReceiver_;
 };

@@ -12,52 +12,12 @@
 
 #include <functional>
 
+#include "platform/control_events.h"
 #include "recipe_window/window/form5.h"
 
 using platform::fromCp1252;
 using platform::toCp1252;
 
-namespace {
-
-// The key code the desktop run time gave a key: the ones the new-yield box
-// tells apart, and something else for the rest.
-int keyCodeOf(const QKeyEvent* key) {
-  switch (key->key()) {
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Delete:
-      return 46;
-    default:
-      return key->key() < 256 ? key->key() : 0;
-  }
-}
-
-// Key down and key up of one box, raised as the box's own events.
-class KeyEvents : public QObject {
- public:
-  KeyEvents(QObject* parent, std::function<bool(int)> down, std::function<void(int)> up)
-      : QObject(parent), down_(std::move(down)), up_(std::move(up)) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress)
-      return down_(keyCodeOf(static_cast<QKeyEvent*>(event)));
-    if (event->type() == QEvent::KeyRelease) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (!key->isAutoRepeat()) up_(keyCodeOf(key));
-    }
-    return false;
-  }
-
- private:
-  std::function<bool(int)> down_;
-  std::function<void(int)> up_;
-};
-
-}  // namespace
 
 void Form5::setUpTools() {
   calculator_.emplace(card_);
@@ -66,8 +26,8 @@ void Form5::setUpTools() {
   // Only digits and a point stay in the box, so five characters hold any
   // yield the calculator takes; code never puts more into it.
   Text9->setMaxLength(static_cast<int>(recipe_tools::kNewYieldLimit));
-  Text9->installEventFilter(new KeyEvents(
-      Text9, [this](int code) { return Text9_KeyDown(code); }, [this](int code) { Text9_KeyUp(code); }));
+  platform::hookEvents(Text9, {.keyDown = [this](int code) { return Text9_KeyDown(code); },
+                               .keyUp = [this](int code) { Text9_KeyUp(code); }});
 
   connect(mOCal, &QAction::triggered, this, [this] { mOCal_Click(); });
   connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });

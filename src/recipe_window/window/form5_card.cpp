@@ -90,9 +90,9 @@ void Form5::ShowCardState() {
   mOCo1->setEnabled(c.mOCo1);
   mOex->setEnabled(c.mOex);
   mOIm->setEnabled(c.mOIm);
-  toolbars_->setSideButtonEnabled(3, c.Toolbar2Delete);
-  toolbars_->setSideButtonEnabled(4, c.Toolbar2Copy);
-  toolbars_->setSideButtonEnabled(5, c.Toolbar2Print);
+  toolbars().setSideButtonEnabled(3, c.Toolbar2Delete);
+  toolbars().setSideButtonEnabled(4, c.Toolbar2Copy);
+  toolbars().setSideButtonEnabled(5, c.Toolbar2Print);
   applyRenameLock();
 }
 

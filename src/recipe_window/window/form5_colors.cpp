@@ -11,7 +11,7 @@
 #include "shared/window_colors.h"
 
 void Form5::setUpColors() {
-  windowColors_ = std::make_unique<sections::WindowColors>(sections::SectionWindow::Form5, colors);
+  windowColors_ = std::make_unique<sections::WindowColors>(sections::SectionId::Form5, colors);
   auto& wc = *windowColors_;
   wc.panel = sections::backColorTarget({Panel3D1, SSPanel1, SSPanel3, SSPanel4, SSPanel5, SSPanel6,
                                         SSPanel2, SSPanel8, SSPanel10, SSPanel11, SSPanel12, SSPanel13,
@@ -49,10 +49,10 @@ void Form5::SaveWindowColors() { windowColors_->SaveWindowColors(); }
 void Form5::AskSaveWindowColors() { windowColors_->AskSaveWindowColors(); }
 
 void Form5::mOC_Click() {
-  toolbars_->setStatusText(QStringLiteral("Panel Color"));
+  toolbars().setStatusText(QStringLiteral("Panel Color"));
   HideAmountList();
   HideMeasureLists();
   colors.ColorPickMode = 0;
   windowColors_->PickWindowColor();
-  toolbars_->setStatusText(windowTitle());
+  toolbars().setStatusText(windowTitle());
 }

@@ -182,7 +182,7 @@ SaveOutcome Form5::mOSa_Click() {
 }
 
 void Form5::mODel_Click() {
-  toolbars_->setStatusText(QStringLiteral("Delete Recipe"));
+  toolbars().setStatusText(QStringLiteral("Delete Recipe"));
   card_.beginDeleteQuestion();
   const int answer = platform::desktop().msgBox(
       QStringLiteral("Do you Really want to delete this Recipe?"),
@@ -201,5 +201,5 @@ void Form5::mODel_Click() {
   card_.endDeleteQuestion();
   ShowCardState();
   if (card_.ModifyMode == 1) Text1[0]->setFocus();
-  toolbars_->setStatusText(windowTitle());
+  toolbars().setStatusText(windowTitle());
 }

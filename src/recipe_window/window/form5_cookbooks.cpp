@@ -80,7 +80,7 @@ void Form5::ResetForCookbook() {
   card_.commands.Command2 = card_.commands.mOV = true;
   ShowCardState();
   SSPanel3->hide();
-  toolbars_->setStatusText(windowTitle());
+  toolbars().setStatusText(windowTitle());
   platform::doEvents();
   Command2->setFocus();
 }
@@ -133,5 +133,5 @@ void Form5::SSCommand4_Click() {
   ResetAfterReload();
   Form_Load();
   platform::doEvents();
-  toolbars_->setStatusText(windowTitle());
+  toolbars().setStatusText(windowTitle());
 }

@@ -8,7 +8,7 @@
 #include "shared/sections/section_toolbars.h"
 
 void Form5::mOCo1_Click() {
-  toolbars_->setStatusText(QStringLiteral("Copy Option"));
+  toolbars().setStatusText(QStringLiteral("Copy Option"));
   HideAmountList();
   HideMeasureLists();
   HINFO1::ShowBusyPointer();
@@ -23,7 +23,7 @@ void Form5::mOCo1_Click() {
   // Columns line up in the print font, measured without a printer.
   recipe_tools::CopyRecipeToClipboard(card_.boxes, HINFO1::CopyOption,
                                       recipe_tools::PrintFontWidth(recipe_tools::SharedPrintFont()));
-  toolbars_->setStatusText(windowTitle());
+  toolbars().setStatusText(windowTitle());
 }
 
 void Form5::mOCopy_Click() { mOCo1_Click(); }

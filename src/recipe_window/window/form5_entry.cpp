@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "platform/codec.h"
+#include "platform/control_events.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "recipe_card/directions_text.h"
@@ -32,17 +33,6 @@ namespace {
 
 const char* const kControlIndex = "cardIndex";
 const char* const kControlBox = "cardBox";
-
-// Forwards the events of the card's controls to the window.
-class CardEvents : public QObject {
- public:
-  CardEvents(QObject* parent, std::function<bool(QObject*, QEvent*)> fn)
-      : QObject(parent), fn_(std::move(fn)) {}
-  bool eventFilter(QObject* o, QEvent* e) override { return fn_(o, e); }
-
- private:
-  std::function<bool(QObject*, QEvent*)> fn_;
-};
 
 void info(const char* text, const char* title) {
   platform::desktop().msgBox(QString::fromLatin1(text),
@@ -92,16 +82,6 @@ int one(QChar) { return 1; }
 // A line break of the directions is CR LF in the record.
 int directionsCost(QChar c) { return c == QLatin1Char('\n') ? 2 : 1; }
 
-int vbKeyCode(const QKeyEvent* key) {
-  switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Delete: return 46;
-    default: return key->nativeVirtualKey() ? static_cast<int>(key->nativeVirtualKey()) : key->key();
-  }
-}
-
 }  // namespace
 
 using recipe_card::directionsBytes;
@@ -115,64 +95,90 @@ void Form5::connectCard() {
     w->setProperty(kControlBox, static_cast<int>(box));
     w->setProperty(kControlIndex, index);
   };
-  auto* events = new CardEvents(this, [this](QObject* o, QEvent* e) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w) return false;
-    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
-      // A key that a child left passes up to its parent; it counts once.
-      const bool passedUp = e == lastCardKey_ && lastCardKeyReceiver_ &&
-                            lastCardKeyReceiver_->parentWidget() == w;
-      lastCardKey_ = e;
-      lastCardKeyReceiver_ = w;
-      if (passedUp) return false;
-      return cardKeyEvent(w, static_cast<QKeyEvent*>(e));
-    }
-    if (e->type() == QEvent::MouseButtonPress) {
-      for (int i = 0; i < recipe_card::kLines; ++i)
-        if (w == Text4[i]) Text4_Click(i);
-    }
-    return false;
-  });
-
+  using platform::key::Return;
+  // Enter moves on through the card; its character is swallowed (no beep).
+  auto keyDown = [](std::function<void(int)> handler) {
+    return [handler = std::move(handler)](int code) {
+      handler(code);
+      return code == Return;
+    };
+  };
   for (int i = 0; i < recipe_card::kLines; ++i) {
-    for (auto [box, which] : {std::pair{Text1[i], Box::Text1}, std::pair{Text4[i], Box::Text4},
+    for (const auto& entry : {std::pair{Text1[i], Box::Text1}, std::pair{Text4[i], Box::Text4},
                               std::pair{Text5[i], Box::Text5}}) {
+      QLineEdit* box = entry.first;
+      const Box which = entry.second;
       mark(box, which, i);
-      box->installEventFilter(events);
       connect(box, &QLineEdit::textEdited, this, [this, box, which, i](const QString& typed) {
         oneLineEdited(box, which, i, typed);
         if (which == Box::Text1) Text1_Change(i);
       });
     }
+    platform::hookEvents(Text1[i], {.keyDown = keyDown([this, i](int code) { Text1_KeyDown(i, code); })});
+    platform::hookEvents(Text4[i], {.keyDown = keyDown([this, i](int code) { Text4_KeyDown(i, code); }),
+                                    .mouseDown = [this, i](int) { Text4_Click(i); }});
+    platform::hookEvents(Text5[i], {.keyDown = keyDown([this, i](int code) { Text5_KeyDown(i, code); })});
   }
-  for (auto [box, which] : {std::pair{Text8, Box::Text8}, std::pair{Text3, Box::Text3},
+  for (const auto& entry : {std::pair{Text8, Box::Text8}, std::pair{Text3, Box::Text3},
                             std::pair{Text7, Box::Text7}, std::pair{Text6, Box::Text6}}) {
+    QLineEdit* box = entry.first;
+    const Box which = entry.second;
     mark(box, which, 0);
-    box->installEventFilter(events);
     connect(box, &QLineEdit::textEdited, this,
             [this, box, which](const QString& typed) { oneLineEdited(box, which, 0, typed); });
   }
+  platform::hookEvents(Text8, {.keyDown = keyDown([this](int code) { Text8_KeyDown(code); })});
+  platform::hookEvents(Text3, {.keyDown = keyDown([this](int code) { Text3_KeyDown(code); })});
+  platform::hookEvents(Text7, {.keyDown = keyDown([this](int code) { Text7_KeyDown(code); })});
+  platform::hookEvents(Text6, {.keyDown = keyDown([this](int code) { Text6_KeyDown(code); })});
   mark(Text2, Box::Text2, 0);
-  Text2->installEventFilter(events);
+  // A line break of the directions is typed with Enter.
+  platform::hookEvents(Text2, {.keyDown = [this](int code) {
+                                 Text2_KeyDown(code);
+                                 return false;
+                               }});
   // The card's own fillings block the signal: what arrives here is the user's.
   connect(Text2, &QPlainTextEdit::textChanged, this, [this] { directionsEdited(); });
 
   mark(Combo4, Box::Combo4, 0);
-  Combo4->installEventFilter(events);
-  Combo4->lineEdit()->installEventFilter(events);
+  platform::hookEvents(Combo4, {.keyDown = keyDown([this](int code) { Combo4_KeyDown(code); })},
+                       {Combo4->lineEdit()});
   connect(Combo4->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo4_Change(); });
   connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
 
   Combo1->setProperty(kControlBox, -1);
-  Combo1->installEventFilter(events);
-  Combo1->lineEdit()->installEventFilter(events);
+  // Key up only for a key pressed in the box itself: the Tab that brought
+  // the focus here was pressed in another control.
+  platform::hookEvents(Combo1,
+                       {.keyDown = keyDown([this](int code) {
+                          combo1KeyPressed_ = true;
+                          Combo1_KeyDown(code);
+                        }),
+                        .keyUp =
+                            [this](int code) {
+                              if (!combo1KeyPressed_) return;
+                              combo1KeyPressed_ = false;
+                              Combo1_KeyUp(code);
+                            }},
+                       {Combo1->lineEdit()});
   connect(Combo1, &QComboBox::activated, this, [this] {
     card_.boxes.Combo1 = toCp1252(Combo1->currentText());
     Combo1_Click();
   });
   Combo2->setProperty(kControlBox, -2);
-  Combo2->line()->installEventFilter(events);
-  Combo2->list()->installEventFilter(events);
+  platform::hookEvents(Combo2->line(),
+                       {.keyDown =
+                            [this](int) {
+                              combo2KeyPressed_ = true;
+                              return false;
+                            },
+                        .keyUp =
+                            [this](int code) {
+                              if (!combo2KeyPressed_) return;
+                              combo2KeyPressed_ = false;
+                              Combo2_KeyUp(code);
+                            }},
+                       {Combo2->list()});
   connect(Combo2, &platform::SimpleCombo::Click, this, [this] { Combo2_Click(); });
 
   connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
@@ -240,7 +246,7 @@ void Form5::cardFocusChanged(QWidget* old, QWidget* now) {
   // window's activation gives, nor the move Qt makes when the focused
   // control is hidden or disabled: only a move the user or the window's own
   // code makes runs handlers.
-  if (!now || now->window() != this || !loaded_) return;
+  if (!now || now->window() != this || !isLoaded()) return;
   const bool arrived = !old || old->window() != this || !old->isVisible() || !old->isEnabled();
   QWidget* control = nullptr;
   for (QWidget* w = now; w && w != this; w = w->parentWidget()) {
@@ -434,63 +440,6 @@ void Form5::Text8_GotFocus() {
 }
 
 // ---- keys ------------------------------------------------------------------
-
-bool Form5::cardKeyEvent(QWidget* control, QKeyEvent* key) {
-  // Find the card control the event belongs to.
-  QWidget* c = control;
-  while (c && c != this && !c->property(kControlBox).isValid() && c != Combo2) c = c->parentWidget();
-  if (!c || c == this) return false;
-  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-
-  if (key->type() == QEvent::KeyRelease) {
-    if (key->isAutoRepeat()) return false;
-    // Only a key pressed in the box itself: the Tab that brought the focus
-    // here was pressed in another control.
-    if (c == Combo1 && combo1KeyPressed_) {
-      combo1KeyPressed_ = false;
-      Combo1_KeyUp(vbKeyCode(key));
-    } else if (c == Combo2 && combo2KeyPressed_) {
-      combo2KeyPressed_ = false;
-      Combo2_KeyUp(vbKeyCode(key));
-    }
-    return false;
-  }
-
-  const int code = vbKeyCode(key);
-  const bool enter = code == 13;
-  if (c == Combo1) {
-    combo1KeyPressed_ = true;
-    Combo1_KeyDown(code);
-    return enter;
-  }
-  if (c == Combo2) {
-    combo2KeyPressed_ = true;
-    return false;
-  }
-  if (c == Text2) {
-    Text2_KeyDown(code);
-    return false;
-  }
-  if (c == Text8) {
-    Text8_KeyDown(code);
-    return enter;
-  }
-  if (c == Text3) Text3_KeyDown(code);
-  else if (c == Text7) Text7_KeyDown(code);
-  else if (c == Text6) Text6_KeyDown(code);
-  else if (c == Combo4) Combo4_KeyDown(code);
-  else {
-    const int i = c->property(kControlIndex).toInt();
-    switch (static_cast<Box>(c->property(kControlBox).toInt())) {
-      case Box::Text1: Text1_KeyDown(i, code); break;
-      case Box::Text4: Text4_KeyDown(i, code); break;
-      case Box::Text5: Text5_KeyDown(i, code); break;
-      default: break;
-    }
-  }
-  // The character of Enter is swallowed: no beep, no character.
-  return enter;
-}
 
 void Form5::Text1_KeyDown(int, int keyCode) {
   if (keyCode == 13) return Text4[card_.CurrentLine]->setFocus();

@@ -19,6 +19,7 @@
 
 #include <cmath>
 
+#include "platform/control_events.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/grid/grid.h"
@@ -42,17 +43,7 @@ int pixelsOf(double tw) { return platform::twipsToPixels(static_cast<int32_t>(st
 constexpr int kNameMissing = -222;
 }  // namespace
 
-Form5::~Form5() { qApp->removeEventFilter(this); }
-
-void Form5::Show() {
-  if (!loaded_) {
-    restoreDesignState();
-    Form_Load();
-  }
-  show();
-  raise();
-  activateWindow();
-}
+Form5::~Form5() = default;
 
 QString Form5::captionText() const {
   QString caption;
@@ -60,17 +51,6 @@ QString Form5::captionText() const {
   const int n = HINFO1::CurrentCookbook;
   const std::string title = n >= 1 && n <= 8 ? CookbookTitleTable[n] : std::string();
   return caption + QStringLiteral("Tavolette - Recipe File - Cookbook #%1 - ").arg(n) + fromCp1252(title);
-}
-
-void Form5::frameLoadSteps() {
-  vsElasticLight1.setEnabled(HINFO1::ScreenMode != 9);
-  frame_->takeMainScreenPlace();
-  Image1->setGeometry(Form->rect());
-  shared_ui::applyMainBackground(Form, Image1, HINFO1::MainBackground);
-  Image1->lower();
-  platform::doEvents();
-  toolbars_->loadSteps();
-  vsElasticLight1.apply(QSize(twipsOf(Form->width()), twipsOf(Form->height())));
 }
 
 void Form5::Form_Load() {
@@ -122,7 +102,7 @@ void Form5::Form_Load() {
   HINFO1::PrintFontStrikethru = false;
   HINFO1::PrintFontColor = sections::shownColor(sections::foreColor(Text1[0]));
   platform::doEvents();
-  loaded_ = true;
+  setLoaded(true);
 }
 
 void Form5::placePanels() {
@@ -135,8 +115,8 @@ void Form5::placePanels() {
 }
 
 void Form5::Form_Activate() {
-  if (!loaded_) return;
-  toolbars_->placeMainPanel(45);
+  if (!isLoaded()) return;
+  placeMainPanel();
   placePanels();
 
   SSPanel80->activationSteps();
@@ -159,16 +139,11 @@ void Form5::Form_Activate() {
     g->setColWidth(1, static_cast<int>(std::lround(c1 * w)));
   }
 
-  platform::doEvents();
-  if (shared_ui::namesPicture(HINFO1::MainBackground)) Image1->show();
-  toolbars_->activationSteps();
-  // The card panel comes back only where no search panel stands in its place.
-  if (SSPanel2->isHidden() && SSPanel8->isHidden()) Panel3D1->show();
-  platform::doEvents();
-  HINFO1::ShowDefaultPointer();
+  finishActivation([this] {
+    // The card panel comes back only where no search panel stands in its place.
+    if (SSPanel2->isHidden() && SSPanel8->isHidden()) Panel3D1->show();
+  });
 }
-
-void Form5::Form_GotFocus() { frame_->hideMainScreen(); }
 
 // The window's variables outlive it: its load and unload both start the card afresh.
 void Form5::resetCardWorkingState() {
@@ -187,20 +162,8 @@ void Form5::Form_Unload() {
   PendingRecipeType.clear();
   TypeChangeSave = 0;
   PrintAsFractions = 0;
-  loaded_ = false;
-  unloading_ = true;
-  hide();
-  unloading_ = false;
-  frame_->giveMainScreenBack();
+  SectionWindow::Form_Unload();
 }
-
-void Form5::closeEvent(QCloseEvent* event) {
-  // The close box is the window's Exit, with its questions.
-  event->ignore();
-  if (!unloading_) mOe_Click();
-}
-
-void Form5::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
 
 void Form5::mOe_Click() {
   card_.SaveAnswer = 0;
@@ -227,12 +190,6 @@ int Form5::helpTopic() const {
   if (!SSPanel2->isHidden()) return shared::topic::RecipeWordSearch;
   if (!SSPanel8->isHidden()) return shared::topic::IngredientSearch;
   return shared::topic::RecipeFile;
-}
-
-void Form5::mH_Click() { WindowHelp(helpTopic()); }
-
-void Form5::Form_KeyDown(int keyCode) {
-  if (keyCode == 112) WindowHelp(helpTopic());
 }
 
 void Form5::Form_KeyPress(int& keyAscii) {
@@ -265,82 +222,21 @@ void Form5::Form_KeyPress(int& keyAscii) {
   Form_Unload();
 }
 
-void Form5::runPopup(QMenu* menu, const QPoint& globalPos) { menu->exec(globalPos); }
+void Form5::Form_MouseUp(int button) {
+  if (button == platform::mouse::Right) PopupKind = 2;
+  SectionWindow::Form_MouseUp(button);
+  PopupKind = 0;
+}
 
-void Form5::ShowOptionsPopup() {
+void Form5::popupOpening() {
   const bool copy = mOCo1->isEnabled() && PopupKind == 2;
   PopupKind = 0;
   mOCopy->setVisible(copy);
-  toolbars_->setSideButtonEnabled(4, copy);
+  toolbars().setSideButtonEnabled(4, copy);
   mOChange->setEnabled(SSPanel4->caption() == QLatin1String("View Recipe") && !Combo2->text().isEmpty());
-  platform::doEvents();
-  runPopup(mO, QCursor::pos());
-  if (WindowClosedByExit != 9) {
-    mOCopy->setVisible(false);
-    toolbars_->setSideButtonEnabled(4, false);
-  }
-  WindowClosedByExit = 0;
 }
 
-bool Form5::rightClickMember(QObject* watched) const {
-  if (watched == Form || watched == Image1 || watched == Panel3D1 || watched == Label20 ||
-      watched == Label21 || watched == Label24 || watched == Label25 || watched == Label32)
-    return true;
-  for (QObject* o : std::initializer_list<QObject*>{SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5,
-                                                    SSPanel7, Command1, Command2, Command3, Command4,
-                                                    Command5, Command6, Command7, Command8, Command9,
-                                                    Command10, Command13, Command14, Command15,
-                                                    Command16, Command17})
-    if (watched == o) return true;
-  for (QLabel* l : Label1)
-    if (l && watched == l) return true;
-  return false;
-}
-
-bool Form5::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Form && event->type() == QEvent::Resize) {
-    vsElasticLight1.apply(QSize(twipsOf(Form->width()), twipsOf(Form->height())));
-    Image1->setGeometry(Form->rect());
-    if (loaded_) {
-      toolbars_->placeMainPanel(45);
-      placePanels();
-    }
-    return false;
-  }
-  if (watched == this && event->type() == QEvent::WindowActivate) Form_GotFocus();
-
-  const auto type = event->type();
-  if (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this || !isVisible()) return false;
-  // A key or click travels up through the parents; act on it once.
-  const bool passedUp = event == lastEvent_ && lastReceiver_ && lastReceiver_->parentWidget() == widget;
-  lastEvent_ = event;
-  lastReceiver_ = widget;
-  if (passedUp) return false;
-
-  if (type == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F1) {
-      Form_KeyDown(112);
-      return true;
-    }
-    int ascii = key->key() == Qt::Key_Escape ? 27
-                : (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ? 13 : -1;
-    if (ascii < 0) return false;
-    Form_KeyPress(ascii);
-    return ascii == 0;
-  }
-
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  if (mouse->button() != Qt::RightButton) return false;
-  // The grids raise their own MouseUp.
-  for (QWidget* g : {static_cast<QWidget*>(Grid1), static_cast<QWidget*>(Grid2)})
-    if (widget == g || g->isAncestorOf(widget)) return false;
-  if (rightClickMember(watched) && mO->isEnabled()) {
-    PopupKind = 2;
-    ShowOptionsPopup();
-  }
-  // Controls without the popup keep the release to themselves.
-  return true;
+void Form5::popupClosed() {
+  mOCopy->setVisible(false);
+  toolbars().setSideButtonEnabled(4, false);
 }

@@ -41,22 +41,8 @@ QString str(const char* text) { return QString::fromLatin1(text); }
 
 }  // namespace
 
-QRect Form5::design(QWidget* control, int left, int top, int width, int height) {
-  QRect r(left, top, width, height);
-  vsElasticLight1.add(control, r);
-  return r;
-}
-
-Form5::Form5() : vsElasticLight1(QSize(kDesignWidth, kDesignHeight)) {
-  setObjectName(QStringLiteral("Form5"));
-  Form = new QWidget(this);
-  Form->setObjectName(QStringLiteral("Form"));
-  QFont f = Form->font();
-  f.setPointSizeF(8);
-  Form->setFont(f);
-  setCentralWidget(Form);
-  resize(800, 600);
-
+Form5::Form5()
+    : SectionWindow(sections::SectionId::Form5, QSize(kDesignWidth, kDesignHeight), "Form5") {
   buildMenus();
   buildFrame();
   buildCard();
@@ -73,29 +59,23 @@ Form5::Form5() : vsElasticLight1(QSize(kDesignWidth, kDesignHeight)) {
   connectCard();
   restoreDesignState();
 
-  // The window sees every key before its focused control and every right
-  // button release of its controls.
-  qApp->installEventFilter(this);
-  frame_ = new shared_ui::SectionFrame(this, [this] { Form_Activate(); });
+  // The right button opens the popup over these; the grids raise their own.
+  addPopupControls({SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel7, Command1, Command2,
+                    Command3, Command4, Command5, Command6, Command7, Command8, Command9, Command10,
+                    Command13, Command14, Command15, Command16, Command17, Label20, Label21,
+                    Label24, Label25, Label32});
+  for (QLabel* l : Label1)
+    if (l) addPopupControls({l});
+  addOwnMouseControls({Grid1, Grid2});
 }
 
-namespace {
-// The desktop's colours, in every state, for these roles of a control.
-void keepDesktopColours(QWidget* w, std::initializer_list<QPalette::ColorRole> roles) {
-  const QPalette app = QApplication::palette();
-  QPalette p = w->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    for (auto role : roles) p.setColor(group, role, app.color(group, role));
-  w->setPalette(p);
-}
-}  // namespace
 
 void Form5::keepOwnColours() {
   // A control keeps its own colours when its panel is recoloured: buttons
   // their face, entry boxes and lists their window colour.
   for (QWidget* w : Form->findChildren<QWidget*>()) {
     if (qobject_cast<QAbstractButton*>(w)) {
-      keepDesktopColours(w, {QPalette::Button, QPalette::ButtonText});
+      sections::keepDesktopColours(w, {QPalette::Button, QPalette::ButtonText});
     } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QListWidget*>(w)) {
       sections::setBackColor(w, window_colors::kSystemWindow);
@@ -158,19 +138,11 @@ void Form5::buildMenus() {
 }
 
 void Form5::buildFrame() {
-  Image1 = shared_ui::named(new QLabel(Form), QStringLiteral("Image1"), QStringLiteral("Background picture"));
-  Image1->setScaledContents(true);
-  Image1->hide();
-
   Panel3D1 = shared_ui::named(new CaptionPanel(Form, QString()), QStringLiteral("Panel3D1"),
                    QStringLiteral("Recipe card"));
   design(Panel3D1, 1170, 600, kCardWidth, kCardHeight);
 
   sections::SectionToolbars::Hooks hooks;
-  hooks.mainPanel = Panel3D1;
-  hooks.exit = [this] { mOe_Click(); };
-  hooks.help = [this] { mH_Click(); };
-  hooks.caption = [this] { return windowTitle(); };
   hooks.printPanelVisible = [this] { return SSPanel80 && !SSPanel80->isHidden(); };
   // The side toolbar's commands of later concerns run through their menu
   // items, so each lands on the handler its menu item has.
@@ -178,14 +150,7 @@ void Form5::buildFrame() {
       [this] { mOC_Click(); },    [this] { mOsr->trigger(); }, [this] { mODel->trigger(); },
       [this] { mOCopy->trigger(); }, [this] { mOP->trigger(); }, [this] { mOW->trigger(); },
       [this] { mH_Click(); },     [this] { mOe_Click(); }};
-  toolbars_ = new sections::SectionToolbars(Form, sections::SectionWindow::Form5, hooks);
-  Toolbar1 = toolbars_->Toolbar1;
-  Toolbar2 = toolbars_->Toolbar2;
-  Toolbar3 = toolbars_->Toolbar3;
-  StatusBar1 = toolbars_->StatusBar1;
-  // The status bar keeps the desktop's colours over any background.
-  StatusBar1->setAutoFillBackground(true);
-  keepDesktopColours(StatusBar1, {QPalette::Window, QPalette::WindowText});
+  SectionWindow::buildFrame(Panel3D1, mO, hooks);
 }
 
 void Form5::buildCard() {

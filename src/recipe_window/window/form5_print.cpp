@@ -77,7 +77,7 @@ void Form5::buildPrintPanel() {
     return true;
   };
   SSPanel80 = new print_panel::PrintPreviewPanel(
-      Form, *print_panel::printPanelValues(window_colors::SectionWindow::Form5), std::move(hooks));
+      Form, *print_panel::printPanelValues(window_colors::SectionId::Form5), std::move(hooks));
   design(SSPanel80, 115, 60, 9570, 7200);
   {
     // A face as narrow as the desktop's own dialog font keeps the option

@@ -39,7 +39,7 @@ void Form5::applyRenameLock() {
     m->setEnabled(false);
     m->menuAction()->setEnabled(false);
   }
-  toolbars_->setSideButtonEnabled(4, false);
+  toolbars().setSideButtonEnabled(4, false);
 }
 
 void Form5::mOChange_Click() {

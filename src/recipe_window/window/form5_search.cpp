@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "platform/codec.h"
+#include "platform/control_events.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/grid/grid.h"
@@ -37,38 +38,6 @@ namespace rs = recipe_search;
 namespace {
 
 constexpr int kTermWidth = 35;      // an ingredient's width
-
-// A control's events handed to a function, for the handlers Qt has no signal for.
-class EventHook : public QObject {
- public:
-  using Fn = std::function<bool(QObject*, QEvent*)>;
-  EventHook(QObject* parent, Fn fn) : QObject(parent), fn_(std::move(fn)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override { return fn_(watched, event); }
-
- private:
-  Fn fn_;
-};
-
-void hook(QObject* owner, QObject* target, EventHook::Fn fn) {
-  target->installEventFilter(new EventHook(owner, std::move(fn)));
-}
-
-// A focus the user gave, not the window's return from a dialog or another program.
-bool userFocusIn(const QEvent* e) {
-  if (e->type() != QEvent::FocusIn) return false;
-  const auto reason = static_cast<const QFocusEvent*>(e)->reason();
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-bool userFocusOut(const QEvent* e) {
-  if (e->type() != QEvent::FocusOut) return false;
-  const auto reason = static_cast<const QFocusEvent*>(e)->reason();
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-bool isEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 // Typed characters that Windows-1252 cannot hold are refused.
 void refuseUnencodable(QLineEdit* box) {
@@ -112,48 +81,38 @@ void Form5::connectSearchPanels() {
   // The word box: Enter is swallowed as it goes down and searches as it
   // comes up, once however long it is held.
   refuseUnencodable(Text10);
-  hook(this, Text10, [this](QObject*, QEvent* e) {
-    if (userFocusIn(e)) Text10_GotFocus();
-    if (userFocusOut(e)) Text10_LostFocus();
-    if (e->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(e))) return true;
-    if (e->type() == QEvent::KeyRelease) {
-      auto* k = static_cast<QKeyEvent*>(e);
-      if (isEnter(k) && !k->isAutoRepeat()) {
-        Command14_Click();
-        return true;
-      }
-    }
-    return false;
-  });
+  platform::hookEvents(Text10, {.keyDown = [](int code) { return code == platform::key::Return; },
+                                .keyUp =
+                                    [this](int code) {
+                                      if (code == platform::key::Return) Command14_Click();
+                                    },
+                                .gotFocus = [this] { Text10_GotFocus(); },
+                                .lostFocus = [this] { Text10_LostFocus(); }});
 
   // The term boxes. Enter anywhere in the ingredient panel runs the search
   // by type through the window's key handling, so a box only swallows it.
   for (QLineEdit* box : {Text12, Text13, Text14}) {
     box->setMaxLength(kTermWidth);
     refuseUnencodable(box);
-    hook(this, box, [this, box](QObject*, QEvent* e) {
-      if (userFocusIn(e)) {
-        sections::setBackColor(box, platform::QBColor(14));
-        if (box->text() == QLatin1String(" ")) box->clear();
-      }
-      if (userFocusOut(e)) sections::setBackColor(box, sections::backColor(Text11));
-      return e->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(e));
-    });
+    platform::hookEvents(box, {.keyDown = [](int code) { return code == platform::key::Return; },
+                               .gotFocus =
+                                   [this, box] {
+                                     sections::setBackColor(box, platform::QBColor(14));
+                                     if (box->text() == QLatin1String(" ")) box->clear();
+                                   },
+                               .lostFocus =
+                                   [this, box] {
+                                     sections::setBackColor(box, sections::backColor(Text11));
+                                   }});
   }
   connect(Text12, &QLineEdit::textChanged, this, [this] { Text12_Change(); });
   connect(Text13, &QLineEdit::textChanged, this, [this] { Text13_Change(); });
   connect(Text14, &QLineEdit::textChanged, this, [this] { Text14_Change(); });
 
   // The type box: its list opening, and a double-click in its text.
-  hook(this, Combo7->view()->parentWidget(), [this](QObject*, QEvent* e) {
-    if (e->type() == QEvent::Show) Combo7_DropDown();
-    return false;
-  });
+  platform::hookEvents(Combo7->view()->parentWidget(), {.shown = [this] { Combo7_DropDown(); }});
   if (QLineEdit* line = Combo7->lineEdit())
-    hook(this, line, [this](QObject*, QEvent* e) {
-      if (e->type() == QEvent::MouseButtonDblClick) Combo7_DblClick();
-      return false;
-    });
+    platform::hookEvents(line, {.dblClick = [this] { Combo7_DblClick(); }});
 
   // The count labels stand centred in their panels, also when the window stretches them.
   Label32->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

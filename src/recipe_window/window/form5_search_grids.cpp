@@ -114,12 +114,7 @@ void Form5::resultGridAfterSort(Grid* grid, QPushButton* viewSelected, QPushButt
   close->setFocus();
 }
 
-void Form5::resultGridMouseUp(int button) {
-  if (button == platform::mousebutton::Right && mO->isEnabled()) {
-    PopupKind = 2;
-    ShowOptionsPopup();
-  }
-}
+void Form5::resultGridMouseUp(int button) { Form_MouseUp(button); }
 
 void Form5::Grid1_MouseDown(int button, int, int x, int y) { resultGridMouseDown(Grid1, Command15, button, x, y); }
 void Form5::Grid2_MouseDown(int button, int, int x, int y) { resultGridMouseDown(Grid2, Command20, button, x, y); }

@@ -16,12 +16,6 @@
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 
-void Form5::Toolbar1_ButtonClick(int index) { toolbars_->Toolbar1_ButtonClick(index); }
-
-void Form5::Toolbar2_ButtonClick(int index) { toolbars_->Toolbar2_ButtonClick(index); }
-
-void Form5::StatusBar1_PanelClick(int panel) { toolbars_->StatusBar1_PanelClick(panel); }
-
 namespace {
 // A name index of the current cookbook holds a record with any text; a
 // blank record left by a deletion counts.

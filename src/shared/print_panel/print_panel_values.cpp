@@ -25,37 +25,37 @@ const std::vector<CommandButton> kSectionCommands = {
 };
 
 const PrintPanelValues kForm5{
-    SectionWindow::Form5, nullptr, "Print", "Print Worksheet", "12", false, "12",
+    SectionId::Form5, nullptr, "Print", "Print Worksheet", "12", false, "12",
     "SSCommand1", "SSCommand2", 115, 230, 96, settings::RecipeGuideLinesSetting, kRecipeCommands,
     "All Entries with Data Will Print", false,
     "SSFrame80(0)", "SSFrame80(2)", "SSFrame80(1)", "Frame3", "SSOption81", "SSOption82"};
 
 const PrintPanelValues kShoplist{
-    SectionWindow::Shoplist, "There are currently No Entries to Print!", "Print",
+    SectionId::Shoplist, "There are currently No Entries to Print!", "Print",
     "Print worksheet", "12", true, nullptr, "SSCommand4", "SSCommand5", 75, 145, 96,
     settings::ShoppingGuideLinesSetting, kSectionCommands, "Print all Gridlines with data", false,
     "SSFrame80(0)", "SSFrame80(2)", "SSFrame80(1)", "Frame3", "SSOption81", "SSOption82"};
 
 const PrintPanelValues kZcalandar{
-    SectionWindow::Zcalandar, "There are no Entries to print.", "Print", nullptr, "14", true,
+    SectionId::Zcalandar, "There are no Entries to print.", "Print", nullptr, "14", true,
     nullptr, "SSCommand1", "SSCommand2", 90, 180, 76, settings::PlannerGuideLinesSetting,
     kSectionCommands, "All Data Will Be Printed", false,
     "Frame80(0)", "Frame80(1)", "Frame80(2)", "Frame80(3)", "Option81", "Option82"};
 
 const PrintPanelValues kForm24{
-    SectionWindow::Form24, nullptr, "Print", nullptr, "14", true, nullptr, "SSCommand1",
+    SectionId::Form24, nullptr, "Print", nullptr, "14", true, nullptr, "SSCommand1",
     "SSCommand2", 90, 160, 76, settings::StorageGuideLinesSetting, kSectionCommands,
     "Select from Options Below", true,
     "SSFrame80(0)", "SSFrame80(2)", "SSFrame80(1)", "Frame3", "SSOption81", "SSOption82"};
 
 }  // namespace
 
-const PrintPanelValues* printPanelValues(SectionWindow w) {
+const PrintPanelValues* printPanelValues(SectionId w) {
   switch (w) {
-    case SectionWindow::Form5: return &kForm5;
-    case SectionWindow::Shoplist: return &kShoplist;
-    case SectionWindow::Zcalandar: return &kZcalandar;
-    case SectionWindow::Form24: return &kForm24;
+    case SectionId::Form5: return &kForm5;
+    case SectionId::Shoplist: return &kShoplist;
+    case SectionId::Zcalandar: return &kZcalandar;
+    case SectionId::Form24: return &kForm24;
     default: return nullptr;
   }
 }

@@ -8,7 +8,7 @@
 
 namespace print_panel {
 
-using window_colors::SectionWindow;
+using window_colors::SectionId;
 
 // What a button of the panel's command array does.
 enum class PanelCommand { PrinterFont, PageSetup, Cancel, CopyPage, Print, WindowOwn };
@@ -21,7 +21,7 @@ struct CommandButton {
 };
 
 struct PrintPanelValues {
-  SectionWindow window;
+  SectionId window;
   // The opener's refusal when there is nothing to print; nullptr: never.
   const char* refusedWhenEmpty;
   const char* statusText;           // status panel 1 while the panel is open
@@ -51,7 +51,7 @@ struct PrintPanelValues {
 };
 
 // The four windows that carry the panel; nullptr for any other.
-const PrintPanelValues* printPanelValues(SectionWindow w);
+const PrintPanelValues* printPanelValues(SectionId w);
 
 inline constexpr int kPrintPanelHelpTopic = 1014;
 // MsgAnswer while a window's load selects its stored options.

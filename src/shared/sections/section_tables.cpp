@@ -29,9 +29,9 @@ const TopButton& topButton(int index) {
   return index >= 1 && index <= kTopButtonCount ? table[index - 1] : none;
 }
 
-const SectionToolbarValues& sectionToolbarValues(SectionWindow w) {
+const SectionToolbarValues& sectionToolbarValues(SectionId w) {
   static const SectionToolbarValues kShoplist{
-      SectionWindow::Shoplist, 32,
+      SectionId::Shoplist, 32,
       {{"New Shopping List", "mON_Click"},
        {"Open Existing List", "mOP_Click"},
        {"Delete Existing List", "mODeLst_Click"},
@@ -45,11 +45,11 @@ const SectionToolbarValues& sectionToolbarValues(SectionWindow w) {
        {"Exit", "mOex_Click"}},
       true, true, 45};
   static const SectionToolbarValues kFoodg{
-      SectionWindow::Foodg, 29,
+      SectionId::Foodg, 29,
       {{"Panel Color", "mOPC_Click"}, {"Help", "mH_Click"}, {"Exit", "mOe_Click"}},
       true, false, 0};
   static const SectionToolbarValues kConvform{
-      SectionWindow::Convform, 30,
+      SectionId::Convform, 30,
       {{"Single Entry", "mOS_Click"},
        {"Multiple Entry", "mODo_Click"},
        {"Help", "mH_Click"},
@@ -58,7 +58,7 @@ const SectionToolbarValues& sectionToolbarValues(SectionWindow w) {
   // Button 7 runs Command14_Click while the calendar options panel is
   // open, else mOCal_Click; the window's command decides.
   static const SectionToolbarValues kZcalandar{
-      SectionWindow::Zcalandar, 31,
+      SectionId::Zcalandar, 31,
       {{"Panel Color", "mOC_Click"},
        {"Text Color", "mOTC_Click"},
        {"Edit Lists", "mOV_Click"},
@@ -70,7 +70,7 @@ const SectionToolbarValues& sectionToolbarValues(SectionWindow w) {
        {"Exit", "mOe_Click"}},
       true, true, 0};
   static const SectionToolbarValues kForm24{
-      SectionWindow::Form24, 6,
+      SectionId::Form24, 6,
       {{"Grid Background Selector", "mOGB_Click"},
        {"Grid Text Color", "mOGF_Click"},
        {"Panel Color", "mOCol_Click"},
@@ -81,7 +81,7 @@ const SectionToolbarValues& sectionToolbarValues(SectionWindow w) {
        {"Exit", "mOex_Click"}},
       true, true, 0};
   static const SectionToolbarValues kForm5{
-      SectionWindow::Form5, 0,
+      SectionId::Form5, 0,
       {{"Panel Color", "mOC_Click"},
        {"Search", "mOsr_Click"},
        {"Delete File", "mODel_Click"},
@@ -92,12 +92,12 @@ const SectionToolbarValues& sectionToolbarValues(SectionWindow w) {
        {"Exit", "mOe_Click"}},
       false, true, 45};
   switch (w) {
-    case SectionWindow::Shoplist: return kShoplist;
-    case SectionWindow::Foodg: return kFoodg;
-    case SectionWindow::Convform: return kConvform;
-    case SectionWindow::Zcalandar: return kZcalandar;
-    case SectionWindow::Form24: return kForm24;
-    case SectionWindow::Form5: return kForm5;
+    case SectionId::Shoplist: return kShoplist;
+    case SectionId::Foodg: return kFoodg;
+    case SectionId::Convform: return kConvform;
+    case SectionId::Zcalandar: return kZcalandar;
+    case SectionId::Form24: return kForm24;
+    case SectionId::Form5: return kForm5;
   }
   return kForm5;
 }

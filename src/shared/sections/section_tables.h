@@ -9,7 +9,7 @@
 
 namespace sections {
 
-using window_colors::SectionWindow;
+using window_colors::SectionId;
 
 inline constexpr int kTopButtonCount = 49;
 
@@ -35,14 +35,14 @@ struct SideButton {
 };
 
 struct SectionToolbarValues {
-  SectionWindow window;
+  SectionId window;
   int ownSectionButton;               // disabled at load; 0 for none
   std::vector<SideButton> side;       // in button order, from 1
   bool restoresLayout;                // at activation and at the top-toolbar restore
   bool hasPrintPanel;                 // side buttons only beep while it is open
   int activationCorrection;           // twips taken off the panel's top at activation
 };
-const SectionToolbarValues& sectionToolbarValues(SectionWindow w);
+const SectionToolbarValues& sectionToolbarValues(SectionId w);
 
 // Disabled at load in every window.
 inline constexpr int kDisabledEverywhere[] = {45, 46};

@@ -85,7 +85,7 @@ bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- SectionToolbars ----
 
-SectionToolbars::SectionToolbars(QWidget* window, SectionWindow which, Hooks hooks)
+SectionToolbars::SectionToolbars(QWidget* window, SectionId which, Hooks hooks)
     : QObject(window), window_(window), values_(sectionToolbarValues(which)), hooks_(std::move(hooks)) {
   auto makeBar = [&](const char* name, Qt::Orientation orientation) {
     auto* bar = new QToolBar(window);

@@ -61,7 +61,7 @@ class SectionToolbars : public QObject {
     QWidget* mainPanel = nullptr;                     // Panel3D1, placed under the top toolbar
   };
 
-  SectionToolbars(QWidget* window, SectionWindow which, Hooks hooks);
+  SectionToolbars(QWidget* window, SectionId which, Hooks hooks);
   ~SectionToolbars() override;
 
   QToolBar* Toolbar1 = nullptr;

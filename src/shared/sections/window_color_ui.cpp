@@ -107,7 +107,7 @@ ColorTarget foreColorTarget(std::vector<QWidget*> controls) {
           }};
 }
 
-WindowColors::WindowColors(SectionWindow window, WindowColorState& state)
+WindowColors::WindowColors(SectionId window, WindowColorState& state)
     : values_(wc::windowColorValues(window)), state_(state) {}
 
 bool WindowColors::refused(const ColorConflictCheck& check, int32_t candidate) const {
@@ -256,6 +256,14 @@ void WindowColors::AskSaveWindowColors() {
     platform::desktop().msgBox(QString::fromLatin1(wc::kSaveFailed),
                                platform::mb::OKOnly | platform::mb::Exclamation,
                                QString::fromLatin1(wc::kAskSaveTitle));
+}
+
+void keepDesktopColours(QWidget* w, std::initializer_list<QPalette::ColorRole> roles) {
+  const QPalette app = QApplication::palette();
+  QPalette p = w->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto role : roles) p.setColor(group, role, app.color(group, role));
+  w->setPalette(p);
 }
 
 }  // namespace sections

@@ -8,6 +8,7 @@
 // samples and its refusals, and keeps the state (WindowColorState) itself,
 // so the state outlives the window's unload as its other variables do.
 #include <QColor>
+#include <QPalette>
 
 #include <functional>
 #include <optional>
@@ -20,7 +21,7 @@ class QWidget;
 
 namespace sections {
 
-using window_colors::SectionWindow;
+using window_colors::SectionId;
 using window_colors::WindowColorState;
 
 // A colour number as the desktop shows it: system colours through the
@@ -35,6 +36,10 @@ void setBackColor(QWidget* control, int32_t colorNumber);
 int32_t backColor(const QWidget* control);
 void setForeColor(QWidget* control, int32_t colorNumber);
 int32_t foreColor(const QWidget* control);
+
+// A control keeps the desktop's colours, in every state, for these roles,
+// whatever colour its panel is given.
+void keepDesktopColours(QWidget* control, std::initializer_list<QPalette::ColorRole> roles);
 
 // A hidden control whose design back colour is what "Default" stands for.
 // Read each time a default is applied, so the desktop's current colours show.
@@ -68,7 +73,7 @@ enum class PickOutcome { Cancelled, Refused, DefaultApplied, ColorApplied };
 
 class WindowColors {
  public:
-  WindowColors(SectionWindow window, WindowColorState& state);
+  WindowColors(SectionId window, WindowColorState& state);
 
   // What the window gives. Leave out what the window does not have.
   ColorTarget panel;

@@ -21,7 +21,6 @@ QWidget* MainScreen::window() { return mainScreen().data(); }
 SectionFrame::SectionFrame(QWidget* section, std::function<void()> formActivate)
     : QObject(section), section_(section), activate_(std::move(formActivate)) {
   platform::ActivationTracker::instance().registerForm(section, activate_);
-  section->installEventFilter(this);
 }
 
 void SectionFrame::takeMainScreenPlace() {
@@ -51,13 +50,6 @@ void SectionFrame::giveMainScreenBack() {
   tracker.registerForm(section_, activate_);
   main->activateWindow();
   tracker.windowActivated(main);
-}
-
-bool SectionFrame::eventFilter(QObject* watched, QEvent* event) {
-  // A late activation of a section already closed must not hide the main screen.
-  if (watched == section_ && event->type() == QEvent::WindowActivate && section_->isVisible())
-    hideMainScreen();
-  return false;
 }
 
 }  // namespace shared_ui

@@ -22,8 +22,7 @@ class MainScreen {
 
 class SectionFrame : public QObject {
  public:
-  // Registers the section's Form_Activate and watches for the section
-  // getting the focus (its Form_GotFocus).
+  // Registers the section's Form_Activate.
   SectionFrame(QWidget* section, std::function<void()> formActivate);
 
   // Form_Load: the section takes the main screen's Top, Left, Width and Height.
@@ -35,9 +34,6 @@ class SectionFrame : public QObject {
   // minimised main screen keeps its state and is not moved, so returning
   // from a section never drops it into the smaller display mode.
   void giveMainScreenBack();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPointer<QWidget> section_;

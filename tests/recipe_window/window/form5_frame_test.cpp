@@ -1,10 +1,13 @@
 // The section frame of the Recipe File window: the main screen's place,
 // Exit and the close box, keys, help, the popup and the toolbars.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -158,7 +161,7 @@ TEST(Form5Frame, RightButtonOpensTheOptionsPopupOnlyWhereItBelongs) {
 TEST(Form5Frame, SideToolbarRunsTheWindowsCommands) {
   Form5Fixture fx;
   auto& f = fx.open();
-  const auto& values = sections::sectionToolbarValues(sections::SectionWindow::Form5);
+  const auto& values = sections::sectionToolbarValues(sections::SectionId::Form5);
   ASSERT_EQ(f.toolbars().sideButtonCount(), 8);
   for (int i = 1; i <= 8; ++i)
     EXPECT_EQ(f.toolbars().sideButton(i)->toolTip(), QString::fromLatin1(values.side[i - 1].tooltip));
@@ -250,6 +253,41 @@ TEST(Form5Frame, CardPanelStandsUnderTheTopToolbarAtActivation) {
   // The search panels take the card panel's place.
   EXPECT_EQ(f.SSPanel2->pos(), f.Panel3D1->pos());
   EXPECT_EQ(f.SSPanel8->pos(), f.Panel3D1->pos());
+}
+
+// On a real display a closing menu or message box hands the focus back to
+// its parent after the Exit that it ran has hidden the window.
+TEST(Form5Frame, LateActivationAfterExitLeavesTheMainScreenShown) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  f.mOe_Click();
+  settle();
+  ASSERT_TRUE(fx.main->isVisible());
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&f, &activate);
+  settle();
+  EXPECT_TRUE(fx.main->isVisible());
+  EXPECT_FALSE(f.isVisible());
+}
+
+// The window manager gives the hidden main screen its normal size back
+// while it stays maximised; the window's activation on the return from a
+// dialog must still place the card panel for the real screen.
+TEST(Form5Frame, WindowSystemResizeOfTheHiddenMainScreenLeavesThePanelsInPlace) {
+  Form5Fixture fx;
+  auto& f = fx.open(true);
+  ASSERT_FALSE(fx.main->isVisible());
+  const int32_t width = HINFO1::MainWidth, height = HINFO1::MainHeight;
+  const QPoint card = f.Panel3D1->pos();
+  const QSize shown = fx.main->size();
+  fx.main->resize(shown / 2);
+  QResizeEvent byWindowSystem(fx.main->size(), shown);
+  QSpontaneKeyEvent::setSpontaneous(&byWindowSystem);
+  qApp->notify(fx.main.get(), &byWindowSystem);  // sendEvent would clear the mark
+  f.Form_Activate();
+  EXPECT_EQ(HINFO1::MainWidth, width);
+  EXPECT_EQ(HINFO1::MainHeight, height);
+  EXPECT_EQ(f.Panel3D1->pos(), card);
 }
 
 TEST(Form5Frame, ActivationLeavesTheCardHiddenUnderASearchPanel) {

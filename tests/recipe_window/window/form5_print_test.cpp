@@ -407,7 +407,7 @@ TEST(Form5Print, TheChosenFontGoesOnToTheNextOpeningAndTheNextPanel) {
     drawnAt.push_back(print_panel::numberValue(HINFO1::PrintFontSize));
   };
   print_panel::PrintPreviewPanel shopping(
-      &other, *print_panel::printPanelValues(window_colors::SectionWindow::Shoplist), hooks);
+      &other, *print_panel::printPanelValues(window_colors::SectionId::Shoplist), hooks);
   shopping.OpenPanel(source);
   EXPECT_EQ(drawnAt, std::vector<double>{14});
 }

@@ -40,22 +40,22 @@ using OpeningSize = ResetModule;
 // a size not above 0.
 TEST_F(OpeningSize, EachWindowsRule) {
   struct Case {
-    SectionWindow window;
+    SectionId window;
     const char* sourceFont;
     Variant before;
     double expected;
   } cases[] = {
-      {SectionWindow::Form5, "MS Sans Serif", Variant{}, 12},
-      {SectionWindow::Form5, "MS Sans Serif", 16.0, 16},
-      {SectionWindow::Form5, "Arial", std::string("12"), 12},
-      {SectionWindow::Form5, "Arial", 0.0, 12},
-      {SectionWindow::Shoplist, "MS Sans Serif", 16.0, 12},
-      {SectionWindow::Shoplist, "Arial", 16.0, 16},
-      {SectionWindow::Shoplist, "Arial", Variant{}, 12},
-      {SectionWindow::Zcalandar, "MS Serif", 16.0, 14},
-      {SectionWindow::Zcalandar, "Arial", -3.0, 14},
-      {SectionWindow::Form24, "MS Sans Serif", 9.0, 14},
-      {SectionWindow::Form24, "Arial", 9.0, 9},
+      {SectionId::Form5, "MS Sans Serif", Variant{}, 12},
+      {SectionId::Form5, "MS Sans Serif", 16.0, 16},
+      {SectionId::Form5, "Arial", std::string("12"), 12},
+      {SectionId::Form5, "Arial", 0.0, 12},
+      {SectionId::Shoplist, "MS Sans Serif", 16.0, 12},
+      {SectionId::Shoplist, "Arial", 16.0, 16},
+      {SectionId::Shoplist, "Arial", Variant{}, 12},
+      {SectionId::Zcalandar, "MS Serif", 16.0, 14},
+      {SectionId::Zcalandar, "Arial", -3.0, 14},
+      {SectionId::Form24, "MS Sans Serif", 9.0, 14},
+      {SectionId::Form24, "Arial", 9.0, 9},
   };
   for (const Case& c : cases) {
     HINFO1::PrintFontSize = c.before;
@@ -68,7 +68,7 @@ TEST_F(OpeningSize, EachWindowsRule) {
 
 TEST_F(OpeningSize, NameBoldItalicFromTheSourceTheRestStands) {
   storePrintFont({"Arial", 16, false, false, true, true, 255});
-  const PrintPanelValues& values = *printPanelValues(SectionWindow::Form5);
+  const PrintPanelValues& values = *printPanelValues(SectionId::Form5);
   applyDefaultPrintFont(values, {"Georgia", true, true, false, 0}, true);
   PrintFontValues f = currentPrintFont();
   EXPECT_EQ(f.name, "Georgia");

@@ -79,7 +79,7 @@ struct Host {
   bool drawNothing = false;
   std::vector<int> sideRuns;
 
-  explicit Host(SectionWindow which, const char* sourceFont = "MS Sans Serif") {
+  explicit Host(SectionId which, const char* sourceFont = "MS Sans Serif") {
     window.setWindowTitle(QStringLiteral("Recipe File"));
     window.resize(700, 540);
     Text1_0 = new QLineEdit(&window);
@@ -159,7 +159,7 @@ struct Panel : ::testing::Test {
 };
 
 TEST_F(Panel, OpeningDrawsTheRecipeInTheDefaultFont) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   EXPECT_FALSE(host.panel->isOpen());
   host.panel->OpenPanel(host.Text1_0);
 
@@ -181,14 +181,14 @@ TEST_F(Panel, OpeningDrawsTheRecipeInTheDefaultFont) {
 
 TEST_F(Panel, WithNoPrinterThePrintFontIsCourier) {
   dialogs.printerInstalled = false;
-  Host host(SectionWindow::Form5, "Arial");
+  Host host(SectionId::Form5, "Arial");
   host.panel->OpenPanel(host.Text1_0);
   EXPECT_EQ(host.display(0), " Courier");
   EXPECT_EQ(runOf(host.doc(), QStringLiteral("Apple Pie"))->font.name, "Courier");
 }
 
 TEST_F(Panel, TheFontDialogRedrawsAndItsChoiceOutlivesThePanel) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   host.panel->OpenPanel(host.Text1_0);
 
   FontChoice chosen;
@@ -229,7 +229,7 @@ TEST_F(Panel, TheFontDialogRedrawsAndItsChoiceOutlivesThePanel) {
 
 TEST_F(Panel, TheChosenSizeCarriesIntoTheNextWindowsPanel) {
   {
-    Host recipe(SectionWindow::Form5);
+    Host recipe(SectionId::Form5);
     recipe.panel->OpenPanel(recipe.Text1_0);
     FontChoice chosen;
     chosen.name = QStringLiteral("Arial");
@@ -244,7 +244,7 @@ TEST_F(Panel, TheChosenSizeCarriesIntoTheNextWindowsPanel) {
   } cases[] = {{"Arial", QStringLiteral(" 18")}, {"MS Sans Serif", QStringLiteral(" 14")}};
   for (const Case& c : cases) {
     const Variant kept = HINFO1::PrintFontSize;
-    Host planner(SectionWindow::Zcalandar, c.sourceFont);
+    Host planner(SectionId::Zcalandar, c.sourceFont);
     planner.panel->OpenPanel(planner.Text1_0);
     EXPECT_EQ(planner.display(1), c.size) << c.sourceFont;
     const double expected = platform::text::leadingNumber(c.size.trimmed().toStdString());
@@ -255,7 +255,7 @@ TEST_F(Panel, TheChosenSizeCarriesIntoTheNextWindowsPanel) {
 }
 
 TEST_F(Panel, PageSetupRefreshesOrientationAndRedrawsConfirmedOrNot) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   host.panel->OpenPanel(host.Text1_0);
   platform::PageSetup landscape;
   landscape.orientation = 1;
@@ -272,7 +272,7 @@ TEST_F(Panel, PageSetupRefreshesOrientationAndRedrawsConfirmedOrNot) {
 }
 
 TEST_F(Panel, EveryRedrawOfTheWorksheetDrawsTheWorksheet) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   host.openWorksheet();
   ASSERT_NE(runOf(host.doc(), QStringLiteral("Recipe WorkSheet")), nullptr);
   FontChoice chosen;
@@ -288,7 +288,7 @@ TEST_F(Panel, EveryRedrawOfTheWorksheetDrawsTheWorksheet) {
 }
 
 TEST_F(Panel, AutoSizeFitsTheLettersToThePageAndDrawsOnce) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   host.panel->OpenPanel(host.Text1_0);
   host.click(host.panel->SSCommand2);
 
@@ -309,9 +309,9 @@ TEST_F(Panel, AutoSizeFitsTheLettersToThePageAndDrawsOnce) {
 }
 
 TEST_F(Panel, GuideLinesAreStoredPerWindowAndSelectedAtLoad) {
-  const SectionWindow windows[] = {SectionWindow::Form5, SectionWindow::Shoplist,
-                                   SectionWindow::Zcalandar, SectionWindow::Form24};
-  for (SectionWindow w : windows) {
+  const SectionId windows[] = {SectionId::Form5, SectionId::Shoplist,
+                                   SectionId::Zcalandar, SectionId::Form24};
+  for (SectionId w : windows) {
     const PrintPanelValues& values = *printPanelValues(w);
     {
       Host host(w);
@@ -340,14 +340,14 @@ TEST_F(Panel, GuideLinesAreStoredPerWindowAndSelectedAtLoad) {
 TEST_F(Panel, GuideLinesRecordsThatAreNotAChoiceShowNone) {
   for (const char* stored : {"", "7", "x"}) {
     ASSERT_TRUE(SettingsStore::writeText(settings::RecipeGuideLinesSetting, stored));
-    Host host(SectionWindow::Form5);
+    Host host(SectionId::Form5);
     EXPECT_TRUE(host.panel->SSOption82[0]->isChecked()) << stored;
     EXPECT_EQ(host.panel->VSPrinter1->guideLines(), 0);
   }
 }
 
 TEST_F(Panel, AGuideLinesChoiceThatCannotBeSavedSaysSo) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   host.panel->OpenPanel(host.Text1_0);
   platform::setFaultHook([](platform::FileOp op, const std::string&) {
     return op == platform::FileOp::Write;
@@ -360,7 +360,7 @@ TEST_F(Panel, AGuideLinesChoiceThatCannotBeSavedSaysSo) {
 }
 
 TEST_F(Panel, CopyCurrentPageSaysWhetherItWasCopied) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   host.panel->OpenPanel(host.Text1_0);
   desktop.answerMsgBox(platform::OK);
   host.click(host.cmd(3));
@@ -387,7 +387,7 @@ TEST_F(Panel, CopyCurrentPageSaysWhetherItWasCopied) {
 
 TEST_F(Panel, PrintSendsTheDocumentOrSaysItFailed) {
   dialogs.printerInstalled = false;
-  Host host(SectionWindow::Form5, "Arial");
+  Host host(SectionId::Form5, "Arial");
   host.panel->OpenPanel(host.Text1_0);
   QTemporaryDir out;
   const QString pdf = out.filePath(QStringLiteral("recipe.pdf"));
@@ -406,7 +406,7 @@ TEST_F(Panel, PrintSendsTheDocumentOrSaysItFailed) {
 }
 
 TEST_F(Panel, EnlargeNormalAndEsc) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   host.panel->OpenPanel(host.Text1_0);
   platform::PrintControl* preview = host.panel->VSPrinter1;
   const QRect normal = preview->geometry();
@@ -441,7 +441,7 @@ TEST_F(Panel, EnlargeNormalAndEsc) {
 }
 
 TEST_F(Panel, HelpAndTheSideToolbarWhileOpen) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   EXPECT_EQ(host.panel->helpTopic(), 0);
   host.bars->Toolbar2_ButtonClick(5);
   EXPECT_EQ(host.sideRuns, std::vector<int>{5});
@@ -457,16 +457,16 @@ TEST_F(Panel, HelpAndTheSideToolbarWhileOpen) {
 
 TEST_F(Panel, EachWindowsControlsAndCommands) {
   struct Case {
-    SectionWindow window;
+    SectionId window;
     const char* enlarge;
     const char* displayFrame;
     const char* rangeOption;
     int printIndex;
   } cases[] = {
-      {SectionWindow::Form5, "SSCommand1", "SSFrame80(1)", "SSOption81", 5},
-      {SectionWindow::Shoplist, "SSCommand4", "SSFrame80(1)", "SSOption81", 4},
-      {SectionWindow::Zcalandar, "SSCommand1", "Frame80(2)", "Option81", 4},
-      {SectionWindow::Form24, "SSCommand1", "SSFrame80(1)", "SSOption81", 4},
+      {SectionId::Form5, "SSCommand1", "SSFrame80(1)", "SSOption81", 5},
+      {SectionId::Shoplist, "SSCommand4", "SSFrame80(1)", "SSOption81", 4},
+      {SectionId::Zcalandar, "SSCommand1", "Frame80(2)", "Option81", 4},
+      {SectionId::Form24, "SSCommand1", "SSFrame80(1)", "SSOption81", 4},
   };
   for (const Case& c : cases) {
     Host host(c.window, "Arial");
@@ -486,7 +486,7 @@ TEST_F(Panel, EachWindowsControlsAndCommands) {
 }
 
 TEST_F(Panel, TheWindowsOwnCommandAndSubPanelComeFirst) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   std::vector<int> own;
   bool subPanelOpen = true;
   PrintPreviewPanel::Hooks hooks;
@@ -497,7 +497,7 @@ TEST_F(Panel, TheWindowsOwnCommandAndSubPanelComeFirst) {
     return true;
   };
   hooks.redraw = [&](platform::PrintSurface& s) { host.redraw(s); };
-  PrintPreviewPanel panel(&host.window, *printPanelValues(SectionWindow::Form5), hooks);
+  PrintPreviewPanel panel(&host.window, *printPanelValues(SectionId::Form5), hooks);
   panel.OpenPanel(host.Text1_0);
   EXPECT_FALSE(panel.SSCommand80[4]->isEnabled());  // waits for the half-page layouts
   panel.SSCommand80_Click(4);
@@ -510,7 +510,7 @@ TEST_F(Panel, TheWindowsOwnCommandAndSubPanelComeFirst) {
 
 // The panel as the user sees it, with the recipe page in the preview.
 TEST_F(Panel, ThePreviewShowsThePage) {
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   host.panel->OpenPanel(host.Text1_0);
   const QImage shot = host.panel->grab().toImage();
   if (const char* dir = std::getenv("TAV_SCREENSHOT_DIR"))

@@ -33,7 +33,7 @@ struct Host {
   std::vector<int> sideRuns;
   bool printPanelOpen = false;
 
-  explicit Host(SectionWindow which) {
+  explicit Host(SectionId which) {
     window.setWindowTitle(QStringLiteral("Recipe File"));
     window.resize(1800, 700);
     Panel3D1 = new QFrame(&window);
@@ -70,16 +70,16 @@ struct Host {
   void clickStatusPanel(int i) { QTest::mouseClick(bars->StatusBar1->panel(i), Qt::LeftButton); }
 };
 
-const SectionWindow kAllWindows[] = {SectionWindow::Shoplist, SectionWindow::Foodg,
-                                     SectionWindow::Convform, SectionWindow::Zcalandar,
-                                     SectionWindow::Form24,   SectionWindow::Form5};
+const SectionId kAllWindows[] = {SectionId::Shoplist, SectionId::Foodg,
+                                     SectionId::Convform, SectionId::Zcalandar,
+                                     SectionId::Form24,   SectionId::Form5};
 
 }  // namespace
 
 TEST(SectionToolbars, EveryTopButtonPress) {
   TempProgramFolder folder;
   ScriptedDesktop desktop;
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   for (int i = 1; i <= kTopButtonCount; ++i) {
     SCOPED_TRACE(i);
     host.exits = host.helps = 0;
@@ -107,7 +107,7 @@ TEST(SectionToolbars, EveryTopButtonPress) {
 TEST(SectionToolbars, TopButtonsNameTheProgramsSections) {
   TempProgramFolder folder;
   ScriptedDesktop desktop;
-  Host host(SectionWindow::Shoplist);
+  Host host(SectionId::Shoplist);
   const std::pair<int, const char*> named[] = {
       {1, "Main Menu"},      {6, "Emergency Storage"}, {28, "Recipe File"},
       {29, "Food Guide"},    {30, "Food Measurement Guide"}, {31, "Menu Planner"},
@@ -122,9 +122,9 @@ TEST(SectionToolbars, TopButtonsNameTheProgramsSections) {
 TEST(SectionToolbars, DisabledTopButtonsPerWindow) {
   TempProgramFolder folder;
   ScriptedDesktop desktop;
-  const std::pair<SectionWindow, int> own[] = {
-      {SectionWindow::Shoplist, 32}, {SectionWindow::Foodg, 29},  {SectionWindow::Convform, 30},
-      {SectionWindow::Zcalandar, 31}, {SectionWindow::Form24, 6}, {SectionWindow::Form5, 0}};
+  const std::pair<SectionId, int> own[] = {
+      {SectionId::Shoplist, 32}, {SectionId::Foodg, 29},  {SectionId::Convform, 30},
+      {SectionId::Zcalandar, 31}, {SectionId::Form24, 6}, {SectionId::Form5, 0}};
   for (auto [which, ownButton] : own) {
     Host host(which);
     for (int i = 1; i <= kTopButtonCount; ++i) {
@@ -143,19 +143,19 @@ TEST(SectionToolbars, DisabledTopButtonsPerWindow) {
 TEST(SectionToolbars, SideButtonsRunTheirCommands) {
   TempProgramFolder folder;
   ScriptedDesktop desktop;
-  const std::pair<SectionWindow, std::vector<const char*>> tips[] = {
-      {SectionWindow::Shoplist,
+  const std::pair<SectionId, std::vector<const char*>> tips[] = {
+      {SectionId::Shoplist,
        {"New Shopping List", "Open Existing List", "Delete Existing List", "Grid Background Selector",
         "Grid Text Color", "Panel Color", "Copy", "Print Worksheet", "Print", "Help", "Exit"}},
-      {SectionWindow::Foodg, {"Panel Color", "Help", "Exit"}},
-      {SectionWindow::Convform, {"Single Entry", "Multiple Entry", "Help", "Exit"}},
-      {SectionWindow::Zcalandar,
+      {SectionId::Foodg, {"Panel Color", "Help", "Exit"}},
+      {SectionId::Convform, {"Single Entry", "Multiple Entry", "Help", "Exit"}},
+      {SectionId::Zcalandar,
        {"Panel Color", "Text Color", "Edit Lists", "Clear Entries", "Copy", "Print",
         "Calendar Display Options", "Help", "Exit"}},
-      {SectionWindow::Form24,
+      {SectionId::Form24,
        {"Grid Background Selector", "Grid Text Color", "Panel Color", "Clear Last Action Columns",
         "Copy", "Print", "Help", "Exit"}},
-      {SectionWindow::Form5,
+      {SectionId::Form5,
        {"Panel Color", "Search", "Delete File", "Copy", "Print", "Print Worksheet", "Help", "Exit"}},
   };
   for (const auto& [which, expected] : tips) {
@@ -176,7 +176,7 @@ TEST(SectionToolbars, SideButtonsRunTheirCommands) {
 
 TEST(SectionToolbars, SideButtonsOnlyBeepWhileThePrintPanelIsOpen) {
   TempProgramFolder folder;
-  for (SectionWindow which : kAllWindows) {
+  for (SectionId which : kAllWindows) {
     ScriptedDesktop desktop;
     Host host(which);
     host.printPanelOpen = true;
@@ -194,7 +194,7 @@ TEST(SectionToolbars, SideButtonsOnlyBeepWhileThePrintPanelIsOpen) {
 TEST(SectionToolbars, SideButtonFollowsItsWindow) {
   TempProgramFolder folder;
   ScriptedDesktop desktop;
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   host.bars->setSideButtonEnabled(4, false);
   host.press(host.side(4));
   EXPECT_TRUE(host.sideRuns.empty());
@@ -210,7 +210,7 @@ TEST(SectionToolbars, HiddenTopToolbarComesBackForGood) {
   HINFO1::TopToolbarHidden = 99;
   HINFO1::MainHeight = 9000;
   HINFO1::MainWidth = 12000;
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   EXPECT_TRUE(host.bars->Toolbar1->isHidden());
   EXPECT_TRUE(host.bars->StatusBar1->panelVisible(2));
   EXPECT_EQ(host.bars->StatusBar1->panelText(2), "Click to Restore Top Toolbar");
@@ -233,7 +233,7 @@ TEST(SectionToolbars, HiddenTopToolbarComesBackForGood) {
   EXPECT_EQ(host.Panel3D1->y(), platform::twipsToPixels(static_cast<int32_t>(top)));
 
   // The next section opens with its toolbar.
-  Host next(SectionWindow::Shoplist);
+  Host next(SectionId::Shoplist);
   EXPECT_FALSE(next.bars->Toolbar1->isHidden());
 }
 
@@ -242,7 +242,7 @@ TEST(SectionToolbars, StatusClickReplacesThePanelWithoutTheCorrection) {
   ScriptedDesktop desktop;
   HINFO1::MainHeight = 9000;
   HINFO1::MainWidth = 12000;
-  Host host(SectionWindow::Form5);
+  Host host(SectionId::Form5);
   host.bars->placeMainPanel(45);
   const int afterActivation = host.Panel3D1->y();
   EXPECT_EQ(host.Panel3D1->x(), platform::twipsToPixels(1470));
@@ -272,18 +272,18 @@ TEST(SectionToolbars, LayoutRestoreFromTheDesktopStore) {
   };
   ASSERT_TRUE(store.setValue("Tvlt42", "User1", "Toolbar1", "49,1,28"));
   {
-    Host host(SectionWindow::Shoplist);
+    Host host(SectionId::Shoplist);
     EXPECT_EQ(shownOrder(host), (std::vector<int>{49, 1, 28}));
     host.press(host.top(49));
     EXPECT_EQ(host.exits, 1);
   }
   {
-    Host host(SectionWindow::Form5);  // never restores a layout
+    Host host(SectionId::Form5);  // never restores a layout
     EXPECT_EQ(shownOrder(host).size(), 49u);
   }
   for (const char* bad : {"", "1,,2", "0", "50", "1,1", "x"}) {
     ASSERT_TRUE(store.setValue("Tvlt42", "User1", "Toolbar1", bad));
-    Host host(SectionWindow::Foodg);
+    Host host(SectionId::Foodg);
     EXPECT_EQ(shownOrder(host).size(), 49u) << bad;
   }
   platform::setRegistry(nullptr);
@@ -292,7 +292,7 @@ TEST(SectionToolbars, LayoutRestoreFromTheDesktopStore) {
 TEST(SectionToolbars, ActivationShowsTheCaption) {
   TempProgramFolder folder;
   ScriptedDesktop desktop;
-  Host host(SectionWindow::Convform);
+  Host host(SectionId::Convform);
   EXPECT_EQ(host.bars->statusText(), "Recipe File");
   host.press(host.top(1));
   EXPECT_EQ(host.bars->statusText(), "Loading");  // the Exit stayed: "Loading" stays

@@ -37,7 +37,7 @@ struct RecipeHost {
   WindowColorState& state;
   WindowColors colors;
 
-  explicit RecipeHost(WindowColorState& s) : state(s), colors(SectionWindow::Form5, s) {
+  explicit RecipeHost(WindowColorState& s) : state(s), colors(SectionId::Form5, s) {
     for (auto& w : group) w = new QFrame(&window);
     setForeColor(Label25, kTypeLabelText);
     colors.panel = backColorTarget({group.begin(), group.end()});
@@ -324,7 +324,7 @@ TEST(ShoppingListColors, GridTextAndBackgroundRecords) {
   auto* Text2 = new QLineEdit(&window);
   auto* Grid1 = new QWidget(&window);
   setBackColor(Grid1, kGreen);  // behind the picture
-  WindowColors colors(SectionWindow::Shoplist, state);
+  WindowColors colors(SectionId::Shoplist, state);
   colors.panel = backColorTarget({Panel3D1});
   colors.panelSample = DefaultColorSample(Label3, wc::kSystemButtonFace);
   colors.gridBackground = backColorTarget({Grid1});
@@ -369,7 +369,7 @@ TEST(PlannerColors, BadTextRecordLeavesTheDesignColour) {
   auto* Panel3D1 = new QFrame(&window);
   auto* Text1 = new QLineEdit(&window);
   setForeColor(Text1, 4210752);
-  WindowColors colors(SectionWindow::Zcalandar, state);
+  WindowColors colors(SectionId::Zcalandar, state);
   colors.panel = backColorTarget({Panel3D1});
   colors.text = foreColorTarget({Text1});
   colors.LoadWindowColors();

@@ -1,0 +1,145 @@
+#include "platform/control_events.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "platform/codec.h"
+
+namespace platform {
+
+int keyCode(const QKeyEvent* k) {
+  const int q = k->key();
+  if (q >= Qt::Key_A && q <= Qt::Key_Z) return 'A' + (q - Qt::Key_A);
+  if (q >= Qt::Key_0 && q <= Qt::Key_9) return '0' + (q - Qt::Key_0);
+  if (q >= Qt::Key_F1 && q <= Qt::Key_F12) return key::F1 + (q - Qt::Key_F1);
+  switch (q) {
+    case Qt::Key_Backspace: return key::Backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key::Return;
+    case Qt::Key_Shift: return key::Shift;
+    case Qt::Key_Control: return key::Control;
+    case Qt::Key_Alt: return key::Alt;
+    case Qt::Key_Escape: return key::Escape;
+    case Qt::Key_Space: return key::Space;
+    case Qt::Key_PageUp: return key::PageUp;
+    case Qt::Key_PageDown: return key::PageDown;
+    case Qt::Key_End: return key::End;
+    case Qt::Key_Home: return key::Home;
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Down: return key::Down;
+    case Qt::Key_Insert: return key::Insert;
+    case Qt::Key_Delete: return key::Delete;
+    default: return 0;
+  }
+}
+
+int keyAscii(const QKeyEvent* k) {
+  switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key::Return;
+    case Qt::Key_Escape: return key::Escape;
+    case Qt::Key_Backspace: return key::Backspace;
+    default: break;
+  }
+  const QString text = k->text();
+  if (text.size() != 1) return 0;
+  bool ok = true;
+  const std::string byte = toCp1252(text, &ok);
+  return ok && byte.size() == 1 ? static_cast<unsigned char>(byte[0]) : 0;
+}
+
+int mouseButton(const QMouseEvent* m) {
+  switch (m->button()) {
+    case Qt::LeftButton: return mouse::Left;
+    case Qt::RightButton: return mouse::Right;
+    case Qt::MiddleButton: return mouse::Middle;
+    default: return 0;
+  }
+}
+
+bool userFocusMove(const QEvent* e) {
+  if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
+  const auto reason = static_cast<const QFocusEvent*>(e)->reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool PassedUpGuard::firstSight(QWidget* receiver, const QEvent* event) {
+  const bool passedUp = event == last_ && lastReceiver_ && lastReceiver_ != receiver &&
+                        receiver->isAncestorOf(lastReceiver_);
+  last_ = event;
+  lastReceiver_ = receiver;
+  return !passedUp;
+}
+
+namespace {
+class ControlHook : public QObject {
+ public:
+  ControlHook(QWidget* control, ControlHandlers handlers)
+      : QObject(control), handlers_(std::move(handlers)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return false;
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        if (!guard_.firstSight(w, e)) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (keyCode(k) == key::Tab) return false;
+        bool swallow = false;
+        if (handlers_.keyDown) swallow = handlers_.keyDown(keyCode(k));
+        if (!swallow && handlers_.keyPress) {
+          int ascii = keyAscii(k);
+          if (ascii != 0) {
+            handlers_.keyPress(ascii);
+            swallow = ascii == 0;
+          }
+        }
+        return swallow;
+      }
+      case QEvent::KeyRelease: {
+        if (!guard_.firstSight(w, e)) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (keyCode(k) == key::Tab) return false;
+        if (!k->isAutoRepeat() && handlers_.keyUp) handlers_.keyUp(keyCode(k));
+        return false;
+      }
+      case QEvent::FocusIn:
+        if (userFocusMove(e) && handlers_.gotFocus) handlers_.gotFocus();
+        return false;
+      case QEvent::FocusOut:
+        if (userFocusMove(e) && handlers_.lostFocus) handlers_.lostFocus();
+        return false;
+      case QEvent::MouseButtonPress:
+        if (handlers_.mouseDown) handlers_.mouseDown(mouseButton(static_cast<QMouseEvent*>(e)));
+        return false;
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && handlers_.dblClick)
+          handlers_.dblClick();
+        return false;
+      case QEvent::Show:
+        if (handlers_.shown) handlers_.shown();
+        return false;
+      default: return false;
+    }
+  }
+
+ private:
+  ControlHandlers handlers_;
+  PassedUpGuard guard_;
+};
+}  // namespace
+
+void hookEvents(QWidget* control, ControlHandlers handlers, std::initializer_list<QWidget*> parts) {
+  auto* hook = new ControlHook(control, std::move(handlers));
+  control->installEventFilter(hook);
+  for (QWidget* p : parts) p->installEventFilter(hook);
+}
+
+}  // namespace platform

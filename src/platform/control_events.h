@@ -1,0 +1,73 @@
+#pragma once
+// The desktop's view of key, mouse and focus events, for the handlers Qt
+// raises no signal for: its key codes, its mouse buttons, which focus moves
+// the user made, and one hook that raises a control's KeyDown, KeyPress,
+// KeyUp, GotFocus and LostFocus.
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QWidget;
+
+namespace platform {
+
+// Key codes as the desktop numbers them.
+namespace key {
+inline constexpr int Backspace = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Alt = 18,
+                     Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
+                     Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, F1 = 112,
+                     F9 = 120;
+}
+// Mouse buttons as the desktop numbers them.
+namespace mouse {
+inline constexpr int Left = 1, Right = 2, Middle = 4;
+}
+
+// The key code of a key event: letters as their capitals (65-90), digits
+// 48-57, F1-F12 112-123, the keys named above; 0 for a key without one.
+// Independent of the keyboard layout's native codes.
+int keyCode(const QKeyEvent* key);
+// The character code of a typed key (13 Enter, 27 Esc, 8 Backspace, or the
+// character's single-byte code); 0 when it types nothing.
+int keyAscii(const QKeyEvent* key);
+int mouseButton(const QMouseEvent* mouse);
+
+// A focus move the user made: not the window's return from a message box,
+// a dialog, a popup menu or another program.
+bool userFocusMove(const QEvent* event);
+
+// A key or click that a control leaves travels up through its parents;
+// each control's filter sees it again. The guard answers true only the
+// first time an event is seen on its way up.
+class PassedUpGuard {
+ public:
+  bool firstSight(QWidget* receiver, const QEvent* event);
+
+ private:
+  const QEvent* last_ = nullptr;
+  QPointer<QWidget> lastReceiver_;
+};
+
+// A control's events as the desktop raised them. Tab moves the focus and
+// is no key of the control's.
+struct ControlHandlers {
+  std::function<bool(int keyCode)> keyDown{};    // true swallows the key
+  std::function<void(int& keyAscii)> keyPress{};  // setting 0 swallows the character
+  std::function<void(int keyCode)> keyUp{};       // once when the key comes up, not while held
+  std::function<void()> gotFocus{};               // user focus moves only
+  std::function<void()> lostFocus{};
+  std::function<void(int button)> mouseDown{};
+  std::function<void()> dblClick{};  // a double click of the left button
+  std::function<void()> shown{};     // the control (a drop-down list) is shown
+};
+
+// Raises `handlers` for `control` (and, with `parts`, for the widgets the
+// control is made of, counting each event once).
+void hookEvents(QWidget* control, ControlHandlers handlers,
+                std::initializer_list<QWidget*> parts = {});
+
+}  // namespace platform
