@@ -19,7 +19,7 @@
 #include "platform/program_folder.h"
 #include "recipe_card/recipe_files.h"
 #include "shared/hinfo1.h"
-#include "shared/record_codec.h"
+#include "support/cookbook_builder.h"
 
 namespace bench_support {
 
@@ -45,8 +45,9 @@ class SilentDesktop final : public platform::Desktop {
   void setPointer(platform::Pointer) override {}
 };
 
-// Cookbook 1 in a temporary program folder: record r is makeRecord(r), and
-// when nameOf(r) is not empty its line goes to type (r - 1) % 22's index.
+// Cookbook 1 in a temporary program folder, written by the tests' cookbook
+// builder: record r is makeRecord(r), and when nameOf(r) is not empty its
+// line goes to type (r - 1) % 22's index.
 struct GeneratedCookbook {
   QTemporaryDir dir;
   SilentDesktop desktop;
@@ -61,23 +62,15 @@ struct GeneratedCookbook {
     platform::setProgramFolder(dir.path().toStdString());
     platform::setDesktop(&desktop);
     HINFO1::CurrentCookbook = 1;
-    lines.resize(RecipeTypeList.size());
-    std::string data;
-    data.reserve(static_cast<size_t>(kRecipes) * kRecipeRecordLength);
-    for (int r = 1; r <= kRecipes; ++r) {
-      data += makeRecord(r).encode();
-      if (std::string name = nameOf(r); !name.empty())
-        lines[static_cast<size_t>(r - 1) % RecipeTypeList.size()].push_back(formIndexLine(name, r));
-    }
-    dataPath = platform::programFile(recipeDataFileName(1));
-    if (!platform::writeFileAtomic(dataPath, data)) std::abort();
-    for (size_t t = 0; t < RecipeTypeList.size(); ++t) {
-      std::string bytes;
-      for (const auto& l : lines[t])
-        bytes += records::overlay({}, *records::encodeCountedString(l, kIndexRecordLength), kIndexRecordLength);
-      indexPaths.push_back(platform::programFile(recipeIndexFileName(RecipeTypeList[t], 1)));
-      indexBytes.push_back(bytes);
-      if (!platform::writeFileAtomic(indexPaths.back(), bytes)) std::abort();
+    testing_support::CookbookBuilder book(1);
+    for (const char* type : RecipeTypeList) book.indexLines(type, {});
+    book.generate(kRecipes, makeRecord, nameOf);
+    if (!book.write()) std::abort();
+    dataPath = book.dataPath();
+    for (const char* type : RecipeTypeList) {
+      lines.push_back(book.lines(type));
+      indexPaths.push_back(book.indexPath(type));
+      indexBytes.push_back(platform::readWholeFile(indexPaths.back()).value_or(std::string()));
     }
   }
 };

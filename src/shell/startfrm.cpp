@@ -37,7 +37,6 @@ using shared_ui::twipsRect;
 
 namespace {
 constexpr int kPanelWidth = 7425, kPanelHeight = 5275;
-constexpr int kSelectorWidth = 5445, kSelectorHeight = 6525;
 constexpr int kSmallWidth = 12000, kSmallHeight = 9000;
 constexpr int kMinScreenWidth = 9945, kMinScreenHeight = 7590;
 
@@ -162,57 +161,14 @@ void Startfrm::buildControls() {
   Panel3D7->hide();
 
   // Background Selector.
-  SSPanel4 = new QFrame(face);
-  SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
-  SSPanel4->setAccessibleName(QStringLiteral("Background Selector"));
-  SSPanel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  SSPanel4->setLineWidth(2);
-  shared_ui::setWindowColor(SSPanel4, shared_ui::buttonFaceColor());
-  elastic_.add(SSPanel4, QRect(0, 0, kSelectorWidth, kSelectorHeight));
-  auto* caption = new QLabel(QStringLiteral("Background Selector"), SSPanel4);
-  caption->setAlignment(Qt::AlignCenter);
-  QFont bold = caption->font();
-  bold.setBold(true);
-  caption->setFont(bold);
-  elastic_.add(caption, QRect(0, 60, kSelectorWidth, 300));
-  const int thumbLefts[4] = {160, 1460, 2760, 4060};
-  const int thumbTops[4] = {413, 1817, 3158, 4500};
-  for (int i = 0; i < 16; ++i) {
-    auto* t = new QLabel(SSPanel4);
-    t->setObjectName(QStringLiteral("Image3(%1)").arg(i));
-    t->setAccessibleName(QStringLiteral("Choose background %1").arg(i + 1));
-    platform::readAsPushButton(t, [this, i] { Image3_Click(i); });
-    t->setScaledContents(true);
-    t->setLineWidth(2);
-    t->installEventFilter(this);
-    Image3[i] = t;
-    elastic_.add(t, QRect(thumbLefts[i % 4], thumbTops[i / 4], 1200, 1239));
-  }
-  Shape2 = new QFrame(SSPanel4);
-  Shape2->setObjectName(QStringLiteral("Shape2"));
-  Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Shape2->setLineWidth(2);
-  Shape2->setAttribute(Qt::WA_TransparentForMouseEvents);
-  QPalette shapePal = Shape2->palette();
-  shapePal.setColor(QPalette::WindowText, Qt::black);
-  Shape2->setPalette(shapePal);
-  Shape2->hide();
-  struct Btn { int index; const char* caption; int left; int width; };
-  const Btn buttons[4] = {{4, "&Select Color Background", 160, 1200},
-                          {1, "Use &Default Background", 1410, 1385},
-                          {2, "Use &Above Background", 2845, 1220},
-                          {3, "&Cancel", 4115, 1170}};
-  for (const auto& button : buttons) {
-    auto* b = new shared_ui::WrapButton(QString::fromLatin1(button.caption), SSPanel4);
-    b->setObjectName(QStringLiteral("Command1(%1)").arg(button.index));
-    const int k = button.index;
-    connect(b, &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
-    Command1[k] = b;
-    elastic_.add(b, QRect(button.left, 5880, button.width, 516));
-  }
-  Command1[2]->setEnabled(false);
-  SSPanel4->hide();
-  SSPanel4->installEventFilter(this);
+  SSPanel4->setParent(face);
+  SSPanel4->addTo(elastic_);
+  for (const auto& button : SSPanel4->values().buttons)
+    Command1[button.index] = SSPanel4->button(button.index);
+  connect(SSPanel4, &sections::BackgroundSelector::thumbnailClicked, this,
+          [this](int i) { Image3_Click(i); });
+  connect(SSPanel4, &sections::BackgroundSelector::buttonClicked, this,
+          [this](int k) { Command1_Click(k); });
 
   // Right-button releases over these open the Options popup.
   for (QWidget* w : {static_cast<QWidget*>(face), static_cast<QWidget*>(Image1),
@@ -395,13 +351,7 @@ void Startfrm::Form_Resize() {
   elastic_.apply(QSize(HINFO1::MainWidth, HINFO1::MainHeight));
   centrePanel();
   Image2->resize(width(), height());
-  if (SSPanel4->isVisible()) {
-    const int h = pixelsToTwips(SSPanel4->height()), w = pixelsToTwips(SSPanel4->width());
-    SSPanel4->move(twipsToPixels(HINFO1::MainWidth / 2 - w / 2),
-                   twipsToPixels(HINFO1::MainHeight / 2 - h / 2 - 300));
-    // The frame follows its thumbnail to the new size.
-    if (Shape2->isVisible() && framedThumbnail_ >= 0) frameThumbnail(framedThumbnail_);
-  }
+  SSPanel4->followResize();
 }
 
 void Startfrm::resizeEvent(QResizeEvent* event) {
@@ -558,15 +508,6 @@ bool Startfrm::eventFilter(QObject* watched, QEvent* event) {
       type != QEvent::MouseButtonDblClick)
     return QMainWindow::eventFilter(watched, event);
   auto* me = static_cast<QMouseEvent*>(event);
-  // The selector has no popup; its clicks stop here.
-  if (watched == SSPanel4) return true;
-  for (int i = 0; i < 16; ++i)
-    if (watched == Image3[i]) {
-      if (type == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
-          Image3[i]->rect().contains(me->position().toPoint()))
-        Image3_Click(i);
-      return true;
-    }
   if (type != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(watched, event);
   if (me->button() == Qt::RightButton) {
     ShowOptionsPopup(me->globalPosition().toPoint());

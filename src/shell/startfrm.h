@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "shared/sections/background_selector.h"
 #include "shared/ui/elastic_layout.h"
 #include "shared/date_order.h"
 
@@ -47,10 +48,10 @@ class Startfrm : public QMainWindow {
   std::array<QPushButton*, 9> SSCommand1{};
   QLabel* Image2 = nullptr;
   QLabel* Label1 = nullptr;
-  // Background Selector.
-  QFrame* SSPanel4 = nullptr;
-  std::array<QLabel*, 16> Image3{};
-  QFrame* Shape2 = nullptr;
+  // Background Selector: the shared selector and its controls.
+  sections::BackgroundSelector* SSPanel4 = makeBackgroundSelector();
+  std::array<QLabel*, 16> Image3 = SSPanel4->thumbnails();
+  QFrame* Shape2 = SSPanel4->frame();
   std::array<QPushButton*, 5> Command1{};  // indexes 1 to 4
 
   // Menus.
@@ -105,9 +106,10 @@ class Startfrm : public QMainWindow {
   void Image3_Click(int index);
   void Command1_Click(int index);
 
-  int16_t SelectorOpenMark = 0;
-  std::string ChosenWallpaper;
-  int16_t BackgroundChoiceKind = 0;
+  // The selector's state under the main screen's names.
+  int16_t& SelectorOpenMark = SSPanel4->SelectorOpenMark;
+  std::string& ChosenWallpaper = SSPanel4->ThumbnailChoice;
+  int16_t& BackgroundChoiceKind = SSPanel4->PendingChoice;
 
   // The "&Options" menu as a popup at a screen position.
   void ShowOptionsPopup(const QPoint& globalPos);
@@ -128,8 +130,7 @@ class Startfrm : public QMainWindow {
   void openSection(shell::Section section);
   void centrePanel();
   void setCaption();
-  void drawThumbnailsRaised();
-  void frameThumbnail(int index);
+  sections::BackgroundSelector* makeBackgroundSelector();
   void applyCurrentBackground();
   QSize screenTwips() const;
 
@@ -143,5 +144,4 @@ class Startfrm : public QMainWindow {
   // the window, so the check inside that load does not warn again.
   bool sizeWarningSwitch_ = false;
   bool loading_ = false;
-  int framedThumbnail_ = -1;
 };

@@ -73,10 +73,8 @@ TEST_F(CardTest, ALoadedRecipeShowsFractionsAndSavesItsRawAmounts) {
   r.Amount[2] = "12.12";
   r.Amount[3] = ".125";
   r.YieldUnit = "Casserole(s";
-  std::string data = RecipeRecord::deleted().encode() + r.encode();
-  folder.write("Recipe2.db1", data);
+  ASSERT_TRUE(CookbookBuilder().record(1, RecipeRecord::deleted()).recipe("Pastry and Pies", "Pie", 2, r).write());
   const std::string line = formIndexLine("Pie", 2);
-  folder.write("Pastnfil.db1", indexFile({line}));
 
   card.boxes.Combo1 = "Pastry and Pies";
   card.enterViewMode();
@@ -107,7 +105,7 @@ TEST_F(CardTest, ALoadedRecipeShowsFractionsAndSavesItsRawAmounts) {
 
 TEST_F(CardTest, AnUnusableIndexLineShowsAnEmptyCardWithTheRecordCommandsOff) {
   // Record 1 in use, record 2 free.
-  folder.write("Recipe2.db1", recipe("flour").encode() + RecipeRecord::deleted().encode());
+  ASSERT_TRUE(CookbookBuilder().record(1, recipe("flour")).record(2, RecipeRecord::deleted()).write());
   for (const std::string& line : {std::string("A line with no number"), formIndexLine("Zero", 0),
                                  formIndexLine("Free", 2), formIndexLine("Past the end", 9)}) {
     card.showRecipe(formIndexLine("Good", 1));
@@ -124,14 +122,12 @@ TEST_F(CardTest, AnUnusableIndexLineShowsAnEmptyCardWithTheRecordCommandsOff) {
 }
 
 TEST_F(CardTest, DeleteAndRenameFindTheLineByTheRecordNumber) {
-  std::string data;
-  std::vector<std::string> lines;
-  for (int r = 1; r <= 3; ++r) {
-    data += recipe("item " + std::to_string(r)).encode();
-    lines.push_back(formIndexLine("Soup " + std::to_string(r), r));
-  }
-  folder.write("Recipe2.db1", data);
-  folder.write("Soupnfil.db1", indexFile(lines));
+  CookbookBuilder book;
+  for (int r = 1; r <= 3; ++r)
+    book.recipe("Soups and sauces", "Soup " + std::to_string(r), r, recipe("item " + std::to_string(r)));
+  ASSERT_TRUE(book.write());
+  const std::vector<std::string> lines = book.lines("Soups and sauces");
+  const std::string data = folder.bytes("Recipe2.db1");
   card.boxes.Combo1 = "Soups and sauces";
   card.enterViewMode();
   card.readTypeIndex();
@@ -162,14 +158,11 @@ TEST_F(CardTest, DeleteAndRenameFindTheLineByTheRecordNumber) {
 }
 
 TEST_F(CardTest, ADeletedSlotIsReusedAndTheIndexKeepsTheOtherNames) {
-  std::string data;
-  std::vector<std::string> lines;
-  for (int r = 1; r <= 8; ++r) {
-    data += recipe("item " + std::to_string(r)).encode();
-    lines.push_back(formIndexLine("Soup " + std::to_string(r), r));
-  }
-  folder.write("Recipe2.db1", data);
-  folder.write("Soupnfil.db1", indexFile(lines));
+  CookbookBuilder book;
+  for (int r = 1; r <= 8; ++r)
+    book.recipe("Soups and sauces", "Soup " + std::to_string(r), r, recipe("item " + std::to_string(r)));
+  ASSERT_TRUE(book.write());
+  const std::vector<std::string> lines = book.lines("Soups and sauces");
 
   card.boxes.Combo1 = "Soups and sauces";
   card.enterViewMode();
@@ -211,9 +204,8 @@ TEST_F(CardTest, SavingANamelessRecipeIsRefused) {
 }
 
 TEST_F(CardTest, AFailedDataWriteKeepsTheCardAndLeavesTheIndexAlone) {
-  const std::string old = indexFile({formIndexLine("Rye", 1)});
-  folder.write("Breanfil.db1", old);
-  folder.write("Recipe2.db1", recipe("rye").encode());
+  ASSERT_TRUE(CookbookBuilder().recipe("Breads", "Rye", 1, recipe("rye")).write());
+  const std::string old = folder.bytes("Breanfil.db1");
   createRecipe("Breads", "Wheat");
   typeAmount(0, "2");
   card.editBox(Box::Text5, 0, "wheat");
@@ -235,14 +227,13 @@ TEST_F(CardTest, AFailedDataWriteKeepsTheCardAndLeavesTheIndexAlone) {
   EXPECT_EQ(card.RecipeChanged, 1);
   EXPECT_TRUE(card.commands.Command6);
   EXPECT_EQ(folder.bytes("Breanfil.db1"), old);
-  EXPECT_EQ(folder.bytes("Recipe2.db1"), recipe("rye").encode());
+  EXPECT_EQ(folder.bytes("Recipe2.db1"), recipe("rye").record().encode());
   EXPECT_FALSE(desktop.busyPointer());
 }
 
 TEST_F(CardTest, AFailedIndexRewriteGivesTheSlotBack) {
-  const std::string old = indexFile({formIndexLine("Rye", 1)});
-  folder.write("Breanfil.db1", old);
-  folder.write("Recipe2.db1", recipe("rye").encode());
+  ASSERT_TRUE(CookbookBuilder().recipe("Breads", "Rye", 1, recipe("rye")).write());
+  const std::string old = folder.bytes("Breanfil.db1");
   createRecipe("Breads", "Wheat");
   platform::setFaultHook([](platform::FileOp op, const std::string&) {
     return op == platform::FileOp::Rename;
@@ -257,11 +248,10 @@ TEST_F(CardTest, AFailedIndexRewriteGivesTheSlotBack) {
 }
 
 TEST_F(CardTest, AFullCookbookRefusesTheSaveAndWritesNothing) {
-  const std::string one = recipe("x").encode();
-  std::string data;
-  data.reserve(30000 * one.size());
-  for (int r = 0; r < 30000; ++r) data += one;
-  folder.write("Recipe2.db1", data);
+  ASSERT_TRUE(CookbookBuilder()
+                  .generate(30000, [](int) { return recipe("x").record(); }, [](int) { return std::string(); })
+                  .write());
+  const std::string data = folder.bytes("Recipe2.db1");
   createRecipe("Dips", "Salsa");
   desktop.answerMsgBox(platform::OK, "30000");
   EXPECT_EQ(card.SaveCommand(), SaveOutcome::Failed);
@@ -304,9 +294,8 @@ TEST_F(CardTest, AmountsAreCutToFiveCharactersButNeverInTheirWholePart) {
 }
 
 TEST_F(CardTest, TheQuestionBeforeReplacingTheCard) {
-  folder.write("Recipe2.db1", recipe("oats").encode());
+  ASSERT_TRUE(CookbookBuilder().recipe("Breads", "Oat bread", 1, recipe("oats")).write());
   const std::string line = formIndexLine("Oat bread", 1);
-  folder.write("Breanfil.db1", indexFile({line}));
   card.boxes.Combo1 = "Breads";
   card.SelectedRecipeType = "Breads";
   card.enterViewMode();

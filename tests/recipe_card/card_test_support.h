@@ -1,14 +1,19 @@
 #pragma once
-// Building cookbooks for the card tests: records and index files as bytes.
+// The card tests' recipes, and the exact bytes of records and index files
+// that they expect. Cookbooks are stored through the cookbook builder.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "recipe_card/recipe_files.h"
 #include "shared/record_codec.h"
+#include "support/cookbook_builder.h"
 
 namespace card_testing {
 
+using testing_support::CookbookBuilder;
+
+// An index record as the format lays it out, written by hand.
 inline std::string indexRecord(std::string_view line) {
   return records::overlay({}, *records::encodeCountedString(line, 60), 60);
 }
@@ -19,13 +24,9 @@ inline std::string indexFile(const std::vector<std::string>& lines) {
   return out;
 }
 
-inline recipe_card::RecipeRecord recipe(std::string_view ingredient, std::string_view amount = "1") {
-  recipe_card::RecipeRecord r;
-  r.Amount[0] = amount;
-  r.Measure[0] = "cup";
-  r.Ingredient[0] = ingredient;
-  r.SlotMarker = "Full1";
-  return r;
+// A recipe in use with one line: `amount` cup `ingredient`.
+inline testing_support::Recipe recipe(std::string_view ingredient, std::string_view amount = "1") {
+  return testing_support::Recipe().line(1, std::string(amount), "cup", std::string(ingredient));
 }
 
 inline std::string record(int r, const std::string& bytes, size_t at, size_t len) {

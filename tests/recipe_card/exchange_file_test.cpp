@@ -152,9 +152,9 @@ TEST_F(ExchangeTest, TheTypeIsMadeCanonicalAndItemsFitTheCard) {
 TEST_F(ExchangeTest, ImportThenSaveKeepsEveryNameOfTheType) {
   const std::string z = formIndexLine("Zucchini loaf", 2), a = formIndexLine("Apple loaf", 4);
   folder.write("Breanfil.db1", indexFile({z, " ", a}));
-  std::string data;
-  for (int r = 1; r <= 4; ++r) data += recipe("r" + std::to_string(r)).encode();
-  folder.write("Recipe2.db1", data);
+  CookbookBuilder book;
+  for (int r = 1; r <= 4; ++r) book.record(r, recipe("r" + std::to_string(r)));
+  ASSERT_TRUE(book.write());
 
   card.boxes.Combo1 = "Breads";
   card.enterCreateMode();

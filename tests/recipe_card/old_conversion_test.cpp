@@ -63,7 +63,7 @@ TEST_F(ConversionTest, OlderRecipesKeepTheirNumbersInTheCurrentLayout) {
   EXPECT_FALSE(DetectOldDatabase());
 
   // An index line pointing at 5 still opens recipe 5.
-  folder.write("Breanfil.db1", indexFile({formIndexLine("Fifth", 5)}));
+  ASSERT_TRUE(CookbookBuilder().indexLines("Breads", {formIndexLine("Fifth", 5)}).write());
   RecipeCard card;
   card.boxes.Combo1 = "Breads";
   card.enterViewMode();

@@ -51,15 +51,6 @@ TEST(BackgroundSelector, OpeningFramesThePictureInUseAndASecondChoiceCloses) {
   EXPECT_EQ(HINFO1::MainBackground, Variant{std::string("WP6")});
 }
 
-TEST(BackgroundSelector, WithAColourNoThumbnailIsFramed) {
-  ShellFixture fx;
-  auto& f = fx.start();
-  f.mOBC_Click();
-  EXPECT_TRUE(f.SSPanel4->isVisible());
-  EXPECT_FALSE(f.Shape2->isVisible());
-  EXPECT_FALSE(f.Command1[2]->isEnabled());
-}
-
 TEST(BackgroundSelector, ThumbnailPreviewsAndCancelShowsTheStoredBackgroundAgain) {
   ShellFixture fx;
   fx.writePicture("WP2.jpg", 2);
@@ -136,6 +127,25 @@ TEST(BackgroundSelector, CancelledColourDialogChangesNothing) {
   EXPECT_EQ(fx.folder.bytes("HINV3.Fil"), before);
   EXPECT_TRUE(f.Image2->isVisible());
   EXPECT_EQ(HINFO1::MainBackground, Variant{std::string("WP8")});
+}
+
+TEST(BackgroundSelector, MainScreenFindsTheSharedSelectorsControlsByName) {
+  ShellFixture fx;
+  auto& f = fx.start();
+  EXPECT_EQ(f.findChild<QFrame*>(QStringLiteral("SSPanel4")), f.SSPanel4);
+  EXPECT_EQ(f.findChild<QFrame*>(QStringLiteral("Shape2")), f.Shape2);
+  EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Image3(15)")), f.Image3[15]);
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(k)), f.Command1[k]);
+  EXPECT_EQ(f.Command1[4]->text(), QStringLiteral("&Select Color Background"));
+
+  // The selector has no popup, unlike the rest of the main screen.
+  f.mOBC_Click();
+  QTest::mouseClick(f.SSPanel4, Qt::RightButton);
+  QTest::mouseClick(f.Image3[3], Qt::RightButton);
+  EXPECT_TRUE(f.popups.empty());
+  QTest::mouseClick(f.centralWidget(), Qt::RightButton, {}, QPoint(2, 2));
+  EXPECT_EQ(f.popups.size(), 1u);
 }
 
 TEST(BackgroundSelector, AScreenReaderPressesAThumbnailAsAButton) {

@@ -1,13 +1,8 @@
 #include "shell_fixture.h"
 
-#include <QCoreApplication>
 #include <QImage>
 
 #include "platform/activation.h"
-
-void settle() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
 
 TestStartfrm& ShellFixture::start(bool show) {
   platform::ActivationTracker::instance().reset();

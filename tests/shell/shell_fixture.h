@@ -10,6 +10,7 @@
 #include "shell/startfrm.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
+#include "support/settle.h"
 
 class TestStartfrm : public Startfrm {
  public:
@@ -34,5 +35,4 @@ struct ShellFixture {
   void writePicture(const std::string& name, int width) const;
 };
 
-// Lets the window system's show, resize and activation events arrive.
-void settle();
+using testing_support::settle;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <set>
 
+#include "shared/ui/main_background.h"
+
 namespace sections {
 
 const TopButton& topButton(int index) {
@@ -136,6 +138,44 @@ float mainPanelTopWithoutToolbar(int32_t mainHeight, int32_t panelHeight) {
 
 float mainPanelLeft(int32_t mainWidth, int32_t panelWidth) {
   return static_cast<float>(mainWidth) / 2.0f - static_cast<float>(panelWidth) / 2.0f - 30.0f;
+}
+
+const BackgroundSelectorValues& backgroundSelectorValues(SelectorOwner owner) {
+  static const BackgroundSelectorValues kStartfrm{
+      "SSPanel4", "Background Selector", "Command1",
+      {{4, BackgroundAction::SelectColor, "&Select Color Background", 160, 1200},
+       {1, BackgroundAction::UseDefault, "Use &Default Background", 1410, 1385},
+       {2, BackgroundAction::UseAbove, "Use &Above Background", 2845, 1220},
+       {3, BackgroundAction::Cancel, "&Cancel", 4115, 1170}},
+      nullptr,
+      5445, 6525,
+      {160, 1460, 2760, 4060}, {413, 1817, 3158, 4500}, 1200, 1239,
+      5880, 516,
+      ChoiceStore::EachChoice, "Def",
+      // A colour is saved with the code for none.
+      {0, 0, 1, 2},
+      FrameMatch::AnyCase, SelectorPlace::AboveMiddle, 300};
+  switch (owner) {
+    case SelectorOwner::Startfrm: return kStartfrm;
+  }
+  return kStartfrm;
+}
+
+std::optional<int> framedThumbnail(const Variant& background, FrameMatch match) {
+  const auto* s = std::get_if<std::string>(&background);
+  if (!s) return std::nullopt;
+  if (match == FrameMatch::AsStored && s->rfind("WP", 0) != 0) return std::nullopt;
+  const auto file = shared_ui::wallpaperFile(background);
+  if (!file) return std::nullopt;
+  return std::stoi(file->substr(2)) - 1;
+}
+
+TwipsPoint selectorPlace(const BackgroundSelectorValues& v, int32_t areaWidth,
+                         int32_t areaHeight, int32_t panelWidth, int32_t panelHeight,
+                         int32_t currentTop) {
+  const int32_t left = areaWidth / 2 - panelWidth / 2;
+  if (v.place == SelectorPlace::AcrossMainPanel) return {left, currentTop};
+  return {left, areaHeight / 2 - panelHeight / 2 - v.raiseAboveMiddle};
 }
 
 }  // namespace sections

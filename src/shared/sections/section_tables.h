@@ -1,9 +1,14 @@
 #pragma once
-// What the section windows' toolbars hold and do, one table per window, and
-// the main panel's placement under the top toolbar. Plain data and
-// arithmetic; the widgets are in section_toolbars.h.
+// What the section windows' toolbars hold and do, one table per window, the
+// main panel's placement under the top toolbar, and each background
+// selector's values. Plain data and arithmetic; the widgets are in
+// section_toolbars.h and background_selector.h.
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
+
+#include "shared/variant_value.h"
 
 #include "shared/window_colors.h"
 
@@ -68,5 +73,69 @@ float mainPanelTopUnderToolbar(int32_t mainHeight, int32_t panelHeight, int32_t 
                                int32_t toolbarTop, int32_t toolbarHeight, int correction);
 float mainPanelTopWithoutToolbar(int32_t mainHeight, int32_t panelHeight);
 float mainPanelLeft(int32_t mainWidth, int32_t panelWidth);
+
+// ---- Background selector: sixteen thumbnails, a frame and four buttons ----
+
+// The windows that carry one.
+enum class SelectorOwner { Startfrm };
+
+enum class BackgroundAction { SelectColor, UseDefault, UseAbove, Cancel };
+
+struct BackgroundButton {
+  int index;  // in the window's button array
+  BackgroundAction action;
+  const char* caption;
+  int left, width;  // twips
+};
+
+// How the background in use is matched to a thumbnail at opening: "WP"
+// upper-cased first, or only as it stands.
+enum class FrameMatch { AnyCase, AsStored };
+
+// Where the panel opens: centred on the window and raised above its middle,
+// or centred across the main panel with its design top.
+enum class SelectorPlace { AboveMiddle, AcrossMainPanel };
+
+// When a choice reaches its setting: at once by the window's save, or at
+// the window's Exit (only when a choice is pending, or always).
+enum class ChoiceStore { EachChoice, AtExitWhenPending, AtExitAlways };
+
+// The window's codes for the kind of choice waiting to be stored.
+struct ChoiceCodes {
+  int16_t none, color, byDefault, picture;
+};
+
+struct BackgroundSelectorValues {
+  const char* panelName;    // the panel's control name
+  const char* caption;      // its title, also its accessible name
+  const char* buttonArray;  // the buttons' control array
+  std::vector<BackgroundButton> buttons;  // in tab order
+  const char* note;         // a line under the buttons; nullptr for none
+  int width, height;        // the panel, twips
+  int thumbLefts[4], thumbTops[4], thumbWidth, thumbHeight;
+  int buttonTop, buttonHeight;
+  ChoiceStore store;
+  const char* defaultWord;  // what a default choice is stored as
+  ChoiceCodes codes;
+  FrameMatch frameMatch;
+  SelectorPlace place;
+  int raiseAboveMiddle;     // twips, for AboveMiddle
+};
+const BackgroundSelectorValues& backgroundSelectorValues(SelectorOwner owner);
+
+// The thumbnail (0 to 15) the background in use frames at opening; nothing
+// for a colour, a text or a name outside the sixteen.
+std::optional<int> framedThumbnail(const Variant& background, FrameMatch match);
+
+// The panel's top-left corner in twips. `area` is the window for
+// AboveMiddle and the main panel for AcrossMainPanel, whose top stays
+// `currentTop`.
+struct TwipsPoint {
+  int32_t left, top;
+  bool operator==(const TwipsPoint&) const = default;
+};
+TwipsPoint selectorPlace(const BackgroundSelectorValues& v, int32_t areaWidth,
+                         int32_t areaHeight, int32_t panelWidth, int32_t panelHeight,
+                         int32_t currentTop);
 
 }  // namespace sections

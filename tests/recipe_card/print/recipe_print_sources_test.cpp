@@ -23,9 +23,8 @@ struct Sources : ::testing::Test {
 };
 
 TEST_F(Sources, AShownCardPrintsItsFractionsAndTheModifiedOneItsDecimals) {
-  RecipeRecord r = card_testing::recipe("flour", "1.5");
-  folder.write("Recipe2.db1", r.encode());
-  folder.write("Breanfil.db1", card_testing::indexFile({formIndexLine("Loaf", 1)}));
+  ASSERT_TRUE(
+      card_testing::CookbookBuilder().recipe("Breads", "Loaf", 1, card_testing::recipe("flour", "1.5")).write());
   RecipeCard card;
   card.boxes.Combo1 = "Breads";
   card.enterViewMode();
@@ -45,9 +44,10 @@ TEST_F(Sources, AShownCardPrintsItsFractionsAndTheModifiedOneItsDecimals) {
 }
 
 TEST_F(Sources, ChosenRecipesAreReadFromTheCookbookAndFreeRecordsSkipped) {
-  RecipeRecord kept = card_testing::recipe("honey", ".33");
-  kept.YieldAmount = "4";
-  folder.write("Recipe2.db1", RecipeRecord::deleted().encode() + kept.encode());
+  ASSERT_TRUE(card_testing::CookbookBuilder()
+                  .record(1, RecipeRecord::deleted())
+                  .record(2, card_testing::recipe("honey", ".33").yield("4", ""))
+                  .write());
   auto read = recipe_print::cookbookReader(1);
   EXPECT_FALSE(read(1));   // deleted
   EXPECT_FALSE(read(3));   // past the end

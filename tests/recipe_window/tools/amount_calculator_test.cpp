@@ -383,16 +383,14 @@ TEST_F(CalculatorTest, SaveAfterACalculationRewritesTheShownRecipeInPlace) {
   using card_testing::indexFile;
   HINFO1::CurrentCookbook = 1;
   const std::string type = "Soups and sauces";
-  RecipeRecord stew = card_testing::recipe("beef", "1.5");
-  stew.Amount[10] = ".33";
-  stew.Measure[10] = "lb.";
-  stew.Ingredient[10] = "carrots";
-  stew.YieldAmount = "4";
-  stew.YieldUnit = "Bowls";
+  const RecipeRecord stew =
+      card_testing::recipe("beef", "1.5").line(11, ".33", "lb.", "carrots").yield("4", "Bowls");
   const RecipeRecord other = card_testing::recipe("barley", "2");
-  folder.write("Recipe2.db1", other.encode() + stew.encode());
+  ASSERT_TRUE(card_testing::CookbookBuilder()
+                  .recipe(type, "Barley Soup", 1, other)
+                  .recipe(type, "Beef Stew", 2, stew)
+                  .write());
   const std::string index = indexFile({formIndexLine("Barley Soup", 1), formIndexLine("Beef Stew", 2)});
-  folder.write("Soupnfil.db1", index);
 
   card.boxes.Combo1 = type;
   card.SelectedRecipeType = type;

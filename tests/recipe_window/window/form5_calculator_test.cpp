@@ -21,7 +21,7 @@ const char* const kType = "Breads";
 
 // Line 1 "1 cup", line 2 "3 cups", line 3 "1/8 tsp.", line 11 "1/3 cup",
 // line 12 a measure without an amount; 4 servings.
-recipe_card::RecipeRecord sampleBread(const char* yield = "4", const char* unit = "Serving(s)") {
+testing_support::Recipe sampleBread(const char* yield = "4", const char* unit = "Serving(s)") {
   return recipeRecord({{1, "1", "cup", "flour"},
                        {2, "3", "cups", "sugar"},
                        {3, ".125", "tsp.", "salt"},
@@ -221,10 +221,7 @@ TEST(Form5Calculator, AFailedCalculationChangesNothing) {
     Form5Fixture fx;
     auto& f = fx.open();
     auto record = sampleBread(c.yield);
-    if (c.bigAmount) {
-      record.Amount[4] = c.bigAmount;
-      record.Measure[4] = "cups";
-    }
+    if (c.bigAmount) record.line(5, c.bigAmount, "cups", "");
     viewRecipe(f, kType, storeRecipe(fx, kType, "Corn Bread", 1, record));
     f.mOCal_Click();
     const CardSnapshot before = snapshot(f);

@@ -19,7 +19,7 @@
 #include "shared/hinfo1.h"
 
 using namespace recipe_card;
-using card_testing::indexFile;
+using card_testing::CookbookBuilder;
 using card_testing::indexRecord;
 using testing_support::DesktopCall;
 
@@ -93,16 +93,14 @@ class CardWindow : public ::testing::Test {
   // Two recipes of the appetizers filed by hand: "Dip" at record 2 and
   // "Cheese ball" at record 1.
   void fileTwoRecipes() {
-    RecipeRecord ball = card_testing::recipe("cream cheese", ".5");
-    RecipeRecord dip = card_testing::recipe("sour cream", "1.5");
-    dip.Amount[1] = ".33";
-    dip.Measure[1] = "tsp.";
-    dip.Ingredient[1] = "salt";
-    dip.Directions = "Stir.\r\nChill.";
-    dip.YieldAmount = "2";
-    dip.YieldUnit = "Cups";
-    fx.folder.write("Recipe2.db1", ball.encode() + dip.encode());
-    fx.folder.write("Appenfil.db1", indexFile({formIndexLine("Dip", 2), formIndexLine("Cheese ball", 1)}));
+    ASSERT_TRUE(CookbookBuilder()
+                    .recipe(kAppetizers, "Dip", 2,
+                            card_testing::recipe("sour cream", "1.5")
+                                .line(2, ".33", "tsp.", "salt")
+                                .directions("Stir.\r\nChill.")
+                                .yield("2", "Cups"))
+                    .recipe(kAppetizers, "Cheese ball", 1, card_testing::recipe("cream cheese", ".5"))
+                    .write());
   }
   // View, with the picker's lines of the first type.
   void view() {
@@ -454,7 +452,8 @@ TEST_F(CardWindow, RenameChangesTheIndexLineOnly) {
 
 TEST_F(CardWindow, AnIndexLineThatReadsNoRecipeShowsAnEmptyCard) {
   fileTwoRecipes();
-  fx.folder.write("Appenfil.db1", indexFile({formIndexLine("Ghost", 7), formIndexLine("Dip", 2)}));
+  ASSERT_TRUE(
+      CookbookBuilder().indexLines(kAppetizers, {formIndexLine("Ghost", 7), formIndexLine("Dip", 2)}).write());
   auto& f = open();
   view();
   pickRecipe(f, 0);

@@ -23,16 +23,15 @@ std::string pad(std::string s, size_t n) {
   return s;
 }
 
-recipe_card::RecipeRecord cornBread() {
+testing_support::Recipe cornBread() {
   // Line 4 stays empty while line 14 is filled; line 2 only holds a blank.
-  auto r = recipeRecord({{1, "1.5", "cups", "yellow cornmeal"},
-                         {11, "2", "tsp.", "salt"},
-                         {14, ".5", "cup", "milk"}},
-                        "8", "Serving(s)");
-  r.Directions = "Mix.\r\nBake.";
-  r.OvenTemp = "400";
-  r.CookingTime = "20 min.";
-  return r;
+  return recipeRecord({{1, "1.5", "cups", "yellow cornmeal"},
+                       {11, "2", "tsp.", "salt"},
+                       {14, ".5", "cup", "milk"}},
+                      "8", "Serving(s)")
+      .directions("Mix.\r\nBake.")
+      .ovenTemp("400")
+      .cookingTime("20 min.");
 }
 
 }  // namespace

@@ -56,17 +56,16 @@ void chooseFile(Importfrm& d, const QString& name) {
   ADD_FAILURE() << "no file " << name.toStdString();
 }
 
-recipe_card::RecipeRecord applePie() {
-  auto r = recipeRecord({{1, "2.5", "cups", "flour"},
-                         {2, ".125", "tsp.", "salt"},
-                         {10, "6", "", "apples"},
-                         {11, ".33", "cup", "sugar"},
-                         {20, "1", "Tbsp.", "butter"}},
-                        "8", "Serving(s)");
-  r.Directions = "Say \"when\".\r\nBake at 425 ` until golden.";
-  r.OvenTemp = "425";
-  r.CookingTime = "45 min.";
-  return r;
+testing_support::Recipe applePie() {
+  return recipeRecord({{1, "2.5", "cups", "flour"},
+                       {2, ".125", "tsp.", "salt"},
+                       {10, "6", "", "apples"},
+                       {11, ".33", "cup", "sugar"},
+                       {20, "1", "Tbsp.", "butter"}},
+                      "8", "Serving(s)")
+      .directions("Say \"when\".\r\nBake at 425 ` until golden.")
+      .ovenTemp("425")
+      .cookingTime("45 min.");
 }
 
 // What the user sees of a card and its pickers.
@@ -135,7 +134,7 @@ TEST(Form5Exchange, ExportThenImportGivesBackTheSameCard) {
             std::string::npos);
   EXPECT_EQ(quoted::decode(*written).size(), 67u);
   // The card still shows its double quotes.
-  EXPECT_EQ(f.card().boxes.Text2, applePie().Directions);
+  EXPECT_EQ(f.card().boxes.Text2, applePie().record().Directions);
 
   // A new card, then the file back onto it.
   createOn(f, kType);

@@ -149,7 +149,7 @@ TEST(Form5Frame, RightButtonOpensTheOptionsPopupOnlyWhereItBelongs) {
   f.mOCo1->setEnabled(true);
   QTest::mouseClick(f.Label25, Qt::RightButton);
   ASSERT_EQ(f.popups.size(), 2u);
-  EXPECT_EQ(f.copyAtPopup, (std::vector<bool>{false, true}));
+  EXPECT_EQ(fx.copyAtPopup, (std::vector<bool>{false, true}));
   EXPECT_FALSE(f.mOCopy->isVisible());
   EXPECT_FALSE(f.toolbars().sideButton(4)->isEnabled());
 

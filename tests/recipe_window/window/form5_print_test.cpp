@@ -21,6 +21,7 @@
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/settings_store.h"
+#include "support/cookbook_builder.h"
 
 using platform::PrintDocument;
 using testing_support::DesktopCall;
@@ -34,28 +35,17 @@ struct Desserts {
   std::string applePie = recipe_card::formIndexLine("Apple Pie", 1);
   std::string bananaBread = recipe_card::formIndexLine("Banana Bread", 2);
 
-  explicit Desserts(const testing_support::TempProgramFolder& folder) {
-    recipe_card::RecipeRecord pie;
-    pie.Amount[0] = "1.5";
-    pie.Measure[0] = "cup";
-    pie.Ingredient[0] = "Flour";
-    pie.Amount[10] = "2";
-    pie.Ingredient[10] = "Eggs";
-    pie.Directions = "Mix and bake.";
-    pie.SlotMarker = "Full1";
-    recipe_card::RecipeRecord bread;
-    bread.Amount[0] = "3";
-    bread.Ingredient[0] = "Bananas";
-    bread.SlotMarker = "Full1";
-    folder.write(recipe_card::recipeDataFileName(1), pie.encode() + bread.encode());
-    std::string index;
-    for (const std::string& line : {applePie, bananaBread}) {
-      std::string rec(60, '\0');
-      rec[0] = static_cast<char>(line.size());
-      rec.replace(2, line.size(), line);
-      index += rec;
-    }
-    folder.write(recipe_card::recipeIndexFileName("Desserts", 1), index);
+  // Written into the fixture's program folder, which is the current one.
+  explicit Desserts(const testing_support::TempProgramFolder&) {
+    using testing_support::Recipe;
+    EXPECT_TRUE(testing_support::CookbookBuilder(1)
+                    .recipe("Desserts", "Apple Pie", 1,
+                            Recipe()
+                                .line(1, "1.5", "cup", "Flour")
+                                .line(11, "2", "", "Eggs")
+                                .directions("Mix and bake."))
+                    .recipe("Desserts", "Banana Bread", 2, Recipe().line(1, "3", "", "Bananas"))
+                    .write());
   }
 
   // The card in View mode showing Apple Pie.

@@ -9,6 +9,7 @@
 
 #include "form5_fixture.h"
 #include "recipe_card/recipe_files.h"
+#include "support/cookbook_builder.h"
 
 // Every text of the card, for comparing two states of it.
 inline auto cardTexts(const recipe_card::CardBoxes& b) {
@@ -23,35 +24,23 @@ struct StoredLine {
   const char* ingredient;
 };
 
-inline recipe_card::RecipeRecord recipeRecord(const std::vector<StoredLine>& lines,
-                                              const char* yield, const char* unit) {
-  recipe_card::RecipeRecord r;
-  for (const auto& l : lines) {
-    r.Amount[l.line - 1] = l.amount;
-    r.Measure[l.line - 1] = l.measure;
-    r.Ingredient[l.line - 1] = l.ingredient;
-  }
-  r.YieldAmount = yield;
-  r.YieldUnit = unit;
-  r.SlotMarker = "Full1";
-  return r;
+inline testing_support::Recipe recipeRecord(const std::vector<StoredLine>& lines, const char* yield,
+                                            const char* unit) {
+  testing_support::Recipe r;
+  for (const auto& l : lines) r.line(l.line, l.amount, l.measure, l.ingredient);
+  return r.yield(yield, unit);
 }
 
-// Writes the record into `slot` and its name line, with `otherLines`, into
-// the type's index; gives the recipe's index line.
-inline std::string storeRecipe(const Form5Fixture& fx, const std::string& type, const std::string& name,
-                               int slot, const recipe_card::RecipeRecord& record,
-                               std::vector<std::string> otherLines = {}) {
-  auto file = recipe_card::RecipeDataFile::open(1);
-  EXPECT_TRUE(file.has_value());
-  if (file) {
-    EXPECT_TRUE(file->writeRecord(slot, record));
-  }
-  const std::string line = recipe_card::formIndexLine(name, slot);
-  otherLines.push_back(line);
-  EXPECT_TRUE(recipe_card::RewriteIndexFile(fx.folder.file(recipe_card::recipeIndexFileName(type, 1)),
-                                            otherLines));
-  return line;
+// Writes the record into `slot` and its name line, after `otherLines`, into
+// the type's index of cookbook 1 in the fixture's program folder; gives the
+// recipe's index line.
+inline std::string storeRecipe(const Form5Fixture&, const std::string& type, const std::string& name,
+                               int slot, const testing_support::Recipe& recipe,
+                               const std::vector<std::string>& otherLines = {}) {
+  testing_support::CookbookBuilder book(1);
+  book.indexLines(type, otherLines).recipe(type, name, slot, recipe);
+  EXPECT_TRUE(book.write());
+  return book.lines(type).back();
 }
 
 // View mode with the type's names read, then the recipe of `line` shown.

@@ -1,20 +1,16 @@
-#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "platform/activation.h"
 #include "shared/ui/section_frame.h"
+#include "support/settle.h"
 
 using shared_ui::MainScreen;
 using shared_ui::SectionFrame;
+using testing_support::settle;
 
 namespace {
-// Lets the window system's show, move and activation events arrive.
-void settle() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
 struct Screens {
   QWidget main;
   int mainActivations = 0;

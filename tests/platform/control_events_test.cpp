@@ -1,0 +1,116 @@
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/control_events.h"
+
+namespace {
+
+TEST(ControlEvents, KeyCodesAreTheDesktopsWhateverTheKeyboardSends) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    int code;
+    int ascii;
+  };
+  const Case cases[] = {
+      {Qt::Key_A, Qt::NoModifier, "a", 65, 'a'},
+      {Qt::Key_A, Qt::ShiftModifier, "A", 65, 'A'},
+      {Qt::Key_Z, Qt::NoModifier, "z", 90, 'z'},
+      {Qt::Key_7, Qt::NoModifier, "7", 55, '7'},
+      {Qt::Key_F1, Qt::NoModifier, "", 112, 0},
+      {Qt::Key_F9, Qt::NoModifier, "", 120, 0},
+      {Qt::Key_Return, Qt::NoModifier, "\r", 13, 13},
+      {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13, 13},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27, 27},
+      {Qt::Key_Backspace, Qt::NoModifier, "\b", 8, 8},
+      {Qt::Key_Delete, Qt::NoModifier, "", 46, 0},
+      {Qt::Key_Tab, Qt::NoModifier, "\t", 9, '\t'},
+      {Qt::Key_Down, Qt::NoModifier, "", 40, 0},
+      {Qt::Key_Period, Qt::NoModifier, ".", 0, '.'},  // no key code: never taken for Delete
+      {Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)), 0, 0xE9},
+      {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x4E2D)), 0, 0},  // not single-byte
+  };
+  for (const auto& c : cases) {
+    // A native key code of another keyboard layout must not leak through.
+    QKeyEvent e(QEvent::KeyPress, c.key, c.mods, 38, 0x61, 0, c.text);
+    EXPECT_EQ(platform::keyCode(&e), c.code) << c.key;
+    EXPECT_EQ(platform::keyAscii(&e), c.ascii) << c.key;
+  }
+}
+
+TEST(ControlEvents, OnlyTheUsersFocusMovesCount) {
+  struct Case {
+    QEvent::Type type;
+    Qt::FocusReason reason;
+    bool user;
+  };
+  const Case cases[] = {{QEvent::FocusIn, Qt::TabFocusReason, true},
+                        {QEvent::FocusIn, Qt::MouseFocusReason, true},
+                        {QEvent::FocusOut, Qt::OtherFocusReason, true},
+                        {QEvent::FocusIn, Qt::ActiveWindowFocusReason, false},
+                        {QEvent::FocusOut, Qt::ActiveWindowFocusReason, false},
+                        {QEvent::FocusOut, Qt::PopupFocusReason, false}};
+  for (const auto& c : cases) {
+    QFocusEvent e(c.type, c.reason);
+    EXPECT_EQ(platform::userFocusMove(&e), c.user) << c.type << " " << c.reason;
+  }
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+  EXPECT_FALSE(platform::userFocusMove(&key));
+}
+
+TEST(ControlEvents, AnEventPassedUpToAParentCountsOnce) {
+  QWidget parent;
+  auto* child = new QWidget(&parent);
+  QWidget other;
+  platform::PassedUpGuard guard;
+  QKeyEvent first(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+  EXPECT_TRUE(guard.firstSight(child, &first));
+  EXPECT_FALSE(guard.firstSight(&parent, &first));  // the same key, passed up
+  EXPECT_TRUE(guard.firstSight(&other, &first));     // not a parent: another delivery
+  QKeyEvent second(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier);
+  EXPECT_TRUE(guard.firstSight(&parent, &second));
+}
+
+TEST(ControlEvents, TheHookRaisesDownPressUpOnceAndLeavesTabToTheFocus) {
+  QWidget window;
+  auto* box = new QLineEdit(&window);
+  std::vector<std::string> seen;
+  platform::hookEvents(box, {.keyDown =
+                                 [&](int code) {
+                                   seen.push_back("down " + std::to_string(code));
+                                   return code == 13;  // Enter swallowed
+                                 },
+                             .keyPress =
+                                 [&](int& ascii) {
+                                   seen.push_back("press " + std::to_string(ascii));
+                                   if (ascii == 'x') ascii = 0;  // refused
+                                 },
+                             .keyUp = [&](int code) { seen.push_back("up " + std::to_string(code)); }});
+  window.show();
+  box->setFocus();
+
+  QTest::keyClick(box, Qt::Key_A, Qt::NoModifier);
+  QTest::keyClick(box, Qt::Key_X, Qt::NoModifier);
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Tab);
+  // A held key repeats its down and press, but comes up once.
+  QKeyEvent held(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, "b", true);
+  QApplication::sendEvent(box, &held);
+
+  const std::vector<std::string> expected = {"down 65", "press 97",  "up 65",  "down 88",
+                                             "press 120", "up 88",  "down 13", "up 13"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(box->text(), QStringLiteral("a"));  // x refused, Enter typed nothing
+}
+
+}  // namespace
