@@ -292,19 +292,19 @@ void Form5::buildCardOverlays() {
   Label1[13] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 13), QStringLiteral("Current Yield Is:"));
   design(Label1[13], 300, 480, 1700, 255);
   Label20 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label20"), QString());
-  Label20->setAccessibleName(QStringLiteral("Current yield"));
+  Label20->setAccessibleDescription(QStringLiteral("Current yield"));
   Label20->setFrameShape(QFrame::Panel);
   Label20->setFrameShadow(QFrame::Sunken);
   design(Label20, 2050, 440, 900, 315);
   Label21 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label21"), QString());
-  Label21->setAccessibleName(QStringLiteral("Current yield unit"));
+  Label21->setAccessibleDescription(QStringLiteral("Current yield unit"));
   design(Label21, 3050, 480, 2400, 255);
   Label1[14] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 14), QStringLiteral("Change Yield To:"));
   design(Label1[14], 300, 1040, 1700, 255);
   Text9 = shared_ui::control<QLineEdit>(SSPanel5, QStringLiteral("Text9"), QStringLiteral("New yield"));
   design(Text9, 2050, 1000, 900, 315);
   Label24 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label24"), QString());
-  Label24->setAccessibleName(QStringLiteral("New yield unit"));
+  Label24->setAccessibleDescription(QStringLiteral("New yield unit"));
   design(Label24, 3050, 1040, 2400, 255);
   Label1[15] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 15),
                      QStringLiteral("Note: Unless you save the Recipe after making these changes the "
