@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/accessible_button.h"
 #include "platform/activation.h"
 #include "platform/codec.h"
 #include "platform/desktop.h"
@@ -112,6 +113,7 @@ void Startfrm::buildControls() {
   Image1 = new QLabel(Panel3D7);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAccessibleName(QStringLiteral("Recipe File"));
+  platform::readAsPushButton(Image1, [this] { Image1_Click(); });
   Image1->setScaledContents(true);
   Image1->setPixmap(panelFace());
   elastic_.add(Image1, QRect(60, 60, 7300, 5145));

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -145,4 +146,21 @@ TEST(BackgroundSelector, MainScreenFindsTheSharedSelectorsControlsByName) {
   EXPECT_TRUE(f.popups.empty());
   QTest::mouseClick(f.centralWidget(), Qt::RightButton, {}, QPoint(2, 2));
   EXPECT_EQ(f.popups.size(), 1u);
+}
+
+TEST(BackgroundSelector, AScreenReaderPressesAThumbnailAsAButton) {
+  ShellFixture fx;
+  fx.writePicture("WP2.jpg", 2);
+  auto& f = fx.start();
+  f.mOBC_Click();
+  QAccessibleInterface* thumb = QAccessible::queryAccessibleInterface(f.Image3[1]);
+  ASSERT_NE(thumb, nullptr);
+  EXPECT_EQ(thumb->role(), QAccessible::PushButton);
+  EXPECT_EQ(thumb->text(QAccessible::Name), "Choose background 2");
+  ASSERT_NE(thumb->actionInterface(), nullptr);
+  thumb->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  // What a click on it does.
+  EXPECT_TRUE(f.Command1[2]->isEnabled());
+  EXPECT_EQ(f.Image2->pixmap().width(), 2);
+  EXPECT_EQ(f.ChosenWallpaper, "WP2");
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/controls.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -8,12 +9,14 @@
 #include <QResizeEvent>
 
 #include "platform/codec.h"
+#include "platform/controls/controls_accessible.h"
 #include "platform/text_rules.h"
 
 namespace platform {
 
 CaptionPanel::CaptionPanel(QWidget* parent, const QString& caption, Place place)
     : QFrame(parent), place_(place) {
+  installControlAccessibility();
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setLineWidth(2);
@@ -23,10 +26,11 @@ CaptionPanel::CaptionPanel(QWidget* parent, const QString& caption, Place place)
 
 void CaptionPanel::setCaption(const QString& caption) {
   caption_ = caption;
-  QString shown = caption;
-  shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  setAccessibleName(shown.trimmed());
   update();
+  // A screen reader reads the caption as the panel's name (a panel without
+  // one keeps the name its window gave it) and hears each change.
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void CaptionPanel::setCaptionAlignment(Qt::Alignment a) {
@@ -49,6 +53,7 @@ void CaptionPanel::paintEvent(QPaintEvent* e) {
 }
 
 SimpleCombo::SimpleCombo(QWidget* parent) : QFrame(parent) {
+  installControlAccessibility();
   line_ = new QLineEdit(this);
   list_ = new QListWidget(this);
   list_->setUniformItemSizes(true);

@@ -19,6 +19,7 @@ class CaptionPanel : public QFrame {
   enum class Place { Top, Middle };
   CaptionPanel(QWidget* parent, const QString& caption, Place place = Place::Top);
   QString caption() const { return caption_; }
+  Place place() const { return place_; }
   void setCaption(const QString& caption);
   void setCaptionAlignment(Qt::Alignment a);
 

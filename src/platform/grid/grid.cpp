@@ -1,5 +1,6 @@
 #include "platform/grid/grid.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 #include "platform/codec.h"
+#include "platform/grid/grid_accessible.h"
 #include "platform/qt_units.h"
 
 namespace platform {
@@ -47,6 +49,7 @@ constexpr int kCellPadding = 2;  // pixels between a cell's edge and its text
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
+  installGridAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -62,27 +65,45 @@ Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
 // --- contents ----------------------------------------------------------------
 
 void Grid::setRows(int n) {
-  changeSelection([&] { model_.setRows(n); });
+  const int before = model_.rows();
+  changeSelection([&] {
+    model_.setRows(n);
+    notifyRowCount(before);
+  });
   updateScrollBars();
   viewport()->update();
 }
 
 void Grid::setCols(int n) {
-  changeSelection([&] { model_.setCols(n); });
+  const int shownBefore = static_cast<int>(shownColumns().size());
+  changeSelection([&] {
+    model_.setCols(n);
+    notifyColumns(shownBefore);
+  });
   viewport()->update();
 }
 
 bool Grid::removeItem(int row) {
   bool ok = false;
-  changeSelection([&] { ok = model_.removeItem(row); });
+  const int tableRow = tableRowOf(row);
+  changeSelection([&] {
+    ok = model_.removeItem(row);
+    if (!ok || tableRow < 0) return;
+    QAccessibleTableModelChangeEvent e(this, QAccessibleTableModelChangeEvent::RowsRemoved);
+    e.setFirstRow(tableRow);
+    e.setLastRow(tableRow);
+    QAccessible::updateAccessibility(&e);
+  });
   updateScrollBars();
   viewport()->update();
   return ok;
 }
 
 bool Grid::setTextMatrix(int row, int col, std::string_view text) {
+  const bool same = model_.isCell(row, col) && model_.textMatrix(row, col) == text;
   if (!model_.setTextMatrix(row, col, text)) return false;
   viewport()->update();
+  if (!same) notifyCellText(row, col);
   return true;
 }
 
@@ -98,6 +119,8 @@ bool Grid::changeSelection(F&& change) {
                        cs != model_.colSel();
   if (changed) {
     viewport()->update();
+    if (r != model_.row() || c != model_.col()) notifyCurrentCell();
+    if (selectionShown()) notifySelection();
     emit SelChange();
   }
   return changed;
@@ -137,8 +160,13 @@ void Grid::setTopRow(int r) {
 // --- layout ------------------------------------------------------------------
 
 bool Grid::setColWidth(int col, int twips) {
+  const std::vector<int> shownBefore = shownColumns();
   if (!model_.setColWidth(col, twips)) return false;
   viewport()->update();
+  if (shownColumns() != shownBefore) {
+    QAccessibleTableModelChangeEvent e(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&e);
+  }
   return true;
 }
 
@@ -300,8 +328,10 @@ void Grid::clearPicture() {
 }
 
 bool Grid::setHighLight(int mode) {
+  const bool shownBefore = selectionShown();
   if (!model_.setHighLight(mode)) return false;
   viewport()->update();
+  if (selectionShown() != shownBefore) notifySelection();
   return true;
 }
 
@@ -518,6 +548,15 @@ void Grid::sortFromHeader(int col) {
   emit BeforeSort(col, order);
   model_.sort(col, order);
   viewport()->update();
+  // The rows have moved: every data cell may read another text now.
+  if (shownDataRows() > 0 && !shownColumns().empty()) {
+    QAccessibleTableModelChangeEvent e(this, QAccessibleTableModelChangeEvent::DataChanged);
+    e.setFirstRow(0);
+    e.setLastRow(shownDataRows() - 1);
+    e.setFirstColumn(0);
+    e.setLastColumn(static_cast<int>(shownColumns().size()) - 1);
+    QAccessible::updateAccessibility(&e);
+  }
   emit AfterSort(col, order);
 }
 
@@ -558,6 +597,7 @@ void Grid::keyPressEvent(QKeyEvent* e) {
 void Grid::focusInEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusInEvent(e);
   viewport()->update();
+  notifyCurrentCell();
   // Coming back to the window (after a message box or another program) is
   // not a new focus for the control.
   if (userFocusMove(e)) emit GotFocus();
@@ -566,6 +606,96 @@ void Grid::focusInEvent(QFocusEvent* e) {
 void Grid::focusOutEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusOutEvent(e);
   viewport()->update();
+}
+
+// --- what a screen reader reads ---------------------------------------------------
+
+std::vector<int> Grid::shownColumns() const {
+  std::vector<int> out;
+  for (int c = 0; c < model_.cols(); ++c)
+    if (colWidthPx(c) > 0) out.push_back(c);
+  return out;
+}
+
+// Rows share one height, so either every data row shows or none does; a
+// per-row height has to be answered in these three as well.
+int Grid::shownDataRows() const {
+  const int n = model_.rows() - GridModel::kFixedRows;
+  return n > 0 && rowHeightPx(GridModel::kFixedRows) > 0 ? n : 0;
+}
+
+int Grid::rowOfTableRow(int tableRow) const {
+  return tableRow >= 0 && tableRow < shownDataRows() ? tableRow + GridModel::kFixedRows : -1;
+}
+
+int Grid::tableRowOf(int row) const {
+  return row >= GridModel::kFixedRows && row < model_.rows() && shownDataRows() > 0
+             ? row - GridModel::kFixedRows
+             : -1;
+}
+
+bool Grid::selectionShown() const { return model_.highLight() != highlight::Never; }
+
+void Grid::notifyCellText(int row, int col) {
+  const int index = gridChildIndex(*this, row, col);
+  if (index < 0) return;
+  if (row < GridModel::kFixedRows) {
+    QAccessibleEvent e(this, QAccessible::NameChanged);
+    e.setChild(index);
+    QAccessible::updateAccessibility(&e);
+    return;
+  }
+  const std::vector<int> cols = shownColumns();
+  const int tc = static_cast<int>(std::find(cols.begin(), cols.end(), col) - cols.begin());
+  QAccessibleTableModelChangeEvent e(this, QAccessibleTableModelChangeEvent::DataChanged);
+  e.setFirstRow(tableRowOf(row));
+  e.setLastRow(tableRowOf(row));
+  e.setFirstColumn(tc);
+  e.setLastColumn(tc);
+  QAccessible::updateAccessibility(&e);
+}
+
+void Grid::notifyRowCount(int before) {
+  using Change = QAccessibleTableModelChangeEvent;
+  const int after = model_.rows();
+  if (after == before) return;
+  if (before < GridModel::kFixedRows || after < GridModel::kFixedRows) {
+    // The header row came or went: every column header with it.
+    Change e(this, Change::ModelReset);
+    QAccessible::updateAccessibility(&e);
+    return;
+  }
+  if (shownDataRows() == 0 && after > before) return;
+  // Rows come and go at the end.
+  Change e(this, after > before ? Change::RowsInserted : Change::RowsRemoved);
+  e.setFirstRow(std::min(before, after) - GridModel::kFixedRows);
+  e.setLastRow(std::max(before, after) - GridModel::kFixedRows - 1);
+  QAccessible::updateAccessibility(&e);
+}
+
+void Grid::notifyColumns(int shownBefore) {
+  using Change = QAccessibleTableModelChangeEvent;
+  const int after = static_cast<int>(shownColumns().size());
+  if (after == shownBefore) return;
+  // Columns come and go at the end.
+  Change e(this, after > shownBefore ? Change::ColumnsInserted : Change::ColumnsRemoved);
+  e.setFirstColumn(std::min(shownBefore, after));
+  e.setLastColumn(std::max(shownBefore, after) - 1);
+  QAccessible::updateAccessibility(&e);
+}
+
+void Grid::notifyCurrentCell() {
+  if (!hasFocus()) return;
+  const int index = gridChildIndex(*this, model_.row(), model_.col());
+  if (index < 0) return;
+  QAccessibleEvent e(this, QAccessible::Focus);
+  e.setChild(index);
+  QAccessible::updateAccessibility(&e);
+}
+
+void Grid::notifySelection() {
+  QAccessibleEvent e(this, QAccessible::SelectionWithin);
+  QAccessible::updateAccessibility(&e);
 }
 
 // --- scroll tip ----------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/control_events.h"
 #include "platform/grid/grid_model.h"
@@ -102,6 +103,17 @@ class Grid : public QAbstractScrollArea {
   QRect cellRect(int row, int col) const;
   std::optional<std::pair<int, int>> cellAt(const QPoint& viewportPos) const;
 
+  // --- what a screen reader reads -----------------------------------------
+  // The grid is read as a table of the rows and columns that show: a hidden
+  // row or a zero-width column is left out. Its rows are the data rows,
+  // counted from 0; the header row gives the column headers.
+  std::vector<int> shownColumns() const;
+  int shownDataRows() const;
+  int rowOfTableRow(int tableRow) const;  // -1 outside the table
+  int tableRowOf(int row) const;          // -1 for the header and hidden rows
+  // Whether the selection is shown, so that a screen reader calls it selected.
+  bool selectionShown() const;
+
  signals:
   // The control's notifications. Mouse positions are twips from the grid's
   // top left; buttons and shift state as in mouse:: and shift::.
@@ -145,6 +157,12 @@ class Grid : public QAbstractScrollArea {
   // SelChange when it changed anything.
   template <typename F>
   bool changeSelection(F&& change);
+  // Screen-reader notifications of what the user or the program changed.
+  void notifyCellText(int row, int col);
+  void notifyRowCount(int before);
+  void notifyColumns(int shownBefore);
+  void notifyCurrentCell();
+  void notifySelection();
   bool isSecondPressOfDoubleClick(const QMouseEvent* e);
   void sortFromHeader(int col);
   void onSliderMoved(int value);

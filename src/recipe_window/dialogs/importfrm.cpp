@@ -60,13 +60,16 @@ Importfrm::Importfrm(QWidget* parent)
   elastic_.add(File1, QRect(200, 900, 2205, 1260));
   Label11 = shared_ui::named(new QLabel(QStringLiteral("List files of type:"), this), "Label11");
   elastic_.add(Label11, QRect(200, 2260, 1440, 240));
-  Combo4 = shared_ui::named(new QComboBox(this), "Combo4", QStringLiteral("List files of type"));
+  Combo4 = new QComboBox(this);
   Combo4->setEditable(true);
+  shared_ui::setNames(Combo4, QStringLiteral("Combo4"), QStringLiteral("List files of type"));
   Combo4->addItem(kPattern);
   elastic_.add(Combo4, QRect(200, 2500, 2200, 315));
   Label5 = shared_ui::named(new QLabel(QStringLiteral("Path:"), this), "Label5");
   elastic_.add(Label5, QRect(195, 2910, 1440, 240));
-  Label6 = shared_ui::named(new QLabel(this), "Label6", QStringLiteral("Path"));
+  // The folder shown is read as the label's own text.
+  Label6 = shared_ui::named(new QLabel(this), "Label6");
+  Label6->setAccessibleDescription(QStringLiteral("Path"));
   Label6->setWordWrap(true);
   Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   elastic_.add(Label6, QRect(195, 3135, 2355, 600));

@@ -237,7 +237,7 @@ void Form5::buildCard() {
   Label12 = shared_ui::control<QLabel>(p, QStringLiteral("Label12"), QStringLiteral("Length (Max. = 1000) :"));
   design(Label12, 120, 6810, 2000, 255);
   Label13 = shared_ui::control<QLabel>(p, QStringLiteral("Label13"), QString());
-  Label13->setAccessibleName(QStringLiteral("Directions length"));
+  Label13->setAccessibleDescription(QStringLiteral("Directions length"));
   design(Label13, 2150, 6810, 800, 255);
 
   design(Label1[9], 6000, 4560, 3400, 255);
@@ -293,19 +293,19 @@ void Form5::buildCardOverlays() {
   Label1[13] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 13), QStringLiteral("Current Yield Is:"));
   design(Label1[13], 300, 480, 1700, 255);
   Label20 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label20"), QString());
-  Label20->setAccessibleName(QStringLiteral("Current yield"));
+  Label20->setAccessibleDescription(QStringLiteral("Current yield"));
   Label20->setFrameShape(QFrame::Panel);
   Label20->setFrameShadow(QFrame::Sunken);
   design(Label20, 2050, 440, 900, 315);
   Label21 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label21"), QString());
-  Label21->setAccessibleName(QStringLiteral("Current yield unit"));
+  Label21->setAccessibleDescription(QStringLiteral("Current yield unit"));
   design(Label21, 3050, 480, 2400, 255);
   Label1[14] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 14), QStringLiteral("Change Yield To:"));
   design(Label1[14], 300, 1040, 1700, 255);
   Text9 = shared_ui::control<QLineEdit>(SSPanel5, QStringLiteral("Text9"), QStringLiteral("New yield"));
   design(Text9, 2050, 1000, 900, 315);
   Label24 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label24"), QString());
-  Label24->setAccessibleName(QStringLiteral("New yield unit"));
+  Label24->setAccessibleDescription(QStringLiteral("New yield unit"));
   design(Label24, 3050, 1040, 2400, 255);
   Label1[15] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 15),
                      QStringLiteral("Note: Unless you save the Recipe after making these changes the "
@@ -387,7 +387,6 @@ void Form5::buildSearchPanels() {
   Command17 = shared_ui::control<QPushButton>(SSPanel2, QStringLiteral("Command17"), QStringLiteral("View &All Recipes"));
   design(Command17, 7100, 900, 2200, 420);
   Label32 = shared_ui::control<QLabel>(SSPanel2, QStringLiteral("Label32"), QString());
-  Label32->setAccessibleName(QStringLiteral("Matching recipes"));
   design(Label32, 300, 1000, 6500, 255);
   Grid1 = shared_ui::named(new platform::Grid(SSPanel2), QStringLiteral("Grid1"), QStringLiteral("Found recipes"));
   design(Grid1, 300, 1420, 9060, 5000);
@@ -433,7 +432,6 @@ void Form5::buildSearchPanels() {
   Command22 = shared_ui::control<QPushButton>(SSPanel8, QStringLiteral("Command22"), QStringLiteral("Search &All Recipes"));
   design(Command22, 2700, 2060, 2200, 420);
   Label7 = shared_ui::control<QLabel>(SSPanel8, QStringLiteral("Label7"), QString());
-  Label7->setAccessibleName(QStringLiteral("Matching recipes"));
   // A row of its own: the count stands centred in the panel.
   design(Label7, 300, 2540, 9060, 255);
   Grid2 = shared_ui::named(new platform::Grid(SSPanel8), QStringLiteral("Grid2"), QStringLiteral("Found recipes"));

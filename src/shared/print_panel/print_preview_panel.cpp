@@ -29,10 +29,12 @@ void place(QWidget* w, int left, int top, int width, int height) {
 
 QString q(const std::string& bytes) { return platform::fromCp1252(bytes); }
 
-QLabel* display(QWidget* parent, const QString& name, const QString& accessible) {
+// A display's name is the text the program writes there, read as it
+// changes; what it shows is its description.
+QLabel* display(QWidget* parent, const QString& name, const QString& shows) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
-  l->setAccessibleName(accessible);
+  l->setAccessibleDescription(shows);
   l->setFrameShape(QFrame::Panel);
   l->setFrameShadow(QFrame::Sunken);
   return l;
@@ -41,7 +43,6 @@ QLabel* display(QWidget* parent, const QString& name, const QString& accessible)
 QLabel* label(QWidget* parent, const QString& name, const QString& caption) {
   auto* l = new QLabel(caption, parent);
   l->setObjectName(name);
-  l->setAccessibleName(caption);
   return l;
 }
 
@@ -160,7 +161,7 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
   place(Frame3, 195, 4290, 3240, 825);
   Panel3d82 = new QLabel(QStringLiteral("AaBbYyZz"), Frame3);
   Panel3d82->setObjectName(QStringLiteral("Panel3d82"));
-  Panel3d82->setAccessibleName(QStringLiteral("Sample"));
+  Panel3d82->setAccessibleDescription(QStringLiteral("Sample"));
   Panel3d82->setAlignment(Qt::AlignCenter);
   Panel3d82->setAutoFillBackground(true);
   place(Panel3d82, 120, 230, 3000, 540);

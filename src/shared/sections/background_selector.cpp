@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "platform/accessible_button.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/units.h"
@@ -40,7 +41,8 @@ BackgroundSelector::BackgroundSelector(const BackgroundSelectorValues& values, H
   for (int i = 0; i < 16; ++i) {
     auto* t = new QLabel(this);
     t->setObjectName(QStringLiteral("Image3(%1)").arg(i));
-    t->setAccessibleName(QStringLiteral("Background %1").arg(i + 1));
+    t->setAccessibleName(QStringLiteral("Choose background %1").arg(i + 1));
+    platform::readAsPushButton(t, [this, i] { emit thumbnailClicked(i); });
     t->setScaledContents(true);
     t->setLineWidth(2);
     t->installEventFilter(this);

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "platform/accessible_button.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/registry.h"
@@ -35,6 +36,8 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     label->installEventFilter(this);
     layout->addWidget(label, i == 0 ? 1 : 0);
     panels_[i] = label;
+    // The restore panels act on a click; the first shows the status text.
+    if (i > 0) platform::readAsPushButton(label, [this, i] { emit panelClicked(i + 1); });
   }
   setPanelText(2, QString::fromLatin1(kRestoreTopToolbar));
   setPanelText(3, QString::fromLatin1(kRestoreSideToolbars));
@@ -93,6 +96,9 @@ SectionToolbars::SectionToolbars(QWidget* window, SectionId which, Hooks hooks)
     bar->setFloatable(false);
     bar->setIconSize(QSize(24, 24));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The button that shows the buttons a short bar has no room for.
+    if (auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+      more->setAccessibleName(QStringLiteral("More buttons"));
     return bar;
   };
   Toolbar1 = makeBar("Toolbar1", Qt::Horizontal);

@@ -1,6 +1,9 @@
 #include "shared/ui/named_controls.h"
 
+#include <QLineEdit>
 #include <QVariant>
+
+#include "platform/controls/controls.h"
 
 namespace shared_ui {
 
@@ -14,19 +17,40 @@ QString spokenCaption(const QString& caption) {
   return s.trimmed();
 }
 
+namespace {
+
+// A label, a button or a frame is read by its own text, as the program
+// changes it; a fixed name would keep the text it had when it was made.
+bool readsItsOwnText(const QWidget* w) {
+  return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+         qobject_cast<const QGroupBox*>(w);
+}
+
+// The text line of a combo box is read under the box's name.
+void nameTextLine(QWidget* w) {
+  QLineEdit* line = nullptr;
+  if (auto* c = qobject_cast<QComboBox*>(w)) line = c->lineEdit();
+  if (auto* c = qobject_cast<platform::SimpleCombo*>(w)) line = c->line();
+  if (line) line->setAccessibleName(w->accessibleName());
+}
+
+}  // namespace
+
 void setNames(QWidget* w, const QString& name, const QString& spoken) {
   w->setObjectName(name);
-  QString said = spoken;
-  if (said.isEmpty()) said = w->accessibleName();
-  if (said.isEmpty()) said = spokenCaption(w->property("text").toString());
-  if (said.isEmpty()) said = spokenCaption(w->property("title").toString());
-  w->setAccessibleName(said.isEmpty() ? name : said);
+  if (!spoken.isEmpty()) {
+    w->setAccessibleName(spoken);
+  } else if (w->accessibleName().isEmpty() && !readsItsOwnText(w)) {
+    w->setAccessibleName(name);
+  }
+  nameTextLine(w);
 }
 
 QComboBox* comboBox(QWidget* parent, const QString& name, const QString& spoken, bool editable) {
   auto* c = control<QComboBox>(parent, name, spoken);
   c->setEditable(editable);
   c->setInsertPolicy(QComboBox::NoInsert);
+  nameTextLine(c);
   return c;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Controls and menu items under their names: the object name is the
-// control's name ("Text1(0)" for an array member), so tests find it; the
-// accessible name is what a screen reader says, its caption without the '&'
-// or the short label given.
+// control's name ("Text1(0)" for an array member), so tests find it; a
+// screen reader says the short label given, else a label's, button's or
+// frame's own text as it stands (changes included), else the name.
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -23,7 +23,8 @@ QString indexedName(const QString& name, int index);
 QString spokenCaption(const QString& caption);
 
 // Names a control made elsewhere. Without a label given it speaks the name
-// it already speaks (a panel's caption), else its text, else its name.
+// it already speaks (a panel's caption), else its own text, else its name.
+// A combo box's text line speaks the box's name.
 void setNames(QWidget* w, const QString& name, const QString& spoken = {});
 template <typename W>
 W* named(W* w, const QString& name, const QString& spoken = {}) {

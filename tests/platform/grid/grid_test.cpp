@@ -230,6 +230,10 @@ TEST(Grid, KeysRaiseKeyDownAndKeyPressAndMoveTheCurrentCell) {
       // The modifier key itself goes down first, as on a real keyboard.
       {Qt::Key_Home, 0, Qt::ControlModifier, {"KeyDown 17 2", "KeyDown 36 2"}, 1, 0},
       {Qt::Key_Up, 0, {}, {"KeyDown 38 0"}, 1, 0},  // never into the header
+      {Qt::Key_PageDown, 0, {}, {"KeyDown 34 0"}, 3, 0},  // a page on, held to the last row
+      {Qt::Key_End, 0, {}, {"KeyDown 35 0"}, 3, 1},
+      {Qt::Key_PageUp, 0, {}, {"KeyDown 33 0"}, 1, 1},
+      {Qt::Key_Home, 0, {}, {"KeyDown 36 0"}, 1, 0},
       {Qt::Key_Return, 0, {}, {"KeyDown 13 0", "KeyPress 13"}, 1, 0},
       {Qt::Key_A, 'a', {}, {"KeyDown 65 0", "KeyPress 97"}, 1, 0},
       {Qt::Key_A, 'A', Qt::ShiftModifier, {"KeyDown 16 1", "KeyDown 65 1", "KeyPress 65"}, 1, 0},

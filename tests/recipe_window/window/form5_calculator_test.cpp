@@ -12,6 +12,7 @@
 #include "form5_fixture.h"
 #include "form5_stored_recipe.h"
 #include "shared/hinfo1.h"
+#include "support/accessibility.h"
 
 using testing_support::DesktopCall;
 
@@ -73,6 +74,8 @@ TEST(Form5Calculator, ScalesTheShownRecipeAndSavesItInPlace) {
   EXPECT_EQ(f.Label21->text(), "Serving(s)");
   EXPECT_EQ(f.Label24->text(), "Serving(s)");
   EXPECT_TRUE(f.Text9->text().isEmpty());
+  // A screen reader reads the yield and units the panel shows, and the card's texts.
+  EXPECT_EQ(testing_support::readWindow(&f).hiddenTexts, std::vector<std::string>{});
   for (QWidget* w : std::initializer_list<QWidget*>{f.Command2, f.Command4, f.Command5, f.Command6,
                                                     f.Command7, f.Command8, f.Command25})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();

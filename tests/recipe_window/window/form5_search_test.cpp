@@ -2,6 +2,7 @@
 // through the card model: what a search takes from the card's commands and
 // how every way back gives it back, the result grids, View Selected Recipe,
 // and Enter.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/window_color_ui.h"
+#include "support/accessibility.h"
 
 using testing_support::DesktopCall;
 
@@ -305,6 +307,64 @@ TEST_F(SearchWindow, IngredientSearchShowsItsRows) {
   // Opening the type list hides the results.
   f->Combo7_DropDown();
   EXPECT_TRUE(f->Grid2->isHidden());
+}
+
+TEST_F(SearchWindow, AScreenReaderHearsEachMatchCountAndWalksTheResults) {
+  testing_support::AccessibilityEvents events;
+  const struct {
+    const char* what;
+    std::function<void()> search;
+    QLabel* count;
+    platform::Grid* grid;
+    const char* heard;
+  } searches[] = {
+      {"words", [&] { wordSearch(QStringLiteral("zucchini")); }, f->Label32, f->Grid1,
+       "Number of Recipe Matches Found: 2"},
+      {"other words",
+       [&] {
+         f->Text10->setText(QStringLiteral("egg"));
+         f->Command14->click();
+       },
+       f->Label32, f->Grid1, "Number of Recipe Matches Found: 3"},
+      {"all ingredients", [&] { ingredientSearch(QStringLiteral("zucchini"), QStringLiteral("feta")); },
+       f->Label7, f->Grid2, "All Recipes - Number of Ingredient Matches Found: 1"},
+      {"any ingredient",
+       [&] {
+         QTest::mouseClick(f->SSOption1[1], Qt::LeftButton);
+         f->Command22->click();
+       },
+       f->Label7, f->Grid2, "All Recipes - Number of Ingredient Matches Found: 2"},
+  };
+  for (const auto& s : searches) {
+    SCOPED_TRACE(s.what);
+    events.take();
+    s.search();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(s.count)->text(QAccessible::Name).toStdString(),
+              s.heard);
+    bool announced = false;
+    for (const auto& e : events.take(s.count)) announced |= e.type == QAccessible::NameChanged;
+    EXPECT_TRUE(announced);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(s.grid)->tableInterface()->rowCount(),
+              s.grid->rows() - 1);
+  }
+
+  // The keyboard walks the results cell by cell; the space bar chooses the row.
+  wordSearch(QStringLiteral("egg"));
+  f->Grid1->setFocus();
+  QAccessibleInterface* results = QAccessible::queryAccessibleInterface(f->Grid1);
+  EXPECT_EQ(results->text(QAccessible::Name), QStringLiteral("Found recipes"));
+  auto heard = [&] { return results->focusChild()->text(QAccessible::Name).toStdString(); };
+  QTest::keyClick(f->Grid1, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(heard(), kAppetizers);
+  QTest::keyClick(f->Grid1, Qt::Key_Down);
+  EXPECT_EQ(heard(), kSalads);
+  QTest::keyClick(f->Grid1, Qt::Key_Right);
+  EXPECT_EQ(heard(), recipe_card::RecipeIndexLine::form("Egg Salad", 3));
+  QTest::keyClick(f->Grid1, Qt::Key_Space);
+  EXPECT_TRUE(f->Command15->isEnabled());
+  EXPECT_TRUE(results->focusChild()->state().selected);
+  f->Command15->click();
+  EXPECT_EQ(f->card().CurrentRecordNumber, 3);
 }
 
 TEST_F(SearchWindow, TypeWithoutRecipesAndTypoAreReported) {

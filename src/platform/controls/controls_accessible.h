@@ -1,0 +1,11 @@
+#pragma once
+// The stand-in controls as a screen reader reads them: a caption panel as
+// the label or group its caption names, the simple combo box as a combo box.
+
+namespace platform {
+
+// Registers their interfaces with Qt's accessibility; each control calls it
+// when it is made.
+void installControlAccessibility();
+
+}  // namespace platform

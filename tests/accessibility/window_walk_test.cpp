@@ -1,0 +1,113 @@
+// The accessibility walk: every window of the program, in each of the
+// states a user meets it in, read through Qt's accessibility interfaces as a
+// screen reader reads it. No control that a user can work may be without a
+// name. A window joins the walk by its entry in kWindows.
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/activation.h"
+#include "platform/spelling/correction_dialog.h"
+#include "recipe_window/dialogs/copyfrm1.h"
+#include "recipe_window/dialogs/importfrm.h"
+#include "recipe_window/window/form5_fixture.h"
+#include "shared/hinfo1.h"
+#include "shell/startfrm.h"
+#include "support/accessibility.h"
+#include "support/program_folder_fixture.h"
+#include "support/scripted_desktop.h"
+
+namespace {
+
+// Reads the window as it stands; `view` names the state for the report.
+using ReadView = std::function<void(const std::string& view, QWidget* window)>;
+
+struct WalkedWindow {
+  const char* name;
+  // Makes the window in a fresh program folder and reads it in each state.
+  std::function<void(const ReadView&)> walk;
+};
+
+void walkMainScreen(const ReadView& read) {
+  testing_support::TempProgramFolder folder;
+  testing_support::ScriptedDesktop desktop;
+  platform::ActivationTracker::instance().reset();
+  Startfrm main([] { return QSize(1600, 1000); }, [] { return QStringLiteral("M/d/yy"); });
+  main.setProgramEnd([] {});
+  main.Form_Load();
+  main.show();
+  settle();
+  platform::ActivationTracker::instance().windowActivated(&main);
+  read("as loaded", &main);
+  main.mOBC_Click();
+  read("background selector", &main);
+}
+
+void walkRecipeFile(const ReadView& read) {
+  Form5Fixture fx;
+  TestForm5& f = fx.open();
+  read("card", &f);
+  // The panels that take the card's place, one after another.
+  QWidget* const panels[] = {f.SSPanel6, f.SSPanel2,  f.SSPanel7,  f.SSPanel8,  f.SSPanel9,
+                             f.SSPanel5, f.SSPanel10, f.SSPanel11, f.SSPanel12, f.SSPanel80,
+                             f.SSPanel13};
+  for (QWidget* panel : panels) {
+    const bool shown = panel->isVisible();
+    panel->show();
+    panel->raise();
+    read(panel->objectName().toStdString(), &f);
+    panel->setVisible(shown);
+  }
+}
+
+template <typename Dialog>
+void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
+  testing_support::TempProgramFolder folder;
+  testing_support::ScriptedDesktop desktop;
+  HINFO1::ResetAll();
+  Dialog d;
+  if (prepare) prepare(d);
+  d.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+  read("as shown", &d);
+}
+
+const WalkedWindow kWindows[] = {
+    {"Startfrm", walkMainScreen},
+    {"Form5", walkRecipeFile},
+    {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
+    {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
+    {"SpellCorrectionDialog",
+     [](const ReadView& read) {
+       walkDialog<platform::spelling::SpellCorrectionDialog>(read, [](auto& d) {
+         d.present({"2 cups flowr, sifted", 7, 5, "flowr", {"flour", "flower"}}, {});
+       });
+     }},
+};
+
+class WindowWalk : public testing::TestWithParam<WalkedWindow> {};
+
+}  // namespace
+
+TEST_P(WindowWalk, EveryControlHasANameAndEveryLabelReadsItsText) {
+  int views = 0;
+  GetParam().walk([&](const std::string& view, QWidget* window) {
+    settle();
+    ++views;
+    const testing_support::AccessibleReading read = testing_support::readWindow(window);
+    EXPECT_GT(read.controls, 0) << view;
+    EXPECT_EQ(read.unnamed, std::vector<std::string>{}) << GetParam().name << ", " << view;
+    EXPECT_EQ(read.hiddenTexts, std::vector<std::string>{}) << GetParam().name << ", " << view;
+  });
+  EXPECT_GT(views, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowWalk, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WalkedWindow>& walked) {
+                           return std::string(walked.param.name);
+                         });
