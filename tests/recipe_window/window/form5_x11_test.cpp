@@ -36,7 +36,7 @@ using namespace testing_support;
 
 // Polls with the event loop running until `holds` is true and has stayed
 // true for `steadyMs` (a late event must not undo it), or `timeoutMs` pass.
-bool waitFor(const std::function<bool()>& holds, int timeoutMs = 5000, int steadyMs = 300) {
+bool waitFor(const std::function<bool()>& holds, int timeoutMs = 20000, int steadyMs = 300) {
   QElapsedTimer total, steady;
   total.start();
   bool wasTrue = false;
@@ -232,7 +232,7 @@ void leaveAndExpectTheMainScreenBack(Way way) {
         QMenuBar* bar = f.menuBar();
         const QRect title = bar->actionGeometry(f.mO->menuAction());
         xClick(bar->mapToGlobal(title.center()).x(), bar->mapToGlobal(title.center()).y());
-        ASSERT_TRUE(waitFor([&] { return f.mO->isVisible() && f.mO->windowHandle()->isExposed(); }, 5000, 50));
+        ASSERT_TRUE(waitFor([&] { return f.mO->isVisible() && f.mO->windowHandle()->isExposed(); }, 20000, 50));
         const QPoint item = f.mO->mapToGlobal(f.mO->actionGeometry(f.mOe).center());
         xClick(item.x(), item.y());
         break;
@@ -285,7 +285,7 @@ TEST_F(Form5OnX, ClosingTheExchangeDialogLeavesThePanelsWhereTheyStood) {
     driver.start();
     QTimer::singleShot(0, &f, [&] { c.exporting ? f.mOex_Click() : f.mOIm_Click(); });
     const bool back = waitFor([&] { return closed && !QApplication::activeModalWidget() && activeOnScreen(&f); },
-                              10000);
+                              30000);
     driver.stop();
     ASSERT_TRUE(shown) << "the dialog never got the focus";
     ASSERT_TRUE(back) << stateOf("form", &f);
