@@ -14,6 +14,7 @@
 #include "platform/desktop.h"
 #include "platform/program_folder.h"
 #include "platform/units.h"
+#include "platform/accessible_button.h"
 #include "shared/hinfo1.h"
 #include "shared/ui/main_background.h"
 #include "shared/ui/section_frame.h"
@@ -81,7 +82,9 @@ About1::About1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth, 
 
   Label5 = new QLabel(shared::webSiteAddress(), this);
   Label5->setObjectName(QStringLiteral("Label5"));
-  Label5->setAccessibleName(QStringLiteral("Web Site"));
+  // The address is a link: read as a button that opens the web site.
+  Label5->setAccessibleName(Label5->text());
+  platform::readAsPushButton(Label5, [this] { Label5_Click(); });
   QFont link = Label5->font();
   link.setBold(true);
   link.setUnderline(true);

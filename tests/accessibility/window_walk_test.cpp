@@ -17,6 +17,7 @@
 #include "recipe_window/dialogs/importfrm.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "shared/hinfo1.h"
+#include "shell/about1.h"
 #include "shell/startfrm.h"
 #include "support/accessibility.h"
 #include "support/program_folder_fixture.h"
@@ -82,6 +83,15 @@ const WalkedWindow kWindows[] = {
     {"Form5", walkRecipeFile},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
+    {"About1",
+     [](const ReadView& read) {
+       walkDialog<About1>(read, [](About1& d) {
+         // The box sizes itself on the main screen's recorded size.
+         HINFO1::MainWidth = 12000;
+         HINFO1::MainHeight = 9000;
+         d.Form_Load();
+       });
+     }},
     {"SpellCorrectionDialog",
      [](const ReadView& read) {
        walkDialog<platform::spelling::SpellCorrectionDialog>(read, [](auto& d) {
