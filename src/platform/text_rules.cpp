@@ -1,6 +1,7 @@
 #include "platform/text_rules.h"
 
 #include <charconv>
+#include <limits>
 
 namespace platform::text {
 namespace {
@@ -37,7 +38,15 @@ double leadingNumber(std::string_view s) {
   if (digits.find_first_of("0123456789") == std::string::npos) return 0;
   if (digits.front() == '.') digits.insert(digits.begin(), '0');
   double value = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    // Past the range of a double: a whole part of that many digits is the
+    // largest number there is, never 0; a fraction that small is 0.
+    const size_t whole = digits.find('.');
+    const std::string_view w = std::string_view(digits).substr(0, whole);
+    return w.find_first_not_of('0') != std::string_view::npos ? std::numeric_limits<double>::max() : 0;
+  }
   return value;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "platform/text_rules.h"
 
@@ -10,6 +12,12 @@ TEST(TextRules, LeadingNumber) {
       {"3 cups", 3}, {"2e5", 2}, {"-4", 0}, {"0.06", 0.06}, {"12.", 12}, {".", 0}, {"1/2", 1},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(platform::text::leadingNumber(c.text), c.value) << c.text;
+
+  // Past a double's range: a huge number is the largest there is, never 0.
+  const std::string huge(400, '9'), tiny = "0." + std::string(400, '0') + "1";
+  EXPECT_EQ(platform::text::leadingNumber(huge), std::numeric_limits<double>::max());
+  EXPECT_EQ(platform::text::leadingNumber(huge + ".5"), std::numeric_limits<double>::max());
+  EXPECT_EQ(platform::text::leadingNumber(tiny), 0);
 }
 
 TEST(TextRules, CaseBlindStableOrder) {
