@@ -28,7 +28,8 @@ namespace sections {
 class SectionEvents : public QObject {
  public:
   static void install() {
-    static SectionEvents* events = nullptr;
+    // Made once per application; it goes with the application.
+    static QPointer<SectionEvents> events;
     if (events) return;
     events = new SectionEvents(qApp);
     qApp->installEventFilter(events);
