@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <memory>
+
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
 #include "recipe_window/window/form5.h"
@@ -23,8 +25,12 @@ int main(int argc, char** argv) {
   const std::string icon = platform::programFile("Tavolette.png");
   if (!icon.empty()) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
-  HelpViewer help;
-  desktop.setHelpHandler([&help](int topic) { help.showTopic(topic); });
+  // The help window is built on the first help request, not before the first paint.
+  std::unique_ptr<HelpViewer> help;
+  desktop.setHelpHandler([&help](int topic) {
+    if (!help) help = std::make_unique<HelpViewer>();
+    help->showTopic(topic);
+  });
 
   Startfrm main;
   // A section window is built on its first opening and lives for the rest of the run.
