@@ -64,7 +64,7 @@ Startfrm::Startfrm(std::function<QSize()> screenSize, shared::DateFormatSource s
       elastic_(QSize(kSmallWidth, kSmallHeight)) {
   setObjectName(QStringLiteral("Startfrm"));
   setWindowTitle(QStringLiteral("Tavolette"));
-  // The icon is the application's, set once at start.
+  // The window shows the application's icon, set once at start.
   if (!screenSize_)
     screenSize_ = [this] {
       QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
