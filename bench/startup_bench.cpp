@@ -95,10 +95,11 @@ void runChild(benchmark::State& state, const char* kind) {
       return;
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-      if (errno != EINTR) break;
+    pid_t ended;
+    while ((ended = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
     state.SetIterationTime(secondsSince(t0));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (ended != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the child process failed");
       return;
     }
