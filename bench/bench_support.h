@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,39 +87,63 @@ inline void readFileOnce(const std::string& path) {
   benchmark::DoNotOptimize(buf.data());
 }
 
-// Keeps each benchmark's time per iteration for the ratio table.
+// Keeps each benchmark's time per iteration for the ratio table: with
+// repetitions, their median, so one disturbed repetition does not decide
+// the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> seconds;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations <= 0) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (!median && (run.run_type != Run::RT_Iteration || run.iterations <= 0)) continue;
       // A benchmark timed by hand is named with this suffix; the table uses its plain name.
-      std::string name = run.benchmark_name();
+      std::string name = run.run_name.str();
       if (const auto at = name.rfind("/manual_time"); at != std::string::npos) name.erase(at);
-      seconds[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      const double s = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      (median ? medians_ : last_)[name] = s;
     }
     ConsoleReporter::ReportRuns(runs);
   }
+  std::optional<double> seconds(const std::string& name) const {
+    for (const auto* m : {&medians_, &last_})
+      if (const auto it = m->find(name); it != m->end()) return it->second;
+    return std::nullopt;
+  }
+
+ private:
+  std::map<std::string, double> medians_, last_;
+};
+
+// A heading and the (operation, baseline) pairs printed under it.
+struct RatioTable {
+  const char* heading;
+  std::vector<std::pair<const char*, const char*>> ratios;
 };
 
 // Runs the benchmarks (after `prepare`, so generating the data is not
-// timed) and prints each operation's ratio to its baseline.
-inline int runWithRatios(int argc, char** argv, const std::function<void()>& prepare, const char* heading,
-                         const std::vector<std::pair<const char*, const char*>>& ratios) {
+// timed) and prints each table of operations' ratios to their baselines.
+inline int runWithRatioTables(int argc, char** argv, const std::function<void()>& prepare,
+                              const std::vector<RatioTable>& tables) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   prepare();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  std::printf("\n%s\n", heading);
-  for (const auto& [op, base] : ratios) {
-    auto o = reporter.seconds.find(op), b = reporter.seconds.find(base);
-    if (o == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) continue;
-    std::printf("%-30s %10.3f ms  %6.2f x %s\n", op + 3, o->second * 1e3, o->second / b->second, base + 3);
+  for (const auto& table : tables) {
+    std::printf("\n%s\n", table.heading);
+    for (const auto& [op, base] : table.ratios) {
+      const auto o = reporter.seconds(op), b = reporter.seconds(base);
+      if (!o || !b || *b <= 0) continue;
+      std::printf("%-36s %10.3f ms  %6.2f x %s\n", op + 3, *o * 1e3, *o / *b, base + 3);
+    }
   }
   return 0;
+}
+
+inline int runWithRatios(int argc, char** argv, const std::function<void()>& prepare, const char* heading,
+                         const std::vector<std::pair<const char*, const char*>>& ratios) {
+  return runWithRatioTables(argc, argv, prepare, {{heading, ratios}});
 }
 
 }  // namespace bench_support

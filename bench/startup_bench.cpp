@@ -1,8 +1,17 @@
-// The program's start: the main screen built and shown to its first paint,
-// beside a bare window with one label shown to its first paint. For
-// information also the Recipe File's first opening (its window built) and
-// its second (the same window shown again). Runs under the offscreen
-// platform in a temporary program folder holding the program's assets.
+// The program's start as the user waits for it: a fresh process, from its
+// launch to the main screen's first paint, beside a fresh process that shows
+// a bare window with one label to its first paint. Each timed process is
+// this program run again with --startup-child=main or =baseline.
+//
+// For information, inside one warmed-up process: the main screen built and
+// shown to its first paint, and the Recipe File's first opening (its window
+// built) and second (the same window shown again), each beside the bare
+// window in the same process. Everything runs under the offscreen platform
+// in a temporary program folder holding the program's assets.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -11,12 +20,15 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
+#include <string_view>
 
 #include "bench_support.h"
 #include "recipe_window/window/form5.h"
 #include "shared/ui/section_opener.h"
+#include "shell/app_icon.h"
 #include "shell/startfrm.h"
 
 namespace {
@@ -40,6 +52,9 @@ class PaintWatch final : public QObject {
   QWidget* window_;
 };
 
+constexpr std::string_view kChildArg = "--startup-child=";
+constexpr std::string_view kFolderArg = "--program-folder=";
+
 // Shows `window` (through `show`) and returns once its first paint is done.
 void showToFirstPaint(QWidget* window, const std::function<void()>& show) {
   PaintWatch watch(window);
@@ -62,6 +77,37 @@ void settle() {
 double secondsSince(Clock::time_point t0) {
   return std::chrono::duration<double>(Clock::now() - t0).count();
 }
+
+// The folder every child takes as its program folder.
+std::string childProgramFolder;
+
+// Runs this program again as the child `kind` and waits for its end.
+void runChild(benchmark::State& state, const char* kind) {
+  const std::string exe = QCoreApplication::applicationFilePath().toStdString();
+  std::string child = std::string(kChildArg) + kind;
+  std::string folder = std::string(kFolderArg) + childProgramFolder;
+  char* args[] = {const_cast<char*>(exe.c_str()), child.data(), folder.data(), nullptr};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, args, environ) != 0) {
+      state.SkipWithError("the child process did not start");
+      return;
+    }
+    int status = 0;
+    pid_t ended;
+    while ((ended = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
+    state.SetIterationTime(secondsSince(t0));
+    if (ended != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the child process failed");
+      return;
+    }
+  }
+}
+
+void BM_ProcessStart_Baseline_LabelWindow(benchmark::State& state) { runChild(state, "baseline"); }
+void BM_ProcessStart_MainScreen(benchmark::State& state) { runChild(state, "main"); }
 
 void BM_Baseline_LabelWindowToFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
@@ -130,6 +176,8 @@ void BM_RecipeFileSecondOpening(benchmark::State& state) {
   }
 }
 
+BENCHMARK(BM_ProcessStart_Baseline_LabelWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessStart_MainScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_LabelWindowToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainScreenToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecipeFileFirstOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -153,17 +201,61 @@ struct ProgramFolder {
   }
 };
 
+// A timed child: starts as the program does, shows its window and ends at
+// its first paint, leaving out the teardown the user does not wait for.
+[[noreturn]] void childMain(int argc, char** argv, std::string_view kind, const std::string& folder) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  platform::setProgramFolder(folder);
+  bench_support::SilentDesktop desktop;
+  platform::setDesktop(&desktop);
+  if (kind == "baseline") {
+    QMainWindow w;
+    w.setCentralWidget(new QLabel(QStringLiteral("Tavolette"), &w));
+    showToFirstPaint(&w, [&] { w.show(); });
+  } else {
+    // As the program's main() does, less the real desktop.
+    HINFO1::ResetAll();
+    Startfrm main;
+    shared_ui::SectionOpener<Form5> recipeFile;
+    main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
+    main.Form_Load();
+    shell::setApplicationIconAfterFirstPaint(&main);
+    showToFirstPaint(&main, [&] { main.show(); });
+  }
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string_view childKind;
+  std::string childFolder;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a.starts_with(kChildArg)) childKind = a.substr(kChildArg.size());
+    if (a.starts_with(kFolderArg)) childFolder = a.substr(kFolderArg.size());
+  }
+  if (!childKind.empty()) childMain(argc, argv, childKind, childFolder);
+
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   std::unique_ptr<ProgramFolder> folder;
-  return bench_support::runWithRatios(
-      argc, argv, [&] { folder = std::make_unique<ProgramFolder>(); },
-      "Ratio to a bare window with one label shown to its first paint (main screen target <= 1.5):",
-      {{"BM_MainScreenToFirstPaint", "BM_Baseline_LabelWindowToFirstPaint"},
-       {"BM_RecipeFileFirstOpening", "BM_Baseline_LabelWindowToFirstPaint"},
-       {"BM_RecipeFileSecondOpening", "BM_Baseline_LabelWindowToFirstPaint"}});
+  return bench_support::runWithRatioTables(
+      argc, argv,
+      [&] {
+        folder = std::make_unique<ProgramFolder>();
+        childProgramFolder = folder->dir.path().toStdString();
+      },
+      {{"Program start, launch to first paint in a fresh process, ratio to a bare window with one "
+        "label (target <= 1.5):",
+        {{"BM_ProcessStart_MainScreen", "BM_ProcessStart_Baseline_LabelWindow"}}},
+       {"For information, inside one warmed-up process, ratio to a bare window with one label "
+        "shown in the same process:",
+        {{"BM_MainScreenToFirstPaint", "BM_Baseline_LabelWindowToFirstPaint"},
+         {"BM_RecipeFileFirstOpening", "BM_Baseline_LabelWindowToFirstPaint"},
+         {"BM_RecipeFileSecondOpening", "BM_Baseline_LabelWindowToFirstPaint"}}}});
 }

@@ -1,11 +1,13 @@
 #include <QApplication>
-#include <QIcon>
+
+#include <memory>
 
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/ui/section_opener.h"
+#include "shell/app_icon.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
 
@@ -20,17 +22,20 @@ int main(int argc, char** argv) {
   platform::RealDesktop desktop;
   platform::setDesktop(&desktop);
   HINFO1::ResetAll();
-  const std::string icon = platform::programFile("Tavolette.png");
-  if (!icon.empty()) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
-  HelpViewer help;
-  desktop.setHelpHandler([&help](int topic) { help.showTopic(topic); });
+  // The help window is built on the first help request, not before the first paint.
+  std::unique_ptr<HelpViewer> help;
+  desktop.setHelpHandler([&help](int topic) {
+    if (!help) help = std::make_unique<HelpViewer>();
+    help->showTopic(topic);
+  });
 
   Startfrm main;
   // A section window is built on its first opening and lives for the rest of the run.
   shared_ui::SectionOpener<Form5> recipeFile;
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   main.Form_Load();
+  shell::setApplicationIconAfterFirstPaint(&main);
   main.show();
   return app.exec();
 }

@@ -64,8 +64,7 @@ Startfrm::Startfrm(std::function<QSize()> screenSize, shared::DateFormatSource s
       elastic_(QSize(kSmallWidth, kSmallHeight)) {
   setObjectName(QStringLiteral("Startfrm"));
   setWindowTitle(QStringLiteral("Tavolette"));
-  const std::string icon = platform::programFile("Tavolette.png");
-  if (!icon.empty()) setWindowIcon(QIcon(QString::fromStdString(icon)));
+  // The window shows the application's icon, set once at start.
   if (!screenSize_)
     screenSize_ = [this] {
       QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
