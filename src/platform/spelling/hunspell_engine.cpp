@@ -59,9 +59,29 @@ std::unique_ptr<SpellEngine> openHunspell(const std::string& affPath, const std:
   return std::make_unique<HunspellEngine>(affPath, dicPath);
 }
 
+namespace {
+// One reader of the shared dictionary for each component.
+class SharedEngine final : public SpellEngine {
+ public:
+  explicit SharedEngine(std::shared_ptr<SpellEngine> engine) : engine_(std::move(engine)) {}
+  bool isCorrect(const std::string& word) override { return engine_->isCorrect(word); }
+  std::vector<std::string> suggest(const std::string& word) override { return engine_->suggest(word); }
+
+ private:
+  std::shared_ptr<SpellEngine> engine_;
+};
+}  // namespace
+
 std::unique_ptr<SpellEngine> openMainDictionary() {
-  const std::string dir = TAV_HUNSPELL_DICT_DIR;
-  return openHunspell(dir + "/en_US.aff", dir + "/en_US.dic");
+  // The dictionary never changes while the program runs, and reading it takes
+  // longer than the rest of a window's load: it is read once, on first use.
+  static std::shared_ptr<SpellEngine> dictionary;
+  if (!dictionary) {
+    const std::string dir = TAV_HUNSPELL_DICT_DIR;
+    dictionary = openHunspell(dir + "/en_US.aff", dir + "/en_US.dic");
+  }
+  if (!dictionary) return nullptr;
+  return std::make_unique<SharedEngine>(dictionary);
 }
 
 }  // namespace platform::spelling
