@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 
@@ -28,7 +29,6 @@
 #include "bench_support.h"
 #include "recipe_window/window/form5.h"
 #include "shared/ui/section_opener.h"
-#include "shell/app_icon.h"
 #include "shell/startfrm.h"
 
 namespace {
@@ -217,11 +217,12 @@ struct ProgramFolder {
   } else {
     // As the program's main() does, less the real desktop.
     HINFO1::ResetAll();
+    const std::string icon = platform::programFile("Tavolette.png");
+    if (!icon.empty()) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
     Startfrm main;
     shared_ui::SectionOpener<Form5> recipeFile;
     main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
     main.Form_Load();
-    shell::setApplicationIconAfterFirstPaint(&main);
     showToFirstPaint(&main, [&] { main.show(); });
   }
   std::fflush(nullptr);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 
@@ -7,7 +8,6 @@
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/ui/section_opener.h"
-#include "shell/app_icon.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
 
@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   platform::RealDesktop desktop;
   platform::setDesktop(&desktop);
   HINFO1::ResetAll();
+  const std::string icon = platform::programFile("Tavolette.png");
+  if (!icon.empty()) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
 
   // The help window is built on the first help request, not before the first paint.
   std::unique_ptr<HelpViewer> help;
@@ -35,7 +37,6 @@ int main(int argc, char** argv) {
   shared_ui::SectionOpener<Form5> recipeFile;
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   main.Form_Load();
-  shell::setApplicationIconAfterFirstPaint(&main);
   main.show();
   return app.exec();
 }

@@ -64,7 +64,7 @@ Startfrm::Startfrm(std::function<QSize()> screenSize, shared::DateFormatSource s
       elastic_(QSize(kSmallWidth, kSmallHeight)) {
   setObjectName(QStringLiteral("Startfrm"));
   setWindowTitle(QStringLiteral("Tavolette"));
-  // The window shows the application's icon, set once at start.
+  // The icon is the application's, set once at start.
   if (!screenSize_)
     screenSize_ = [this] {
       QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -502,12 +502,8 @@ void Startfrm::ShowOptionsPopup(const QPoint& globalPos) { runPopup(mO, globalPo
 void Startfrm::runPopup(QMenu* menu, const QPoint& globalPos) { menu->exec(globalPos); }
 
 bool Startfrm::eventFilter(QObject* watched, QEvent* event) {
-  const auto type = event->type();
-  if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress &&
-      type != QEvent::MouseButtonDblClick)
-    return QMainWindow::eventFilter(watched, event);
+  if (event->type() != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(watched, event);
   auto* me = static_cast<QMouseEvent*>(event);
-  if (type != QEvent::MouseButtonRelease) return QMainWindow::eventFilter(watched, event);
   if (me->button() == Qt::RightButton) {
     ShowOptionsPopup(me->globalPosition().toPoint());
     return true;

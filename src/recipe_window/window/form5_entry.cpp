@@ -161,7 +161,7 @@ void Form5::connectCard() {
   connect(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
   connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
   // The new name takes 40 characters from typing or pasting.
-  typing_rules::install(Text16, 40);
+  shared_ui::typing::install(Text16, 40);
   connect(Text16, &QLineEdit::textEdited, this, [this] { Text16_Change(); });
   connect(Text16, &QLineEdit::textChanged, this, [this] { Text16_Change(); });
 
@@ -471,9 +471,9 @@ void Form5::oneLineEdited(QLineEdit* box, Box which, int index, const QString& t
     default: limit = 0; break;  // the yield unit is cut when stored
   }
   int caret = box->cursorPosition();
-  QString text = typing_rules::encodable(typed);
+  QString text = shared_ui::typing::encodable(typed);
   caret -= typed.size() - text.size();
-  if (limit > 0) text = typing_rules::limitEdit(before, text, static_cast<int>(limit), &caret);
+  if (limit > 0) text = shared_ui::typing::limitEdit(before, text, static_cast<int>(limit), &caret);
   const recipe_card::RecipeCard::Edit e = card_.editBox(which, index, toCp1252(text));
   const QString kept = fromCp1252(e.text);
   caret -= text.size() - kept.size();
@@ -495,11 +495,11 @@ void Form5::directionsEdited() {
   if (!card_.commandChosen()) {
     text = before;
   } else {
-    text = typing_rules::encodable(typed);
+    text = shared_ui::typing::encodable(typed);
     caret -= typed.size() - text.size();
     // A line break of the directions is CR LF in the record.
-    text = typing_rules::limitEdit(before, text, static_cast<int>(recipe_card::limits::Directions),
-                                   &caret, typing_rules::lineBreakAsTwo);
+    text = shared_ui::typing::limitEdit(before, text, static_cast<int>(recipe_card::limits::Directions),
+                                   &caret, shared_ui::typing::lineBreakAsTwo);
   }
   if (text != typed) {
     const QSignalBlocker block(Text2);

@@ -2,16 +2,11 @@
 // unload, the main screen's place, keys, the right-button popup, Help and
 // Exit.
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,8 +26,6 @@
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 #include "platform/text_rules.h"
-#include "shared/ui/main_background.h"
-#include "shared/ui/section_frame.h"
 #include "shared/help_link.h"
 
 using platform::fromCp1252;

@@ -23,7 +23,6 @@
 #include "recipe_window/window/form5.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
-#include "shared/ui/section_frame.h"
 #include "shared/ui/typing_rules.h"
 #include "shared/window_colors.h"
 
@@ -368,7 +367,7 @@ void Form5::buildCardOverlays() {
   connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
   // The title boxes take 30 characters from typing; a longer stored title
   // is shown whole.
-  for (QLineEdit* t : Text17) typing_rules::install(t, 30);
+  for (QLineEdit* t : Text17) shared_ui::typing::install(t, 30);
 }
 
 void Form5::buildSearchPanels() {

@@ -68,7 +68,7 @@ void Form5::connectSearchPanels() {
 
   // The word box: Enter is swallowed as it goes down and searches as it
   // comes up, once however long it is held.
-  typing_rules::install(Text10, 0);
+  shared_ui::typing::install(Text10, 0);
   platform::hookEvents(Text10, {.keyDown = [](int code) { return code == platform::key::Return; },
                                 .keyUp =
                                     [this](int code) {
@@ -80,7 +80,7 @@ void Form5::connectSearchPanels() {
   // The term boxes. Enter anywhere in the ingredient panel runs the search
   // by type through the window's key handling, so a box only swallows it.
   for (QLineEdit* box : {Text12, Text13, Text14}) {
-    typing_rules::install(box, kTermWidth);
+    shared_ui::typing::install(box, kTermWidth);
     platform::hookEvents(box, {.keyDown = [](int code) { return code == platform::key::Return; },
                                .gotFocus =
                                    [this, box] {

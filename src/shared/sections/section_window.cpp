@@ -60,7 +60,7 @@ class SectionEvents : public QObject {
 };
 
 SectionWindow::SectionWindow(SectionId which, QSize designTwips, const char* objectName)
-    : vsElasticLight1(designTwips) {
+    : vsElasticLight1(designTwips), which_(which) {
   setObjectName(QString::fromLatin1(objectName));
   Form = new QWidget(this);
   Form->setObjectName(QStringLiteral("Form"));
@@ -69,12 +69,10 @@ SectionWindow::SectionWindow(SectionId which, QSize designTwips, const char* obj
   Form->setFont(f);
   setCentralWidget(Form);
   resize(800, 600);
-  toolbarsId_ = which;
   SectionEvents::install();
 }
 
 SectionWindow::~SectionWindow() = default;
-
 
 void SectionWindow::buildFrame(QWidget* mainPanel, QMenu* options, SectionToolbars::Hooks hooks) {
   mainPanel_ = mainPanel;
@@ -90,7 +88,7 @@ void SectionWindow::buildFrame(QWidget* mainPanel, QMenu* options, SectionToolba
   hooks.exit = [this] { mOe_Click(); };
   hooks.help = [this] { mH_Click(); };
   hooks.caption = [this] { return windowTitle(); };
-  toolbars_ = new SectionToolbars(Form, toolbarsId_, hooks);
+  toolbars_ = new SectionToolbars(Form, which_, hooks);
   Toolbar1 = toolbars_->Toolbar1;
   Toolbar2 = toolbars_->Toolbar2;
   Toolbar3 = toolbars_->Toolbar3;

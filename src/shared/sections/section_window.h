@@ -121,7 +121,7 @@ class SectionWindow : public QMainWindow {
   bool popupControl(const QWidget* w) const;
   bool ownMouseControl(const QWidget* w) const;
 
-  SectionId toolbarsId_;
+  SectionId which_;
   SectionToolbars* toolbars_ = nullptr;
   shared_ui::SectionFrame* frame_ = nullptr;
   QWidget* mainPanel_ = nullptr;

@@ -1,6 +1,5 @@
 #include "shared/ui/section_frame.h"
 
-#include <QEvent>
 #include <QWidget>
 
 #include "platform/activation.h"

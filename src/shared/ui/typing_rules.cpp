@@ -7,7 +7,7 @@
 
 #include "platform/codec.h"
 
-namespace typing_rules {
+namespace shared_ui::typing {
 
 namespace {
 // The box's text before the edit that textEdited reports.
@@ -73,4 +73,4 @@ void install(QLineEdit* box, int limit) {
                    [box] { box->setProperty(kBefore, box->text()); });
 }
 
-}  // namespace typing_rules
+}  // namespace shared_ui::typing

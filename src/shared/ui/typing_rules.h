@@ -7,7 +7,7 @@
 
 class QLineEdit;
 
-namespace typing_rules {
+namespace shared_ui::typing {
 
 // The characters of `text` that Windows-1252 can hold, in order.
 QString encodable(const QString& text);
@@ -29,4 +29,4 @@ QString limitEdit(const QString& before, const QString& after, int limit, int* c
 // any other textEdited handler of the box, so they see the kept text.
 void install(QLineEdit* box, int limit);
 
-}  // namespace typing_rules
+}  // namespace shared_ui::typing

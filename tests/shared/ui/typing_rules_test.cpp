@@ -8,7 +8,7 @@
 
 #include "shared/ui/typing_rules.h"
 
-using namespace typing_rules;
+using namespace shared_ui::typing;
 
 namespace {
 // Types each character as a key with that text, as a keyboard layout would.
