@@ -1,5 +1,6 @@
 #include "platform/month_view.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/units.h"
 
@@ -48,8 +50,17 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent) {
 QCalendarWidget* MonthView::makePane(int index) {
   auto* p = new QCalendarWidget(this);
   p->setObjectName(QStringLiteral("Month%1").arg(index + 1));
-  p->setAccessibleName(index == 0 ? QStringLiteral("Calendar")
-                                  : QStringLiteral("Calendar, month %1").arg(index + 1));
+  const QString name = index == 0 ? QStringLiteral("Calendar")
+                                  : QStringLiteral("Calendar, month %1").arg(index + 1);
+  p->setAccessibleName(name);
+  // The day grid takes the focus, so it carries the name a screen reader says.
+  if (auto* grid = p->findChild<QAbstractItemView*>()) grid->setAccessibleName(name);
+  const std::pair<const char*, const char*> parts[] = {{"qt_calendar_prevmonth", "Previous month"},
+                                                      {"qt_calendar_nextmonth", "Next month"},
+                                                      {"qt_calendar_yearedit", "Year"}};
+  for (const auto& [object, text] : parts)
+    if (auto* w = p->findChild<QWidget*>(QLatin1String(object)))
+      w->setAccessibleName(QString::fromLatin1(text));
   applyLooks(p);
   // Qt raises these for code's changes too; those made here are screened out.
   connect(p, &QCalendarWidget::selectionChanged, this, [this, p] {
@@ -62,6 +73,8 @@ QCalendarWidget* MonthView::makePane(int index) {
     if (!byCode_) emit DateClick(date);
   });
   watch(p);
+  // A month added while the calendar shows must show at once, not at the next event loop.
+  p->show();
   return p;
 }
 
@@ -194,9 +207,13 @@ void MonthView::announceValue() {
   const QString text = QLocale::c().toString(value_, QStringLiteral("dddd d MMMM yyyy"));
   for (QCalendarWidget* p : panes_) {
     if (p->accessibleDescription() == text) continue;
-    p->setAccessibleDescription(text);
-    QAccessibleEvent e(p, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&e);
+    QWidget* grid = p->findChild<QAbstractItemView*>();
+    for (QWidget* w : {static_cast<QWidget*>(p), grid}) {
+      if (!w) continue;
+      w->setAccessibleDescription(text);
+      QAccessibleEvent e(w, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&e);
+    }
   }
 }
 

@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <QAccessible>
 #include <string>
 #include <vector>
 
 #include "platform/month_view.h"
 #include "platform/units.h"
+#include "support/accessibility.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ struct Shown {
   Shown() {
     auto* layout = new QVBoxLayout(&window);
     other = new QLineEdit(&window);
+    other->setAccessibleName("Other");
     view = new MonthView(&window);
     layout->addWidget(other);
     layout->addWidget(view);
@@ -223,6 +226,24 @@ TEST(MonthView, GotFocusOnceWhenTheFocusComesIn) {
   s.other->setFocus(Qt::TabFocusReason);
   dayGrid(*s.view, 1)->setFocus(Qt::BacktabFocusReason);
   EXPECT_EQ(r.events, (std::vector<std::string>{"GotFocus", "GotFocus"}));
+}
+
+TEST(MonthView, MonthsAddedWhileShownShowNamedAndReadTheDate) {
+  Shown s;
+  s.view->setValue(QDate(2026, 12, 15));
+  s.view->setMonthColumns(3);
+  const char* names[] = {"Calendar", "Calendar, month 2", "Calendar, month 3"};
+  for (int i = 0; i < 3; ++i) {
+    QCalendarWidget* p = s.view->pane(i);
+    EXPECT_TRUE(p->isVisible()) << i;
+    EXPECT_EQ(dayGrid(*s.view, i)->accessibleName(), names[i]);
+    EXPECT_EQ(dayGrid(*s.view, i)->accessibleDescription(), "Tuesday 15 December 2026");
+    for (auto* b : p->findChildren<QToolButton*>())
+      EXPECT_FALSE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name).isEmpty())
+          << b->objectName().toStdString();
+  }
+  const auto reading = testing_support::readWindow(&s.window);
+  EXPECT_TRUE(reading.unnamed.empty()) << reading.unnamed.front();
 }
 
 }  // namespace
