@@ -10,6 +10,7 @@
 #include "shared/ui/section_opener.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
+#include "shopping_list/window/shoplist.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
   // A section window is built on its first opening and lives for the rest of the run.
   shared_ui::SectionOpener<Form5> recipeFile;
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
+  shared_ui::SectionOpener<Shoplist> shoppingList;
+  main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
   main.Form_Load();
   main.show();
   return app.exec();

@@ -109,9 +109,14 @@ TEST(FillItemGrid, RowsHeaderAndKeysForTheEntryCount) {
 }
 
 TEST(ListFile, ItemsOfTheGridRows) {
-  const std::vector<std::pair<std::string, std::string>> rows = {
-      {"  Milk", "2 Bags"}, {"  12\" pizza", ""}, {"", ""}};
-  EXPECT_EQ(listFileItems(rows),
+  platform::GridModel g;
+  g.setCols(2);
+  g.setRows(4);
+  g.setTextMatrix(0, 0, "Grocery Items = 2");
+  g.setTextMatrix(1, 0, "  Milk");
+  g.setTextMatrix(1, 1, "2 Bags");
+  g.setTextMatrix(2, 0, "  12\" pizza");
+  EXPECT_EQ(listFileItems(g),
             (std::vector<std::string>{"  Milk", "2 Bags", "  12' pizza", "", "", ""}));
 }
 

@@ -9,15 +9,10 @@
 
 namespace shopping_list {
 
-std::vector<std::string> listFileItems(const std::vector<std::pair<std::string, std::string>>& rows) {
-  std::vector<std::string> items;
-  items.reserve(rows.size() * 2);
-  for (const auto& [item, amount] : rows) {
-    items.push_back(item);
-    items.push_back(amount);
-  }
-  for (auto& s : items) std::replace(s.begin(), s.end(), '"', '\'');
-  return items;
+std::string listFileItem(std::string_view cell) {
+  std::string item(cell);
+  std::replace(item.begin(), item.end(), '"', '\'');
+  return item;
 }
 
 std::vector<std::string> entriesFromItems(const std::vector<std::string>& items) {

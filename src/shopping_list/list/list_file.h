@@ -4,7 +4,6 @@
 // the pairs back into entries in the file's order.
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace shopping_list {
@@ -12,17 +11,21 @@ namespace shopping_list {
 inline constexpr int kMaxListFileItems = 20000;  // more is no list this program wrote
 inline constexpr size_t kMaxFieldLength = 30;    // items and amounts read back are cut to this
 
-// The file's items for rows of (item cell, amount cell). A double quote
-// would end its item early and shift every pair after it, so it is
-// written as a single quote.
-std::vector<std::string> listFileItems(const std::vector<std::pair<std::string, std::string>>& rows);
+// A grid cell as a list file item. A double quote would end its item early
+// and shift every pair after it, so it is written as a single quote.
+std::string listFileItem(std::string_view cell);
 
-// Rows 1 to the last of a grid, as they show.
+// The file's items for grid rows 1 to the last (a platform::Grid or
+// GridModel), as they show: each row's item cell, then its amount cell.
 template <class G>
-std::vector<std::pair<std::string, std::string>> gridRows(const G& grid) {
-  std::vector<std::pair<std::string, std::string>> rows;
-  for (int r = 1; r < grid.rows(); ++r) rows.emplace_back(grid.textMatrix(r, 0), grid.textMatrix(r, 1));
-  return rows;
+std::vector<std::string> listFileItems(const G& grid) {
+  std::vector<std::string> items;
+  items.reserve(static_cast<size_t>(grid.rows()) * 2);
+  for (int r = 1; r < grid.rows(); ++r) {
+    items.push_back(listFileItem(grid.textMatrix(r, 0)));
+    items.push_back(listFileItem(grid.textMatrix(r, 1)));
+  }
+  return items;
 }
 
 // List1 entries from a file's items, two at a time: the item without its
