@@ -51,7 +51,7 @@ Open1::Open1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth, kD
   elastic_.add(File1, QRect(200, 760, 2200, 1395));
   Label11 = shared_ui::control<QLabel>(this, QStringLiteral("Label11"),
                                        QStringLiteral("List files of type:"));
-  elastic_.add(Label11, QRect(200, 2260, 1440, 240));
+  elastic_.add(Label11, QRect(200, 2260, 2200, 240));
   Combo4 = shared_ui::comboBox(this, QStringLiteral("Combo4"), QStringLiteral("List files of type"), true);
   Combo4->addItem(kPattern);
   elastic_.add(Combo4, QRect(200, 2500, 2200, 315));

@@ -66,6 +66,11 @@ void Shoplist::SetupItemGrid() {
   for (int c = 0; c < 2; ++c) Grid1->setFixedAlignment(c, platform::align::CenterCenter);
   Grid1->setColAlignment(1, platform::align::CenterCenter);
   Grid1->setTopRow(1);
+  // Entry goes through the boxes; a header click sorts; the tip follows the thumb.
+  Grid1->setHeaderSort(true);
+  Grid1->setScrollTips(true);
+  Grid1->setExtendLastCol(true);
+  setRowPicked(false);
 }
 
 void Shoplist::placePanels() {}

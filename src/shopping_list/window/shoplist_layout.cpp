@@ -150,16 +150,16 @@ void Shoplist::buildEntry() {
   design(Panel3D2, 120, 120, 5300, 2280);
   Text1[0] = shared_ui::control<QLineEdit>(Panel3D2, shared_ui::indexedName("Text1", 0),
                                            QStringLiteral("Grocery item"));
-  design(Text1[0], 150, 240, 3450, 315);
+  design(Text1[0], 150, 240, 3300, 315);
   Label2[0] = shared_ui::control<QLabel>(Panel3D2, shared_ui::indexedName("Label2", 0),
                                          QStringLiteral("Item Grid Display:"));
-  design(Label2[0], 3750, 150, 1450, 240);
+  design(Label2[0], 3550, 150, 1700, 240);
   SSOption1[0] = shared_ui::control<QRadioButton>(Panel3D2, shared_ui::indexedName("SSOption1", 0),
                                                   QStringLiteral("&As  Entered/Saved"));
-  design(SSOption1[0], 3750, 420, 1500, 260);
+  design(SSOption1[0], 3550, 420, 1700, 260);
   SSOption1[1] = shared_ui::control<QRadioButton>(Panel3D2, shared_ui::indexedName("SSOption1", 1),
                                                   QStringLiteral("&Alphabetically"));
-  design(SSOption1[1], 3750, 700, 1500, 260);
+  design(SSOption1[1], 3550, 700, 1700, 260);
   Label2[3] = shared_ui::control<QLabel>(
       Panel3D2, shared_ui::indexedName("Label2", 3),
       QStringLiteral("The Amount Desired: Enter Amount (i.e. 1 Dozen, 2 Packages, etc.):"));
@@ -224,33 +224,33 @@ void Shoplist::buildEntry() {
 void Shoplist::buildAmountPanel() {
   SSPanel2 = shared_ui::named(new CaptionPanel(Panel3D1, QString()), QStringLiteral("SSPanel2"),
                               QStringLiteral("Amount Entry Panel"));
-  design(SSPanel2, 120, 4040, 5300, 2620);
+  design(SSPanel2, 120, 4040, 5300, 2660);
   Label1 = shared_ui::control<QLabel>(SSPanel2, QStringLiteral("Label1"), QStringLiteral("Amount Entry Panel"));
   Label1->setAlignment(Qt::AlignCenter);
   design(Label1, 100, 60, 5100, 255);
   SSPanel3 = shared_ui::named(new CaptionPanel(SSPanel2, QString()), QStringLiteral("SSPanel3"),
                               QStringLiteral("Amount keys"));
-  design(SSPanel3, 100, 380, 5100, 1560);
+  design(SSPanel3, 100, 360, 5100, 1780);
   for (int i = 0; i < 10; ++i) {
     SSCommand2[i] = shared_ui::control<QPushButton>(SSPanel3, shared_ui::indexedName("SSCommand2", i),
                                                     QStringLiteral("&%1").arg(i));
-    design(SSCommand2[i], 60 + i * 500, 60, 480, 420);
+    design(SSCommand2[i], 60 + i * 500, 40, 480, 400);
   }
   for (int k = 0; k < shopping_list::kMeasureKeys; ++k) {
     SSCommand3[k] = shared_ui::control<QPushButton>(SSPanel3, shared_ui::indexedName("SSCommand3", k),
                                                     str(shopping_list::measureCaption(k)));
-    design(SSCommand3[k], 60 + (k % 7) * 710, 560 + (k / 7) * 480, 700, 420);
+    design(SSCommand3[k], 60 + (k % 5) * 1000, 480 + (k / 5) * 420, 980, 400);
   }
   SSPanel4 = shared_ui::named(new CaptionPanel(SSPanel2, QString()), QStringLiteral("SSPanel4"),
                               QStringLiteral("Amount keys cover"));
-  design(SSPanel4, 100, 380, 5100, 1560);
+  design(SSPanel4, 100, 360, 5100, 1780);
   SSPanel4->setAutoFillBackground(true);
   SSCommand1[0] = shared_ui::control<QPushButton>(SSPanel2, shared_ui::indexedName("SSCommand1", 0),
                                                   QStringLiteral("Enter Amount on Item Grid"));
-  design(SSCommand1[0], 100, 2040, 2500, 440);
+  design(SSCommand1[0], 100, 2180, 2500, 420);
   SSCommand1[1] = shared_ui::control<QPushButton>(SSPanel2, shared_ui::indexedName("SSCommand1", 1),
                                                   QStringLiteral("Clear The Amount"));
-  design(SSCommand1[1], 2700, 2040, 2500, 440);
+  design(SSCommand1[1], 2700, 2180, 2500, 420);
 }
 
 void Shoplist::keepOwnColours() {

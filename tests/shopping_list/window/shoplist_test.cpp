@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_io.h"
+#include "platform/month_view.h"
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
 #include "shoplist_fixture.h"
@@ -115,6 +116,7 @@ TEST(Shoplist, AListReopensInTheOrderItWasSaved) {
     w.Command1[6]->click();
     ASSERT_TRUE(w.list.empty());
     EXPECT_EQ(w.Grid1->rows(), 15);
+    EXPECT_EQ(w.Grid1->textMatrix(0, 0), "Grocery Item");
 
     fx.openNamed(QStringLiteral("09Dec26.Lst"));
     w.mOP_Click();
@@ -140,6 +142,48 @@ TEST(Shoplist, OpenedDatesFollowTheDateOrder) {
     // The box's date names the file it came from.
     EXPECT_EQ(w.tripFileName(), "09Dec26");
   }
+}
+
+TEST(Shoplist, ACalendarPickShowsTheDayWithoutLeadingZeros) {
+  for (bool dayFirst : {false, true}) {
+    ShoplistFixture fx;
+    Shoplist& w = fx.start(dayFirst);
+    w.Text1_Click(2);
+    ASSERT_TRUE(w.calendarShown());
+    EXPECT_EQ(w.MonthView1->value(), QDate(2026, 12, 9));
+    w.MonthView1_DateClick(QDate(2027, 1, 5));
+    EXPECT_EQ(w.Text1[2]->text(), dayFirst ? QStringLiteral("5/1/27") : QStringLiteral("1/5/27"));
+    EXPECT_FALSE(w.calendarShown());
+    EXPECT_EQ(w.tripFileName(), "05Jan27");
+    EXPECT_EQ(w.ListChanged, 1);
+    // The box moves the calendar.
+    w.Text1[2]->setText(dayFirst ? QStringLiteral("24/12/26") : QStringLiteral("12/24/26"));
+    EXPECT_EQ(w.MonthView1->value(), QDate(2026, 12, 24));
+  }
+}
+
+TEST(Shoplist, GrabsTheWindow) {
+  const char* folder = std::getenv("TAV_SHOPLIST_SHOTS");
+  if (!folder) GTEST_SKIP() << "TAV_SHOPLIST_SHOTS not set";
+  ShoplistFixture fx;
+  fx.folder.write("09Dec26.Lst", listBytes({{"  Milk", ""}}));
+  Shoplist& w = fx.start();
+  enterThreeItems(fx);
+  const QString dir = QString::fromLocal8Bit(folder) + QLatin1Char('/');
+  fx.clickCell(1, 1);
+  EXPECT_TRUE(w.grab().save(dir + QStringLiteral("shoplist_window.png")));
+  w.Text1_Click(2);
+  settle();
+  EXPECT_TRUE(w.grab().save(dir + QStringLiteral("shoplist_calendar.png")));
+  w.HideCalendar();
+  fx.desktop.answerMsgBox(No, QStringLiteral("before this action"));
+  fx.nextOpen1([&](Open1& d) {
+    d.show();
+    settle();
+    EXPECT_TRUE(d.grab().save(dir + QStringLiteral("shoplist_open1.png")));
+    d.Command2->click();
+  });
+  w.mOP_Click();
 }
 
 TEST(Shoplist, ABadListFileKeepsTheListOnScreen) {
