@@ -11,6 +11,7 @@
 #include "shared/ui/section_opener.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
+#include "shopping_list/window/shoplist.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   shared_ui::SectionOpener<Foodg> foodGuide;
   main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
+  shared_ui::SectionOpener<Shoplist> shoppingList;
+  main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
   main.Form_Load();
   main.show();
   return app.exec();

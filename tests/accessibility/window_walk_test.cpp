@@ -20,6 +20,8 @@
 #include "shared/hinfo1.h"
 #include "shell/about1.h"
 #include "shell/startfrm.h"
+#include "shopping_list/window/open1.h"
+#include "shopping_list/window/shoplist_fixture.h"
 #include "support/accessibility.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
@@ -75,6 +77,16 @@ void walkFoodGuide(const ReadView& read) {
     b->click();
     read(f.Panel3D1->caption().toStdString(), &f);
   }
+void walkShoppingList(const ReadView& read) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  fx.typeItem(QStringLiteral("Milk"));
+  read("list", &w);
+  // The amount keys uncovered, then the calendar.
+  fx.clickCell(1, 1);
+  read("amount keys", &w);
+  w.Text1_Click(2);
+  read("calendar", &w);
 }
 
 template <typename Dialog>
@@ -93,6 +105,11 @@ const WalkedWindow kWindows[] = {
     {"Startfrm", walkMainScreen},
     {"Form5", walkRecipeFile},
     {"Foodg", walkFoodGuide},
+    {"Shoplist", walkShoppingList},
+    {"Open1",
+     [](const ReadView& read) {
+       walkDialog<Open1>(read, [](Open1& d) { d.Text2->setText(QStringLiteral("09Dec26.Lst")); });
+     }},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
     {"About1",
