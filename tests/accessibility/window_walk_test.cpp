@@ -77,6 +77,8 @@ void walkFoodGuide(const ReadView& read) {
     b->click();
     read(f.Panel3D1->caption().toStdString(), &f);
   }
+}
+
 void walkShoppingList(const ReadView& read) {
   ShoplistFixture fx;
   Shoplist& w = fx.start();
