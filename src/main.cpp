@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "menu_planner/window/zcalandar.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
 #include "recipe_window/window/form5.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
   // A section window is built on its first opening and lives for the rest of the run.
   shared_ui::SectionOpener<Form5> recipeFile;
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
+  shared_ui::SectionOpener<Zcalandar> menuPlanner;
+  main.setSectionOpener(shell::Section::MenuPlanner, menuPlanner.opener());
   main.Form_Load();
   main.show();
   return app.exec();
