@@ -256,7 +256,7 @@ void Zcalandar::buildCalendarOptionsPanel() {
 
 void Zcalandar::buildEditListsPanel() {
   Panel3D3 = shared_ui::named(new CaptionPanel(Panel3D1, QStringLiteral("Edit  Lists")), QStringLiteral("Panel3D3"));
-  design(Panel3D3, 2100, 700, 5700, 4500);
+  design(Panel3D3, 2100, 700, 5700, 3700);
   Command10 = button(Panel3D3, "Command10", "&Breakfast List");
   design(Command10, 200, 420, 1700, 420);
   Command8 = button(Panel3D3, "Command8", "&Lunch List");
