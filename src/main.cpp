@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "food_guides/window/foodg.h"
+#include "menu_planner/window/zcalandar.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
 #include "recipe_window/window/form5.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
   shared_ui::SectionOpener<Shoplist> shoppingList;
   main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
+  shared_ui::SectionOpener<Zcalandar> menuPlanner;
+  main.setSectionOpener(shell::Section::MenuPlanner, menuPlanner.opener());
   main.Form_Load();
   main.show();
   return app.exec();

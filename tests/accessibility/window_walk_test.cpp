@@ -13,9 +13,11 @@
 
 #include "food_guides/foodg_fixture.h"
 #include "platform/activation.h"
+#include "platform/grid/grid.h"
 #include "platform/spelling/correction_dialog.h"
 #include "recipe_window/dialogs/copyfrm1.h"
 #include "recipe_window/dialogs/importfrm.h"
+#include "menu_planner/window/zcalandar_fixture.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "shared/hinfo1.h"
 #include "shell/about1.h"
@@ -91,6 +93,20 @@ void walkShoppingList(const ReadView& read) {
   read("calendar", &w);
 }
 
+void walkMenuPlanner(const ReadView& read) {
+  ZcalandarFixture fx;
+  TestZcalandar& f = fx.open();
+  read("day", &f);
+  QWidget* const panels[] = {f.Panel3D3, f.SSPanel3, f.Grid1, f.SSPanel6, f.SSPanel80};
+  for (QWidget* panel : panels) {
+    const bool shown = panel->isVisible();
+    panel->show();
+    panel->raise();
+    read(panel->objectName().toStdString(), &f);
+    panel->setVisible(shown);
+  }
+}
+
 template <typename Dialog>
 void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
   testing_support::TempProgramFolder folder;
@@ -112,6 +128,7 @@ const WalkedWindow kWindows[] = {
      [](const ReadView& read) {
        walkDialog<Open1>(read, [](Open1& d) { d.Text2->setText(QStringLiteral("09Dec26.Lst")); });
      }},
+    {"Zcalandar", walkMenuPlanner},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
     {"About1",
