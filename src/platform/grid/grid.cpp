@@ -190,7 +190,25 @@ void Grid::setExtendLastCol(bool on) {
   viewport()->update();
 }
 
-int Grid::rowHeightPx(int /*row*/) const { return fontMetrics().height() + 2 * kCellPadding; }
+int Grid::rowHeightPx(int row) const {
+  if (auto it = rowHeights_.find(row); it != rowHeights_.end()) return twipsToPixels(it->second);
+  return fontMetrics().height() + 2 * kCellPadding;
+}
+
+int Grid::rowHeight(int row) const {
+  auto it = rowHeights_.find(row);
+  return it == rowHeights_.end() ? 0 : it->second;
+}
+
+void Grid::setRowHeight(int row, int twips) {
+  if (row < 0) return;
+  if (twips > 0)
+    rowHeights_[row] = twips;
+  else
+    rowHeights_.erase(row);
+  updateScrollBars();
+  viewport()->update();
+}
 
 int Grid::headerHeightPx() const { return model_.rows() > 0 ? rowHeightPx(0) : 0; }
 
@@ -302,6 +320,11 @@ void Grid::setBackColor(int32_t c) {
   viewport()->update();
 }
 
+void Grid::setBackColorBkg(std::optional<int32_t> c) {
+  backColorBkg_ = c;
+  viewport()->update();
+}
+
 void Grid::setForeColor(int32_t c) {
   model_.setForeColor(c);
   viewport()->update();
@@ -376,10 +399,19 @@ void Grid::paintEvent(QPaintEvent*) {
   QPainter p(viewport());
   const QPalette& pal = palette();
   const QRect area = viewport()->rect();
-  if (!picture_.isNull())
+  if (!picture_.isNull()) {
     p.drawTiledPixmap(area, picture_);
-  else
+  } else if (backColorBkg_) {
+    // The cells in their colour, the rest of the area in its own.
+    p.fillRect(area, resolveColor(*backColorBkg_, pal));
+    int w = 0, h = model_.rows() > 0 ? headerHeightPx() : 0;
+    for (int c = 0; c < model_.cols(); ++c) w += colWidthPx(c);
+    for (int r = model_.topRow(); r < model_.rows() && h < area.height(); ++r) h += rowHeightPx(r);
+    p.fillRect(QRect(0, 0, std::min(w, area.width()), std::min(h, area.height())),
+               resolveColor(model_.backColor(), pal));
+  } else {
     p.fillRect(area, resolveColor(model_.backColor(), pal));
+  }
   if (model_.rows() == 0 || model_.cols() == 0) return;
 
   const QColor fore = resolveColor(model_.foreColor(), pal);

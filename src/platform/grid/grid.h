@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,12 +61,19 @@ class Grid : public QAbstractScrollArea {
   // Widget size in twips, for the windows' width and height fractions.
   int32_t widthTwips() const;
   int32_t heightTwips() const;
+  // A row's own height in twips (0: the font's height), e.g. a header of
+  // several lines.
+  int rowHeight(int row) const;
+  void setRowHeight(int row, int twips);
 
   // --- appearance ---------------------------------------------------------
   int32_t backColor() const { return model_.backColor(); }
   void setBackColor(int32_t c);
   int32_t foreColor() const { return model_.foreColor(); }
   void setForeColor(int32_t c);
+  // The area outside the cells; nothing: the cells' back colour.
+  std::optional<int32_t> backColorBkg() const { return backColorBkg_; }
+  void setBackColorBkg(std::optional<int32_t> c);
   std::optional<int32_t> cellBackColor(int row, int col) const {
     return model_.cellBackColor(row, col);
   }
@@ -142,8 +150,7 @@ class Grid : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  // Heights in pixels: rows share one height now; a per-row height only
-  // has to be answered here and in rowHeightTwips.
+  // Heights in pixels: a row's own height, else the font's.
   int rowHeightPx(int row) const;
   int headerHeightPx() const;
   int colLeftPx(int col) const;
@@ -171,6 +178,8 @@ class Grid : public QAbstractScrollArea {
 
   GridModel model_;
   QPixmap picture_;
+  std::optional<int32_t> backColorBkg_;
+  std::map<int, int> rowHeights_;  // twips, by row
   std::string scrollTipText_;
   std::string fontName_ = "MS Sans Serif";
   double fontSize_ = 8.25;
