@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "emergency_storage/window/form24_fixture.h"
 #include "platform/activation.h"
 #include "platform/spelling/correction_dialog.h"
 #include "recipe_window/dialogs/copyfrm1.h"
@@ -66,6 +67,20 @@ void walkRecipeFile(const ReadView& read) {
   }
 }
 
+void walkEmergencyStorage(const ReadView& read) {
+  Form24Fixture fx;
+  std::string table;
+  for (int k = 0; k < 480; ++k) table += k == 8 ? "\"Rice\"\r\n" : "\"\"\r\n";
+  fx.folder.write("EmerE1.Fil", table);
+  TestForm24& f = fx.open();
+  read("All view", &f);
+  f.Command3D1[1]->click();
+  read("Food view", &f);
+  f.Command3D1[0]->click();
+  fx.clickCell(2, 5);  // a date cell opens the calendar
+  read("calendar", &f);
+}
+
 template <typename Dialog>
 void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
   testing_support::TempProgramFolder folder;
@@ -81,6 +96,7 @@ void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {})
 const WalkedWindow kWindows[] = {
     {"Startfrm", walkMainScreen},
     {"Form5", walkRecipeFile},
+    {"Form24", walkEmergencyStorage},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
     {"About1",
