@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "emergency_storage/window/form24.h"
 #include "food_guides/window/foodg.h"
 #include "menu_planner/window/zcalandar.h"
 #include "platform/program_folder.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
   shared_ui::SectionOpener<Zcalandar> menuPlanner;
   main.setSectionOpener(shell::Section::MenuPlanner, menuPlanner.opener());
+  shared_ui::SectionOpener<Form24> emergencyStorage;
+  main.setSectionOpener(shell::Section::EmergencyStorage, emergencyStorage.opener());
   main.Form_Load();
   main.show();
   return app.exec();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "food_guides/foodg_fixture.h"
+#include "emergency_storage/window/form24_fixture.h"
 #include "platform/activation.h"
 #include "platform/grid/grid.h"
 #include "platform/spelling/correction_dialog.h"
@@ -107,6 +108,20 @@ void walkMenuPlanner(const ReadView& read) {
   }
 }
 
+void walkEmergencyStorage(const ReadView& read) {
+  Form24Fixture fx;
+  std::string table;
+  for (int k = 0; k < 480; ++k) table += k == 8 ? "\"Rice\"\r\n" : "\"\"\r\n";
+  fx.folder.write("EmerE1.Fil", table);
+  TestForm24& f = fx.open();
+  read("All view", &f);
+  f.Command3D1[1]->click();
+  read("Food view", &f);
+  f.Command3D1[0]->click();
+  fx.clickCell(2, 5);  // a date cell opens the calendar
+  read("calendar", &f);
+}
+
 template <typename Dialog>
 void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
   testing_support::TempProgramFolder folder;
@@ -129,6 +144,7 @@ const WalkedWindow kWindows[] = {
        walkDialog<Open1>(read, [](Open1& d) { d.Text2->setText(QStringLiteral("09Dec26.Lst")); });
      }},
     {"Zcalandar", walkMenuPlanner},
+    {"Form24", walkEmergencyStorage},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
     {"About1",

@@ -81,7 +81,7 @@ const SectionToolbarValues& sectionToolbarValues(SectionId w) {
        {"Print", "mOPrt_Click"},
        {"Help", "mH_Click"},
        {"Exit", "mOex_Click"}},
-      true, true, 0};
+      true, true, 30};
   static const SectionToolbarValues kForm5{
       SectionId::Form5, 0,
       {{"Panel Color", "mOC_Click"},
