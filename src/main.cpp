@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "food_guides/window/convform.h"
 #include "food_guides/window/foodg.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   shared_ui::SectionOpener<Foodg> foodGuide;
   main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
+  shared_ui::SectionOpener<Convform> measurementGuide;
+  main.setSectionOpener(shell::Section::MeasurementGuide, measurementGuide.opener());
   main.Form_Load();
   main.show();
   return app.exec();

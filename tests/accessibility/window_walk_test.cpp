@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "food_guides/foodg_fixture.h"
+#include "food_guides/window/convform.h"
 #include "platform/activation.h"
 #include "platform/spelling/correction_dialog.h"
 #include "recipe_window/dialogs/copyfrm1.h"
@@ -77,6 +78,20 @@ void walkFoodGuide(const ReadView& read) {
   }
 }
 
+void walkMeasurementGuide(const ReadView& read) {
+  testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
+  auto& f = fx.open();
+  read("Single Entry", &f);
+  f.engine.screen.Text1 = "2";
+  f.Option3D1_Click(11);
+  read("a result", &f);
+  f.mODo_Click();
+  f.engine.screen.Text1 = "1";
+  f.engine.screen.Text2 = "3";
+  f.Option3D1_Click(12);
+  read("a range table", &f);
+}
+
 template <typename Dialog>
 void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
   testing_support::TempProgramFolder folder;
@@ -93,6 +108,7 @@ const WalkedWindow kWindows[] = {
     {"Startfrm", walkMainScreen},
     {"Form5", walkRecipeFile},
     {"Foodg", walkFoodGuide},
+    {"Convform", walkMeasurementGuide},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
     {"About1",
