@@ -5,7 +5,16 @@
 namespace food_guides {
 
 void MeasurementGuide::ConvertAmount(int index) {
+  if (index > 43) return ConvertAmountMore(index);
   const ConversionRow* row = conversionRow(index);
+  if (!row) return;
+  ConversionResult = convert(*row, ConversionAmount);
+  FromUnitText = row->fromUnit;
+  ToUnitText = row->toUnit;
+}
+
+void MeasurementGuide::ConvertAmountMore(int index) {
+  const ConversionRow* row = index > 43 ? conversionRow(index) : nullptr;
   if (!row) return;
   ConversionResult = convert(*row, ConversionAmount);
   FromUnitText = row->fromUnit;

@@ -65,7 +65,9 @@ class MeasurementGuide {
   int16_t RangeRow = 0;
 
   // ---- procedures ---------------------------------------------------------------
+  // The rows of the buttons 0 to 43; those above are ConvertAmountMore's.
   void ConvertAmount(int index);
+  void ConvertAmountMore(int index);
   void RoundResult();
   void RunConversion(int index);
   void ResetConversion();

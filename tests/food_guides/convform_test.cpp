@@ -134,6 +134,14 @@ TEST(Convform, TypingAndAButtonShowTheResultLine) {
   QTest::mouseClick(f.Option3D1[12], Qt::LeftButton);
   EXPECT_EQ(f.Text1->text(), QStringLiteral("1,234,567,890"));
   EXPECT_EQ(f.Panel3D1->caption(), QStringLiteral("9,876,543,120"));
+  // The ending amount box takes ten typed characters too.
+  f.mODo_Click();
+  typeAmount(f, f.Text2, QStringLiteral("123456789012"));
+  EXPECT_EQ(f.Text2->text(), QStringLiteral("1234567890"));
+  EXPECT_EQ(f.engine.screen.Text2, "1234567890");
+  f.mOS_Click();
+  typeAmount(f, f.Text1, QStringLiteral("1234567890"));
+  QTest::mouseClick(f.Option3D1[12], Qt::LeftButton);
   f.Text1->setCursorPosition(13);
   QTest::keyClicks(f.Text1, QStringLiteral("99999"));
   EXPECT_EQ(f.Text1->text(), QStringLiteral("1,234,567,89099999"));

@@ -213,6 +213,9 @@ TEST(MeasurementGuide, SingleEntryShowsTheLineAsTheUserReadsIt) {
       {"typed text, not a number", "abc", 11, kHundredths, "1", "Cup = ", "16", "Tablespoons"},
       {"negative, not a temperature", "-3", 11, kHundredths, "1", "Cup = ", "16", "Tablespoons"},
       {"1234.5 Cups to Tablespoons", "1234.5", 11, kHundredths, "1,234.5", "Cups = ", "19,752", "Tablespoons"},
+      {"a negative cut carrying to a whole", "13.946", 19, kTenths, "13.946", "Degrees Fahrenheit = ", "-10",
+       "Degrees Celcius"},
+      {"a cut carrying to a whole", "19.94", 14, kTenths, "19.94", "Cups = ", "10", "Pints"},
       {"a whole thousand", "1000", 12, kHundredths, "1,000", "Cups = ", "8,000", "Ounces"},
       {"ten digits by the largest factor", "9999999999", 41, kNoRounding, "9,999,999,999",
        "Ounces = ", "283,495,229,971.651", "Grams"},
@@ -389,6 +392,13 @@ TEST(MeasurementGuide, RoundingItemsRepeatTheConversion) {
       EXPECT_EQ(g.screen.gridVersion, version);
     }
   }
+  // 1/100th refills a table closed under another mode.
+  MeasurementGuide tenths = range("1", "3", 8, kTenths);
+  tenths.Command1_Click();
+  tenths.mORHun_Click();
+  EXPECT_TRUE(tenths.screen.Panel3D2Visible);
+  EXPECT_EQ(tenths.screen.Grid1[1][1], ".33");
+
   // With the table open, No Rounding repeats it.
   MeasurementGuide open = range("1", "3", 8);
   open.mORNo_Click();
