@@ -12,6 +12,7 @@
 #include "shared/ui/section_opener.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
+#include "shopping_list/window/shoplist.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
   shared_ui::SectionOpener<Convform> measurementGuide;
   main.setSectionOpener(shell::Section::MeasurementGuide, measurementGuide.opener());
+  shared_ui::SectionOpener<Shoplist> shoppingList;
+  main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
   main.Form_Load();
   main.show();
   return app.exec();

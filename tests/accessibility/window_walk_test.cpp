@@ -21,6 +21,8 @@
 #include "shared/hinfo1.h"
 #include "shell/about1.h"
 #include "shell/startfrm.h"
+#include "shopping_list/window/open1.h"
+#include "shopping_list/window/shoplist_fixture.h"
 #include "support/accessibility.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
@@ -78,6 +80,18 @@ void walkFoodGuide(const ReadView& read) {
   }
 }
 
+void walkShoppingList(const ReadView& read) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  fx.typeItem(QStringLiteral("Milk"));
+  read("list", &w);
+  // The amount keys uncovered, then the calendar.
+  fx.clickCell(1, 1);
+  read("amount keys", &w);
+  w.Text1_Click(2);
+  read("calendar", &w);
+}
+
 void walkMeasurementGuide(const ReadView& read) {
   testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
   auto& f = fx.open();
@@ -109,6 +123,11 @@ const WalkedWindow kWindows[] = {
     {"Form5", walkRecipeFile},
     {"Foodg", walkFoodGuide},
     {"Convform", walkMeasurementGuide},
+    {"Shoplist", walkShoppingList},
+    {"Open1",
+     [](const ReadView& read) {
+       walkDialog<Open1>(read, [](Open1& d) { d.Text2->setText(QStringLiteral("09Dec26.Lst")); });
+     }},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
     {"About1",
