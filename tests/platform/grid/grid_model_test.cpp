@@ -236,6 +236,8 @@ TEST(GridModel, RowHeightsBelongToTheirRows) {
   EXPECT_EQ(m.rowHeight(1), -1);
   m.setRows(6);
   EXPECT_EQ(m.rowHeight(5), -1);
+}
+
 TEST(GridModel, RowKeysMoveWithTheirRows) {
   GridModel m = withColumn({"c", "a", "b"});
   for (int r = 1; r <= 3; ++r) m.setRowKey(r, r * 10);
