@@ -146,7 +146,7 @@ void Convform::buildControls() {
   Text2 = shared_ui::control<QLineEdit>(p, QStringLiteral("Text2"), QStringLiteral("Ending amount"));
   design(Text2, 4320, 360, 1400, 338);
   Panel3D1 = shared_ui::named(new platform::CaptionPanel(p, QString(), platform::CaptionPanel::Place::Middle),
-                              QStringLiteral("Panel3D1"), QStringLiteral("Converted amount"));
+                              QStringLiteral("Panel3D1"));  // speaks the result it shows
   Panel3D1->setFrameShadow(QFrame::Sunken);
   design(Panel3D1, 4815, 360, 1400, 338);
   Label3 = shared_ui::control<QLabel>(p, QStringLiteral("Label3"), QString());
