@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "emergency_storage/window/form24.h"
+#include "food_guides/window/convform.h"
 #include "food_guides/window/foodg.h"
 #include "menu_planner/window/zcalandar.h"
 #include "platform/program_folder.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   shared_ui::SectionOpener<Foodg> foodGuide;
   main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
+  shared_ui::SectionOpener<Convform> measurementGuide;
+  main.setSectionOpener(shell::Section::MeasurementGuide, measurementGuide.opener());
   shared_ui::SectionOpener<Shoplist> shoppingList;
   main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
   shared_ui::SectionOpener<Zcalandar> menuPlanner;

@@ -13,6 +13,7 @@
 
 #include "food_guides/foodg_fixture.h"
 #include "emergency_storage/window/form24_fixture.h"
+#include "food_guides/window/convform.h"
 #include "platform/activation.h"
 #include "platform/grid/grid.h"
 #include "platform/spelling/correction_dialog.h"
@@ -122,6 +123,20 @@ void walkEmergencyStorage(const ReadView& read) {
   read("calendar", &f);
 }
 
+void walkMeasurementGuide(const ReadView& read) {
+  testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
+  auto& f = fx.open();
+  read("Single Entry", &f);
+  f.engine.screen.Text1 = "2";
+  f.Option3D1_Click(11);
+  read("a result", &f);
+  f.mODo_Click();
+  f.engine.screen.Text1 = "1";
+  f.engine.screen.Text2 = "3";
+  f.Option3D1_Click(12);
+  read("a range table", &f);
+}
+
 template <typename Dialog>
 void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
   testing_support::TempProgramFolder folder;
@@ -138,6 +153,7 @@ const WalkedWindow kWindows[] = {
     {"Startfrm", walkMainScreen},
     {"Form5", walkRecipeFile},
     {"Foodg", walkFoodGuide},
+    {"Convform", walkMeasurementGuide},
     {"Shoplist", walkShoppingList},
     {"Open1",
      [](const ReadView& read) {
