@@ -81,10 +81,40 @@ bool userFocusMove(const QEvent* e) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+namespace {
+PassedUpGuard::Identity identityOf(const QEvent* event) {
+  PassedUpGuard::Identity id;
+  id.address = event;
+  id.type = static_cast<int>(event->type());
+  if (const auto* input = dynamic_cast<const QInputEvent*>(event)) {
+    id.timestamp = input->timestamp();
+    id.modifiers = static_cast<int>(input->modifiers());
+  }
+  if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event)) {
+    id.globalPosition = mouse->globalPosition();
+    id.buttonOrKey = static_cast<int>(mouse->button());
+  } else if (const auto* key = dynamic_cast<const QKeyEvent*>(event)) {
+    id.buttonOrKey = key->key();
+  }
+  return id;
+}
+
+bool sameEvent(const PassedUpGuard::Identity& a, const PassedUpGuard::Identity& b) {
+  const bool sameContent = a.type == b.type && a.timestamp == b.timestamp &&
+                           a.globalPosition == b.globalPosition &&
+                           a.buttonOrKey == b.buttonOrKey && a.modifiers == b.modifiers;
+  // Mouse events reach a parent as copies at another address.
+  const bool mouse = a.type == QEvent::MouseButtonPress || a.type == QEvent::MouseButtonRelease ||
+                     a.type == QEvent::MouseButtonDblClick || a.type == QEvent::MouseMove;
+  return sameContent && (mouse || a.address == b.address);
+}
+}  // namespace
+
 bool PassedUpGuard::firstSight(QWidget* receiver, const QEvent* event) {
-  const bool passedUp = event == last_ && lastReceiver_ && lastReceiver_ != receiver &&
-                        receiver->isAncestorOf(lastReceiver_);
-  last_ = event;
+  const Identity id = identityOf(event);
+  const bool passedUp = lastReceiver_ && lastReceiver_ != receiver &&
+                        receiver->isAncestorOf(lastReceiver_) && sameEvent(id, last_);
+  last_ = id;
   lastReceiver_ = receiver;
   return !passedUp;
 }

@@ -5,6 +5,7 @@
 // KeyUp, GotFocus and LostFocus.
 #include <QObject>
 #include <Qt>
+#include <QPointF>
 #include <QPointer>
 
 #include <functional>
@@ -48,13 +49,24 @@ bool userFocusMove(const QEvent* event);
 
 // A key or click that a control leaves travels up through its parents;
 // each control's filter sees it again. The guard answers true only the
-// first time an event is seen on its way up.
+// first time an event is seen on its way up. A key goes up as the same
+// event; a click goes up as a copy, known by its time, place and button.
+// An address alone is no identity: a later event may reuse a freed one.
 class PassedUpGuard {
  public:
   bool firstSight(QWidget* receiver, const QEvent* event);
 
+  struct Identity {
+    const QEvent* address = nullptr;
+    int type = 0;
+    quint64 timestamp = 0;
+    QPointF globalPosition;
+    int buttonOrKey = 0;
+    int modifiers = 0;
+  };
+
  private:
-  const QEvent* last_ = nullptr;
+  Identity last_;
   QPointer<QWidget> lastReceiver_;
 };
 

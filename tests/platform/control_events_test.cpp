@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +81,30 @@ TEST(ControlEvents, AnEventPassedUpToAParentCountsOnce) {
   EXPECT_TRUE(guard.firstSight(&other, &first));     // not a parent: another delivery
   QKeyEvent second(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier);
   EXPECT_TRUE(guard.firstSight(&parent, &second));
+}
+
+TEST(ControlEvents, AClickPassedUpIsACopyAndALaterClickIsNew) {
+  QWidget parent;
+  auto* child = new QWidget(&parent);
+  platform::PassedUpGuard guard;
+  const auto release = [](QPointF local, QPointF global, quint64 time) {
+    auto e = std::make_unique<QMouseEvent>(QEvent::MouseButtonRelease, local, global,
+                                           Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    e->setTimestamp(time);
+    return e;
+  };
+  auto original = release({5, 5}, {105, 105}, 10);
+  auto copy = release({15, 15}, {105, 105}, 10);  // in the parent's coordinates
+  EXPECT_TRUE(guard.firstSight(child, original.get()));
+  EXPECT_FALSE(guard.firstSight(&parent, copy.get()));
+  original.reset();
+  copy.reset();
+  // A later click on the child, then one straight on the parent, may reuse
+  // the first ones' addresses: each is still new.
+  auto onChild = release({5, 5}, {105, 105}, 20);
+  EXPECT_TRUE(guard.firstSight(child, onChild.get()));
+  auto onParent = release({1, 1}, {101, 101}, 30);
+  EXPECT_TRUE(guard.firstSight(&parent, onParent.get()));
 }
 
 TEST(ControlEvents, TheHookRaisesDownPressUpOnceAndLeavesTabToTheFocus) {
