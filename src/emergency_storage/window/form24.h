@@ -94,6 +94,8 @@ class Form24 : public sections::SectionWindow {
   void mO_Click();
   void mUB_Click();
   void mUR_Click();
+  void mOCopy_Click();  // the table to the clipboard
+  void mOCop_Click() { mOCopy_Click(); }
 
   // ---- entry (form24_entry.cpp) -----------------------------------------------
   void Grid1_Click();

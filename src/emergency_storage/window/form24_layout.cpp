@@ -90,7 +90,7 @@ void Form24::buildMenus() {
   mOClr = shared_ui::menuItem(mO, "mOClr", "&Clear Last Action Columns", [this] { mOClr_Click(); });
   mOID = shared_ui::menuItem(mO, "mOID", "&Item Defaults", [this] { mOID_Click(); });
   mO2 = shared_ui::menuSeparator(mO, "mO2");
-  mOCop = shared_ui::menuItem(mO, "mOCop", "Cop&y");
+  mOCop = shared_ui::menuItem(mO, "mOCop", "Cop&y", [this] { mOCop_Click(); });
   mOPrt = shared_ui::menuItem(mO, "mOPrt", "&Print");
   mOS = shared_ui::menuItem(mO, "mOS", "&Save", [this] { mOS_Click(); });
   mO3 = shared_ui::menuSeparator(mO, "mO3");
@@ -99,7 +99,7 @@ void Form24::buildMenus() {
 
   mE = bar->addMenu(str("&Edit"));
   mE->setObjectName(QStringLiteral("mE"));
-  mOCopy = shared_ui::menuItem(mE, "mOCopy", "&Copy");
+  mOCopy = shared_ui::menuItem(mE, "mOCopy", "&Copy", [this] { mOCopy_Click(); });
 
   mR = bar->addMenu(str("&Rollup"));
   mR->setObjectName(QStringLiteral("mR"));
@@ -192,10 +192,10 @@ void Form24::restoreDesignState() {
   mE->setEnabled(true);
   mU->setEnabled(true);
   mOCop->setVisible(false);
-  // Printing, colours and copying come with their own commands.
-  for (QAction* a : {mOGB, mOGF, mOCol, mOCopy, mOCop, mOPrt}) a->setEnabled(false);
+  // Printing and colours come with their own commands.
+  for (QAction* a : {mOGB, mOGF, mOCol, mOPrt}) a->setEnabled(false);
   Command1->setEnabled(false);
-  for (int i : {1, 2, 3, 5, 6}) toolbars().setSideButtonEnabled(i, false);
+  for (int i : {1, 2, 3, 6}) toolbars().setSideButtonEnabled(i, false);
   mUB->setEnabled(static_cast<bool>(backupUtility_));
   mUR->setEnabled(static_cast<bool>(backupUtility_));
   Toolbar1->setVisible(true);

@@ -352,6 +352,28 @@ TEST(Form24, ClearLastActionColumns) {
   EXPECT_EQ(f.StatusBar1->panelText(1), f.windowTitle());
 }
 
+TEST(Form24, CopyPutsTheRowsTheGridHoldsOnTheClipboard) {
+  Today today;
+  Form24Fixture fx;
+  writeTable(fx);
+  TestForm24& f = fx.open();
+  fx.desktop.answerMsgBox(OK, QStringLiteral("Data has been copied to the Windows Clipboard."));
+  f.mOCopy->trigger();
+  const QString all = fx.desktop.clipboardText();
+  EXPECT_EQ(all.count(QLatin1Char('\r')), 3 + 2);  // head lines, Rice and Water
+  EXPECT_FALSE(all.contains(QLatin1Char('\n')));
+  EXPECT_TRUE(all.split(QLatin1Char('\r'))[3].startsWith(QStringLiteral("Rice ")));
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).back().title, QStringLiteral("Copy Option"));
+
+  // From a category view: its rows only, here by the side toolbar's button.
+  f.Command3D1[2]->click();
+  fx.desktop.answerMsgBox(OK);
+  f.Toolbar2_ButtonClick(5);
+  const QStringList water = fx.desktop.clipboardText().split(QLatin1Char('\r'));
+  ASSERT_EQ(water.size(), 5);  // three head lines, Water, and the empty tail
+  EXPECT_TRUE(water[3].startsWith(QStringLiteral("Water")));
+}
+
 TEST(Form24, WithoutTheUtilityBackupAndRestoreAreDisabled) {
   Today today;
   Form24Fixture fx;
