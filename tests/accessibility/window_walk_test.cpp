@@ -79,6 +79,8 @@ void walkEmergencyStorage(const ReadView& read) {
   f.Command3D1[0]->click();
   fx.clickCell(2, 5);  // a date cell opens the calendar
   read("calendar", &f);
+  f.mOGB_Click();
+  read("grid background selector", &f);
 }
 
 template <typename Dialog>

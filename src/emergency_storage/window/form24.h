@@ -22,6 +22,9 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
+namespace sections {
+class BackgroundSelector;
+}
 namespace platform {
 class CaptionPanel;
 class Grid;
@@ -66,6 +69,18 @@ class Form24 : public sections::SectionWindow {
   QPushButton *Command1 = nullptr, *Command4 = nullptr, *Command5 = nullptr,
               *Command6 = nullptr, *Command2 = nullptr;
   platform::MonthView* MonthView1 = nullptr;
+  platform::Grid* Grid2 = nullptr;  // hidden: the rollup grid of another layout
+  // The grid background selector: Image3(0..15), Shape2 and Command16(0..3).
+  sections::BackgroundSelector* SSPanel4 = nullptr;
+  std::array<QPushButton*, 4> Command16{};
+
+  // ---- colours (form24_colors.cpp) --------------------------------------------
+  void mOCol_Click();  // "Panel C&olor"
+  void mOGF_Click();   // "Grid &Text  Color"
+  void mOGB_Click();   // "Grid &Background Selector"
+  void Image3_Click(int index);
+  void Command16_Click(int index);
+  void CloseBackgroundSelector();
 
   // ---- frame (form24_frame.cpp) ----------------------------------------------
   void Form_Load() override;
@@ -124,8 +139,10 @@ class Form24 : public sections::SectionWindow {
   // ---- state -----------------------------------------------------------------
   storage::StorageModel model;  // the table, the view, DataChanged, the entry fields
   int Text1MaxLength = 20;      // the Input Box's typing limit
+  // PanelColorChanged is StorageColorsChanged; GridBackgroundValue is
+  // StorageGridBackground: a picture name, "Default" or a colour number.
   window_colors::WindowColorState colors;
-  int16_t StorageColorsChanged = 0;
+  int16_t& StorageColorsChanged = colors.PanelColorChanged;
   int16_t PopupKind = 0;  // 2: the popup comes from a right click
 
  protected:
@@ -136,6 +153,9 @@ class Form24 : public sections::SectionWindow {
  private:
   void buildMenus();
   void buildControls();
+  void buildColors();
+  // The grid background in use shown again: its picture, or its colour.
+  void showStoredGridBackground();
   void connectControls();
   // Puts an operation's cells onto the grid (the rows the view shows) and
   // its current cell onto the grid's cursor.

@@ -19,6 +19,7 @@
 #include "platform/month_view.h"
 #include "shared/dates.h"
 #include "shared/help_link.h"
+#include "shared/sections/background_selector.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 
@@ -42,8 +43,9 @@ void Form24::Form_Load() {
   sections::setBackColor(Text1, normal);
   sections::setBackColor(Text2, normal);
   const int32_t panel = sections::backColor(Label4);
-  for (QWidget* w : std::initializer_list<QWidget*>{Panel3D4, Panel3D5, Panel3D6})
+  for (QWidget* w : std::initializer_list<QWidget*>{SSPanel4, Panel3D4, Panel3D5, Panel3D6})
     sections::setBackColor(w, panel);
+  Command16[2]->setEnabled(false);
   Grid1->setBackColorBkg(panel);
   HINFO1::MsgAnswer = 0;
 
@@ -131,6 +133,7 @@ int Form24::helpTopic() const { return shared::topic::StorageWindow; }
 void Form24::Form_KeyPress(int& keyAscii) {
   if (keyAscii != platform::key::Escape) return;
   keyAscii = 0;
+  if (SSPanel4->isVisible()) return Command16_Click(3);
   Command2_Click();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/controls/controls.h"
 #include "platform/grid/grid.h"
 #include "platform/month_view.h"
+#include "shared/sections/background_selector.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
 #include "shared/window_colors.h"
@@ -46,15 +47,7 @@ Form24::Form24()
                         [this] { mH_Click(); },       [this] { mOex_Click(); }};
   SectionWindow::buildFrame(Panel3D1, mO, hooks);
   buildControls();
-
-  windowColors_ = std::make_unique<sections::WindowColors>(sections::SectionId::Form24, colors);
-  auto& wc = *windowColors_;
-  wc.panel = sections::backColorTarget({Panel3D1, Panel3D4, Panel3D5, Panel3D6});
-  wc.panelSample = sections::DefaultColorSample(Label4, window_colors::kDarkCyan);
-  wc.gridSample = sections::DefaultColorSample(Text3, window_colors::kSystemWindow);
-  wc.gridBackground = {[this] { return Grid1->backColor(); },
-                       [this](int32_t c) { Grid1->setBackColor(c); }};
-  wc.text = {[this] { return Grid1->foreColor(); }, [this](int32_t c) { Grid1->setForeColor(c); }};
+  buildColors();
 
   // Buttons and boxes keep the desktop's colours on a recoloured panel.
   for (QWidget* w : Form->findChildren<QWidget*>()) {
@@ -82,9 +75,9 @@ void Form24::buildMenus() {
   QMenuBar* bar = menuBar();
   mO = bar->addMenu(str("&Options"));
   mO->setObjectName(QStringLiteral("mO"));
-  mOGB = shared_ui::menuItem(mO, "mOGB", "Grid &Background Selector");
-  mOGF = shared_ui::menuItem(mO, "mOGF", "Grid &Text  Color");
-  mOCol = shared_ui::menuItem(mO, "mOCol", "Panel C&olor");
+  mOGB = shared_ui::menuItem(mO, "mOGB", "Grid &Background Selector", [this] { mOGB_Click(); });
+  mOGF = shared_ui::menuItem(mO, "mOGF", "Grid &Text  Color", [this] { mOGF_Click(); });
+  mOCol = shared_ui::menuItem(mO, "mOCol", "Panel C&olor", [this] { mOCol_Click(); });
   mO1 = shared_ui::menuSeparator(mO, "mO1");
   mOAA = shared_ui::menuItem(mO, "mOAA", "&Approximate Amounts", [this] { mOAA_Click(); });
   mOClr = shared_ui::menuItem(mO, "mOClr", "&Clear Last Action Columns", [this] { mOClr_Click(); });
@@ -177,6 +170,9 @@ void Form24::buildControls() {
   design(MonthView1, 10300 - MonthView1->widthTwips(), 900, MonthView1->widthTwips(),
          MonthView1->heightTwips());
 
+  Grid2 = shared_ui::named(new platform::Grid(p), QStringLiteral("Grid2"), QStringLiteral("Rollup table"));
+  design(Grid2, 120, 120, 3000, 1500);
+
   Text3 = shared_ui::control<QLineEdit>(p, QStringLiteral("Text3"), QStringLiteral("Normal box colour"));
   design(Text3, 9000, 5900, 600, 315);
   Label4 = shared_ui::control<QLabel>(p, QStringLiteral("Label4"), QString(),
@@ -186,16 +182,17 @@ void Form24::buildControls() {
 }
 
 void Form24::restoreDesignState() {
-  for (QWidget* w : std::initializer_list<QWidget*>{MonthView1, Text3, Label4}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{MonthView1, Text3, Label4, Grid2}) w->hide();
+  CloseBackgroundSelector();
   Panel3D1->hide();  // shown by the activation
   mO->setEnabled(true);
   mE->setEnabled(true);
   mU->setEnabled(true);
   mOCop->setVisible(false);
-  // Printing and colours come with their own commands.
-  for (QAction* a : {mOGB, mOGF, mOCol, mOPrt}) a->setEnabled(false);
+  // Printing comes with its own commands.
+  mOPrt->setEnabled(false);
   Command1->setEnabled(false);
-  for (int i : {1, 2, 3, 6}) toolbars().setSideButtonEnabled(i, false);
+  toolbars().setSideButtonEnabled(6, false);
   mUB->setEnabled(static_cast<bool>(backupUtility_));
   mUR->setEnabled(static_cast<bool>(backupUtility_));
   Toolbar1->setVisible(true);
