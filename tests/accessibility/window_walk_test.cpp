@@ -81,6 +81,9 @@ void walkEmergencyStorage(const ReadView& read) {
   read("calendar", &f);
   f.mOGB_Click();
   read("grid background selector", &f);
+  f.Command16_Click(3);
+  f.Command1_Click();
+  read("print panel", &f);
 }
 
 template <typename Dialog>

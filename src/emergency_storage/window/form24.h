@@ -13,6 +13,7 @@
 #include <string>
 
 #include "emergency_storage/storage_bookkeeping.h"
+#include "emergency_storage/storage_print.h"
 #include "shared/sections/section_window.h"
 #include "shared/sections/window_color_ui.h"
 
@@ -25,6 +26,11 @@ class QPushButton;
 namespace sections {
 class BackgroundSelector;
 }
+namespace print_panel {
+class PrintPreviewPanel;
+}
+class QCheckBox;
+class QRadioButton;
 namespace platform {
 class CaptionPanel;
 class Grid;
@@ -73,6 +79,25 @@ class Form24 : public sections::SectionWindow {
   // The grid background selector: Image3(0..15), Shape2 and Command16(0..3).
   sections::BackgroundSelector* SSPanel4 = nullptr;
   std::array<QPushButton*, 4> Command16{};
+
+  // ---- print panel (form24_print.cpp) ----------------------------------------
+  // The shared panel with VSPrinter1, its commands and displays; the window's
+  // own options stand in its Print Options frame.
+  print_panel::PrintPreviewPanel* SSPanel80 = nullptr;
+  std::array<QRadioButton*, 4> SSOption83{};  // the print ranges
+  QCheckBox* SSCheck80 = nullptr;             // the "As of" date
+  QCheckBox* SSCheck81 = nullptr;             // grid lines
+  bool PrintGridLines = true;
+  storage::PrintSnapshot Snapshot{};
+  void Command1_Click();  // "&Print"
+  void mOPrt_Click();
+  void UpdateOnHandRanges();
+  void SSOption83_Click(int index);
+  void SSCheck80_Click();
+  void SSCheck81_Click();
+  void RenderStoragePrint();
+  // The text of today's date in the printout; the shared date helper's today unless set.
+  std::function<QDate()> printToday;
 
   // ---- colours (form24_colors.cpp) --------------------------------------------
   void mOCol_Click();  // "Panel C&olor"
@@ -154,6 +179,8 @@ class Form24 : public sections::SectionWindow {
   void buildMenus();
   void buildControls();
   void buildColors();
+  void buildPrintPanel();
+  void printLoadSteps();
   // The grid background in use shown again: its picture, or its colour.
   void showStoredGridBackground();
   void connectControls();

@@ -14,6 +14,7 @@
 #include "platform/controls/controls.h"
 #include "platform/grid/grid.h"
 #include "platform/month_view.h"
+#include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/background_selector.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
@@ -40,14 +41,16 @@ Form24::Form24()
   design(Panel3D1, 600, 600, kPanelWidth, kPanelHeight);
 
   sections::SectionToolbars::Hooks hooks;
-  hooks.printPanelVisible = [] { return false; };
-  hooks.sideCommands = {[this] { mOGB->trigger(); },  [this] { mOGF->trigger(); },
-                        [this] { mOCol->trigger(); }, [this] { mOClr_Click(); },
-                        [this] { mOCopy->trigger(); }, [this] { mOPrt->trigger(); },
-                        [this] { mH_Click(); },       [this] { mOex_Click(); }};
+  hooks.printPanelVisible = [this] { return SSPanel80 && !SSPanel80->isHidden(); };
+  // The side toolbar runs the handlers whatever their menu items' state.
+  hooks.sideCommands = {[this] { mOGB_Click(); },   [this] { mOGF_Click(); },
+                        [this] { mOCol_Click(); },  [this] { mOClr_Click(); },
+                        [this] { mOCopy_Click(); }, [this] { mOPrt_Click(); },
+                        [this] { mH_Click(); },     [this] { mOex_Click(); }};
   SectionWindow::buildFrame(Panel3D1, mO, hooks);
   buildControls();
   buildColors();
+  buildPrintPanel();
 
   // Buttons and boxes keep the desktop's colours on a recoloured panel.
   for (QWidget* w : Form->findChildren<QWidget*>()) {
@@ -120,6 +123,7 @@ void Form24::buildControls() {
   Grid1->setRows(storage::kRows + 1);
   Grid1->setHeaderSort(false);
   Grid1->setExtendLastCol(false);
+  Grid1->setGridFont("MS Sans Serif", 8.25, false, false);
 
   // The category buttons in one row under the grid, in index order.
   for (int i = 0; i < 9; ++i) {
@@ -189,10 +193,6 @@ void Form24::restoreDesignState() {
   mE->setEnabled(true);
   mU->setEnabled(true);
   mOCop->setVisible(false);
-  // Printing comes with its own commands.
-  mOPrt->setEnabled(false);
-  Command1->setEnabled(false);
-  toolbars().setSideButtonEnabled(6, false);
   mUB->setEnabled(static_cast<bool>(backupUtility_));
   mUR->setEnabled(static_cast<bool>(backupUtility_));
   Toolbar1->setVisible(true);

@@ -450,6 +450,10 @@ TEST(Form24Screens, GrabsTheWindow) {
   };
   Today today;
   Form24Fixture fx;
+  for (int n = 1; n <= 16; ++n) {
+    QFile picture(QStringLiteral(TAV_ASSETS_DIR "/WP%1.jpg").arg(n));
+    if (picture.open(QIODevice::ReadOnly)) fx.folder.write("WP" + std::to_string(n) + ".jpg", picture.readAll().toStdString());
+  }
   fx.screen = QSize(1440, 900);
   TestForm24& f = fx.open(true);
   f.showMaximized();
@@ -472,4 +476,11 @@ TEST(Form24Screens, GrabsTheWindow) {
   grab(f, "form24_calendar.png");
   fx.click(f.Command3D1[1]);
   grab(f, "form24_food.png");
+  f.mOGB_Click();
+  grab(f, "form24_selector.png");
+  f.Command16_Click(3);
+  fx.click(f.Command3D1[0]);
+  f.Command1_Click();
+  settle();
+  grab(f, "form24_print.png");
 }
