@@ -11,15 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "food_guides/foodg_fixture.h"
 #include "emergency_storage/window/form24_fixture.h"
 #include "platform/activation.h"
+#include "platform/grid/grid.h"
 #include "platform/spelling/correction_dialog.h"
 #include "recipe_window/dialogs/copyfrm1.h"
 #include "recipe_window/dialogs/importfrm.h"
+#include "menu_planner/window/zcalandar_fixture.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "shared/hinfo1.h"
 #include "shell/about1.h"
 #include "shell/startfrm.h"
+#include "shopping_list/window/open1.h"
+#include "shopping_list/window/shoplist_fixture.h"
 #include "support/accessibility.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
@@ -67,6 +72,42 @@ void walkRecipeFile(const ReadView& read) {
   }
 }
 
+void walkFoodGuide(const ReadView& read) {
+  FoodgFixture fx;
+  TestFoodg& f = fx.open();
+  read("Daily Food Guide", &f);
+  for (QPushButton* b : {f.Command3, f.Command4, f.Command5, f.Command6}) {
+    b->click();
+    read(f.Panel3D1->caption().toStdString(), &f);
+  }
+}
+
+void walkShoppingList(const ReadView& read) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  fx.typeItem(QStringLiteral("Milk"));
+  read("list", &w);
+  // The amount keys uncovered, then the calendar.
+  fx.clickCell(1, 1);
+  read("amount keys", &w);
+  w.Text1_Click(2);
+  read("calendar", &w);
+}
+
+void walkMenuPlanner(const ReadView& read) {
+  ZcalandarFixture fx;
+  TestZcalandar& f = fx.open();
+  read("day", &f);
+  QWidget* const panels[] = {f.Panel3D3, f.SSPanel3, f.Grid1, f.SSPanel6, f.SSPanel80};
+  for (QWidget* panel : panels) {
+    const bool shown = panel->isVisible();
+    panel->show();
+    panel->raise();
+    read(panel->objectName().toStdString(), &f);
+    panel->setVisible(shown);
+  }
+}
+
 void walkEmergencyStorage(const ReadView& read) {
   Form24Fixture fx;
   std::string table;
@@ -101,6 +142,13 @@ void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {})
 const WalkedWindow kWindows[] = {
     {"Startfrm", walkMainScreen},
     {"Form5", walkRecipeFile},
+    {"Foodg", walkFoodGuide},
+    {"Shoplist", walkShoppingList},
+    {"Open1",
+     [](const ReadView& read) {
+       walkDialog<Open1>(read, [](Open1& d) { d.Text2->setText(QStringLiteral("09Dec26.Lst")); });
+     }},
+    {"Zcalandar", walkMenuPlanner},
     {"Form24", walkEmergencyStorage},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},

@@ -8,7 +8,6 @@
 #include <QRect>
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +33,8 @@ class Grid : public QAbstractScrollArea {
   int cols() const { return model_.cols(); }
   void setCols(int n);
   bool removeItem(int row);
+  std::optional<int32_t> rowKey(int row) const { return model_.rowKey(row); }
+  bool setRowKey(int row, std::optional<int32_t> key) { return model_.setRowKey(row, key); }
   const std::string& textMatrix(int row, int col) const { return model_.textMatrix(row, col); }
   bool setTextMatrix(int row, int col, std::string_view text);
   const std::string& text() const { return model_.text(); }
@@ -58,13 +59,13 @@ class Grid : public QAbstractScrollArea {
   bool setColAlignment(int col, int alignment);
   int fixedAlignment(int col) const { return model_.fixedAlignment(col); }
   bool setFixedAlignment(int col, int alignment);
+  // A row's height in twips: its own, or the grid's default (which the
+  // header row keeps unless given one). A negative height gives the default back.
+  int rowHeight(int row) const;
+  bool setRowHeight(int row, int twips);
   // Widget size in twips, for the windows' width and height fractions.
   int32_t widthTwips() const;
   int32_t heightTwips() const;
-  // A row's own height in twips (0: the font's height), e.g. a header of
-  // several lines.
-  int rowHeight(int row) const;
-  void setRowHeight(int row, int twips);
 
   // --- appearance ---------------------------------------------------------
   int32_t backColor() const { return model_.backColor(); }
@@ -105,6 +106,9 @@ class Grid : public QAbstractScrollArea {
   void setScrollTips(bool on) { scrollTips_ = on; }
   bool extendLastCol() const { return extendLastCol_; }
   void setExtendLastCol(bool on);
+  // Cell text wraps at word breaks within its column's width.
+  bool wordWrap() const { return wordWrap_; }
+  void setWordWrap(bool on);
 
   // Where a cell is drawn, in widget pixels (empty when not on screen); the
   // cell under a point, or nothing. Row 0 is the header.
@@ -150,8 +154,10 @@ class Grid : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  // Heights in pixels: a row's own height, else the font's.
+  // Heights in pixels: a row's own height, else the default of the font.
   int rowHeightPx(int row) const;
+  int defaultRowHeightPx() const;
+  bool rowShown(int row) const { return rowHeightPx(row) > 0; }
   int headerHeightPx() const;
   int colLeftPx(int col) const;
   int colWidthPx(int col) const;
@@ -179,7 +185,6 @@ class Grid : public QAbstractScrollArea {
   GridModel model_;
   QPixmap picture_;
   std::optional<int32_t> backColorBkg_;
-  std::map<int, int> rowHeights_;  // twips, by row
   std::string scrollTipText_;
   std::string fontName_ = "MS Sans Serif";
   double fontSize_ = 8.25;
@@ -188,6 +193,7 @@ class Grid : public QAbstractScrollArea {
   bool headerSort_ = true;
   bool scrollTips_ = true;
   bool extendLastCol_ = true;
+  bool wordWrap_ = false;
   bool dragging_ = false;
   bool afterDoubleClick_ = false;
   bool hasLastPress_ = false;

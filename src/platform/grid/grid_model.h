@@ -47,6 +47,11 @@ class GridModel {
   // Removes a data row; the rows below move up. The header row stays.
   bool removeItem(int row);
 
+  // A number the program keeps with a row: it moves with the row through
+  // sorting and removal. New rows have none.
+  std::optional<int32_t> rowKey(int row) const;
+  bool setRowKey(int row, std::optional<int32_t> key);
+
   // Cell text (single-byte program text). Reading outside the grid gives ""
   // and writing there changes nothing and returns false.
   bool isCell(int row, int col) const {
@@ -73,6 +78,13 @@ class GridModel {
   // Column width in twips; a negative width gives the column the default.
   int colWidth(int col) const;
   bool setColWidth(int col, int twips);
+
+  // A row's own height in twips; -1 while it has the grid's default height.
+  // A negative height gives the row the default again.
+  int rowHeight(int row) const;
+  bool setRowHeight(int row, int twips);
+  // Whether any row was ever given a height of its own.
+  bool hasRowHeights() const { return hasRowHeights_; }
 
   // Alignment of a column's data cells and of its header cell.
   int colAlignment(int col) const;
@@ -118,6 +130,8 @@ class GridModel {
   // a row's properties at once; per-row properties (a height) belong here.
   struct Row {
     std::vector<Cell> cells;
+    int height = -1;
+    std::optional<int32_t> key;
   };
   struct Column {
     int width = -1;
@@ -137,6 +151,7 @@ class GridModel {
   int highLight_ = highlight::Never;
   int sortCol_ = -1;
   int sortOrder_ = sortorder::None;
+  bool hasRowHeights_ = false;
 };
 
 }  // namespace platform
