@@ -414,6 +414,10 @@ TEST(Form24, ToolbarsAndPopup) {
   QTest::keyClick(f.Command2, Qt::Key_F1);
   EXPECT_EQ(fx.desktop.helpTopics(), std::vector<int>{3024});
 
+  f.Grid1->setTextMatrix(5, 0, "Salt");
+  emit f.Grid1->BeforeScrollTip(5);
+  EXPECT_EQ(f.Grid1->scrollTipText(), " Row 5: Salt ");
+
   // A click into the Input Box with no cell chosen.
   fx.desktop.answerMsgBox(OK, QStringLiteral("Please first select Grid location for input."));
   fx.click(f.Text1);
