@@ -3,6 +3,8 @@
 // the Input Box and the calendar, switched between views, saved, backed up,
 // restored and closed.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -43,6 +45,14 @@ std::vector<std::string> savedTable(const Form24Fixture& fx) {
 
 std::string row2Item(const Form24Fixture& fx) {
   return QuotedLineFile::decode(fx.folder.bytes("EmerE3.Fil"))[1];
+}
+
+// A key that types one character, whatever the keyboard.
+void typeCharacter(QWidget* box, QChar ch) {
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+  QApplication::sendEvent(box, &press);
+  QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+  QApplication::sendEvent(box, &release);
 }
 
 // A table file whose row 2 holds an item with 5 lbs on hand.
@@ -189,6 +199,16 @@ TEST(Form24, GridClicksOpenTheEntryTheirColumnAllows) {
   fx.clickCell(2, 0);
   QTest::keyClicks(f.Text1, QStringLiteral("Rice \"long\""));
   EXPECT_EQ(f.Text1->text(), QStringLiteral("Rice long"));
+  // So is a character Windows-1252 cannot hold, in both boxes.
+  typeCharacter(f.Text1, QChar(0x2713));
+  EXPECT_EQ(f.Text1->text(), QStringLiteral("Rice long"));
+  typeCharacter(f.Text1, QChar(0xE9));  // one it can hold
+  EXPECT_EQ(f.Text1->text(), QStringLiteral("Rice long") + QChar(0xE9));
+  f.Text2->setFocus();
+  f.Text2->clear();
+  typeCharacter(f.Text2, QChar(0x0663));
+  QTest::keyClicks(f.Text2, QStringLiteral("4"));
+  EXPECT_EQ(f.Text2->text(), QStringLiteral("4"));
 }
 
 TEST(Form24, CategorySwitchAsksAboutUnsavedChanges) {
