@@ -97,7 +97,7 @@ const WindowColorValues& windowColorValues(SectionId w) {
   static const WindowColorValues kForm24{
       "Form24", StoragePanelColorSetting, kDarkCyan, true, StorageGridBackgroundSetting,
       StorageGridTextColorSetting, kBlack, kAskSavePanelAndText, true, true,
-      GridBackgroundSave::Always};
+      GridBackgroundSave::Always, false};
   static const WindowColorValues kForm5{
       "Form5", RecipePanelColorSetting, kLightGrey, false, GridBackgroundSetting,
       GridTextColorSetting, kBlack, kAskSavePanel, true, false, GridBackgroundSave::Never};

@@ -128,6 +128,9 @@ struct WindowColorValues {
   bool savesPanel = false;
   bool savesText = false;
   GridBackgroundSave savesGridBackground = GridBackgroundSave::Never;
+  // A loaded "Default" panel stays the default word at the next save;
+  // else the save writes the colour it stands for.
+  bool loadedDefaultStaysDefault = true;
 };
 
 enum class SectionId { Shoplist, Foodg, Convform, Zcalandar, Form24, Form5 };

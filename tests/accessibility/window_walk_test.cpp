@@ -121,6 +121,11 @@ void walkEmergencyStorage(const ReadView& read) {
   f.Command3D1[0]->click();
   fx.clickCell(2, 5);  // a date cell opens the calendar
   read("calendar", &f);
+  f.mOGB_Click();
+  read("grid background selector", &f);
+  f.Command16_Click(3);
+  f.Command1_Click();
+  read("print panel", &f);
 }
 
 void walkMeasurementGuide(const ReadView& read) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "emergency_storage/storage_bookkeeping.h"
+#include "emergency_storage/storage_print.h"
 #include "shared/sections/section_window.h"
 #include "shared/sections/window_color_ui.h"
 
@@ -22,6 +23,14 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
+namespace sections {
+class BackgroundSelector;
+}
+namespace print_panel {
+class PrintPreviewPanel;
+}
+class QCheckBox;
+class QRadioButton;
 namespace platform {
 class CaptionPanel;
 class Grid;
@@ -66,6 +75,37 @@ class Form24 : public sections::SectionWindow {
   QPushButton *Command1 = nullptr, *Command4 = nullptr, *Command5 = nullptr,
               *Command6 = nullptr, *Command2 = nullptr;
   platform::MonthView* MonthView1 = nullptr;
+  platform::Grid* Grid2 = nullptr;  // hidden: the rollup grid of another layout
+  // The grid background selector: Image3(0..15), Shape2 and Command16(0..3).
+  sections::BackgroundSelector* SSPanel4 = nullptr;
+  std::array<QPushButton*, 4> Command16{};
+
+  // ---- print panel (form24_print.cpp) ----------------------------------------
+  // The shared panel with VSPrinter1, its commands and displays; the window's
+  // own options stand in its Print Options frame.
+  print_panel::PrintPreviewPanel* SSPanel80 = nullptr;
+  std::array<QRadioButton*, 4> SSOption83{};  // the print ranges
+  QCheckBox* SSCheck80 = nullptr;             // the "As of" date
+  QCheckBox* SSCheck81 = nullptr;             // grid lines
+  bool PrintGridLines = true;
+  storage::PrintSnapshot Snapshot{};
+  void Command1_Click();  // "&Print"
+  void mOPrt_Click();
+  void UpdateOnHandRanges();
+  void SSOption83_Click(int index);
+  void SSCheck80_Click();
+  void SSCheck81_Click();
+  void RenderStoragePrint();
+  // The text of today's date in the printout; the shared date helper's today unless set.
+  std::function<QDate()> printToday;
+
+  // ---- colours (form24_colors.cpp) --------------------------------------------
+  void mOCol_Click();  // "Panel C&olor"
+  void mOGF_Click();   // "Grid &Text  Color"
+  void mOGB_Click();   // "Grid &Background Selector"
+  void Image3_Click(int index);
+  void Command16_Click(int index);
+  void CloseBackgroundSelector();
 
   // ---- frame (form24_frame.cpp) ----------------------------------------------
   void Form_Load() override;
@@ -94,6 +134,8 @@ class Form24 : public sections::SectionWindow {
   void mO_Click();
   void mUB_Click();
   void mUR_Click();
+  void mOCopy_Click();  // the table to the clipboard
+  void mOCop_Click() { mOCopy_Click(); }
 
   // ---- entry (form24_entry.cpp) -----------------------------------------------
   void Grid1_Click();
@@ -122,8 +164,10 @@ class Form24 : public sections::SectionWindow {
   // ---- state -----------------------------------------------------------------
   storage::StorageModel model;  // the table, the view, DataChanged, the entry fields
   int Text1MaxLength = 20;      // the Input Box's typing limit
+  // PanelColorChanged is StorageColorsChanged; GridBackgroundValue is
+  // StorageGridBackground: a picture name, "Default" or a colour number.
   window_colors::WindowColorState colors;
-  int16_t StorageColorsChanged = 0;
+  int16_t& StorageColorsChanged = colors.PanelColorChanged;
   int16_t PopupKind = 0;  // 2: the popup comes from a right click
 
  protected:
@@ -134,6 +178,11 @@ class Form24 : public sections::SectionWindow {
  private:
   void buildMenus();
   void buildControls();
+  void buildColors();
+  void buildPrintPanel();
+  void printLoadSteps();
+  // The grid background in use shown again: its picture, or its colour.
+  void showStoredGridBackground();
   void connectControls();
   // Puts an operation's cells onto the grid (the rows the view shows) and
   // its current cell onto the grid's cursor.

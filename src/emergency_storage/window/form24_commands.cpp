@@ -2,15 +2,18 @@
 // default titles and amounts, clearing the last action columns, and the
 // hand-over to the backup and restore utility.
 #include <QAction>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "emergency_storage/storage_copy.h"
 #include "emergency_storage/storage_files.h"
 #include "emergency_storage/window/form24.h"
 #include "platform/codec.h"
 #include "platform/desktop.h"
 #include "platform/grid/grid.h"
 #include "platform/month_view.h"
+#include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 
@@ -188,4 +191,21 @@ void Form24::mUR_Click() {
   backupUtility_();
   Form_Load();
   HINFO1::ShowDefaultPointer();
+}
+
+void Form24::mOCopy_Click() {
+  // The rows the grid holds: all 60 in the All view, a category's in its view.
+  std::vector<std::array<std::string, storage::kColumns>> rows;
+  for (int r = 1; r < Grid1->rows() && r <= storage::kRows; ++r) {
+    std::array<std::string, storage::kColumns> row;
+    for (int c = 0; c < storage::kColumns; ++c) row[static_cast<size_t>(c)] = Grid1->textMatrix(r, c);
+    rows.push_back(std::move(row));
+  }
+  const QFontMetrics metrics(font());
+  const std::string text = storage::StorageClipboardText(rows, [&](std::string_view s) {
+    return platform::pixelsToTwips(metrics.horizontalAdvance(fromCp1252(s)));
+  });
+  platform::desktop().setClipboardText(fromCp1252(text));
+  platform::desktop().msgBox(qs(storage::kCopiedMessage), platform::mb::OKOnly + platform::mb::Information,
+                             qs(storage::kCopyTitle));
 }

@@ -19,6 +19,8 @@
 #include "platform/month_view.h"
 #include "shared/dates.h"
 #include "shared/help_link.h"
+#include "shared/print_panel/print_preview_panel.h"
+#include "shared/sections/background_selector.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
 
@@ -42,9 +44,11 @@ void Form24::Form_Load() {
   sections::setBackColor(Text1, normal);
   sections::setBackColor(Text2, normal);
   const int32_t panel = sections::backColor(Label4);
-  for (QWidget* w : std::initializer_list<QWidget*>{Panel3D4, Panel3D5, Panel3D6})
+  for (QWidget* w : std::initializer_list<QWidget*>{SSPanel4, Panel3D4, Panel3D5, Panel3D6})
     sections::setBackColor(w, panel);
+  Command16[2]->setEnabled(false);
   Grid1->setBackColorBkg(panel);
+  printLoadSteps();
   HINFO1::MsgAnswer = 0;
 
   for (int c = 0; c < storage::kColumns; ++c) {
@@ -80,6 +84,9 @@ void Form24::Form_Load() {
 void Form24::Form_Activate() {
   if (!isLoaded()) return;
   placeMainPanel();
+  SSPanel80->move(Panel3D1->x() + (Panel3D1->width() - SSPanel80->width()) / 2,
+                  Panel3D1->y() + (Panel3D1->height() - SSPanel80->height()) / 2);
+  SSPanel80->activationSteps();
   Image1->setGeometry(Form->rect());
   const double w = Grid1->widthTwips();
   for (int c = 0; c < storage::kColumns; ++c)
@@ -126,11 +133,15 @@ bool Form24::askSaveBefore(const char* question) {
   return saved;
 }
 
-int Form24::helpTopic() const { return shared::topic::StorageWindow; }
+int Form24::helpTopic() const {
+  return SSPanel80->isOpen() ? shared::topic::PrintPanel : shared::topic::StorageWindow;
+}
 
 void Form24::Form_KeyPress(int& keyAscii) {
   if (keyAscii != platform::key::Escape) return;
   keyAscii = 0;
+  if (SSPanel80->EscapePressed()) return;
+  if (SSPanel4->isVisible()) return Command16_Click(3);
   Command2_Click();
 }
 
@@ -155,8 +166,8 @@ void Form24::applyEnableSet(int index) {
   mOS->setEnabled(set.save);
   Text2->setEnabled(set.changers);
   for (QAction* a : {mOClr, mOAA, mOID}) a->setEnabled(set.changers);
-  for (QPushButton* b : {Command4, Command5}) b->setEnabled(set.changers);
-  // "&Print" (Command1, mOPrt) comes with the print panel.
+  mOPrt->setEnabled(set.changers);
+  for (QPushButton* b : {Command1, Command4, Command5}) b->setEnabled(set.changers);
   if (set.enableInputBox) Text1->setEnabled(true);
 }
 

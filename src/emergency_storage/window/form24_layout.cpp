@@ -14,6 +14,8 @@
 #include "platform/controls/controls.h"
 #include "platform/grid/grid.h"
 #include "platform/month_view.h"
+#include "shared/print_panel/print_preview_panel.h"
+#include "shared/sections/background_selector.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
 #include "shared/window_colors.h"
@@ -39,22 +41,16 @@ Form24::Form24()
   design(Panel3D1, 600, 600, kPanelWidth, kPanelHeight);
 
   sections::SectionToolbars::Hooks hooks;
-  hooks.printPanelVisible = [] { return false; };
-  hooks.sideCommands = {[this] { mOGB->trigger(); },  [this] { mOGF->trigger(); },
-                        [this] { mOCol->trigger(); }, [this] { mOClr_Click(); },
-                        [this] { mOCopy->trigger(); }, [this] { mOPrt->trigger(); },
-                        [this] { mH_Click(); },       [this] { mOex_Click(); }};
+  hooks.printPanelVisible = [this] { return SSPanel80 && !SSPanel80->isHidden(); };
+  // The side toolbar runs the handlers whatever their menu items' state.
+  hooks.sideCommands = {[this] { mOGB_Click(); },   [this] { mOGF_Click(); },
+                        [this] { mOCol_Click(); },  [this] { mOClr_Click(); },
+                        [this] { mOCopy_Click(); }, [this] { mOPrt_Click(); },
+                        [this] { mH_Click(); },     [this] { mOex_Click(); }};
   SectionWindow::buildFrame(Panel3D1, mO, hooks);
   buildControls();
-
-  windowColors_ = std::make_unique<sections::WindowColors>(sections::SectionId::Form24, colors);
-  auto& wc = *windowColors_;
-  wc.panel = sections::backColorTarget({Panel3D1, Panel3D4, Panel3D5, Panel3D6});
-  wc.panelSample = sections::DefaultColorSample(Label4, window_colors::kDarkCyan);
-  wc.gridSample = sections::DefaultColorSample(Text3, window_colors::kSystemWindow);
-  wc.gridBackground = {[this] { return Grid1->backColor(); },
-                       [this](int32_t c) { Grid1->setBackColor(c); }};
-  wc.text = {[this] { return Grid1->foreColor(); }, [this](int32_t c) { Grid1->setForeColor(c); }};
+  buildColors();
+  buildPrintPanel();
 
   // Buttons and boxes keep the desktop's colours on a recoloured panel.
   for (QWidget* w : Form->findChildren<QWidget*>()) {
@@ -82,15 +78,15 @@ void Form24::buildMenus() {
   QMenuBar* bar = menuBar();
   mO = bar->addMenu(str("&Options"));
   mO->setObjectName(QStringLiteral("mO"));
-  mOGB = shared_ui::menuItem(mO, "mOGB", "Grid &Background Selector");
-  mOGF = shared_ui::menuItem(mO, "mOGF", "Grid &Text  Color");
-  mOCol = shared_ui::menuItem(mO, "mOCol", "Panel C&olor");
+  mOGB = shared_ui::menuItem(mO, "mOGB", "Grid &Background Selector", [this] { mOGB_Click(); });
+  mOGF = shared_ui::menuItem(mO, "mOGF", "Grid &Text  Color", [this] { mOGF_Click(); });
+  mOCol = shared_ui::menuItem(mO, "mOCol", "Panel C&olor", [this] { mOCol_Click(); });
   mO1 = shared_ui::menuSeparator(mO, "mO1");
   mOAA = shared_ui::menuItem(mO, "mOAA", "&Approximate Amounts", [this] { mOAA_Click(); });
   mOClr = shared_ui::menuItem(mO, "mOClr", "&Clear Last Action Columns", [this] { mOClr_Click(); });
   mOID = shared_ui::menuItem(mO, "mOID", "&Item Defaults", [this] { mOID_Click(); });
   mO2 = shared_ui::menuSeparator(mO, "mO2");
-  mOCop = shared_ui::menuItem(mO, "mOCop", "Cop&y");
+  mOCop = shared_ui::menuItem(mO, "mOCop", "Cop&y", [this] { mOCop_Click(); });
   mOPrt = shared_ui::menuItem(mO, "mOPrt", "&Print");
   mOS = shared_ui::menuItem(mO, "mOS", "&Save", [this] { mOS_Click(); });
   mO3 = shared_ui::menuSeparator(mO, "mO3");
@@ -99,7 +95,7 @@ void Form24::buildMenus() {
 
   mE = bar->addMenu(str("&Edit"));
   mE->setObjectName(QStringLiteral("mE"));
-  mOCopy = shared_ui::menuItem(mE, "mOCopy", "&Copy");
+  mOCopy = shared_ui::menuItem(mE, "mOCopy", "&Copy", [this] { mOCopy_Click(); });
 
   mR = bar->addMenu(str("&Rollup"));
   mR->setObjectName(QStringLiteral("mR"));
@@ -127,6 +123,7 @@ void Form24::buildControls() {
   Grid1->setRows(storage::kRows + 1);
   Grid1->setHeaderSort(false);
   Grid1->setExtendLastCol(false);
+  Grid1->setGridFont("MS Sans Serif", 8.25, false, false);
 
   // The category buttons in one row under the grid, in index order.
   for (int i = 0; i < 9; ++i) {
@@ -177,6 +174,9 @@ void Form24::buildControls() {
   design(MonthView1, 10300 - MonthView1->widthTwips(), 900, MonthView1->widthTwips(),
          MonthView1->heightTwips());
 
+  Grid2 = shared_ui::named(new platform::Grid(p), QStringLiteral("Grid2"), QStringLiteral("Rollup table"));
+  design(Grid2, 120, 120, 3000, 1500);
+
   Text3 = shared_ui::control<QLineEdit>(p, QStringLiteral("Text3"), QStringLiteral("Normal box colour"));
   design(Text3, 9000, 5900, 600, 315);
   Label4 = shared_ui::control<QLabel>(p, QStringLiteral("Label4"), QString(),
@@ -186,16 +186,13 @@ void Form24::buildControls() {
 }
 
 void Form24::restoreDesignState() {
-  for (QWidget* w : std::initializer_list<QWidget*>{MonthView1, Text3, Label4}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{MonthView1, Text3, Label4, Grid2}) w->hide();
+  CloseBackgroundSelector();
   Panel3D1->hide();  // shown by the activation
   mO->setEnabled(true);
   mE->setEnabled(true);
   mU->setEnabled(true);
   mOCop->setVisible(false);
-  // Printing, colours and copying come with their own commands.
-  for (QAction* a : {mOGB, mOGF, mOCol, mOCopy, mOCop, mOPrt}) a->setEnabled(false);
-  Command1->setEnabled(false);
-  for (int i : {1, 2, 3, 5, 6}) toolbars().setSideButtonEnabled(i, false);
   mUB->setEnabled(static_cast<bool>(backupUtility_));
   mUR->setEnabled(static_cast<bool>(backupUtility_));
   Toolbar1->setVisible(true);

@@ -181,7 +181,7 @@ void WindowColors::LoadWindowColors() {
     switch (setting.kind) {
       case wc::PanelSetting::Default:
         panel.apply(panelSample ? panelSample.color() : values_.panelFallback);
-        state_.PanelColorDefault = 1;
+        if (values_.loadedDefaultStaysDefault) state_.PanelColorDefault = 1;
         break;
       case wc::PanelSetting::Color: panel.apply(setting.color); break;
       case wc::PanelSetting::Unusable: panel.apply(values_.panelFallback); break;

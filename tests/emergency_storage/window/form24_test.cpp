@@ -3,6 +3,8 @@
 // the Input Box and the calendar, switched between views, saved, backed up,
 // restored and closed.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -43,6 +45,14 @@ std::vector<std::string> savedTable(const Form24Fixture& fx) {
 
 std::string row2Item(const Form24Fixture& fx) {
   return QuotedLineFile::decode(fx.folder.bytes("EmerE3.Fil"))[1];
+}
+
+// A key that types one character, whatever the keyboard.
+void typeCharacter(QWidget* box, QChar ch) {
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+  QApplication::sendEvent(box, &press);
+  QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+  QApplication::sendEvent(box, &release);
 }
 
 // A table file whose row 2 holds an item with 5 lbs on hand.
@@ -189,6 +199,16 @@ TEST(Form24, GridClicksOpenTheEntryTheirColumnAllows) {
   fx.clickCell(2, 0);
   QTest::keyClicks(f.Text1, QStringLiteral("Rice \"long\""));
   EXPECT_EQ(f.Text1->text(), QStringLiteral("Rice long"));
+  // So is a character Windows-1252 cannot hold, in both boxes.
+  typeCharacter(f.Text1, QChar(0x2713));
+  EXPECT_EQ(f.Text1->text(), QStringLiteral("Rice long"));
+  typeCharacter(f.Text1, QChar(0xE9));  // one it can hold
+  EXPECT_EQ(f.Text1->text(), QStringLiteral("Rice long") + QChar(0xE9));
+  f.Text2->setFocus();
+  f.Text2->clear();
+  typeCharacter(f.Text2, QChar(0x0663));
+  QTest::keyClicks(f.Text2, QStringLiteral("4"));
+  EXPECT_EQ(f.Text2->text(), QStringLiteral("4"));
 }
 
 TEST(Form24, CategorySwitchAsksAboutUnsavedChanges) {
@@ -352,6 +372,28 @@ TEST(Form24, ClearLastActionColumns) {
   EXPECT_EQ(f.StatusBar1->panelText(1), f.windowTitle());
 }
 
+TEST(Form24, CopyPutsTheRowsTheGridHoldsOnTheClipboard) {
+  Today today;
+  Form24Fixture fx;
+  writeTable(fx);
+  TestForm24& f = fx.open();
+  fx.desktop.answerMsgBox(OK, QStringLiteral("Data has been copied to the Windows Clipboard."));
+  f.mOCopy->trigger();
+  const QString all = fx.desktop.clipboardText();
+  EXPECT_EQ(all.count(QLatin1Char('\r')), 3 + 2);  // head lines, Rice and Water
+  EXPECT_FALSE(all.contains(QLatin1Char('\n')));
+  EXPECT_TRUE(all.split(QLatin1Char('\r'))[3].startsWith(QStringLiteral("Rice ")));
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).back().title, QStringLiteral("Copy Option"));
+
+  // From a category view: its rows only, here by the side toolbar's button.
+  f.Command3D1[2]->click();
+  fx.desktop.answerMsgBox(OK);
+  f.Toolbar2_ButtonClick(5);
+  const QStringList water = fx.desktop.clipboardText().split(QLatin1Char('\r'));
+  ASSERT_EQ(water.size(), 5);  // three head lines, Water, and the empty tail
+  EXPECT_TRUE(water[3].startsWith(QStringLiteral("Water")));
+}
+
 TEST(Form24, WithoutTheUtilityBackupAndRestoreAreDisabled) {
   Today today;
   Form24Fixture fx;
@@ -392,6 +434,10 @@ TEST(Form24, ToolbarsAndPopup) {
   QTest::keyClick(f.Command2, Qt::Key_F1);
   EXPECT_EQ(fx.desktop.helpTopics(), std::vector<int>{3024});
 
+  f.Grid1->setTextMatrix(5, 0, "Salt");
+  emit f.Grid1->BeforeScrollTip(5);
+  EXPECT_EQ(f.Grid1->scrollTipText(), " Row 5: Salt ");
+
   // A click into the Input Box with no cell chosen.
   fx.desktop.answerMsgBox(OK, QStringLiteral("Please first select Grid location for input."));
   fx.click(f.Text1);
@@ -428,6 +474,10 @@ TEST(Form24Screens, GrabsTheWindow) {
   };
   Today today;
   Form24Fixture fx;
+  for (int n = 1; n <= 16; ++n) {
+    QFile picture(QStringLiteral(TAV_ASSETS_DIR "/WP%1.jpg").arg(n));
+    if (picture.open(QIODevice::ReadOnly)) fx.folder.write("WP" + std::to_string(n) + ".jpg", picture.readAll().toStdString());
+  }
   fx.screen = QSize(1440, 900);
   TestForm24& f = fx.open(true);
   f.showMaximized();
@@ -450,4 +500,11 @@ TEST(Form24Screens, GrabsTheWindow) {
   grab(f, "form24_calendar.png");
   fx.click(f.Command3D1[1]);
   grab(f, "form24_food.png");
+  f.mOGB_Click();
+  grab(f, "form24_selector.png");
+  f.Command16_Click(3);
+  fx.click(f.Command3D1[0]);
+  f.Command1_Click();
+  settle();
+  grab(f, "form24_print.png");
 }
