@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "food_guides/window/foodg.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
 #include "recipe_window/window/form5.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
   // A section window is built on its first opening and lives for the rest of the run.
   shared_ui::SectionOpener<Form5> recipeFile;
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
+  shared_ui::SectionOpener<Foodg> foodGuide;
+  main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
   main.Form_Load();
   main.show();
   return app.exec();

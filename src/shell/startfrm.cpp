@@ -70,7 +70,7 @@ Startfrm::Startfrm(std::function<QSize()> screenSize, shared::DateFormatSource s
       QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
       return s ? s->geometry().size() : QSize(1024, 768);
     };
-  if (!shortDateFormat_) shortDateFormat_ = shared::systemShortDateFormat;
+  if (!shortDateFormat_) shortDateFormat_ = shared::dates::shortDateFormat;
   endProgram_ = [] { QCoreApplication::exit(0); };
 
   buildControls();

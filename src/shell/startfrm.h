@@ -10,7 +10,7 @@
 
 #include "shared/sections/background_selector.h"
 #include "shared/ui/elastic_layout.h"
-#include "shared/date_order.h"
+#include "shared/dates.h"
 
 class QAction;
 class QFrame;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "food_guides/foodg_fixture.h"
 #include "platform/activation.h"
 #include "platform/spelling/correction_dialog.h"
 #include "recipe_window/dialogs/copyfrm1.h"
@@ -66,6 +67,16 @@ void walkRecipeFile(const ReadView& read) {
   }
 }
 
+void walkFoodGuide(const ReadView& read) {
+  FoodgFixture fx;
+  TestFoodg& f = fx.open();
+  read("Daily Food Guide", &f);
+  for (QPushButton* b : {f.Command3, f.Command4, f.Command5, f.Command6}) {
+    b->click();
+    read(f.Panel3D1->caption().toStdString(), &f);
+  }
+}
+
 template <typename Dialog>
 void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
   testing_support::TempProgramFolder folder;
@@ -81,6 +92,7 @@ void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {})
 const WalkedWindow kWindows[] = {
     {"Startfrm", walkMainScreen},
     {"Form5", walkRecipeFile},
+    {"Foodg", walkFoodGuide},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
     {"About1",

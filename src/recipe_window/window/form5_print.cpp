@@ -3,11 +3,9 @@
 // page engine for the document the panel shows.
 #include <QAction>
 #include <QComboBox>
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +19,7 @@
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/sections/window_color_ui.h"
-#include "shared/date_order.h"
+#include "shared/dates.h"
 
 using platform::CaptionPanel;
 
@@ -54,8 +52,7 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text) {
 }
 
 std::string todayShortDate() {
-  return platform::toCp1252(
-      QLocale::system().toString(QDate::currentDate(), shared::systemShortDateFormat()));
+  return platform::toCp1252(shared::dates::format(shared::dates::today(), u"Short Date"));
 }
 
 }  // namespace

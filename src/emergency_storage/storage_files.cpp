@@ -1,0 +1,109 @@
+#include "emergency_storage/storage_files.h"
+
+#include "emergency_storage/storage_numbers.h"
+#include "platform/program_folder.h"
+#include "shared/quoted_line_file.h"
+
+namespace storage {
+namespace {
+
+std::optional<std::vector<std::string>> readCounted(std::string_view name, int count) {
+  const std::string path = platform::programFile(name);
+  if (path.empty()) return std::nullopt;
+  auto items = QuotedLineFile::readFile(path, count);
+  if (!items || static_cast<int>(items->size()) < count) return std::nullopt;
+  return items;
+}
+
+}  // namespace
+
+StorageLoad LoadStorageTable(StorageModel& m) {
+  StorageLoad load;
+  const std::string path = platform::programFile(StorageDataFile);
+  if (!path.empty() && platform::fileExists(path)) {
+    // Read in one go, however large; only the first 480 items count.
+    auto bytes = platform::readFileHead(path, platform::kDefaultReadLimit);
+    if (!bytes) {
+      load.status = LoadStatus::Unreadable;
+    } else {
+      load.status = LoadStatus::Read;
+      const auto items = QuotedLineFile::decode(*bytes, kTableItems);
+      for (size_t k = 0; k < items.size(); ++k) {
+        const int row = static_cast<int>(k) / kColumns + 1;
+        const int col = static_cast<int>(k) % kColumns;
+        std::string grid = col == 0 ? items[k] : std::string(trimLeft(items[k]));
+        m.table.set(row, col, items[k]);
+        load.grid.writes.push_back({row, col, std::move(grid), items[k]});
+      }
+    }
+  }
+  load.familyText = "1";
+  const std::string familyPath = platform::programFile(FamilyCountFile);
+  if (!familyPath.empty() && platform::fileExists(familyPath)) {
+    const auto items = QuotedLineFile::readFile(familyPath, 1);
+    if (items && !items->empty() && numericValue(items->front()) > 0) load.familyText = items->front();
+  }
+  load.grid.currentRow = 1;
+  load.grid.currentCol = 0;
+  return load;
+}
+
+platform::IoResult WriteStorageFiles(const StorageTable& table, std::string_view familyText) {
+  std::vector<std::string> items;
+  items.reserve(kTableItems);
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) items.push_back(table.cell(r, c));
+  const std::string data = platform::programFile(StorageDataFile);
+  const std::string family = platform::programFile(FamilyCountFile);
+  if (data.empty() || family.empty()) return platform::IoResult::failure("no program folder");
+  if (auto r = QuotedLineFile::writeFile(data, items); !r) return r;
+  return QuotedLineFile::writeFile(family, {std::string(familyText)});
+}
+
+StorageSave SaveStorageTable(StorageModel& m, std::string_view familyText) {
+  StorageSave save;
+  if (m.view.isAll()) save.marks = MarkTitleRows(m);
+  m.view.category = 0;
+  m.view.SetCategoryRows(0);
+  m.DataChanged = 0;
+  save.saved = static_cast<bool>(WriteStorageFiles(m.table, familyText));
+  if (!save.saved) m.DataChanged = 1;
+  return save;
+}
+
+std::optional<std::vector<std::string>> ReadDefaultTitles() {
+  return readCounted(DefaultTitlesFile, kDefaultTitleCount);
+}
+
+std::optional<std::vector<std::string>> ReadDefaultAmounts() {
+  return readCounted(DefaultAmountsFile, static_cast<int>(kDefaultAmountRows.size()));
+}
+
+Outcome ApplyItemDefaults(StorageModel& m, const std::vector<std::string>& titles) {
+  Outcome out;
+  for (int r = 1; r <= kRows && r <= static_cast<int>(titles.size()); ++r) {
+    m.table.set(r, Item, titles[static_cast<size_t>(r - 1)]);
+    out.writes.push_back({r, Item, titles[static_cast<size_t>(r - 1)], titles[static_cast<size_t>(r - 1)]});
+  }
+  m.DataChanged = 1;
+  return out;
+}
+
+Outcome ApplyApproxAmounts(StorageModel& m, const std::vector<std::string>& amounts,
+                           std::string_view familyText, bool allButtonEnabled) {
+  Outcome out;
+  for (size_t k = 0; k < kDefaultAmountRows.size() && k < amounts.size(); ++k) {
+    const int r = kDefaultAmountRows[k];
+    std::string text(trimLeft(amounts[k]));
+    m.table.set(r, PerPerson, text);
+    out.writes.push_back({r, PerPerson, text, text});
+  }
+  Outcome totals = RecomputeTotalsNeeded(m, familyText, allButtonEnabled);
+  out.writes.insert(out.writes.end(), totals.writes.begin(), totals.writes.end());
+  out.currentRow = totals.currentRow;
+  out.currentCol = totals.currentCol;
+  out.tooLarge = totals.tooLarge;
+  return out;
+}
+
+}  // namespace storage

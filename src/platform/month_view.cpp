@@ -1,0 +1,253 @@
+#include "platform/month_view.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/units.h"
+
+namespace platform {
+
+namespace {
+constexpr int kMargin = 2;
+constexpr int kSpacing = 4;
+
+// 1 Sunday .. 7 Saturday to Qt's 1 Monday .. 7 Sunday.
+Qt::DayOfWeek qtDay(int day) { return static_cast<Qt::DayOfWeek>((day + 5) % 7 + 1); }
+
+QDate monthOf(const QDate& d) { return QDate(d.year(), d.month(), 1); }
+}  // namespace
+
+MonthView::MonthView(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+  backColor_ = palette().color(QPalette::Window);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  outer->setSpacing(kSpacing);
+  months_ = new QHBoxLayout;
+  months_->setSpacing(kSpacing);
+  outer->addLayout(months_);
+  today_ = new QLabel(this);
+  today_->setObjectName(QStringLiteral("Today"));
+  outer->addWidget(today_);
+  watch(this);
+  value_ = QDate::currentDate();
+  firstMonth_ = monthOf(value_);
+  setMonthColumns(1);
+  setFocusProxy(panes_.front());
+  updateTodayLine();
+}
+
+QCalendarWidget* MonthView::makePane(int index) {
+  auto* p = new QCalendarWidget(this);
+  p->setObjectName(QStringLiteral("Month%1").arg(index + 1));
+  const QString name = index == 0 ? QStringLiteral("Calendar")
+                                  : QStringLiteral("Calendar, month %1").arg(index + 1);
+  p->setAccessibleName(name);
+  // The day grid takes the focus, so it carries the name a screen reader says.
+  if (auto* grid = p->findChild<QAbstractItemView*>()) grid->setAccessibleName(name);
+  const std::pair<const char*, const char*> parts[] = {{"qt_calendar_prevmonth", "Previous month"},
+                                                      {"qt_calendar_nextmonth", "Next month"},
+                                                      {"qt_calendar_yearedit", "Year"}};
+  for (const auto& [object, text] : parts)
+    if (auto* w = p->findChild<QWidget*>(QLatin1String(object)))
+      w->setAccessibleName(QString::fromLatin1(text));
+  applyLooks(p);
+  // Qt raises these for code's changes too; those made here are screened out.
+  connect(p, &QCalendarWidget::selectionChanged, this, [this, p] {
+    if (!byCode_) userSelected(p);
+  });
+  connect(p, &QCalendarWidget::currentPageChanged, this, [this, index](int year, int month) {
+    if (!byCode_) userPaged(index, year, month);
+  });
+  connect(p, &QCalendarWidget::clicked, this, [this](QDate date) {
+    if (!byCode_) emit DateClick(date);
+  });
+  watch(p);
+  // A month added while the calendar shows must show at once, not at the next event loop.
+  p->show();
+  return p;
+}
+
+void MonthView::watch(QWidget* widget) {
+  widget->installEventFilter(this);
+  for (QWidget* w : widget->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void MonthView::applyLooks(QCalendarWidget* pane) const {
+  pane->setFirstDayOfWeek(qtDay(startOfWeek_));
+  pane->setVerticalHeaderFormat(weekNumbers_ ? QCalendarWidget::ISOWeekNumbers
+                                             : QCalendarWidget::NoVerticalHeader);
+}
+
+void MonthView::setValue(const QDate& date) {
+  if (!date.isValid()) return;
+  value_ = date;
+  if (date < firstMonth_ || date >= firstMonth_.addMonths(monthColumns()))
+    firstMonth_ = monthOf(date);
+  selectInPanes();
+  announceValue();
+}
+
+void MonthView::showFrom(QDate firstMonth) {
+  firstMonth_ = monthOf(firstMonth);
+  ++byCode_;
+  for (size_t i = 0; i < panes_.size(); ++i) {
+    const QDate d = firstMonth_.addMonths(static_cast<int>(i));
+    panes_[i]->setCurrentPage(d.year(), d.month());
+  }
+  --byCode_;
+}
+
+void MonthView::selectInPanes() {
+  ++byCode_;
+  // Selecting moves a pane to the date's month; showFrom puts it back.
+  for (QCalendarWidget* p : panes_) p->setSelectedDate(value_);
+  --byCode_;
+  showFrom(firstMonth_);
+}
+
+void MonthView::userSelected(QCalendarWidget* pane) {
+  const QDate date = pane->selectedDate();
+  if (!date.isValid() || date == value_) return;
+  value_ = date;
+  selectInPanes();
+  announceValue();
+  emit SelChange(value_, value_);
+}
+
+void MonthView::userPaged(int index, int year, int month) {
+  showFrom(QDate(year, month, 1).addMonths(-index));
+}
+
+void MonthView::setMonthColumns(int columns) {
+  if (columns < 1 || columns > 3) return;
+  while (monthColumns() < columns) {
+    panes_.push_back(makePane(monthColumns()));
+    months_->addWidget(panes_.back());
+  }
+  while (monthColumns() > columns) {
+    delete panes_.back();
+    panes_.pop_back();
+  }
+  if (value_ >= firstMonth_.addMonths(columns)) firstMonth_ = monthOf(value_);
+  selectInPanes();
+  announceValue();
+  updateGeometry();
+  resize(neededSize());
+}
+
+QSize MonthView::neededSize() const {
+  int width = 0;
+  int height = 0;
+  for (const QCalendarWidget* p : panes_) {
+    const QSize s = p->sizeHint();
+    width += s.width();
+    height = std::max(height, s.height());
+  }
+  width += kSpacing * (monthColumns() - 1) + 2 * kMargin;
+  if (showToday_) {
+    width = std::max(width, today_->sizeHint().width() + 2 * kMargin);
+    height += kSpacing + today_->sizeHint().height();
+  }
+  return {width, height + 2 * kMargin};
+}
+
+QSize MonthView::sizeHint() const { return neededSize(); }
+
+int MonthView::widthTwips() const { return pixelsToTwips(neededSize().width()); }
+int MonthView::heightTwips() const { return pixelsToTwips(neededSize().height()); }
+
+void MonthView::setShowWeekNumbers(bool show) {
+  weekNumbers_ = show;
+  for (QCalendarWidget* p : panes_) applyLooks(p);
+  updateGeometry();
+  resize(neededSize());
+}
+
+void MonthView::setStartOfWeek(int day) {
+  if (day < 1 || day > 7) return;
+  startOfWeek_ = day;
+  for (QCalendarWidget* p : panes_) applyLooks(p);
+}
+
+void MonthView::setShowToday(bool show) {
+  showToday_ = show;
+  updateTodayLine();
+  updateGeometry();
+  resize(neededSize());
+}
+
+void MonthView::setBackColor(const QColor& color) {
+  if (!color.isValid()) return;
+  backColor_ = color;
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, color);
+  setPalette(pal);
+}
+
+void MonthView::updateTodayLine() {
+  today_->setVisible(showToday_);
+  // Read when shown, so a calendar left open over midnight is right again.
+  today_->setText(QStringLiteral("Today: ") +
+                  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+void MonthView::announceValue() {
+  // The chosen date, whole, for a screen reader: the day grid says only the day.
+  const QString text = QLocale::c().toString(value_, QStringLiteral("dddd d MMMM yyyy"));
+  for (QCalendarWidget* p : panes_) {
+    if (p->accessibleDescription() == text) continue;
+    QWidget* grid = p->findChild<QAbstractItemView*>();
+    for (QWidget* w : {static_cast<QWidget*>(p), grid}) {
+      if (!w) continue;
+      w->setAccessibleDescription(text);
+      QAccessibleEvent e(w, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&e);
+    }
+  }
+}
+
+void MonthView::showEvent(QShowEvent* event) {
+  updateTodayLine();
+  QWidget::showEvent(event);
+}
+
+bool MonthView::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+      // Popups of the panes (the month menu) are no part of the calendar's face.
+      if (w->window() != window() || !mouseGuard_.firstSight(w, event)) return false;
+      auto* m = static_cast<QMouseEvent*>(event);
+      const QPoint at = w->mapTo(this, m->position().toPoint());
+      emit MouseUp(mouseButton(m), shiftState(m->modifiers()), pixelsToTwips(at.x()),
+                   pixelsToTwips(at.y()));
+      return false;
+    }
+    case QEvent::FocusIn:
+      // Once when the focus comes in from outside, not as it moves among the months.
+      if (!focusInside_ && userFocusMove(event)) emit GotFocus();
+      focusInside_ = true;
+      return false;
+    case QEvent::FocusOut: {
+      QWidget* now = QApplication::focusWidget();
+      focusInside_ = now && (now == this || isAncestorOf(now));
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "shared/dates.h"
+
+TEST(DateOrder, MonthFirstIsUSAEverythingElseOTHER) {
+  struct Case { const char* format; const char* order; };
+  const Case cases[] = {
+      {"M/d/yy", "USA"},      {"MM/dd/yyyy", "USA"}, {"M-d-yyyy", "USA"},
+      {"d/M/yy", "OTHER"},    {"dd.MM.yyyy", "OTHER"}, {"yyyy-MM-dd", "OTHER"},
+      {"yy/MM/dd", "OTHER"},  {"d MMM yyyy", "OTHER"}, {"MMM d, yyyy", "OTHER"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shared::dateOrderFromShortFormat(QString::fromLatin1(c.format)), c.order) << c.format;
+}
+
+namespace {
+
+namespace dates = shared::dates;
+
+// Pins today and the system's formats for one test.
+class DatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dates::setNowSource([] { return QDateTime(QDate(2026, 12, 9), QTime(13, 5, 0)); });
+    dates::setSystemFormats(u"M/d/yy"_qs, u"dddd, MMMM d, yyyy"_qs);
+  }
+  void TearDown() override {
+    dates::setNowSource(nullptr);
+    dates::setSystemFormats({}, {});
+  }
+};
+
+TEST_F(DatesTest, PatternsUseFixedEnglishNames) {
+  const QDate d(2024, 3, 5);  // a Tuesday
+  struct Case { const char16_t* pattern; const char16_t* shown; };
+  const Case cases[] = {
+      {u"m/d/yy", u"3/5/24"},         {u"dd/m/yy", u"05/3/24"},
+      {u"mm/dd/yy", u"03/05/24"},     {u"ddmmmyy", u"05Mar24"},
+      {u"ddd - mmm dd, yyyy", u"Tue - Mar 05, 2024"},
+      {u"ddd - dd mmm yyyy", u"Tue - 05 Mar 2024"},
+      {u"mm/dd/yyyy", u"03/05/2024"},  {u"Long Date", u"Tuesday, March 5, 2024"},
+      {u"Short Date", u"3/5/24"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(dates::format(d, c.pattern), QString::fromUtf16(c.shown))
+        << QString::fromUtf16(c.pattern).toStdString();
+  EXPECT_EQ(dates::format(QDate(2026, 12, 9), u"ddmmmyy"), u"09Dec26"_qs);
+}
+
+TEST_F(DatesTest, ClockShowsTwelveHoursWithLiteralMarks) {
+  struct Case { QTime time; const char16_t* shown; };
+  const Case cases[] = {{QTime(0, 7), u"12:07 AM"},  {QTime(9, 30), u"9:30 AM"},
+                        {QTime(12, 0), u"12:00 PM"}, {QTime(23, 59), u"11:59 PM"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(dates::formatTime(c.time, u"h:nn AM/PM"), QString::fromUtf16(c.shown));
+  EXPECT_EQ(dates::now(), QTime(13, 5));
+  EXPECT_EQ(dates::today(), QDate(2026, 12, 9));
+}
+
+TEST_F(DatesTest, ReadsTypedAndStoredDates) {
+  struct Case { const char16_t* text; const char* order; QDate date; };
+  const Case cases[] = {
+      {u"12/09/26", "USA", QDate(2026, 12, 9)},
+      {u"12/9/26", "USA", QDate(2026, 12, 9)},
+      // the system's short form comes first; day-first only when it fails
+      {u"09/12/26", "OTHER", QDate(2026, 9, 12)},
+      {u"25/12/26", "OTHER", QDate(2026, 12, 25)},
+      {u"Dec/09/26", "USA", QDate(2026, 12, 9)},
+      {u"dec/09/26", "OTHER", QDate(2026, 12, 9)},
+      {u"DECEMBER 9, 2026", "USA", QDate(2026, 12, 9)},
+      {u"Wednesday, December 9, 2026", "USA", QDate(2026, 12, 9)},
+      {u"2026-12-09", "OTHER", QDate(2026, 12, 9)},
+      {u"3/5", "USA", QDate(2026, 3, 5)},
+      // two-digit years: 80 years back, 19 ahead of 2026
+      {u"1/1/45", "USA", QDate(2045, 1, 1)},
+      {u"1/1/46", "USA", QDate(1946, 1, 1)},
+      {u"1/1/00", "USA", QDate(2000, 1, 1)},
+  };
+  for (const auto& c : cases) {
+    const auto read = dates::readDate(c.text, c.order);
+    ASSERT_TRUE(read.has_value()) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(*read, c.date) << QString::fromUtf16(c.text).toStdString();
+  }
+}
+
+TEST_F(DatesTest, TextsThatNameNoDate) {
+  for (const char16_t* text : {u"", u"/", u"12/", u"13/13/26", u"2/30/26", u"List",
+                               u"Jan/Feb/26", u"1/2/3/4", u"12/09/26 x", u"0Jan26",
+                               u"99999/1/1", u"12:30"})
+    EXPECT_FALSE(dates::readDate(text, "USA").has_value()) << QString::fromUtf16(text).toStdString();
+  EXPECT_EQ(dates::longDate(u"not a date", "USA"), u"not a date"_qs);
+  EXPECT_EQ(dates::longDate(u"12/9/26", "USA"), u"Wednesday, December 9, 2026"_qs);
+}
+
+TEST_F(DatesTest, DayFirstSystemFormatReadsDayFirst) {
+  dates::setSystemFormats(u"dd/MM/yyyy"_qs, u"d MMMM yyyy"_qs);
+  EXPECT_EQ(dates::readDate(u"09/12/26", "OTHER"), QDate(2026, 12, 9));
+  EXPECT_EQ(dates::format(QDate(2026, 12, 9), u"Short Date"), u"09/12/2026"_qs);
+  EXPECT_EQ(dates::format(QDate(2026, 12, 9), u"Long Date"), u"9 December 2026"_qs);
+}
+
+}  // namespace
