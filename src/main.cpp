@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "backup/window/backup1.h"
 #include "food_guides/window/foodg.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
@@ -35,7 +36,12 @@ int main(int argc, char** argv) {
 
   Startfrm main;
   // A section window is built on its first opening and lives for the rest of the run.
-  shared_ui::SectionOpener<Form5> recipeFile;
+  // The Recipe File hands over to the backup utility, shown modal.
+  shared_ui::SectionOpener<Form5> recipeFile([] {
+    auto window = std::make_unique<Form5>();
+    window->setBackupUtility([] { Backup1::showModal(); });
+    return window;
+  });
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   shared_ui::SectionOpener<Foodg> foodGuide;
   main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
