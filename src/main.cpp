@@ -5,6 +5,7 @@
 
 #include "backup/window/backup1.h"
 #include "food_guides/window/foodg.h"
+#include "menu_planner/window/zcalandar.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
 #include "recipe_window/window/form5.h"
@@ -12,6 +13,7 @@
 #include "shared/ui/section_opener.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
+#include "shopping_list/window/shoplist.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -45,6 +47,15 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   shared_ui::SectionOpener<Foodg> foodGuide;
   main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
+  shared_ui::SectionOpener<Shoplist> shoppingList;
+  main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
+  // The Menu Planner hands over through the same contract.
+  shared_ui::SectionOpener<Zcalandar> menuPlanner([] {
+    auto window = std::make_unique<Zcalandar>();
+    window->setBackupUtility([] { Backup1::showModal(); });
+    return window;
+  });
+  main.setSectionOpener(shell::Section::MenuPlanner, menuPlanner.opener());
   main.Form_Load();
   main.show();
   return app.exec();

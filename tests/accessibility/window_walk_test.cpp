@@ -14,13 +14,17 @@
 #include "food_guides/foodg_fixture.h"
 #include "backup/window/backup1.h"
 #include "platform/activation.h"
+#include "platform/grid/grid.h"
 #include "platform/spelling/correction_dialog.h"
 #include "recipe_window/dialogs/copyfrm1.h"
 #include "recipe_window/dialogs/importfrm.h"
+#include "menu_planner/window/zcalandar_fixture.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "shared/hinfo1.h"
 #include "shell/about1.h"
 #include "shell/startfrm.h"
+#include "shopping_list/window/open1.h"
+#include "shopping_list/window/shoplist_fixture.h"
 #include "support/accessibility.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
@@ -78,6 +82,32 @@ void walkFoodGuide(const ReadView& read) {
   }
 }
 
+void walkShoppingList(const ReadView& read) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  fx.typeItem(QStringLiteral("Milk"));
+  read("list", &w);
+  // The amount keys uncovered, then the calendar.
+  fx.clickCell(1, 1);
+  read("amount keys", &w);
+  w.Text1_Click(2);
+  read("calendar", &w);
+}
+
+void walkMenuPlanner(const ReadView& read) {
+  ZcalandarFixture fx;
+  TestZcalandar& f = fx.open();
+  read("day", &f);
+  QWidget* const panels[] = {f.Panel3D3, f.SSPanel3, f.Grid1, f.SSPanel6, f.SSPanel80};
+  for (QWidget* panel : panels) {
+    const bool shown = panel->isVisible();
+    panel->show();
+    panel->raise();
+    read(panel->objectName().toStdString(), &f);
+    panel->setVisible(shown);
+  }
+}
+
 template <typename Dialog>
 void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
   testing_support::TempProgramFolder folder;
@@ -94,6 +124,12 @@ const WalkedWindow kWindows[] = {
     {"Startfrm", walkMainScreen},
     {"Form5", walkRecipeFile},
     {"Foodg", walkFoodGuide},
+    {"Shoplist", walkShoppingList},
+    {"Open1",
+     [](const ReadView& read) {
+       walkDialog<Open1>(read, [](Open1& d) { d.Text2->setText(QStringLiteral("09Dec26.Lst")); });
+     }},
+    {"Zcalandar", walkMenuPlanner},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Backup1",
      [](const ReadView& read) {

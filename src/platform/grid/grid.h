@@ -33,6 +33,8 @@ class Grid : public QAbstractScrollArea {
   int cols() const { return model_.cols(); }
   void setCols(int n);
   bool removeItem(int row);
+  std::optional<int32_t> rowKey(int row) const { return model_.rowKey(row); }
+  bool setRowKey(int row, std::optional<int32_t> key) { return model_.setRowKey(row, key); }
   const std::string& textMatrix(int row, int col) const { return model_.textMatrix(row, col); }
   bool setTextMatrix(int row, int col, std::string_view text);
   const std::string& text() const { return model_.text(); }

@@ -37,7 +37,7 @@ void GridModel::setRows(int n) {
     rows_.resize(n);
   } else if (n > rows()) {
     rows_.reserve(n);
-    while (rows() < n) rows_.push_back(Row{std::vector<Cell>(cols_), -1});
+    while (rows() < n) rows_.push_back(Row{std::vector<Cell>(cols_), -1, std::nullopt});
   }
   clampCursor();
 }
@@ -82,6 +82,17 @@ const std::string& GridModel::textMatrix(int row, int col) const {
 bool GridModel::setTextMatrix(int row, int col, std::string_view text) {
   if (!isCell(row, col)) return false;
   rows_[row].cells[col].text.assign(text);
+  return true;
+}
+
+std::optional<int32_t> GridModel::rowKey(int row) const {
+  if (row < 0 || row >= rows()) return std::nullopt;
+  return rows_[row].key;
+}
+
+bool GridModel::setRowKey(int row, std::optional<int32_t> key) {
+  if (row < 0 || row >= rows()) return false;
+  rows_[row].key = key;
   return true;
 }
 

@@ -47,6 +47,11 @@ class GridModel {
   // Removes a data row; the rows below move up. The header row stays.
   bool removeItem(int row);
 
+  // A number the program keeps with a row: it moves with the row through
+  // sorting and removal. New rows have none.
+  std::optional<int32_t> rowKey(int row) const;
+  bool setRowKey(int row, std::optional<int32_t> key);
+
   // Cell text (single-byte program text). Reading outside the grid gives ""
   // and writing there changes nothing and returns false.
   bool isCell(int row, int col) const {
@@ -126,6 +131,7 @@ class GridModel {
   struct Row {
     std::vector<Cell> cells;
     int height = -1;
+    std::optional<int32_t> key;
   };
   struct Column {
     int width = -1;

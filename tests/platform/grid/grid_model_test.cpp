@@ -237,3 +237,18 @@ TEST(GridModel, RowHeightsBelongToTheirRows) {
   m.setRows(6);
   EXPECT_EQ(m.rowHeight(5), -1);
 }
+
+TEST(GridModel, RowKeysMoveWithTheirRows) {
+  GridModel m = withColumn({"c", "a", "b"});
+  for (int r = 1; r <= 3; ++r) m.setRowKey(r, r * 10);
+  ASSERT_TRUE(m.sort(0, sortorder::Ascending));
+  EXPECT_EQ(m.rowKey(1), 20);  // "a"
+  EXPECT_EQ(m.rowKey(3), 10);  // "c"
+  ASSERT_TRUE(m.removeItem(1));
+  EXPECT_EQ(m.rowKey(1), 30);  // "b" moved up with its key
+  m.setRows(5);
+  EXPECT_FALSE(m.rowKey(3).has_value());  // a new row has none
+  EXPECT_FALSE(m.rowKey(4).has_value());
+  EXPECT_FALSE(m.rowKey(9).has_value());  // outside the grid
+  EXPECT_FALSE(m.setRowKey(9, 1));
+}

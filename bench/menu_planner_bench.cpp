@@ -1,0 +1,69 @@
+// The Menu Planner's data paths: learning a typed line into a meal list of
+// 1,000 items, next to a baseline that writes the same file once atomically.
+// Prints each operation's ratio to its baseline.
+#include <benchmark/benchmark.h>
+
+#include "bench_support.h"
+
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "menu_planner/meal_item_list.h"
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "shared/quoted_line_file.h"
+
+using namespace menu_planner;
+
+namespace {
+
+constexpr int kListItems = 1000;
+
+struct Folder {
+  QTemporaryDir dir;
+  bench_support::SilentDesktop desktop;
+  std::vector<std::string> items;
+  Folder() {
+    platform::setProgramFolder(dir.path().toStdString());
+    platform::setDesktop(&desktop);
+    for (int i = 0; i < kListItems; ++i) items.push_back("Menu item number " + std::to_string(100000 + i * 7));
+  }
+};
+
+Folder* folder = nullptr;
+
+// The list of 1,000 items on disk, then one new line learned into it.
+void BM_LearnIntoFullList(benchmark::State& state) {
+  const std::string path = platform::programFile(mealFileName(Meal::Dinner));
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!platform::writeFileAtomic(path, QuotedLineFile::encode(folder->items))) std::abort();
+    MealItemList list(Meal::Dinner);
+    list.load();
+    state.ResumeTiming();
+    if (list.learn("A newly typed dinner item") != MealItemList::Outcome::Changed) std::abort();
+  }
+}
+BENCHMARK(BM_LearnIntoFullList)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The least work: the learned list's bytes written once, atomically.
+void BM_WriteListOnce(benchmark::State& state) {
+  const std::string path = platform::programFile(mealFileName(Meal::Lunch));
+  std::vector<std::string> learned = folder->items;
+  learned.insert(learned.begin(), "A newly typed dinner item");
+  const std::string bytes = QuotedLineFile::encode(learned);
+  for (auto _ : state)
+    if (!platform::writeFileAtomic(path, bytes)) std::abort();
+}
+BENCHMARK(BM_WriteListOnce)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Folder f;
+  folder = &f;
+  return bench_support::runWithRatios(argc, argv, [] {}, "Menu Planner, ratio to baseline:",
+                                      {{"BM_LearnIntoFullList/repeats:5", "BM_WriteListOnce/repeats:5"}});
+}

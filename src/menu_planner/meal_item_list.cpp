@@ -1,0 +1,107 @@
+#include "menu_planner/meal_item_list.h"
+
+#include <algorithm>
+
+#include "platform/program_folder.h"
+#include "platform/text_rules.h"
+#include "shared/quoted_line_file.h"
+
+namespace menu_planner {
+
+const char* mealFileName(Meal m) {
+  switch (m) {
+    case Meal::Breakfast: return "Menu1.Fil";
+    case Meal::Lunch: return "Menu2.Fil";
+    case Meal::Dinner: return "Menu3.Fil";
+  }
+  return "Menu1.Fil";
+}
+
+const char* mealName(Meal m) {
+  switch (m) {
+    case Meal::Breakfast: return "Breakfast";
+    case Meal::Lunch: return "Lunch";
+    case Meal::Dinner: return "Dinner";
+  }
+  return "Breakfast";
+}
+
+Meal mealOfLine(int lineIndex) {
+  if (lineIndex < 7) return Meal::Breakfast;
+  if (lineIndex < 14) return Meal::Lunch;
+  return Meal::Dinner;
+}
+
+std::string listItemText(std::string_view typed) {
+  std::string s(typed);
+  std::replace(s.begin(), s.end(), '"', '\'');
+  return s;
+}
+
+void MealItemList::load() {
+  items_.clear();
+  const std::string path = platform::programFile(mealFileName(meal_));
+  if (path.empty() || !platform::fileExists(path)) return;
+  if (auto read = QuotedLineFile::readFile(path)) items_ = std::move(*read);
+}
+
+std::vector<std::string> MealItemList::shownItems() const {
+  std::vector<std::string> shown = items_;
+  std::stable_sort(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) {
+    return platform::text::lessNoCase(a, b);
+  });
+  return shown;
+}
+
+MealItemList::Outcome MealItemList::rewrite(std::vector<std::string> items) {
+  const std::string path = platform::programFile(mealFileName(meal_));
+  platform::IoResult r = path.empty() ? platform::IoResult::failure("no list file")
+                                      : QuotedLineFile::writeFile(path, items);
+  if (!r) {
+    lastError_ = r.message;
+    return Outcome::WriteFailed;  // the list stays what its file holds
+  }
+  lastError_.clear();
+  items_ = std::move(items);
+  return Outcome::Changed;
+}
+
+MealItemList::Outcome MealItemList::learn(std::string_view typed) {
+  if (typed.size() < 2) return Outcome::Unchanged;
+  const std::string item = listItemText(typed);
+  const std::string key = platform::text::upper(platform::text::trimmedRight(item));
+  for (const auto& i : items_)
+    if (platform::text::upper(platform::text::trimmedRight(i)) == key) return Outcome::Unchanged;
+  MealItemList grown = *this;
+  grown.items_.push_back(item);
+  return rewrite(grown.shownItems());
+}
+
+MealItemList::Outcome MealItemList::add(std::string_view typed) {
+  const std::string item = listItemText(typed);
+  const std::string key = platform::text::upper(item);
+  for (const auto& i : items_)
+    if (platform::text::upper(i) == key) return Outcome::Refused;
+  MealItemList grown = *this;
+  grown.items_.push_back(item);
+  return rewrite(grown.shownItems());
+}
+
+MealItemList::Outcome MealItemList::remove(std::string_view text) {
+  const std::string key = platform::text::upper(listItemText(text));
+  std::vector<std::string> kept = items_;
+  bool removed = false;
+  if (kept.size() > 1) {
+    auto it = std::find_if(kept.begin(), kept.end(),
+                           [&](const std::string& i) { return platform::text::upper(i) == key; });
+    if (it != kept.end()) {
+      kept.erase(it);
+      removed = true;
+    }
+  }
+  const Outcome o = rewrite(std::move(kept));
+  if (o == Outcome::WriteFailed) return o;
+  return removed ? Outcome::Changed : Outcome::Unchanged;
+}
+
+}  // namespace menu_planner

@@ -1,0 +1,33 @@
+// The planner's panel and text colours and the shared grid background,
+// through the colour functions every section uses.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "menu_planner/window/zcalandar.h"
+#include "platform/grid/grid.h"
+#include "shared/window_colors.h"
+
+void Zcalandar::setUpColors() {
+  windowColors_ = std::make_unique<sections::WindowColors>(sections::SectionId::Zcalandar, colors);
+  auto& wc = *windowColors_;
+  wc.panel = sections::backColorTarget({Panel3D1, SSPanel4, SSPanel5, SSPanel6});
+  wc.panelSample = sections::DefaultColorSample(Label2, window_colors::kSystemButtonFace);
+  // The main panel's own text must stay readable.
+  wc.panelConflict = [this] { return std::vector<int32_t>{sections::foreColor(Panel3D1)}; };
+  wc.gridSample = sections::DefaultColorSample(Text3, window_colors::kSystemWindow);
+  wc.gridBackground = {[this] { return Grid1->backColor(); }, [this](int32_t c) { Grid1->setBackColor(c); }};
+  wc.showGridPicture = [this](const std::string& path) { return Grid1->loadPicture(path); };
+  std::vector<QWidget*> lines(Text1.begin(), Text1.end());
+  auto lineText = sections::foreColorTarget(lines);
+  wc.text = {[this] { return sections::foreColor(Text1[0]); },
+             [this, lineText](int32_t c) {
+               lineText.apply(c);
+               Grid1->setForeColor(c);
+             }};
+  wc.textConflict = [this] { return std::vector<int32_t>{sections::backColor(Text3)}; };
+  sections::setForeColor(Panel3D1, window_colors::kBlack);
+}
+
+void Zcalandar::LoadWindowColors() { windowColors_->LoadWindowColors(); }
+
+void Zcalandar::AskSaveWindowColors() { windowColors_->AskSaveWindowColors(); }

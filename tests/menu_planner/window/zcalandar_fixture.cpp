@@ -1,0 +1,60 @@
+#include "zcalandar_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "platform/month_view.h"
+#include "shared/dates.h"
+
+ZcalandarFixture::ZcalandarFixture() : SectionFixture(shell::Section::MenuPlanner) {
+  shared::dates::setNowSource([] { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 30)); });
+  shared::dates::setSystemFormats(QStringLiteral("M/d/yy"), QStringLiteral("dddd, MMMM d, yyyy"));
+}
+
+ZcalandarFixture::~ZcalandarFixture() {
+  shared::dates::setNowSource(nullptr);
+  shared::dates::setSystemFormats(QString(), QString());
+}
+
+std::string ZcalandarFixture::record(int day, int month, int year) const {
+  return recordBytes(menu_planner::yearFileName(year).c_str(), menu_planner::kDayRecordLength,
+                     menu_planner::DayRecordNumber(day, month));
+}
+
+std::optional<menu_planner::DayLines> ZcalandarFixture::saved(int day, int month, int year) const {
+  const std::string r = record(day, month, year);
+  if (r.empty()) return std::nullopt;
+  auto d = menu_planner::decodeDayRecord(r);
+  if (!d.saved) return std::nullopt;
+  return d.lines;
+}
+
+namespace zcalandar_testing {
+
+void click(QWidget* w) {
+  QTest::mouseClick(w, Qt::LeftButton);
+  settle();
+}
+void enter(QWidget* w) {
+  QTest::keyClick(w, Qt::Key_Return);
+  settle();
+}
+void typeInto(QWidget* w, const QString& text) {
+  QTest::keyClicks(w, text);
+  settle();
+}
+void chooseDate(Zcalandar& f, const QDate& d) {
+  f.MonthView1->setValue(d);
+  f.MonthView1_SelChange(d, d);
+  settle();
+}
+void choose(QComboBox* combo, const QString& item) {
+  const int at = combo->findText(item);
+  ASSERT_GE(at, 0) << item.toStdString();
+  combo->setCurrentIndex(at);
+  emit combo->activated(at);
+  settle();
+}
+QWidget* focused() { return QApplication::focusWidget(); }
+
+}  // namespace zcalandar_testing

@@ -1,0 +1,39 @@
+#pragma once
+// The Menu Planner opened from a main screen in a fresh program folder, with
+// a scripted desktop and today pinned to Tuesday, 5 March 2024, 9:07 AM.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <string>
+
+#include "menu_planner/menu_year_file.h"
+#include "menu_planner/window/zcalandar.h"
+#include "support/section_fixture.h"
+
+using TestZcalandar = testing_support::PopupRecorder<Zcalandar>;
+using testing_support::settle;
+
+struct ZcalandarFixture : testing_support::SectionFixture<Zcalandar> {
+  ZcalandarFixture();
+  ~ZcalandarFixture();
+
+  // The stored record of a day of 2024, or empty past the file's end.
+  std::string record(int day, int month, int year = 2024) const;
+  // The day as the year file holds it; nothing when never saved.
+  std::optional<menu_planner::DayLines> saved(int day, int month, int year = 2024) const;
+};
+
+namespace zcalandar_testing {
+void click(QWidget* w);
+void enter(QWidget* w);
+void typeInto(QWidget* w, const QString& text);
+// A user's choice of a date on the calendar.
+void chooseDate(Zcalandar& f, const QDate& d);
+// A user's choice in a drop-down list.
+void choose(QComboBox* combo, const QString& item);
+QWidget* focused();
+}  // namespace zcalandar_testing

@@ -1,0 +1,130 @@
+// The section frame of the Menu Planner: the main screen's place, the
+// caption, Exit, the close box, Esc, help and the toolbars.
+#include <QAction>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "platform/units.h"
+#include "shared/dates.h"
+#include "shared/hinfo1.h"
+#include "shared/print_panel/print_preview_panel.h"
+#include "shared/sections/section_toolbars.h"
+#include "zcalandar_fixture.h"
+
+using namespace zcalandar_testing;
+using testing_support::DesktopCall;
+
+TEST(ZcalandarFrame, TakesTheMainScreensPlaceAndGivesItBack) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.pos(), fx.main->pos());
+  EXPECT_EQ(f.size(), fx.main->size());
+  EXPECT_FALSE(fx.main->isVisible());
+  EXPECT_TRUE(f.Panel3D1->isVisible());
+  EXPECT_EQ(f.toolbars().statusText(), f.windowTitle());
+  EXPECT_FALSE(f.toolbars().topButton(31)->isEnabled());
+
+  f.move(f.x() + 30, f.y() + 20);
+  const QPoint moved = f.pos();
+  f.Command2_Click();
+  settle();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(f.isLoaded());
+  EXPECT_TRUE(fx.main->isVisible());
+  EXPECT_EQ(fx.main->pos(), moved);
+}
+
+TEST(ZcalandarFrame, TheFamilyNameStandsOnceAfterAReload) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  HINFO1::FamilyName = "Rossi";
+  f.Command2_Click();
+  settle();
+  fx.main->mRMenu_Click();
+  settle();
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rossi Tavolette - Menu Planner"));
+  f.Form_Load();
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rossi Tavolette - Menu Planner"));
+  HINFO1::FamilyName.clear();
+}
+
+TEST(ZcalandarFrame, EscAndTheCloseBoxRunExit) {
+  for (const bool byEsc : {true, false}) {
+    SCOPED_TRACE(byEsc ? "Esc" : "close box");
+    ZcalandarFixture fx;
+    auto& f = fx.open();
+    typeInto(f.Text1[0], QStringLiteral("Eggs"));
+    fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save changes/entries before next action or exiting?"));
+    if (byEsc)
+      QTest::keyClick(f.Text1[0], Qt::Key_Escape);
+    else
+      f.close();
+    settle();
+    EXPECT_TRUE(f.isVisible());
+    fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save changes/entries before next action or exiting?"));
+    if (byEsc)
+      QTest::keyClick(f.Text1[0], Qt::Key_Escape);
+    else
+      f.close();
+    settle();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(fx.main->isVisible());
+  }
+}
+
+TEST(ZcalandarFrame, EscClosesTheEditListsPanelFirst) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  f.Command4_Click();
+  settle();
+  QTest::keyClick(f.Text2, Qt::Key_Escape);
+  settle();
+  EXPECT_FALSE(f.Panel3D3->isVisible());
+  EXPECT_TRUE(f.isVisible());
+}
+
+TEST(ZcalandarFrame, F1AndHelpGiveTheWindowsTopic) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  QTest::keyClick(f.Text1[3], Qt::Key_F1);
+  f.mH->trigger();
+  settle();
+  EXPECT_EQ(fx.desktop.helpTopics(), (std::vector<int>{3034, 3034}));
+}
+
+TEST(ZcalandarFrame, TheClockShowsHoursAndMinutes) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  EXPECT_EQ(f.SSPanel5->caption(), QStringLiteral("9:07 AM"));
+  shared::dates::setNowSource([] { return QDateTime(QDate(2024, 3, 5), QTime(13, 0)); });
+  f.Timer1_Timer();
+  EXPECT_EQ(f.SSPanel5->caption(), QStringLiteral("1:00 PM"));
+}
+
+TEST(ZcalandarFrame, ThePrintPanelIsWidenedOncePerOpeningInFullScreen) {
+  for (const bool fullScreen : {true, false}) {
+    ZcalandarFixture fx;
+    auto& f = fx.open(fullScreen);
+    const int width = f.SSPanel80->width();
+    for (int i = 0; i < 3; ++i) fx.activate(&f);
+    f.Form_Activate();
+    EXPECT_EQ(f.SSPanel80->width(), width);
+    EXPECT_EQ(f.SSPanel80->x(), (f.Panel3D1->width() - width) / 2);
+    if (!fullScreen) {
+      EXPECT_EQ(platform::pixelsToTwips(width), 9570);
+    }
+  }
+}
+
+TEST(ZcalandarFrame, LaterCommandsWaitDisabled) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  for (QAction* a : {f.mOC, f.mOTC, f.mOP, f.mOCal, f.mECopy}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  f.mU_Click();
+  EXPECT_FALSE(f.mUB->isEnabled());
+  EXPECT_FALSE(f.mUR->isEnabled());
+  EXPECT_FALSE(f.Command7->isEnabled());
+}
