@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -393,6 +394,49 @@ TEST(Backup1, StandInCallersOfTheYearAndStorageSets) {
   standInCaller(17, 99, 0, utility("Emerg. files"));
   EXPECT_TRUE(fx.read(fx.program + "/ 2026.Mnu") == year);
   EXPECT_EQ(fx.read(fx.program + "/EmerE1.Fil"), "EmerE1.Fil");
+}
+
+}  // namespace
+
+namespace {
+
+void grab(QWidget& w, const char* name) {
+  const QString folder = QString::fromLocal8Bit(std::getenv("TAV_BACKUP_SHOTS"));
+  EXPECT_TRUE(w.grab().save(folder + QLatin1Char('/') + QLatin1String(name)));
+}
+
+// Pictures of the window after a backup over two small sticks and after its restore.
+TEST(Backup1, GrabsTheWindow) {
+  if (!std::getenv("TAV_BACKUP_SHOTS")) GTEST_SKIP() << "TAV_BACKUP_SHOTS not set";
+  WindowFixture fx;
+  ASSERT_TRUE(testing_support::CookbookBuilder(1)
+                  .generate(60, [](int r) { return testing_support::Recipe().line(1, std::to_string(r), "cup", "rice").record(); },
+                            [](int r) { return "Dish " + std::to_string(r); })
+                  .write());
+  const QString second = fx.d + "/Second";
+  QDir().mkpath(second);
+  platform::setFolderCapacity(fx.stick.toStdString(), 22 * 400 + 180 + 40 * 2045);
+  auto& w = fx.open(0, 0);
+  w.Drive1->setDriveIndex(1);
+  w.Dir1->setPath(fx.stick);
+  fx.desktop.answerMsgBox(platform::Yes, "Proceed?")
+      .answerMsgBox(platform::OK, "Please Insert Backup Disk #2")
+      .answerFolder(second);
+  w.SSCommand2_Click();
+  EXPECT_EQ(w.SSPanel2->caption(), "Backup Complete");
+  grab(w, "backup1_backup.png");
+  w.SSCommand1_Click();
+
+  auto& r = fx.open(1, 99);
+  r.Drive1->setDriveIndex(1);
+  r.Dir1->setPath(fx.stick);
+  fx.desktop.answerMsgBox(platform::Yes, "Delete all existing Recipe files")
+      .answerMsgBox(platform::OK, "Please insert Backup Disk #2")
+      .answerMsgBox(platform::OK, "Please insert Backup Disk #2")
+      .answerFolder(second);
+  r.SSCommand2_Click();
+  EXPECT_EQ(r.SSPanel2->caption(), "Restoration Completed");
+  grab(r, "backup1_restore.png");
 }
 
 }  // namespace

@@ -60,31 +60,59 @@ TEST_P(Backup1OnX, EveryWayOutEndsTheModalWindowAndResetsTheModes) {
   platform::ActivationTracker::instance().reset();
   HINFO1::BackupMode = 17;
   HINFO1::RestoreFlag = 99;
-  bool escTried = false, left = false, returned = false;
+  bool escTried = false, left = false, returned = false, gaveUp = false;
+  int step = 0;
+  QElapsedTimer since, total;
+  since.start();
+  total.start();
   QTimer driver;
   driver.setInterval(30);
   QObject::connect(&driver, &QTimer::timeout, [&] {
     auto* w = qobject_cast<Backup1*>(QApplication::activeModalWidget());
-    if (left || !w || !activeOnScreen(w)) return;
-    if (!escTried) {
-      escTried = true;
-      xKey("Escape");
+    if (!w) return;
+    // Never hang the suite: a window still open long after is closed by code.
+    if (total.elapsed() > 30000 && !gaveUp) {
+      gaveUp = true;
+      w->done(QDialog::Rejected);
       return;
     }
-    left = true;
-    switch (GetParam()) {
-      case Way::ExitButton: click(w->SSCommand1); break;
-      case Way::OptionsExit: {
-        const QRect title = w->MenuBar->actionGeometry(w->mO->menuAction());
-        const QPoint at = w->MenuBar->mapToGlobal(title.center());
-        xClick(at.x(), at.y());
-        QTimer::singleShot(400, w, [w] {
-          const QPoint item = w->mO->mapToGlobal(w->mO->actionGeometry(w->mOe).center());
-          xClick(item.x(), item.y());
-        });
-        break;
+    if (left) return;
+    if (step == 0) {
+      if (!activeOnScreen(w)) return;
+      escTried = true;
+      xKey("Escape");
+      step = 1;
+      return;
+    }
+    if (step == 1) {
+      if (!activeOnScreen(w)) return;
+      switch (GetParam()) {
+        case Way::ExitButton:
+          click(w->SSCommand1);
+          left = true;
+          break;
+        case Way::OptionsExit: {
+          const QRect title = w->MenuBar->actionGeometry(w->mO->menuAction());
+          const QPoint at = w->MenuBar->mapToGlobal(title.center());
+          xClick(at.x(), at.y());
+          step = 2;
+          since.restart();
+          break;
+        }
+        case Way::CloseBox:
+          xKey("alt+F4");
+          left = true;
+          break;
       }
-      case Way::CloseBox: xKey("alt+F4"); break;
+      return;
+    }
+    // The menu is open: its Exit item.
+    if (w->mO->isVisible() && w->mO->windowHandle() && w->mO->windowHandle()->isExposed()) {
+      const QPoint item = w->mO->mapToGlobal(w->mO->actionGeometry(w->mOe).center());
+      xClick(item.x(), item.y());
+      left = true;
+    } else if (since.elapsed() > 3000) {
+      step = 1;  // the click on the title was lost: again
     }
   });
   driver.start();
@@ -92,10 +120,11 @@ TEST_P(Backup1OnX, EveryWayOutEndsTheModalWindowAndResetsTheModes) {
     Backup1::showModal();
     returned = true;
   });
-  ASSERT_TRUE(waitFor([&] { return returned; }, 40000)) << "the window never closed";
+  ASSERT_TRUE(waitFor([&] { return returned; }, 60000)) << "the window never closed";
   driver.stop();
   EXPECT_TRUE(escTried);
   EXPECT_TRUE(left) << "closed by something else than the way out";
+  EXPECT_FALSE(gaveUp) << "the way out did not close the window";
   EXPECT_EQ(HINFO1::BackupMode, 0);
   EXPECT_EQ(HINFO1::RestoreFlag, 0);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFont>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "shared/ui/main_background.h"
 #include "shared/ui/named_controls.h"
 #include "shared/ui/section_frame.h"
+#include "shared/ui/wrap_button.h"
 
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -96,14 +98,19 @@ Backup1::Backup1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth
   SSPanel1 = shared_ui::named(new platform::CaptionPanel(Form, {}), QStringLiteral("SSPanel1"),
                               QStringLiteral("Backup panel"));
   elastic_.add(SSPanel1, QRect(kPanelLeft, kPanelTop, 6465, 5485));
+  // Places inside the panel are the panel's own.
   auto inPanel = [this](QWidget* w, int left, int top, int width, int height) {
-    elastic_.add(w, QRect(kPanelLeft + left, kPanelTop + top, width, height));
+    elastic_.add(w, QRect(left, top, width, height));
   };
   Label1 = shared_ui::control<QLabel>(SSPanel1, QStringLiteral("Label1"));
   Label1->setTextFormat(Qt::RichText);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1->setAttribute(Qt::WA_TranslucentBackground);
+  // The design's small face: the restore's three lines fit the label.
+  QFont small = Label1->font();
+  small.setPointSizeF(8);
+  Label1->setFont(small);
   // A restore's three lines start higher.
   inPanel(Label1, 150, restoreDirection() ? 60 : 233, 6210, 1314);
   Label4 = shared_ui::control<QLabel>(SSPanel1, QStringLiteral("Label4"), QStringLiteral("Path:"));
@@ -133,7 +140,9 @@ Backup1::Backup1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth
   ProgressBar1->setTextVisible(false);
   inPanel(ProgressBar1, 575, 4185, 5355, 405);
   ProgressBar1->hide();
-  SSCommand2 = shared_ui::control<QPushButton>(SSPanel1, QStringLiteral("SSCommand2"), QStringLiteral("&Make Backup"));
+  // A restore's caption names the set and takes two lines.
+  SSCommand2 = shared_ui::named(new shared_ui::WrapButton(QStringLiteral("&Make Backup"), SSPanel1),
+                                QStringLiteral("SSCommand2"));
   inPanel(SSCommand2, 300, 4770, 2800, 516);
   SSCommand1 = shared_ui::control<QPushButton>(SSPanel1, QStringLiteral("SSCommand1"), QStringLiteral("E&xit"));
   inPanel(SSCommand1, 3390, 4770, 2805, 516);
@@ -285,10 +294,7 @@ void Backup1::Form_Activate() {
                       std::max(0, height() - twipsToPixels(815)));
 }
 
-void Backup1::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  elastic_.apply(QSize(pixelsToTwips(Form->width()), pixelsToTwips(Form->height())));
-}
+void Backup1::resizeEvent(QResizeEvent* event) { QDialog::resizeEvent(event); }
 
 // ---- Drive and folder ----
 
@@ -509,6 +515,9 @@ void Backup1::Label3_MouseUp(int button) { Form_MouseUp(button); }
 void Backup1::ShowOptionsPopup(const QPoint& global) { mO->popup(global); }
 
 bool Backup1::eventFilter(QObject* watched, QEvent* event) {
+  // The controls follow the surface's size once the layout has set it.
+  if (watched == Form && event->type() == QEvent::Resize)
+    elastic_.apply(QSize(pixelsToTwips(Form->width()), pixelsToTwips(Form->height())));
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* m = static_cast<QMouseEvent*>(event);
     if (m->button() == Qt::RightButton) {
