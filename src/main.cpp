@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "backup/window/backup1.h"
+#include "emergency_storage/window/form24.h"
+#include "food_guides/window/convform.h"
 #include "food_guides/window/foodg.h"
 #include "menu_planner/window/zcalandar.h"
 #include "platform/program_folder.h"
@@ -47,15 +49,23 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   shared_ui::SectionOpener<Foodg> foodGuide;
   main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
+  shared_ui::SectionOpener<Convform> measurementGuide;
+  main.setSectionOpener(shell::Section::MeasurementGuide, measurementGuide.opener());
   shared_ui::SectionOpener<Shoplist> shoppingList;
   main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
-  // The Menu Planner hands over through the same contract.
+  // The Menu Planner and the storage window hand over through the same contract.
   shared_ui::SectionOpener<Zcalandar> menuPlanner([] {
     auto window = std::make_unique<Zcalandar>();
     window->setBackupUtility([] { Backup1::showModal(); });
     return window;
   });
   main.setSectionOpener(shell::Section::MenuPlanner, menuPlanner.opener());
+  shared_ui::SectionOpener<Form24> emergencyStorage([] {
+    auto window = std::make_unique<Form24>();
+    window->setBackupUtility([] { Backup1::showModal(); });
+    return window;
+  });
+  main.setSectionOpener(shell::Section::EmergencyStorage, emergencyStorage.opener());
   main.Form_Load();
   main.show();
   return app.exec();

@@ -13,6 +13,8 @@
 
 #include "food_guides/foodg_fixture.h"
 #include "backup/window/backup1.h"
+#include "emergency_storage/window/form24_fixture.h"
+#include "food_guides/window/convform.h"
 #include "platform/activation.h"
 #include "platform/grid/grid.h"
 #include "platform/spelling/correction_dialog.h"
@@ -108,6 +110,34 @@ void walkMenuPlanner(const ReadView& read) {
   }
 }
 
+void walkEmergencyStorage(const ReadView& read) {
+  Form24Fixture fx;
+  std::string table;
+  for (int k = 0; k < 480; ++k) table += k == 8 ? "\"Rice\"\r\n" : "\"\"\r\n";
+  fx.folder.write("EmerE1.Fil", table);
+  TestForm24& f = fx.open();
+  read("All view", &f);
+  f.Command3D1[1]->click();
+  read("Food view", &f);
+  f.Command3D1[0]->click();
+  fx.clickCell(2, 5);  // a date cell opens the calendar
+  read("calendar", &f);
+}
+
+void walkMeasurementGuide(const ReadView& read) {
+  testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
+  auto& f = fx.open();
+  read("Single Entry", &f);
+  f.engine.screen.Text1 = "2";
+  f.Option3D1_Click(11);
+  read("a result", &f);
+  f.mODo_Click();
+  f.engine.screen.Text1 = "1";
+  f.engine.screen.Text2 = "3";
+  f.Option3D1_Click(12);
+  read("a range table", &f);
+}
+
 template <typename Dialog>
 void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
   testing_support::TempProgramFolder folder;
@@ -124,12 +154,14 @@ const WalkedWindow kWindows[] = {
     {"Startfrm", walkMainScreen},
     {"Form5", walkRecipeFile},
     {"Foodg", walkFoodGuide},
+    {"Convform", walkMeasurementGuide},
     {"Shoplist", walkShoppingList},
     {"Open1",
      [](const ReadView& read) {
        walkDialog<Open1>(read, [](Open1& d) { d.Text2->setText(QStringLiteral("09Dec26.Lst")); });
      }},
     {"Zcalandar", walkMenuPlanner},
+    {"Form24", walkEmergencyStorage},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Backup1",
      [](const ReadView& read) {

@@ -3,6 +3,8 @@
 // the main screen back mapped and active. Offscreen has no window manager,
 // so activation and the close box are only seen here.
 #include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +21,7 @@
 #include <sstream>
 #include <string>
 
+#include "food_guides/window/convform.h"
 #include "food_guides/window/foodg.h"
 #include "platform/activation.h"
 #include "platform/controls/controls.h"
@@ -118,6 +121,9 @@ class ShownBoxes final : public platform::Desktop {
   ScriptedDesktop& script_;
 };
 
+QWidget* mainPanelOf(Foodg& f) { return f.Panel3D1; }
+QWidget* mainPanelOf(Convform& f) { return f.Panel3D3; }
+
 // The program as main() builds it, in a fresh program folder, with the
 // window W opened by a click on the main screen's button `button`.
 template <class W>
@@ -149,7 +155,7 @@ struct Program {
     if (!waitFor([&] { return activeOnScreen(main.get()) && main->isMaximized(); }))
       return ::testing::AssertionFailure() << "the main screen never came up\n" << stateOf("main", main.get());
     click(main->SSCommand1[button]);
-    if (!waitFor([&] { return activeOnScreen(form.get()) && !main->isVisible() && form->Panel3D1->isVisible(); }))
+    if (!waitFor([&] { return activeOnScreen(form.get()) && !main->isVisible() && mainPanelOf(*form)->isVisible(); }))
       return ::testing::AssertionFailure() << "the window never came up\n"
                                            << stateOf("form", form.get()) << stateOf("main", main.get());
     return ::testing::AssertionSuccess();
@@ -225,5 +231,45 @@ TEST_F(FoodGuidesOnX, FoodGuideExitButtonGivesTheMainScreenBack) { leaveFoodGuid
 TEST_F(FoodGuidesOnX, FoodGuideOptionsExitGivesTheMainScreenBack) { leaveFoodGuide(Way::OptionsExit); }
 TEST_F(FoodGuidesOnX, FoodGuideCloseBoxGivesTheMainScreenBack) { leaveFoodGuide(Way::CloseBox); }
 TEST_F(FoodGuidesOnX, FoodGuideEscGivesTheMainScreenBack) { leaveFoodGuide(Way::Esc); }
+
+// The Food Measurement Guide left by `way`, with and without a range table
+// shown: Esc closes the table first, then the window; no way asks anything.
+void leaveMeasurementGuide(Way way) {
+  for (const bool tableShown : {false, true}) {
+    SCOPED_TRACE(std::string(nameOf(way)) + (tableShown ? ", range table shown" : ""));
+    Program<Convform> p(shell::Section::MeasurementGuide, 2);
+    ASSERT_TRUE(p.open());
+    Convform& f = *p.form;
+    if (tableShown) {
+      f.Toolbar2_ButtonClick(2);
+      ASSERT_TRUE(waitFor([&] { return f.Text1->hasFocus(); }));
+      xKey("1");
+      click(f.Option3D1[11]);
+      ASSERT_TRUE(waitFor([&] { return f.Panel3D2->isVisible(); }));
+    }
+    switch (way) {
+      case Way::ExitButton: click(f.Command2); break;
+      case Way::OptionsExit: chooseFromOptions(f, f.mOex); break;
+      case Way::CloseBox: xKey("alt+F4"); break;
+      case Way::Esc:
+        if (tableShown) {
+          xKey("Escape");
+          ASSERT_TRUE(waitFor([&] { return !f.Panel3D2->isVisible() && activeOnScreen(&f); }));
+        }
+        xKey("Escape");
+        break;
+    }
+    EXPECT_TRUE(p.mainScreenBack());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_TRUE(p.desktop.callsOf(DesktopCall::MsgBox).empty());
+  }
+}
+
+TEST_F(FoodGuidesOnX, MeasurementGuideExitButtonGivesTheMainScreenBack) { leaveMeasurementGuide(Way::ExitButton); }
+TEST_F(FoodGuidesOnX, MeasurementGuideOptionsExitGivesTheMainScreenBack) { leaveMeasurementGuide(Way::OptionsExit); }
+TEST_F(FoodGuidesOnX, MeasurementGuideCloseBoxGivesTheMainScreenBack) { leaveMeasurementGuide(Way::CloseBox); }
+TEST_F(FoodGuidesOnX, MeasurementGuideEscClosesTheTableThenGivesTheMainScreenBack) {
+  leaveMeasurementGuide(Way::Esc);
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "backup/window/backup1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFont>
@@ -179,7 +180,9 @@ Backup1::Backup1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth
 Backup1::~Backup1() { platform::ActivationTracker::instance().unregisterForm(this); }
 
 void Backup1::showModal() {
-  Backup1 window(shared_ui::MainScreen::window());
+  // Owned by the window that opened it, which is in front when its menu item is chosen.
+  QWidget* owner = QApplication::activeWindow();
+  Backup1 window(owner ? owner : shared_ui::MainScreen::window());
   window.exec();
 }
 

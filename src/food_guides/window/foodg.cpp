@@ -44,8 +44,8 @@ Foodg::Foodg()
     : SectionWindow(sections::SectionId::Foodg, QSize(kDesignWidth, kDesignHeight), "Foodg") {
   setWindowTitle(str("Tavolette - Food Guide"));
   buildMenus();
-  Panel3D1 = shared_ui::named(new platform::CaptionPanel(Form, QString()), QStringLiteral("Panel3D1"),
-                              QStringLiteral("Food Guide table"));
+  // The panel speaks its caption, the title of the table shown.
+  Panel3D1 = shared_ui::named(new platform::CaptionPanel(Form, QString()), QStringLiteral("Panel3D1"));
   design(Panel3D1, (kDesignWidth - kPanelWidth) / 2, 600, kPanelWidth, kPanelHeight);
 
   sections::SectionToolbars::Hooks hooks;

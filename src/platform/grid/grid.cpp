@@ -330,6 +330,11 @@ void Grid::setBackColor(int32_t c) {
   viewport()->update();
 }
 
+void Grid::setBackColorBkg(std::optional<int32_t> c) {
+  backColorBkg_ = c;
+  viewport()->update();
+}
+
 void Grid::setForeColor(int32_t c) {
   model_.setForeColor(c);
   viewport()->update();
@@ -406,10 +411,19 @@ void Grid::paintEvent(QPaintEvent*) {
   QPainter p(viewport());
   const QPalette& pal = palette();
   const QRect area = viewport()->rect();
-  if (!picture_.isNull())
+  if (!picture_.isNull()) {
     p.drawTiledPixmap(area, picture_);
-  else
+  } else if (backColorBkg_) {
+    // The cells in their colour, the rest of the area in its own.
+    p.fillRect(area, resolveColor(*backColorBkg_, pal));
+    int w = 0, h = model_.rows() > 0 ? headerHeightPx() : 0;
+    for (int c = 0; c < model_.cols(); ++c) w += colWidthPx(c);
+    for (int r = model_.topRow(); r < model_.rows() && h < area.height(); ++r) h += rowHeightPx(r);
+    p.fillRect(QRect(0, 0, std::min(w, area.width()), std::min(h, area.height())),
+               resolveColor(model_.backColor(), pal));
+  } else {
     p.fillRect(area, resolveColor(model_.backColor(), pal));
+  }
   if (model_.rows() == 0 || model_.cols() == 0) return;
 
   const QColor fore = resolveColor(model_.foreColor(), pal);

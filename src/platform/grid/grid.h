@@ -72,6 +72,9 @@ class Grid : public QAbstractScrollArea {
   void setBackColor(int32_t c);
   int32_t foreColor() const { return model_.foreColor(); }
   void setForeColor(int32_t c);
+  // The area outside the cells; nothing: the cells' back colour.
+  std::optional<int32_t> backColorBkg() const { return backColorBkg_; }
+  void setBackColorBkg(std::optional<int32_t> c);
   std::optional<int32_t> cellBackColor(int row, int col) const {
     return model_.cellBackColor(row, col);
   }
@@ -181,6 +184,7 @@ class Grid : public QAbstractScrollArea {
 
   GridModel model_;
   QPixmap picture_;
+  std::optional<int32_t> backColorBkg_;
   std::string scrollTipText_;
   std::string fontName_ = "MS Sans Serif";
   double fontSize_ = 8.25;

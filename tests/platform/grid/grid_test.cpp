@@ -526,3 +526,28 @@ TEST(Grid, WordWrapIsOffUntilSwitchedOn) {
   g.setWordWrap(true);
   EXPECT_GT(lowestInk(), 2 * g.fontMetrics().height());
 }
+
+TEST(Grid, HeaderOfSeveralLinesTakesItsOwnHeightAndTheAreaOutsideTheCellsItsColour) {
+  GridWindow w;
+  w.grid->setCols(2);
+  w.grid->setRows(3);
+  w.grid->setExtendLastCol(false);
+  w.grid->setColWidth(0, 600);
+  w.grid->setColWidth(1, 600);
+  const int before = w.grid->cellRect(1, 0).top();
+  w.grid->setRowHeight(0, 900);
+  EXPECT_EQ(w.grid->rowHeight(0), 900);
+  EXPECT_EQ(w.grid->cellRect(1, 0).top(), platform::twipsToPixels(900));
+  EXPECT_GT(w.grid->cellRect(1, 0).top(), before);
+  w.grid->setTextMatrix(0, 0, " \rStorage\rItem");
+
+  const int32_t blue = 16711680;
+  w.grid->setBackColor(platform::rgb(255, 255, 255));
+  w.grid->setBackColorBkg(blue);
+  const QRect last = w.grid->cellRect(2, 1);
+  EXPECT_EQ(pixelAt(*w.grid, last.topLeft() + QPoint(5, 3)), QColor(255, 255, 255));
+  EXPECT_EQ(pixelAt(*w.grid, QPoint(last.right() + 20, last.top() + 3)), QColor(0, 0, 255));
+  EXPECT_EQ(pixelAt(*w.grid, QPoint(5, last.bottom() + 20)), QColor(0, 0, 255));
+  w.grid->setRowHeight(0, -1);
+  EXPECT_EQ(w.grid->cellRect(1, 0).top(), before);
+}
