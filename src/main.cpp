@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "backup/window/backup1.h"
 #include "emergency_storage/window/form24.h"
 #include "food_guides/window/convform.h"
 #include "food_guides/window/foodg.h"
@@ -39,7 +40,12 @@ int main(int argc, char** argv) {
 
   Startfrm main;
   // A section window is built on its first opening and lives for the rest of the run.
-  shared_ui::SectionOpener<Form5> recipeFile;
+  // The Recipe File hands over to the backup utility, shown modal.
+  shared_ui::SectionOpener<Form5> recipeFile([] {
+    auto window = std::make_unique<Form5>();
+    window->setBackupUtility([] { Backup1::showModal(); });
+    return window;
+  });
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   shared_ui::SectionOpener<Foodg> foodGuide;
   main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
@@ -47,9 +53,18 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::MeasurementGuide, measurementGuide.opener());
   shared_ui::SectionOpener<Shoplist> shoppingList;
   main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
-  shared_ui::SectionOpener<Zcalandar> menuPlanner;
+  // The Menu Planner and the storage window hand over through the same contract.
+  shared_ui::SectionOpener<Zcalandar> menuPlanner([] {
+    auto window = std::make_unique<Zcalandar>();
+    window->setBackupUtility([] { Backup1::showModal(); });
+    return window;
+  });
   main.setSectionOpener(shell::Section::MenuPlanner, menuPlanner.opener());
-  shared_ui::SectionOpener<Form24> emergencyStorage;
+  shared_ui::SectionOpener<Form24> emergencyStorage([] {
+    auto window = std::make_unique<Form24>();
+    window->setBackupUtility([] { Backup1::showModal(); });
+    return window;
+  });
   main.setSectionOpener(shell::Section::EmergencyStorage, emergencyStorage.opener());
   main.Form_Load();
   main.show();

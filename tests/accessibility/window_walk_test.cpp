@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "food_guides/foodg_fixture.h"
+#include "backup/window/backup1.h"
 #include "emergency_storage/window/form24_fixture.h"
 #include "food_guides/window/convform.h"
 #include "platform/activation.h"
@@ -167,6 +168,19 @@ const WalkedWindow kWindows[] = {
     {"Zcalandar", walkMenuPlanner},
     {"Form24", walkEmergencyStorage},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
+    {"Backup1",
+     [](const ReadView& read) {
+       // Both directions, the restore with its status line and progress shown.
+       walkDialog<Backup1>(read);
+       walkDialog<Backup1>(read, [](Backup1& d) {
+         HINFO1::BackupMode = 1;
+         HINFO1::RestoreFlag = 99;
+         d.Form_Load();
+         d.setStatus(QStringLiteral("Restoring Recipe Files"));
+         d.showStatus(true);
+         d.showProgress(true);
+       });
+     }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
     {"About1",
      [](const ReadView& read) {

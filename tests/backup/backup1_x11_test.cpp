@@ -1,0 +1,142 @@
+// The backup window on a real X display with a window manager: shown modal
+// as the callers show it, every way out ends the modal loop and resets the
+// mode variables; Esc, which the window has no button for, leaves it open.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "backup/window/backup1.h"
+#include "platform/activation.h"
+#include "shared/hinfo1.h"
+#include "support/program_folder_fixture.h"
+#include "support/scripted_desktop.h"
+#include "support/x_display.h"
+
+namespace {
+
+using namespace testing_support;
+
+bool waitFor(const std::function<bool()>& holds, int timeoutMs = 20000) {
+  QElapsedTimer total;
+  total.start();
+  while (total.elapsed() < timeoutMs) {
+    if (holds()) return true;
+    QTest::qWait(15);
+  }
+  return holds();
+}
+
+bool activeOnScreen(QWidget* w) {
+  return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() &&
+         QApplication::activeWindow() == w && xViewable(w->winId()) && xActiveWindow() == w->winId();
+}
+
+void click(const QWidget* w) {
+  const QPoint p = w->mapToGlobal(w->rect().center());
+  xClick(p.x(), p.y());
+}
+
+enum class Way { ExitButton, OptionsExit, CloseBox };
+
+class Backup1OnX : public ::testing::TestWithParam<Way> {
+ protected:
+  void SetUp() override {
+    if (!xDisplay()) GTEST_SKIP() << "no real X display: " << xSkipReason();
+  }
+};
+
+TEST_P(Backup1OnX, EveryWayOutEndsTheModalWindowAndResetsTheModes) {
+  TempProgramFolder folder;
+  ScriptedDesktop desktop;
+  platform::ActivationTracker::instance().reset();
+  HINFO1::BackupMode = 17;
+  HINFO1::RestoreFlag = 99;
+  bool escTried = false, left = false, returned = false, gaveUp = false;
+  int step = 0;
+  QElapsedTimer since, total;
+  since.start();
+  total.start();
+  QTimer driver;
+  driver.setInterval(30);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* w = qobject_cast<Backup1*>(QApplication::activeModalWidget());
+    if (!w) return;
+    // Never hang the suite: a window still open long after is closed by code.
+    if (total.elapsed() > 30000 && !gaveUp) {
+      gaveUp = true;
+      w->done(QDialog::Rejected);
+      return;
+    }
+    if (left) return;
+    if (step == 0) {
+      if (!activeOnScreen(w)) return;
+      escTried = true;
+      xKey("Escape");
+      step = 1;
+      return;
+    }
+    if (step == 1) {
+      if (!activeOnScreen(w)) return;
+      switch (GetParam()) {
+        case Way::ExitButton:
+          click(w->SSCommand1);
+          left = true;
+          break;
+        case Way::OptionsExit: {
+          const QRect title = w->MenuBar->actionGeometry(w->mO->menuAction());
+          const QPoint at = w->MenuBar->mapToGlobal(title.center());
+          xClick(at.x(), at.y());
+          step = 2;
+          since.restart();
+          break;
+        }
+        case Way::CloseBox:
+          xKey("alt+F4");
+          left = true;
+          break;
+      }
+      return;
+    }
+    // The menu is open: its Exit item.
+    if (w->mO->isVisible() && w->mO->windowHandle() && w->mO->windowHandle()->isExposed()) {
+      const QPoint item = w->mO->mapToGlobal(w->mO->actionGeometry(w->mOe).center());
+      xClick(item.x(), item.y());
+      left = true;
+    } else if (since.elapsed() > 3000) {
+      step = 1;  // the click on the title was lost: again
+    }
+  });
+  driver.start();
+  QTimer::singleShot(0, [&] {
+    Backup1::showModal();
+    returned = true;
+  });
+  ASSERT_TRUE(waitFor([&] { return returned; }, 60000)) << "the window never closed";
+  driver.stop();
+  EXPECT_TRUE(escTried);
+  EXPECT_TRUE(left) << "closed by something else than the way out";
+  EXPECT_FALSE(gaveUp) << "the way out did not close the window";
+  EXPECT_EQ(HINFO1::BackupMode, 0);
+  EXPECT_EQ(HINFO1::RestoreFlag, 0);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Backup1OnX, ::testing::Values(Way::ExitButton, Way::OptionsExit, Way::CloseBox),
+                         [](const ::testing::TestParamInfo<Way>& way) {
+                           switch (way.param) {
+                             case Way::ExitButton: return std::string("ExitButton");
+                             case Way::OptionsExit: return std::string("OptionsExit");
+                             default: return std::string("CloseBox");
+                           }
+                         });
+
+}  // namespace
