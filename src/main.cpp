@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "food_guides/window/foodg.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
 #include "recipe_window/window/form5.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   shared_ui::SectionOpener<Shoplist> shoppingList;
   main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
+  shared_ui::SectionOpener<Foodg> foodGuide;
+  main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
   main.Form_Load();
   main.show();
   return app.exec();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "food_guides/foodg_fixture.h"
 #include "platform/activation.h"
 #include "platform/spelling/correction_dialog.h"
 #include "recipe_window/dialogs/copyfrm1.h"
@@ -80,6 +81,16 @@ void walkShoppingList(const ReadView& read) {
   read("calendar", &w);
 }
 
+void walkFoodGuide(const ReadView& read) {
+  FoodgFixture fx;
+  TestFoodg& f = fx.open();
+  read("Daily Food Guide", &f);
+  for (QPushButton* b : {f.Command3, f.Command4, f.Command5, f.Command6}) {
+    b->click();
+    read(f.Panel3D1->caption().toStdString(), &f);
+  }
+}
+
 template <typename Dialog>
 void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
   testing_support::TempProgramFolder folder;
@@ -100,6 +111,7 @@ const WalkedWindow kWindows[] = {
      [](const ReadView& read) {
        walkDialog<Open1>(read, [](Open1& d) { d.Text2->setText(QStringLiteral("09Dec26.Lst")); });
      }},
+    {"Foodg", walkFoodGuide},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
     {"About1",

@@ -190,7 +190,35 @@ void Grid::setExtendLastCol(bool on) {
   viewport()->update();
 }
 
-int Grid::rowHeightPx(int /*row*/) const { return fontMetrics().height() + 2 * kCellPadding; }
+int Grid::defaultRowHeightPx() const { return fontMetrics().height() + 2 * kCellPadding; }
+
+int Grid::rowHeightPx(int row) const {
+  const int own = model_.rowHeight(row);
+  return own >= 0 ? twipsToPixels(own) : defaultRowHeightPx();
+}
+
+int Grid::rowHeight(int row) const {
+  const int own = model_.rowHeight(row);
+  return own >= 0 ? own : pixelsToTwips(defaultRowHeightPx());
+}
+
+bool Grid::setRowHeight(int row, int twips) {
+  const bool shownBefore = model_.isCell(row, 0) && rowShown(row);
+  if (!model_.setRowHeight(row, twips)) return false;
+  updateScrollBars();
+  viewport()->update();
+  // A row that comes or goes changes the table a screen reader reads.
+  if (row >= GridModel::kFixedRows && model_.cols() > 0 && rowShown(row) != shownBefore) {
+    QAccessibleTableModelChangeEvent e(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&e);
+  }
+  return true;
+}
+
+void Grid::setWordWrap(bool on) {
+  wordWrap_ = on;
+  viewport()->update();
+}
 
 int Grid::headerHeightPx() const { return model_.rows() > 0 ? rowHeightPx(0) : 0; }
 
@@ -369,7 +397,9 @@ void Grid::drawCellText(QPainter& p, const QRect& r, const std::string& text,
   }
   Qt::Alignment flags = h == 0 ? Qt::AlignLeft : h == 1 ? Qt::AlignHCenter : Qt::AlignRight;
   flags |= v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
-  p.drawText(r.adjusted(kCellPadding, 0, -kCellPadding, 0), int(flags), displayText(text));
+  int textFlags = int(flags);
+  if (wordWrap_) textFlags |= Qt::TextWordWrap;
+  p.drawText(r.adjusted(kCellPadding, 0, -kCellPadding, 0), textFlags, displayText(text));
 }
 
 void Grid::paintEvent(QPaintEvent*) {
@@ -617,21 +647,37 @@ std::vector<int> Grid::shownColumns() const {
   return out;
 }
 
-// Rows share one height, so either every data row shows or none does; a
-// per-row height has to be answered in these three as well.
+// While rows share one height, either every data row shows or none does;
+// rows of their own heights are counted one by one (a row of no height is hidden).
 int Grid::shownDataRows() const {
   const int n = model_.rows() - GridModel::kFixedRows;
-  return n > 0 && rowHeightPx(GridModel::kFixedRows) > 0 ? n : 0;
+  if (n <= 0) return 0;
+  if (!model_.hasRowHeights()) return rowShown(GridModel::kFixedRows) ? n : 0;
+  int shown = 0;
+  for (int r = GridModel::kFixedRows; r < model_.rows(); ++r)
+    if (rowShown(r)) ++shown;
+  return shown;
 }
 
 int Grid::rowOfTableRow(int tableRow) const {
-  return tableRow >= 0 && tableRow < shownDataRows() ? tableRow + GridModel::kFixedRows : -1;
+  if (tableRow < 0) return -1;
+  if (!model_.hasRowHeights())
+    return tableRow < shownDataRows() ? tableRow + GridModel::kFixedRows : -1;
+  for (int r = GridModel::kFixedRows, t = 0; r < model_.rows(); ++r) {
+    if (!rowShown(r)) continue;
+    if (t++ == tableRow) return r;
+  }
+  return -1;
 }
 
 int Grid::tableRowOf(int row) const {
-  return row >= GridModel::kFixedRows && row < model_.rows() && shownDataRows() > 0
-             ? row - GridModel::kFixedRows
-             : -1;
+  if (row < GridModel::kFixedRows || row >= model_.rows()) return -1;
+  if (!model_.hasRowHeights()) return shownDataRows() > 0 ? row - GridModel::kFixedRows : -1;
+  if (!rowShown(row)) return -1;
+  int t = 0;
+  for (int r = GridModel::kFixedRows; r < row; ++r)
+    if (rowShown(r)) ++t;
+  return t;
 }
 
 bool Grid::selectionShown() const { return model_.highLight() != highlight::Never; }

@@ -59,6 +59,10 @@ class Grid : public QAbstractScrollArea {
   bool setColAlignment(int col, int alignment);
   int fixedAlignment(int col) const { return model_.fixedAlignment(col); }
   bool setFixedAlignment(int col, int alignment);
+  // A row's height in twips: its own, or the grid's default (which the
+  // header row keeps unless given one). A negative height gives the default back.
+  int rowHeight(int row) const;
+  bool setRowHeight(int row, int twips);
   // Widget size in twips, for the windows' width and height fractions.
   int32_t widthTwips() const;
   int32_t heightTwips() const;
@@ -99,6 +103,9 @@ class Grid : public QAbstractScrollArea {
   void setScrollTips(bool on) { scrollTips_ = on; }
   bool extendLastCol() const { return extendLastCol_; }
   void setExtendLastCol(bool on);
+  // Cell text wraps at word breaks within its column's width.
+  bool wordWrap() const { return wordWrap_; }
+  void setWordWrap(bool on);
 
   // Where a cell is drawn, in widget pixels (empty when not on screen); the
   // cell under a point, or nothing. Row 0 is the header.
@@ -144,9 +151,10 @@ class Grid : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  // Heights in pixels: rows share one height now; a per-row height only
-  // has to be answered here and in rowHeightTwips.
+  // Heights in pixels: a row's own height, else the default of the font.
   int rowHeightPx(int row) const;
+  int defaultRowHeightPx() const;
+  bool rowShown(int row) const { return rowHeightPx(row) > 0; }
   int headerHeightPx() const;
   int colLeftPx(int col) const;
   int colWidthPx(int col) const;
@@ -181,6 +189,7 @@ class Grid : public QAbstractScrollArea {
   bool headerSort_ = true;
   bool scrollTips_ = true;
   bool extendLastCol_ = true;
+  bool wordWrap_ = false;
   bool dragging_ = false;
   bool afterDoubleClick_ = false;
   bool hasLastPress_ = false;

@@ -37,7 +37,7 @@ void GridModel::setRows(int n) {
     rows_.resize(n);
   } else if (n > rows()) {
     rows_.reserve(n);
-    while (rows() < n) rows_.push_back(Row{std::vector<Cell>(cols_), std::nullopt});
+    while (rows() < n) rows_.push_back(Row{std::vector<Cell>(cols_), -1, std::nullopt});
   }
   clampCursor();
 }
@@ -123,6 +123,17 @@ bool GridModel::setColSel(int c) {
 bool GridModel::isSelected(int row, int col) const {
   return row >= std::min(row_, rowSel_) && row <= std::max(row_, rowSel_) &&
          col >= std::min(col_, colSel_) && col <= std::max(col_, colSel_);
+}
+
+int GridModel::rowHeight(int row) const {
+  return row >= 0 && row < rows() ? rows_[row].height : -1;
+}
+
+bool GridModel::setRowHeight(int row, int twips) {
+  if (row < 0 || row >= rows()) return false;
+  rows_[row].height = twips < 0 ? -1 : twips;
+  if (twips >= 0) hasRowHeights_ = true;
+  return true;
 }
 
 int GridModel::colWidth(int col) const {

@@ -79,6 +79,13 @@ class GridModel {
   int colWidth(int col) const;
   bool setColWidth(int col, int twips);
 
+  // A row's own height in twips; -1 while it has the grid's default height.
+  // A negative height gives the row the default again.
+  int rowHeight(int row) const;
+  bool setRowHeight(int row, int twips);
+  // Whether any row was ever given a height of its own.
+  bool hasRowHeights() const { return hasRowHeights_; }
+
   // Alignment of a column's data cells and of its header cell.
   int colAlignment(int col) const;
   bool setColAlignment(int col, int alignment);
@@ -123,6 +130,7 @@ class GridModel {
   // a row's properties at once; per-row properties (a height) belong here.
   struct Row {
     std::vector<Cell> cells;
+    int height = -1;
     std::optional<int32_t> key;
   };
   struct Column {
@@ -143,6 +151,7 @@ class GridModel {
   int highLight_ = highlight::Never;
   int sortCol_ = -1;
   int sortOrder_ = sortorder::None;
+  bool hasRowHeights_ = false;
 };
 
 }  // namespace platform

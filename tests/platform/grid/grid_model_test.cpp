@@ -226,3 +226,29 @@ TEST(GridModel, RowKeysMoveWithTheirRows) {
   EXPECT_FALSE(m.rowKey(9).has_value());  // outside the grid
   EXPECT_FALSE(m.setRowKey(9, 1));
 }
+
+TEST(GridModel, RowHeightsBelongToTheirRows) {
+  GridModel m = withColumn({"b", "a", "c"});
+  EXPECT_EQ(m.rowHeight(0), -1);  // the default until given
+  EXPECT_FALSE(m.hasRowHeights());
+  EXPECT_TRUE(m.setRowHeight(1, 600));
+  EXPECT_TRUE(m.setRowHeight(3, 0));
+  EXPECT_TRUE(m.hasRowHeights());
+  EXPECT_FALSE(m.setRowHeight(4, 100));
+  EXPECT_FALSE(m.setRowHeight(-1, 100));
+  EXPECT_EQ(m.rowHeight(4), -1);
+
+  // Rows move whole: "b" keeps its height wherever it goes.
+  ASSERT_TRUE(m.sort(0, sortorder::Ascending));
+  EXPECT_EQ(column(m, 0), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(m.rowHeight(2), 600);
+  EXPECT_EQ(m.rowHeight(3), 0);
+  EXPECT_TRUE(m.removeItem(1));
+  EXPECT_EQ(m.rowHeight(1), 600);
+
+  // A negative height gives the default back; new rows start with it.
+  EXPECT_TRUE(m.setRowHeight(1, -5));
+  EXPECT_EQ(m.rowHeight(1), -1);
+  m.setRows(6);
+  EXPECT_EQ(m.rowHeight(5), -1);
+}

@@ -451,3 +451,78 @@ TEST(Grid, ThousandsOfRowsFillQuickly) {
   EXPECT_LT(timer.elapsed(), 2000);
   EXPECT_EQ(w.grid->textMatrix(1, 1), "0");
 }
+
+TEST(Grid, RowsOfTheirOwnHeightsPaintScrollAndHitTest) {
+  GridWindow w;
+  Grid& g = *w.grid;
+  const int defaultHeight = g.rowHeight(1);
+  EXPECT_GT(defaultHeight, 0);
+  EXPECT_EQ(g.rowHeight(0), defaultHeight);  // the header keeps the default, readable
+
+  g.setRowHeight(1, 600);  // 40 pixels
+  g.setRowHeight(2, 0);
+  g.setRowHeight(3, 300);  // 20 pixels
+  EXPECT_EQ(g.rowHeight(1), 600);
+  EXPECT_EQ(g.rowHeight(0), defaultHeight);
+  const QRect r1 = g.cellRect(1, 0), r3 = g.cellRect(3, 0);
+  EXPECT_EQ(r1.height(), 40);
+  EXPECT_EQ(r1.top(), platform::twipsToPixels(defaultHeight));
+  EXPECT_TRUE(g.cellRect(2, 0).isEmpty());
+  EXPECT_EQ(r3.top(), r1.bottom() + 1);
+  EXPECT_EQ(r3.height(), 20);
+  // Hits: the last pixel of the tall row is still its own; the row of no
+  // height is never hit.
+  EXPECT_EQ(g.cellAt(QPoint(5, r1.bottom()))->first, 1);
+  EXPECT_EQ(g.cellAt(QPoint(5, r3.top()))->first, 3);
+  // Paint: a coloured cell fills its whole own height.
+  g.setCellBackColor(1, 0, 1, 0, platform::rgb(0, 0, 255));
+  EXPECT_EQ(pixelAt(g, QPoint(r1.left() + 1, r1.bottom() - 2)), QColor(0, 0, 255));
+  EXPECT_NE(pixelAt(g, QPoint(r3.left() + 1, r3.top() + 2)), QColor(0, 0, 255));
+  // A screen reader leaves the row of no height out.
+  EXPECT_EQ(g.shownDataRows(), 2);
+  EXPECT_EQ(g.tableRowOf(2), -1);
+  EXPECT_EQ(g.tableRowOf(3), 1);
+  EXPECT_EQ(g.rowOfTableRow(1), 3);
+
+  // Scrolling to the end shows the last rows whole, however tall.
+  g.setRows(12);
+  for (int r = 1; r < 12; ++r) g.setRowHeight(r, r < 9 ? 300 : 1500);
+  g.setTopRow(1000);
+  const int viewport = g.viewport()->height();
+  const QRect last = g.cellRect(11, 0);
+  ASSERT_FALSE(last.isEmpty());
+  EXPECT_LE(last.bottom(), viewport - 1);
+  int above = platform::twipsToPixels(defaultHeight);
+  for (int r = g.topRow() - 1; r < 12; ++r) above += platform::twipsToPixels(g.rowHeight(r));
+  EXPECT_GT(above, viewport);  // one row more would not fit
+  EXPECT_EQ(g.cellAt(last.center())->first, 11);
+  EXPECT_EQ(g.verticalScrollBar()->value(), g.topRow() - 1);
+}
+
+TEST(Grid, WordWrapIsOffUntilSwitchedOn) {
+  GridWindow w;
+  Grid& g = *w.grid;
+  g.setColWidth(0, 900);  // 60 pixels
+  g.setColAlignment(0, platform::align::LeftTop);
+  g.setRowHeight(1, 1500);
+  g.setTextMatrix(1, 0, "one two three four five six seven");
+  g.setBackColor(platform::rgb(255, 255, 255));
+  g.setForeColor(platform::rgb(0, 0, 0));
+  // The lowest pixel row of the cell with ink on it.
+  auto lowestInk = [&] {
+    const QRect r = g.cellRect(1, 0);
+    QImage img = g.viewport()->grab().toImage();
+    const qreal dpr = img.devicePixelRatio();
+    int lowest = -1;
+    for (int y = r.top() + 1; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 1; x < r.right() - 1; ++x)
+        if (img.pixelColor(QPoint(x, y) * dpr).lightness() < 128) lowest = y - r.top();
+    return lowest;
+  };
+  EXPECT_FALSE(g.wordWrap());
+  const int oneLine = lowestInk();
+  ASSERT_GT(oneLine, 0);
+  EXPECT_LT(oneLine, g.fontMetrics().height() + 2);
+  g.setWordWrap(true);
+  EXPECT_GT(lowestInk(), 2 * g.fontMetrics().height());
+}

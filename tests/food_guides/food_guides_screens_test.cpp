@@ -1,0 +1,39 @@
+// Pictures of the windows to look at by eye: with TAV_FOOD_GUIDE_SHOTS
+// naming a folder, each Food Guide table is grabbed in both display modes.
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "foodg_fixture.h"
+
+namespace {
+void grab(QWidget& w, const QString& name) {
+  const QString folder = QString::fromLocal8Bit(std::getenv("TAV_FOOD_GUIDE_SHOTS"));
+  EXPECT_TRUE(w.grab().save(folder + QLatin1Char('/') + name));
+}
+}  // namespace
+
+TEST(FoodGuideScreens, GrabsEveryTable) {
+  if (!std::getenv("TAV_FOOD_GUIDE_SHOTS")) GTEST_SKIP() << "TAV_FOOD_GUIDE_SHOTS not set";
+  for (const bool full : {false, true}) {
+    FoodgFixture fx;
+    fx.screen = QSize(1440, 900);
+    auto& f = fx.open(full);
+    if (full) {
+      f.showMaximized();
+      settle();
+      f.Form_Activate();
+      settle();
+    }
+    int n = 1;
+    for (QPushButton* b : {f.Command2, f.Command3, f.Command4, f.Command5, f.Command6}) {
+      b->click();
+      settle();
+      grab(f, QStringLiteral("foodg_%1_%2.png").arg(full ? "full" : "smaller").arg(n++));
+    }
+  }
+}
