@@ -15,6 +15,8 @@
 #include "platform/grid/grid_model.h"
 #include "platform/text_rules.h"
 #include "shared/quoted_line_file.h"
+#include "platform/program_folder.h"
+#include "shopping_list/list/grocery_names.h"
 #include "shopping_list/list/list_file.h"
 #include "shopping_list/list/list_model.h"
 
@@ -112,19 +114,104 @@ void BM_AddEntry(benchmark::State& state) {
   }
 }
 
+// 9000 remembered names in the program folder.
+struct NamesFolder {
+  QTemporaryDir dir;
+  std::string path;
+  std::string bytes;
+  NamesFolder() {
+    platform::setProgramFolder(dir.path().toStdString());
+    std::vector<std::string> names;
+    for (size_t i = 0; i < kMaxRememberedNames; ++i) names.push_back("Grocery " + std::to_string((i * 7919) % 100003));
+    bytes = QuotedLineFile::encode(names);
+    path = dir.path().toStdString() + "/" + kGroceryNameFile;
+    if (!platform::writeFileAtomic(path, bytes)) std::abort();
+  }
+};
+
+NamesFolder& names() {
+  static NamesFolder n;
+  return n;
+}
+
+// Read once and sorted once.
+void BM_Baseline_ReadNamesAndSortOnce(benchmark::State& state) {
+  for (auto _ : state) {
+    auto items = QuotedLineFile::decode(*platform::readWholeFile(names().path));
+    std::stable_sort(items.begin(), items.end(), platform::text::lessNoCase);
+    benchmark::DoNotOptimize(items.data());
+  }
+}
+
+void BM_LoadNames(benchmark::State& state) {
+  for (auto _ : state) {
+    const GroceryNames g = GroceryNames::load();
+    if (g.sorted().size() != kMaxRememberedNames) state.SkipWithError("names missing");
+  }
+}
+
+// One atomic write of the names file.
+void BM_Baseline_WriteNamesFile(benchmark::State& state) {
+  for (auto _ : state)
+    if (!platform::writeFileAtomic(names().path, names().bytes)) state.SkipWithError("write failed");
+}
+
+// A new name remembered (8999 names, so there is room): the duplicate test,
+// the rewrite and the sorted list; then a name deleted the same way.
+void BM_RememberName(benchmark::State& state) {
+  GroceryNames g = GroceryNames::load();
+  if (g.remove(g.names().back()) != GroceryNames::Outcome::Removed) state.SkipWithError("no room");
+  for (auto _ : state) {
+    if (g.remember("A new grocery") != GroceryNames::Outcome::Added) {
+      state.SkipWithError("not added");
+      break;
+    }
+    state.PauseTiming();
+    g.remove("A new grocery");
+    state.ResumeTiming();
+  }
+}
+
+void BM_DeleteName(benchmark::State& state) {
+  const std::string before = *platform::readWholeFile(names().path);
+  GroceryNames g = GroceryNames::load();
+  const std::string middle = g.names()[g.names().size() / 2];
+  for (auto _ : state) {
+    if (g.remove(middle) != GroceryNames::Outcome::Removed) {
+      state.SkipWithError("not removed");
+      break;
+    }
+    state.PauseTiming();
+    (void)platform::writeFileAtomic(names().path, before);
+    g = GroceryNames::load();
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_Baseline_ReadDecodeSortOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_AtomicWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_SortEntries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadNamesAndSortOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_WriteNamesFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RememberName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteName)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench_support::runWithRatios(argc, argv, [] { folder(); },
+  return bench_support::runWithRatios(argc, argv, [] {
+                                        folder();
+                                        names();
+                                      },
                                       "Ratio of each operation to its baseline on the same list:",
                                       {{"BM_OpenList", "BM_Baseline_ReadDecodeSortOnce"},
                                        {"BM_SaveList", "BM_Baseline_AtomicWrite"},
-                                       {"BM_AddEntry", "BM_Baseline_SortEntries"}});
+                                       {"BM_AddEntry", "BM_Baseline_SortEntries"},
+                                       {"BM_LoadNames", "BM_Baseline_ReadNamesAndSortOnce"},
+                                       {"BM_RememberName", "BM_Baseline_WriteNamesFile"},
+                                       {"BM_DeleteName", "BM_Baseline_WriteNamesFile"}});
 }

@@ -19,9 +19,13 @@
 #include "platform/controls/controls.h"
 #include "shared/sections/section_window.h"
 #include "shared/sections/window_color_ui.h"
+#include "shopping_list/list/grocery_names.h"
 #include "shopping_list/list/list_model.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -61,6 +65,7 @@ class Shoplist : public sections::SectionWindow {
   std::array<QLabel*, 4> Label2{};
   // 0 item, 1 amount, 2 trip date
   std::array<QLineEdit*, 3> Text1{};
+  QComboBox* Combo1 = nullptr;  // the remembered names, under the item box
   std::array<QRadioButton*, 2> SSOption1{};
   std::array<QPushButton*, 14> Command1{};
   platform::Grid* Grid1 = nullptr;
@@ -76,6 +81,12 @@ class Shoplist : public sections::SectionWindow {
   std::array<QPushButton*, 10> SSCommand2{};   // digits
   std::array<QPushButton*, 14> SSCommand3{};   // measures
   std::array<QPushButton*, 2> SSCommand1{};    // enter, clear
+
+  // ---- the Quick Select Screen ------------------------------------------------------
+  platform::CaptionPanel* SSPanel1 = nullptr;
+  QGroupBox *SSFrame1 = nullptr, *SSFrame2 = nullptr, *SSFrame3 = nullptr, *SSFrame4 = nullptr,
+            *SSFrame5 = nullptr;
+  std::array<QCheckBox*, 90> SSCheck1{};
 
   // ---- frame (shoplist_frame.cpp) --------------------------------------------------
   void Form_Load() override;
@@ -118,6 +129,22 @@ class Shoplist : public sections::SectionWindow {
   void Text1_KeyPress(int index, int& keyAscii);
   bool RowPicked() const;
   void setRowPicked(bool picked);
+
+  // ---- remembered names and quick select (shoplist_names.cpp) ----------------------------
+  void LoadGroceryNames();
+  void RememberItemName();
+  void DeleteRememberedName();
+  void TypeAhead();
+  void Combo1_Click();
+  void Combo1_DropDown();
+  void Combo1_GotFocus();
+  bool Combo1_KeyDown(int keyCode);
+  void Text1_KeyUp(int index, int keyCode);
+  void mOSel_Click();
+  void SSCheck1_Click(int index);
+  void AddQuickSelections();
+  void DisableListMenus();
+  void EnableListMenus();
 
   // ---- amount keys (shoplist_amounts.cpp) ---------------------------------------------
   void SSCommand1_Click(int index);
@@ -163,6 +190,7 @@ class Shoplist : public sections::SectionWindow {
 
   // ---- window state ----------------------------------------------------------------------
   shopping_list::ShoppingList list;
+  shopping_list::GroceryNames RememberedNames;
   int16_t ListChanged = 0;
   int16_t GridDisplayOrder = 0;
   int32_t PickedRow = 0;
@@ -184,6 +212,8 @@ class Shoplist : public sections::SectionWindow {
   void buildEntry();
   void buildAmountPanel();
   void buildCalendar();
+  void buildQuickSelect();
+  void showRememberedNames();
   void keepOwnColours();
   // shoplist_frame.cpp
   void connectControls();

@@ -1,6 +1,9 @@
 // The window's controls at their design places, its menus, and the state
 // every control starts from when the window is loaded.
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,13 +58,16 @@ Shoplist::Shoplist()
   buildFrame();
   buildEntry();
   buildAmountPanel();
+  buildQuickSelect();
   buildCalendar();
   setUpColors();
   keepOwnColours();
   connectControls();
   restoreDesignState();
 
-  addPopupControls({Panel3D2, Panel3D5, Panel3D6, Panel3D7, SSPanel2, SSPanel3, SSPanel4, Label1});
+  addPopupControls({Panel3D2, Panel3D5, Panel3D6, Panel3D7, SSPanel1, SSPanel2, SSPanel3, SSPanel4, Label1,
+                    SSFrame1, SSFrame2, SSFrame3, SSFrame4, SSFrame5});
+  for (QCheckBox* c : SSCheck1) addPopupControls({c});
   for (QLabel* l : Label2)
     if (l) addPopupControls({l});
   for (QPushButton* b : Command1)
@@ -96,6 +102,12 @@ void Shoplist::buildMenus() {
   mOC = shared_ui::menuItem(mO, "mOC", "Panel &Color", [this] { mOC_Click(); });
   shared_ui::menuSeparator(mO, "mO1");
   mOSel = shared_ui::menuItem(mO, "mOSel", "&Quick Select");
+  mOSel->setCheckable(true);
+  // The check mark is the screen's state: the handler sets it.
+  connect(mOSel, &QAction::triggered, this, [this](bool checked) {
+    mOSel->setChecked(!checked);
+    mOSel_Click();
+  });
   mOR = shared_ui::menuItem(mO, "mOR", "&Recipe Select");
   mODel = shared_ui::menuItem(mO, "mODel", "&Delete Item from Grid", [this] { mODel_Click(); });
   mOCl = shared_ui::menuItem(mO, "mOCl", "&Clear Grid", [this] { mOCl_Click(); });
@@ -148,9 +160,13 @@ void Shoplist::buildEntry() {
   Panel3D2 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D2"),
                               QStringLiteral("Item entry"));
   design(Panel3D2, 120, 120, 5300, 2280);
+  // The item box lies over the remembered names' edit part; their drop-down
+  // button shows at its right end.
+  Combo1 = shared_ui::comboBox(Panel3D2, QStringLiteral("Combo1"), QStringLiteral("Remembered item names"), true);
+  design(Combo1, 150, 240, 3300, 315);
   Text1[0] = shared_ui::control<QLineEdit>(Panel3D2, shared_ui::indexedName("Text1", 0),
                                            QStringLiteral("Grocery item"));
-  design(Text1[0], 150, 240, 3300, 315);
+  design(Text1[0], 150, 240, 3000, 315);
   Label2[0] = shared_ui::control<QLabel>(Panel3D2, shared_ui::indexedName("Label2", 0),
                                          QStringLiteral("Item Grid Display:"));
   design(Label2[0], 3550, 150, 1700, 240);
@@ -201,9 +217,9 @@ void Shoplist::buildEntry() {
   command(5, Panel3D7, 3980, 60, 1800);
   command(4, Panel3D7, 5940, 60, 1800);
   command(3, Panel3D7, 7900, 60, 2000);
-  // The selection screens' buttons come with their screens; until then they
-  // stand hidden on the main panel.
-  for (int i = 9; i <= 13; ++i) {
+  // Recipe Select's buttons come with its screen; until then they stand
+  // hidden on the main panel.
+  for (int i = 11; i <= 13; ++i) {
     command(i, Panel3D1, 0, 0, 100);
     Command1[i]->hide();
   }
@@ -253,6 +269,59 @@ void Shoplist::buildAmountPanel() {
   design(SSCommand1[1], 2700, 2180, 2500, 420);
 }
 
+void Shoplist::buildQuickSelect() {
+  SSPanel1 = shared_ui::named(new CaptionPanel(Form, QStringLiteral("Quick Select Screen")),
+                              QStringLiteral("SSPanel1"));
+  design(SSPanel1, 900, 600, kPanelWidth, kPanelHeight);
+  static const char* const kItems[90] = {
+      "1% Milk", "2% Milk", "Butter", "Cheese", "Cottage Cheese", "Cream", "Cream Cheese", "Evap. Milk",
+      "Ice Cream", "Margarine", "Milk", "Sherbet", "Skim Milk", "Whole Milk", "Yogurt",
+      "Bacon", "Chicken", "Dry Beans", "Eggs", "Fish", "Ham", "Hamburger", "Hot Dogs", "Lentils",
+      "Lunch Meat", "Pork", "Roast", "Sausage", "Steak", "Tuna Fish",
+      "Apples", "Applesauce", "Apricots", "Avocados", "Bananas", "Broccoli", "Cabbage", "Carrots",
+      "Celery", "Corn", "Cucumbers", "Green Beans", "Lemons", "Lettuce", "Olives", "Onions", "Oranges",
+      "Peaches", "Pears", "Peas", "Peppers", "Pineapple", "Plums", "Potatoes", "Pumpkin", "Raisins",
+      "Squash", "Strawberries", "Tomatoes", "Zucchini",
+      "Bread", "Cereal", "Flour", "Grain Crackers", "Macaroni", "Noodles", "Oatmeal", "Oats",
+      "Wheat Bread",
+      "Baking Powder", "Baking Soda", "Bisquick", "Catsup", "Chips", "Cooking Oil", "Dry Yeast", "Honey",
+      "Jam", "Jello", "Jelly", "Juice", "Marshmallows", "Peanut Butter", "Pepper", "Popcorn",
+      "Salad Dressing", "Salt", "Shortening", "Soda Pop", "Vinegar"};
+  struct FrameSpec {
+    QGroupBox** member;
+    const char* name;
+    const char* caption;
+    int first, last;  // check box indexes
+    int left, top, width, height, rowsPerColumn;
+  };
+  constexpr int kRow = 240;
+  const FrameSpec frames[] = {
+      {&SSFrame2, "SSFrame2", "Dairy Products", 0, 14, 150, 420, 1900, 15 * kRow + 360, 15},
+      {&SSFrame3, "SSFrame3", "Poultry, Fish, Meat Products", 15, 29, 2100, 420, 1900, 15 * kRow + 360, 15},
+      {&SSFrame4, "SSFrame4", "Fruits and Vegetables", 30, 59, 4050, 420, 3700, 15 * kRow + 360, 15},
+      {&SSFrame5, "SSFrame5", "Breads and Cereals", 60, 68, 7800, 420, 2250, 9 * kRow + 360, 9},
+      {&SSFrame1, "SSFrame1", "Miscellaneous", 69, 89, 150, 4440, 9900, 6 * kRow + 360, 6},
+  };
+  for (const auto& f : frames) {
+    *f.member = shared_ui::control<QGroupBox>(SSPanel1, str(f.name), str(f.caption));
+    (*f.member)->setAutoFillBackground(true);
+    design(*f.member, f.left, f.top, f.width, f.height);
+    const int columns = (f.last - f.first) / f.rowsPerColumn + 1;
+    const int columnWidth = (f.width - 120) / columns;
+    for (int i = f.first; i <= f.last; ++i) {
+      const int k = i - f.first;
+      SSCheck1[i] = shared_ui::control<QCheckBox>(*f.member, shared_ui::indexedName("SSCheck1", i), str(kItems[i]));
+      design(SSCheck1[i], 100 + (k / f.rowsPerColumn) * columnWidth, 260 + (k % f.rowsPerColumn) * kRow,
+             columnWidth - 40, kRow);
+    }
+  }
+  for (int i : {9, 10}) {
+    Command1[i] = shared_ui::control<QPushButton>(SSPanel1, shared_ui::indexedName("Command1", i),
+                                                  str(kCommandCaptions[i]));
+    design(Command1[i], i == 9 ? 300 : 5250, 6440, 4650, 480);
+  }
+}
+
 void Shoplist::keepOwnColours() {
   // A control keeps its own colours when its panel is recoloured.
   for (QWidget* w : Form->findChildren<QWidget*>()) {
@@ -264,8 +333,12 @@ void Shoplist::keepOwnColours() {
 }
 
 void Shoplist::restoreDesignState() {
-  for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2})
+  for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2, SSPanel1})
     w->hide();
+  Text1[0]->raise();
+  Combo1->clear();
+  mOSel->setChecked(false);
+  Command1[9]->setEnabled(false);
   HideCalendar();
   Panel3D1->hide();  // shown by the activation
   SSPanel4->show();
@@ -278,8 +351,9 @@ void Shoplist::restoreDesignState() {
   for (int i = 1; i <= 8; ++i) mOCB1[i]->setChecked(false);
   // Item sources, the grid background, printing and copying are not part
   // of the window yet.
-  for (QAction* a : {mOBC, mOSel, mOR, mOW, mOPrt, mECopy, mOCopy}) a->setEnabled(false);
-  for (int i : {1, 4, 7, 8}) Command1[i]->setEnabled(false);
+  for (QAction* a : {mOBC, mOR, mOW, mOPrt, mECopy, mOCopy}) a->setEnabled(false);
+  for (QAction* a : {mOSel, mON, mOP, mODeLst, mOTC, mOC}) a->setEnabled(true);
+  for (int i : {1, 4, 8}) Command1[i]->setEnabled(false);
   for (int b : {4, 7, 8, 9}) toolbars().setSideButtonEnabled(b, false);
   mOCopy->setVisible(false);
   mODel->setEnabled(false);
