@@ -21,6 +21,7 @@
 #include "shared/sections/window_color_ui.h"
 #include "shopping_list/list/grocery_names.h"
 #include "shopping_list/list/list_model.h"
+#include "recipe_card/recipe_files.h"
 
 class QAction;
 class QCheckBox;
@@ -61,8 +62,8 @@ class Shoplist : public sections::SectionWindow {
   platform::CaptionPanel* Panel3D5 = nullptr;  // the grid
   platform::CaptionPanel* Panel3D6 = nullptr;  // item and date commands
   platform::CaptionPanel* Panel3D7 = nullptr;  // list commands
-  // 0 "Item Grid Display:", 1 the item prompt, 2 the date prompt, 3 the amount prompt
-  std::array<QLabel*, 4> Label2{};
+  // 0 "Item Grid Display:", 1 "Type:", 2 "Recipe:", 3 the amount prompt, 4 the date prompt
+  std::array<QLabel*, 5> Label2{};
   // 0 item, 1 amount, 2 trip date
   std::array<QLineEdit*, 3> Text1{};
   QComboBox* Combo1 = nullptr;  // the remembered names, under the item box
@@ -87,6 +88,13 @@ class Shoplist : public sections::SectionWindow {
   QGroupBox *SSFrame1 = nullptr, *SSFrame2 = nullptr, *SSFrame3 = nullptr, *SSFrame4 = nullptr,
             *SSFrame5 = nullptr;
   std::array<QCheckBox*, 90> SSCheck1{};
+
+  // ---- the Recipe Select Screen ------------------------------------------------------
+  platform::CaptionPanel* SSPanel5 = nullptr;
+  QComboBox* Combo2 = nullptr;  // recipe types
+  QComboBox* Combo3 = nullptr;  // the type's recipes
+  QLabel* Label8 = nullptr;
+  std::array<QCheckBox*, 20> SSCheck2{};
 
   // ---- frame (shoplist_frame.cpp) --------------------------------------------------
   void Form_Load() override;
@@ -145,6 +153,23 @@ class Shoplist : public sections::SectionWindow {
   void AddQuickSelections();
   void DisableListMenus();
   void EnableListMenus();
+
+  // ---- recipe select (shoplist_recipes.cpp) -------------------------------------------
+  void mOR_Click();
+  void mOCB1_Click(int index);
+  void CkbkTitle();
+  void PrepareRecipeSelect();
+  void Combo2_Click();
+  void Combo3_GotFocus();
+  void Combo3_Click();
+  void ShowRecipeIngredients();
+  void SSCheck2_Click(int index);
+  void AddCheckedIngredients();
+  void AddCheckedIngredientsWithAmounts();
+  void ClearIngredientChecks();
+  // Reads the cookbook setting and titles (load steps 14 and 15).
+  void LoadCookbookChoice();
+  QString recipeSelectStatus() const;
 
   // ---- amount keys (shoplist_amounts.cpp) ---------------------------------------------
   void SSCommand1_Click(int index);
@@ -213,6 +238,10 @@ class Shoplist : public sections::SectionWindow {
   void buildAmountPanel();
   void buildCalendar();
   void buildQuickSelect();
+  void buildRecipeSelect();
+  int combo2DesignWidth_ = 0, combo3DesignWidth_ = 0, formDesignWidth_ = 0;  // twips
+  std::string RecipeTypeChosen;
+  recipe_card::RecipeRecord RecipeSelectRecord;
   void showRememberedNames();
   void keepOwnColours();
   // shoplist_frame.cpp

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <utility>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/grid/grid.h"
+#include "platform/units.h"
 #include "shared/help_link.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
@@ -56,6 +58,9 @@ void Shoplist::Form_Load() {
   for (QLineEdit* t : Text1) sections::setBackColor(t, entry);
   sections::setBackColor(Combo1, entry);
 
+  // The heading builds its arrow from the characters' codes.
+  Label8->setText(QStringLiteral("Ingredients ") + QChar(61) + QChar(62) + QStringLiteral(" Amount Needed:"));
+  LoadCookbookChoice();
   startTripDate();
   HINFO1::PrintFontUnderline = false;
   HINFO1::PrintFontStrikethru = false;
@@ -79,13 +84,23 @@ void Shoplist::SetupItemGrid() {
   setRowPicked(false);
 }
 
-void Shoplist::placePanels() { SSPanel1->setGeometry(Panel3D1->geometry()); }
+void Shoplist::placePanels() {
+  for (QWidget* screen : {static_cast<QWidget*>(SSPanel1), static_cast<QWidget*>(SSPanel5)})
+    screen->setGeometry(Panel3D1->geometry());
+}
 
 void Shoplist::Form_Activate() {
   if (!isLoaded()) return;
   placeMainPanel();
   placePanels();
   Image1->setGeometry(Form->rect());
+  if (HINFO1::ScreenMode == 0) {
+    // 0.91 of the design width as the elastic layout stretched it, at every
+    // activation, never narrower.
+    const double stretch = static_cast<double>(Form->width()) / platform::twipsToPixels(formDesignWidth_);
+    for (auto [box, design] : {std::pair{Combo2, combo2DesignWidth_}, std::pair{Combo3, combo3DesignWidth_}})
+      box->resize(static_cast<int>(std::lround(0.91 * platform::twipsToPixels(design) * stretch)), box->height());
+  }
   const int32_t w = Grid1->widthTwips();
   Grid1->setColWidth(0, static_cast<int>(std::lround(0.54 * w)));
   Grid1->setColWidth(1, static_cast<int>(std::lround(0.46 * w)));
@@ -120,6 +135,7 @@ void Shoplist::setListCommandsEnabled(bool on) {
 
 int Shoplist::helpTopic() const {
   if (!SSPanel1->isHidden()) return shared::topic::QuickSelect;
+  if (!SSPanel5->isHidden()) return shared::topic::RecipeSelect;
   return shared::topic::ShoppingList;
 }
 
@@ -127,6 +143,7 @@ void Shoplist::Form_KeyPress(int& keyAscii) {
   if (keyAscii != 27) return;
   keyAscii = 0;
   if (!SSPanel1->isHidden()) return Command1_Click(10);
+  if (!SSPanel5->isHidden()) return Command1_Click(13);
   if (calendarShown()) return HideCalendar();
   mOex_Click();
 }
@@ -155,6 +172,16 @@ void Shoplist::Command1_Click(int index) {
       AddQuickSelections();
       return mOSel_Click();
     case 10: return mOSel_Click();
+    case 8: return mOR_Click();
+    case 11:
+      AddCheckedIngredients();
+      return mOR_Click();
+    case 12:
+      AddCheckedIngredientsWithAmounts();
+      return mOR_Click();
+    case 13:
+      ClearIngredientChecks();
+      return mOR_Click();
     default: return;
   }
 }
@@ -194,6 +221,7 @@ void Shoplist::focusChanged(QWidget* old, QWidget* now) {
   for (int i = 0; i < 14; ++i)
     if (now == Command1[i]) return Command1_GotFocus(i);
   if (now == Combo1 || Combo1->isAncestorOf(now)) return Combo1_GotFocus();
+  if (now == Combo3) return Combo3_GotFocus();
 }
 
 namespace {
@@ -230,6 +258,10 @@ void Shoplist::connectControls() {
     connect(SSCheck1[i], &QCheckBox::clicked, this, [this, i] { SSCheck1_Click(i); });
 
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+  connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
+  for (int i = 0; i < 20; ++i)
+    connect(SSCheck2[i], &QCheckBox::clicked, this, [this, i] { SSCheck2_Click(i); });
   platform::hookEvents(Combo1->view()->parentWidget(), {.shown = [this] { Combo1_DropDown(); }});
   platform::ControlHandlers combo;
   combo.keyDown = [this](int keyCode) { return Combo1_KeyDown(keyCode); };

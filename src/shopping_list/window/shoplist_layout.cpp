@@ -17,6 +17,7 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
 #include "shared/ui/typing_rules.h"
+#include "shared/ui/wrap_button.h"
 #include "shared/window_colors.h"
 #include "shopping_list/list/amount_keys.h"
 #include "shopping_list/window/open1.h"
@@ -59,6 +60,7 @@ Shoplist::Shoplist()
   buildEntry();
   buildAmountPanel();
   buildQuickSelect();
+  buildRecipeSelect();
   buildCalendar();
   setUpColors();
   keepOwnColours();
@@ -68,6 +70,8 @@ Shoplist::Shoplist()
   addPopupControls({Panel3D2, Panel3D5, Panel3D6, Panel3D7, SSPanel1, SSPanel2, SSPanel3, SSPanel4, Label1,
                     SSFrame1, SSFrame2, SSFrame3, SSFrame4, SSFrame5});
   for (QCheckBox* c : SSCheck1) addPopupControls({c});
+  for (QCheckBox* c : SSCheck2) addPopupControls({c});
+  addPopupControls({SSPanel5, Label8});
   for (QLabel* l : Label2)
     if (l) addPopupControls({l});
   for (QPushButton* b : Command1)
@@ -91,6 +95,7 @@ void Shoplist::buildMenus() {
     mOCB1[i] = mOCB->addAction(QStringLiteral("Cookbook #&%1").arg(i));
     mOCB1[i]->setObjectName(shared_ui::indexedName("mOCB1", i));
     mOCB1[i]->setCheckable(true);
+    connect(mOCB1[i], &QAction::triggered, this, [this, i] { mOCB1_Click(i); });
   }
   shared_ui::menuSeparator(mO, "mO12");
   mON = shared_ui::menuItem(mO, "mON", "&New Shopping List", [this] { mON_Click(); });
@@ -109,6 +114,11 @@ void Shoplist::buildMenus() {
     mOSel_Click();
   });
   mOR = shared_ui::menuItem(mO, "mOR", "&Recipe Select");
+  mOR->setCheckable(true);
+  connect(mOR, &QAction::triggered, this, [this](bool checked) {
+    mOR->setChecked(!checked);
+    mOR_Click();
+  });
   mODel = shared_ui::menuItem(mO, "mODel", "&Delete Item from Grid", [this] { mODel_Click(); });
   mOCl = shared_ui::menuItem(mO, "mOCl", "&Clear Grid", [this] { mOCl_Click(); });
   shared_ui::menuSeparator(mO, "mO3");
@@ -181,11 +191,11 @@ void Shoplist::buildEntry() {
       QStringLiteral("The Amount Desired: Enter Amount (i.e. 1 Dozen, 2 Packages, etc.):"));
   Label2[3]->setWordWrap(true);
   design(Label2[3], 150, 1040, 5000, 450);
-  Label2[2] = shared_ui::control<QLabel>(
-      Panel3D2, shared_ui::indexedName("Label2", 2),
+  Label2[4] = shared_ui::control<QLabel>(
+      Panel3D2, shared_ui::indexedName("Label2", 4),
       QStringLiteral("The Projected Date For This Shopping Trip:  Please Select Desired Date:"));
-  Label2[2]->setWordWrap(true);
-  design(Label2[2], 150, 1620, 5000, 450);
+  Label2[4]->setWordWrap(true);
+  design(Label2[4], 150, 1620, 5000, 450);
 
   Panel3D6 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D6"),
                               QStringLiteral("Item commands"));
@@ -217,12 +227,6 @@ void Shoplist::buildEntry() {
   command(5, Panel3D7, 3980, 60, 1800);
   command(4, Panel3D7, 5940, 60, 1800);
   command(3, Panel3D7, 7900, 60, 2000);
-  // Recipe Select's buttons come with its screen; until then they stand
-  // hidden on the main panel.
-  for (int i = 11; i <= 13; ++i) {
-    command(i, Panel3D1, 0, 0, 100);
-    Command1[i]->hide();
-  }
 
   Panel3D5 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D5"),
                               QStringLiteral("Item grid"));
@@ -322,6 +326,35 @@ void Shoplist::buildQuickSelect() {
   }
 }
 
+void Shoplist::buildRecipeSelect() {
+  SSPanel5 = shared_ui::named(new CaptionPanel(Form, QStringLiteral("Recipe Select Screen")),
+                              QStringLiteral("SSPanel5"));
+  design(SSPanel5, 900, 600, kPanelWidth, kPanelHeight);
+  Label2[1] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label2", 1), QStringLiteral("Type:"));
+  design(Label2[1], 300, 520, 700, 255);
+  Combo2 = shared_ui::comboBox(SSPanel5, QStringLiteral("Combo2"), QStringLiteral("Recipe type"), false);
+  design(Combo2, 1000, 480, 3300, 315);
+  combo2DesignWidth_ = 3300;
+  combo3DesignWidth_ = 4600;
+  formDesignWidth_ = kDesignWidth;
+  Label2[2] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label2", 2), QStringLiteral("Recipe:"));
+  design(Label2[2], 4500, 520, 800, 255);
+  Combo3 = shared_ui::comboBox(SSPanel5, QStringLiteral("Combo3"), QStringLiteral("Recipe"), false);
+  design(Combo3, 5300, 480, 4600, 315);
+  Label8 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label8"), QString());
+  design(Label8, 1000, 1000, 6000, 255);
+  for (int i = 0; i < 20; ++i) {
+    SSCheck2[i] = shared_ui::control<QCheckBox>(SSPanel5, shared_ui::indexedName("SSCheck2", i), QString(),
+                                                QStringLiteral("Ingredient %1").arg(i + 1));
+    design(SSCheck2[i], 1000, 1300 + i * 240, 8000, 240);
+  }
+  for (int i : {11, 12, 13}) {
+    Command1[i] = shared_ui::control<shared_ui::WrapButton>(SSPanel5, shared_ui::indexedName("Command1", i),
+                                                            str(kCommandCaptions[i]));
+    design(Command1[i], 150 + (i - 11) * 3320, 6300, 3250, 800);
+  }
+}
+
 void Shoplist::keepOwnColours() {
   // A control keeps its own colours when its panel is recoloured.
   for (QWidget* w : Form->findChildren<QWidget*>()) {
@@ -333,8 +366,17 @@ void Shoplist::keepOwnColours() {
 }
 
 void Shoplist::restoreDesignState() {
-  for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2, SSPanel1})
+  for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2, SSPanel1, SSPanel5, Label8})
     w->hide();
+  for (QCheckBox* c : SSCheck2) {
+    c->setText(QString());
+    c->setChecked(false);
+    c->hide();
+  }
+  Combo2->clear();
+  Combo3->clear();
+  mOR->setChecked(false);
+  for (int i : {11, 12}) Command1[i]->setEnabled(false);
   Text1[0]->raise();
   Combo1->clear();
   mOSel->setChecked(false);
@@ -351,9 +393,9 @@ void Shoplist::restoreDesignState() {
   for (int i = 1; i <= 8; ++i) mOCB1[i]->setChecked(false);
   // Item sources, the grid background, printing and copying are not part
   // of the window yet.
-  for (QAction* a : {mOBC, mOR, mOW, mOPrt, mECopy, mOCopy}) a->setEnabled(false);
-  for (QAction* a : {mOSel, mON, mOP, mODeLst, mOTC, mOC}) a->setEnabled(true);
-  for (int i : {1, 4, 8}) Command1[i]->setEnabled(false);
+  for (QAction* a : {mOBC, mOW, mOPrt, mECopy, mOCopy}) a->setEnabled(false);
+  for (QAction* a : {mOSel, mOR, mON, mOP, mODeLst, mOTC, mOC}) a->setEnabled(true);
+  for (int i : {1, 4}) Command1[i]->setEnabled(false);
   for (int b : {4, 7, 8, 9}) toolbars().setSideButtonEnabled(b, false);
   mOCopy->setVisible(false);
   mODel->setEnabled(false);

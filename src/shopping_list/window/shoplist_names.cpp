@@ -139,7 +139,7 @@ void Shoplist::EnableListMenus() {
 void Shoplist::mOSel_Click() {
   if (mOSel->isChecked()) {
     mOSel->setChecked(false);
-    mOR->setEnabled(false);  // Recipe Select is not part of the window yet
+    mOR->setEnabled(true);
     EnableListMenus();
     SSPanel1->hide();
   } else {

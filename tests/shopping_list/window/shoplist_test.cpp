@@ -62,7 +62,7 @@ TEST(Shoplist, OpensOnTodayWithAnEmptyGridAndTheListCommandsOff) {
   EXPECT_FALSE(w.mOS->isEnabled());
   EXPECT_FALSE(w.mOCl->isEnabled());
   // Not yet part of the window.
-  for (QAction* a : {w.mOR, w.mOBC, w.mOPrt, w.mOW, w.mECopy}) EXPECT_FALSE(a->isEnabled());
+  for (QAction* a : {w.mOBC, w.mOPrt, w.mOW, w.mECopy}) EXPECT_FALSE(a->isEnabled());
 }
 
 TEST(Shoplist, DayFirstOrderStartsTheDateBoxDayFirst) {
