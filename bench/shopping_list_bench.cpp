@@ -19,6 +19,8 @@
 #include "shopping_list/list/grocery_names.h"
 #include "shopping_list/list/list_file.h"
 #include "shopping_list/list/list_model.h"
+#include "shopping_list/list/recipe_select.h"
+#include "support/cookbook_builder.h"
 
 using namespace shopping_list;
 
@@ -144,6 +146,7 @@ void BM_Baseline_ReadNamesAndSortOnce(benchmark::State& state) {
 }
 
 void BM_LoadNames(benchmark::State& state) {
+  platform::setProgramFolder(names().dir.path().toStdString());
   for (auto _ : state) {
     const GroceryNames g = GroceryNames::load();
     if (g.sorted().size() != kMaxRememberedNames) state.SkipWithError("names missing");
@@ -159,6 +162,7 @@ void BM_Baseline_WriteNamesFile(benchmark::State& state) {
 // A new name remembered (8999 names, so there is room): the duplicate test,
 // the rewrite and the sorted list; then a name deleted the same way.
 void BM_RememberName(benchmark::State& state) {
+  platform::setProgramFolder(names().dir.path().toStdString());
   GroceryNames g = GroceryNames::load();
   if (g.remove(g.names().back()) != GroceryNames::Outcome::Removed) state.SkipWithError("no room");
   for (auto _ : state) {
@@ -173,6 +177,7 @@ void BM_RememberName(benchmark::State& state) {
 }
 
 void BM_DeleteName(benchmark::State& state) {
+  platform::setProgramFolder(names().dir.path().toStdString());
   const std::string before = *platform::readWholeFile(names().path);
   GroceryNames g = GroceryNames::load();
   const std::string middle = g.names()[g.names().size() / 2];
@@ -188,6 +193,79 @@ void BM_DeleteName(benchmark::State& state) {
   }
 }
 
+// A full cookbook of 30,000 recipes, all of one type.
+struct OneTypeCookbook {
+  QTemporaryDir dir;
+  std::string indexPath, dataPath, middleLine;
+  OneTypeCookbook() {
+    platform::setProgramFolder(dir.path().toStdString());
+    testing_support::CookbookBuilder book(1);
+    book.generate(
+        30000,
+        [](int r) {
+          return testing_support::Recipe()
+              .line(1, "1.5", "Cup(s)", "flour " + std::to_string(r))
+              .line(2, ".33", "tsp.", "salt")
+              .line(15, "2", "", "eggs (large)")
+              .record();
+        },
+        [](int r) { return "Recipe number " + std::to_string((r * 7919) % 30011); },
+        [](int) { return std::string("Breads"); });
+    if (!book.write()) std::abort();
+    indexPath = book.indexPath("Breads");
+    dataPath = book.dataPath();
+    middleLine = book.lines("Breads")[15000];
+  }
+};
+
+OneTypeCookbook& cookbook() {
+  static OneTypeCookbook c;
+  return c;
+}
+
+void BM_Baseline_ReadIndexAndSortOnce(benchmark::State& state) {
+  for (auto _ : state) {
+    auto bytes = platform::readWholeFile(cookbook().indexPath);
+    std::vector<std::string> lines;
+    lines.reserve(bytes->size() / 60);
+    for (size_t at = 0; at + 60 <= bytes->size(); at += 60) lines.emplace_back(bytes->substr(at, 60));
+    std::stable_sort(lines.begin(), lines.end(), platform::text::lessNoCase);
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+
+// A type's recipes as the recipe list shows them.
+void BM_ListRecipesOfAType(benchmark::State& state) {
+  platform::setProgramFolder(cookbook().dir.path().toStdString());
+  for (auto _ : state) {
+    const auto lines = recipeLines("Breads", 1);
+    if (lines.size() != 30000) state.SkipWithError("lines missing");
+  }
+}
+
+// That record read from the data file, as the Recipe File reads a record.
+void BM_Baseline_ReadOneRecord(benchmark::State& state) {
+  platform::setProgramFolder(cookbook().dir.path().toStdString());
+  const int record = recipe_card::RecipeIndexLine::recordNumber(cookbook().middleLine);
+  for (auto _ : state) {
+    auto file = recipe_card::RecipeDataFile::openExisting(1);
+    recipe_card::RecipeRecord rec;
+    if (!file || !file->readRecord(record, rec)) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(rec.Ingredient.data());
+  }
+}
+
+// A chosen recipe's ingredient captions.
+void BM_ShowRecipeIngredients(benchmark::State& state) {
+  platform::setProgramFolder(cookbook().dir.path().toStdString());
+  for (auto _ : state) {
+    const auto recipe = recipeOfLine(cookbook().middleLine, 1);
+    if (!recipe) state.SkipWithError("no recipe");
+    auto captions = ingredientCaptions(*recipe);
+    benchmark::DoNotOptimize(captions.data());
+  }
+}
+
 BENCHMARK(BM_Baseline_ReadDecodeSortOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_AtomicWrite)->Unit(benchmark::kMillisecond);
@@ -199,6 +277,10 @@ BENCHMARK(BM_LoadNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_WriteNamesFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RememberName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadIndexAndSortOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListRecipesOfAType)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadOneRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowRecipeIngredients)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -206,6 +288,7 @@ int main(int argc, char** argv) {
   return bench_support::runWithRatios(argc, argv, [] {
                                         folder();
                                         names();
+                                        cookbook();
                                       },
                                       "Ratio of each operation to its baseline on the same list:",
                                       {{"BM_OpenList", "BM_Baseline_ReadDecodeSortOnce"},
@@ -213,5 +296,7 @@ int main(int argc, char** argv) {
                                        {"BM_AddEntry", "BM_Baseline_SortEntries"},
                                        {"BM_LoadNames", "BM_Baseline_ReadNamesAndSortOnce"},
                                        {"BM_RememberName", "BM_Baseline_WriteNamesFile"},
-                                       {"BM_DeleteName", "BM_Baseline_WriteNamesFile"}});
+                                       {"BM_DeleteName", "BM_Baseline_WriteNamesFile"},
+                                       {"BM_ListRecipesOfAType", "BM_Baseline_ReadIndexAndSortOnce"},
+                                       {"BM_ShowRecipeIngredients", "BM_Baseline_ReadOneRecord"}});
 }

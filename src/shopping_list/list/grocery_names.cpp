@@ -71,8 +71,9 @@ GroceryNames::Outcome GroceryNames::remember(std::string_view name, platform::Io
 
 GroceryNames::Outcome GroceryNames::remove(std::string_view name, platform::IoResult* why) {
   if (name.empty() || names_.empty()) return Outcome::Unchanged;
-  const std::string k = upper(name);
-  const auto at = std::find_if(names_.begin(), names_.end(), [&k](const std::string& n) { return upper(n) == k; });
+  const auto at = std::find_if(names_.begin(), names_.end(), [name](const std::string& n) {
+    return n.size() == name.size() && platform::text::compareNoCase(n, name) == 0;
+  });
   if (at == names_.end()) return Outcome::Unchanged;
   const auto index = at - names_.begin();
   std::string removed = std::move(*at);

@@ -38,6 +38,9 @@ namespace platform {
 class Grid;
 class MonthView;
 }  // namespace platform
+namespace sections {
+class BackgroundSelector;
+}  // namespace sections
 
 class Shoplist : public sections::SectionWindow {
   Q_OBJECT
@@ -95,6 +98,10 @@ class Shoplist : public sections::SectionWindow {
   QComboBox* Combo3 = nullptr;  // the type's recipes
   QLabel* Label8 = nullptr;
   std::array<QCheckBox*, 20> SSCheck2{};
+
+  // ---- the Grid Background Selector: Image3(0..15), Shape2, Command16(0..3), Label20 -----
+  sections::BackgroundSelector* SSPanel6 = nullptr;
+  QPushButton* Command16(int index) const;
 
   // ---- frame (shoplist_frame.cpp) --------------------------------------------------
   void Form_Load() override;
@@ -212,6 +219,11 @@ class Shoplist : public sections::SectionWindow {
   void AskSaveWindowColors();
   void mOC_Click();
   void mOTC_Click();
+  // the grid background selector
+  void mOBC_Click();
+  void Image3_Click(int index);
+  void Command16_Click(int index);
+  void CloseBackgroundSelector();
 
   // ---- window state ----------------------------------------------------------------------
   shopping_list::ShoppingList list;
@@ -251,6 +263,8 @@ class Shoplist : public sections::SectionWindow {
   void openListFile(const std::string& name);
   // shoplist_colors.cpp
   void setUpColors();
+  void buildBackgroundSelector();
+  int32_t lastDialogColor_ = 0;
   QPointer<QWidget> focusedControl_;
   std::unique_ptr<sections::WindowColors> windowColors_;
 };

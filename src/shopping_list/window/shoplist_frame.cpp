@@ -23,6 +23,7 @@
 #include "platform/units.h"
 #include "shared/help_link.h"
 #include "shared/hinfo1.h"
+#include "shared/sections/background_selector.h"
 #include "shared/sections/section_toolbars.h"
 #include "shopping_list/window/shoplist.h"
 
@@ -51,8 +52,8 @@ void Shoplist::Form_Load() {
 
   // Only the main panel takes the user's panel colour.
   const int32_t panel = sections::backColor(Label3);
-  for (QWidget* w : std::initializer_list<QWidget*>{Panel3D5, SSPanel2, SSPanel3, SSPanel4, Panel3D2,
-                                                    Panel3D6, Panel3D7})
+  for (QWidget* w : std::initializer_list<QWidget*>{Panel3D5, SSPanel1, SSPanel2, SSPanel3, SSPanel4,
+                                                    Panel3D2, Panel3D6, Panel3D7, SSPanel5})
     sections::setBackColor(w, panel);
   const int32_t entry = sections::backColor(Text2);
   for (QLineEdit* t : Text1) sections::setBackColor(t, entry);
@@ -145,6 +146,7 @@ void Shoplist::Form_KeyPress(int& keyAscii) {
   if (!SSPanel1->isHidden()) return Command1_Click(10);
   if (!SSPanel5->isHidden()) return Command1_Click(13);
   if (calendarShown()) return HideCalendar();
+  if (SSPanel6->isVisible()) return Command16_Click(3);
   mOex_Click();
 }
 

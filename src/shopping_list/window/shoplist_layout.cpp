@@ -63,6 +63,7 @@ Shoplist::Shoplist()
   buildRecipeSelect();
   buildCalendar();
   setUpColors();
+  buildBackgroundSelector();
   keepOwnColours();
   connectControls();
   restoreDesignState();
@@ -102,7 +103,7 @@ void Shoplist::buildMenus() {
   mOP = shared_ui::menuItem(mO, "mOP", "&Open an Existing List", [this] { mOP_Click(); });
   mODeLst = shared_ui::menuItem(mO, "mODeLst", "Delete an &Existing List", [this] { mODeLst_Click(); });
   shared_ui::menuSeparator(mO, "mO4");
-  mOBC = shared_ui::menuItem(mO, "mOBC", "Grid &Background Selector");
+  mOBC = shared_ui::menuItem(mO, "mOBC", "Grid &Background Selector", [this] { mOBC_Click(); });
   mOTC = shared_ui::menuItem(mO, "mOTC", "Grid &Text  Color", [this] { mOTC_Click(); });
   mOC = shared_ui::menuItem(mO, "mOC", "Panel &Color", [this] { mOC_Click(); });
   shared_ui::menuSeparator(mO, "mO1");
@@ -154,7 +155,7 @@ void Shoplist::buildFrame() {
   hooks.printPanelVisible = [] { return false; };
   // Commands of later concerns stay disabled until they are built.
   hooks.sideCommands = {[this] { mON_Click(); },     [this] { mOP_Click(); },
-                        [this] { mODeLst_Click(); }, [] {},
+                        [this] { mODeLst_Click(); }, [this] { mOBC_Click(); },
                         [this] { mOTC_Click(); },    [this] { mOC_Click(); },
                         [] {},                       [] {},
                         [] {},                       [this] {
@@ -393,10 +394,12 @@ void Shoplist::restoreDesignState() {
   for (int i = 1; i <= 8; ++i) mOCB1[i]->setChecked(false);
   // Item sources, the grid background, printing and copying are not part
   // of the window yet.
-  for (QAction* a : {mOBC, mOW, mOPrt, mECopy, mOCopy}) a->setEnabled(false);
-  for (QAction* a : {mOSel, mOR, mON, mOP, mODeLst, mOTC, mOC}) a->setEnabled(true);
+  for (QAction* a : {mOW, mOPrt, mECopy, mOCopy}) a->setEnabled(false);
+  for (QAction* a : {mOSel, mOR, mON, mOP, mODeLst, mOBC, mOTC, mOC}) a->setEnabled(true);
+  CloseBackgroundSelector();
+  Command16(2)->setEnabled(false);
   for (int i : {1, 4}) Command1[i]->setEnabled(false);
-  for (int b : {4, 7, 8, 9}) toolbars().setSideButtonEnabled(b, false);
+  for (int b : {7, 8, 9}) toolbars().setSideButtonEnabled(b, false);
   mOCopy->setVisible(false);
   mODel->setEnabled(false);
   Command1[3]->setEnabled(false);

@@ -132,8 +132,8 @@ void Shoplist::DisableListMenus() {
 void Shoplist::EnableListMenus() {
   mOCl->setEnabled(Command1[6]->isEnabled());
   mOS->setEnabled(Command1[5]->isEnabled());
-  for (QAction* a : {mON, mOP, mODeLst, mOTC, mOC}) a->setEnabled(true);
-  // Printing and the grid background are not part of the window yet.
+  for (QAction* a : {mON, mOP, mODeLst, mOBC, mOTC, mOC}) a->setEnabled(true);
+  // Printing is not part of the window yet.
 }
 
 void Shoplist::mOSel_Click() {
