@@ -18,23 +18,9 @@ std::string AmountToFractionText(double value) {
   // texts of up to 5 characters that gives the exact decimal band.
   float whole = static_cast<float>(std::floor(value));
   const float frac = static_cast<float>(value - static_cast<double>(whole));
-  const char* word = "";
-  if (frac < 0.1f) {
-  } else if (frac < 0.2f) {
-    word = "1/8";
-  } else if (frac < 0.3f) {
-    word = "1/4";
-  } else if (frac <= 0.4f) {
-    word = "1/3";
-  } else if (frac <= 0.6f) {
-    word = "1/2";
-  } else if (frac <= 0.7f) {
-    word = "2/3";
-  } else if (frac <= 0.85f) {
-    word = "3/4";
-  } else {
-    whole += 1;
-  }
+  const FractionBand band = fractionBand(frac);
+  const char* word = band.word;
+  if (band.roundsUp) whole += 1;
   if (!(whole > 0)) return word;
   // Digits through to_chars: the process locale never changes them.
   char digits[64];

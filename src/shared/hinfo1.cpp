@@ -13,7 +13,7 @@ void ResetAll() {
   MainBackground = {};
   FamilyName.clear();
   DateOrder.clear();
-  TopToolbarHidden = StorageKind = CurrentCookbook = BackupMode = RestoreFlag = 0;
+  TopToolbarHidden = StorageKind = CurrentCookbook = ShoplistCookbook = BackupMode = RestoreFlag = 0;
   ImportMode = CopyOption = 0;
   ExportRecipeType.clear();
   ExchangeFilePath.clear();

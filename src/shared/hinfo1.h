@@ -18,6 +18,7 @@ inline std::string DateOrder;         // "USA" or "OTHER"
 inline int16_t TopToolbarHidden = 0;  // 99 hidden, 0 shown
 inline int16_t StorageKind = 0;       // 1 emergency storage, 0 none
 inline int16_t CurrentCookbook = 0;   // 1 to 8
+inline int16_t ShoplistCookbook = 0;  // the Shopping List Maker's, 1 to 8
 inline int16_t BackupMode = 0;        // even backup, odd restore
 inline int16_t RestoreFlag = 0;       // 99 opens for a restore
 inline int16_t ImportMode = 0;        // 0 import, 1 export, 9 cancelled

@@ -94,6 +94,15 @@ void walkShoppingList(const ReadView& read) {
   read("amount keys", &w);
   w.Text1_Click(2);
   read("calendar", &w);
+  w.HideCalendar();
+  w.mOSel_Click();
+  read("Quick Select", &w);
+  w.mOSel_Click();
+  w.mOR_Click();
+  read("Recipe Select", &w);
+  w.mOR_Click();
+  w.mOBC_Click();
+  read("Grid Background Selector", &w);
 }
 
 void walkMenuPlanner(const ReadView& read) {

@@ -8,6 +8,7 @@
 #include "shopping_list/list/amount_keys.h"
 #include "shopping_list/list/list_file.h"
 #include "shopping_list/list/list_model.h"
+#include "shopping_list/list/recipe_select.h"
 
 using namespace shopping_list;
 
@@ -170,6 +171,61 @@ TEST(AmountKeys, DigitsAndMeasures) {
                                                           : pressMeasure(c.before, c.key - 'a');
     EXPECT_EQ(got, c.after);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecipeSelect, IngredientCaptions) {
+  struct Case {
+    const char* amount;
+    const char* measure;
+    const char* ingredient;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"1.5", "Cup(s)", "flour", "Flour => 1 1/2 Cup(s)    "},
+      {".33", "cup", "sugar", "Sugar => 1/3 cup       "},
+      {".34", "cup", "sugar", "Sugar => 1/3 cup       "},
+      {"2.9", "lbs.", "apples", "Apples => 3  lbs.      "},
+      {"0.05", "tsp.", "salt", "Salt  tsp.      "},
+      {"1.05", "Cup(s)", "milk", "Milk => 1  Cup(s)    "},
+      {"1", "cup", "chopped nuts (optional)", "Chopped nuts  => 1 cup       "},
+      {"2", "", "", " => 2           "},
+      {"", "", "", ""},
+      {"abc", "", "eggs", "Eggs            "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.amount) + " " + c.ingredient);
+    EXPECT_EQ(ingredientCaption(c.amount, c.measure, c.ingredient), c.caption);
+  }
+}
+
+TEST(RecipeSelect, EntriesOfATickedCaption) {
+  struct Case {
+    const char* caption;
+    const char* name;
+    std::string withAmount;
+  };
+  const Case cases[] = {
+      {"Flour => 1 1/2 Cup(s)    ", "Flour", pad30("Flour") + "1 1/2 Cup(s)"},
+      {"Chopped nuts  => 1 cup       ", "Chopped nuts", pad30("Chopped nuts") + "1 cup"},
+      {"Milk => 1  Cup(s)    ", "Milk", pad30("Milk") + "1  Cup(s)"},
+      {"Salt  tsp.      ", "Salt  tsp.", "Salt  tsp."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(ingredientName(c.caption), c.name);
+    EXPECT_EQ(ingredientEntryWithAmount(c.caption), c.withAmount);
+  }
+}
+
+TEST(RecipeSelect, TheWindowsCookbook) {
+  EXPECT_EQ(shoplistCookbook(" 3"), 3);
+  EXPECT_EQ(shoplistCookbook(""), 1);
+  EXPECT_EQ(shoplistCookbook(" 9"), 1);
+  EXPECT_EQ(shoplistCookbook("0"), 1);
 }
 
 }  // namespace

@@ -157,6 +157,24 @@ const BackgroundSelectorValues& backgroundSelectorValues(SelectorOwner owner) {
       FrameMatch::AnyCase, SelectorPlace::AboveMiddle, 300};
   // The storage window's grid background: centred across its main panel,
   // the choice stored at Exit with the other colours.
+  // The Shopping List Maker's grid background, shared by the grids of the
+  // other sections: stored at Exit when a choice is pending.
+  static const BackgroundSelectorValues kShoplist{
+      "SSPanel6", "Grid Background Selector", "Command16",
+      {{0, BackgroundAction::SelectColor, "&Select Color Background", 160, 1200},
+       {1, BackgroundAction::UseDefault, "Use &Default Background", 1410, 1385},
+       {2, BackgroundAction::UseAbove, "Use &Above Background", 2845, 1220},
+       {3, BackgroundAction::Cancel, "&Cancel", 4115, 1170}},
+      "(This Grid Background & Text Color will be used by Recipe File, Food Guides, Menu Planner "
+      "and Conversions Grids)",
+      5445, 7000,
+      {160, 1460, 2760, 4060}, {413, 1817, 3158, 4500}, 1200, 1239,
+      5880, 516,
+      ChoiceStore::AtExitWhenPending, "Default",
+      {0, 1, 2, 3},
+      FrameMatch::AsStored, SelectorPlace::AcrossMainPanel, 0};
+  // The storage window's own grid: stored at every Exit. Its other
+  // differences (what Use Above and Cancel do to its grids) are its hooks'.
   static const BackgroundSelectorValues kForm24{
       "SSPanel4", "Grid Background Selector", "Command16",
       {{0, BackgroundAction::SelectColor, "&Select Color Background", 160, 1200},
@@ -172,6 +190,7 @@ const BackgroundSelectorValues& backgroundSelectorValues(SelectorOwner owner) {
       FrameMatch::AsStored, SelectorPlace::AcrossMainPanel, 0};
   switch (owner) {
     case SelectorOwner::Startfrm: return kStartfrm;
+    case SelectorOwner::Shoplist: return kShoplist;
     case SelectorOwner::Form24: return kForm24;
   }
   return kStartfrm;

@@ -77,7 +77,7 @@ float mainPanelLeft(int32_t mainWidth, int32_t panelWidth);
 // ---- Background selector: sixteen thumbnails, a frame and four buttons ----
 
 // The windows that carry one.
-enum class SelectorOwner { Startfrm, Form24 };
+enum class SelectorOwner { Startfrm, Shoplist, Form24 };
 
 enum class BackgroundAction { SelectColor, UseDefault, UseAbove, Cancel };
 

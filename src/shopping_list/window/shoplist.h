@@ -19,9 +19,14 @@
 #include "platform/controls/controls.h"
 #include "shared/sections/section_window.h"
 #include "shared/sections/window_color_ui.h"
+#include "shopping_list/list/grocery_names.h"
 #include "shopping_list/list/list_model.h"
+#include "recipe_card/recipe_files.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -33,6 +38,9 @@ namespace platform {
 class Grid;
 class MonthView;
 }  // namespace platform
+namespace sections {
+class BackgroundSelector;
+}  // namespace sections
 
 class Shoplist : public sections::SectionWindow {
   Q_OBJECT
@@ -57,10 +65,11 @@ class Shoplist : public sections::SectionWindow {
   platform::CaptionPanel* Panel3D5 = nullptr;  // the grid
   platform::CaptionPanel* Panel3D6 = nullptr;  // item and date commands
   platform::CaptionPanel* Panel3D7 = nullptr;  // list commands
-  // 0 "Item Grid Display:", 1 the item prompt, 2 the date prompt, 3 the amount prompt
-  std::array<QLabel*, 4> Label2{};
+  // 0 "Item Grid Display:", 1 "Type:", 2 "Recipe:", 3 the amount prompt, 4 the date prompt
+  std::array<QLabel*, 5> Label2{};
   // 0 item, 1 amount, 2 trip date
   std::array<QLineEdit*, 3> Text1{};
+  QComboBox* Combo1 = nullptr;  // the remembered names, under the item box
   std::array<QRadioButton*, 2> SSOption1{};
   std::array<QPushButton*, 14> Command1{};
   platform::Grid* Grid1 = nullptr;
@@ -76,6 +85,23 @@ class Shoplist : public sections::SectionWindow {
   std::array<QPushButton*, 10> SSCommand2{};   // digits
   std::array<QPushButton*, 14> SSCommand3{};   // measures
   std::array<QPushButton*, 2> SSCommand1{};    // enter, clear
+
+  // ---- the Quick Select Screen ------------------------------------------------------
+  platform::CaptionPanel* SSPanel1 = nullptr;
+  QGroupBox *SSFrame1 = nullptr, *SSFrame2 = nullptr, *SSFrame3 = nullptr, *SSFrame4 = nullptr,
+            *SSFrame5 = nullptr;
+  std::array<QCheckBox*, 90> SSCheck1{};
+
+  // ---- the Recipe Select Screen ------------------------------------------------------
+  platform::CaptionPanel* SSPanel5 = nullptr;
+  QComboBox* Combo2 = nullptr;  // recipe types
+  QComboBox* Combo3 = nullptr;  // the type's recipes
+  QLabel* Label8 = nullptr;
+  std::array<QCheckBox*, 20> SSCheck2{};
+
+  // ---- the Grid Background Selector: Image3(0..15), Shape2, Command16(0..3), Label20 -----
+  sections::BackgroundSelector* SSPanel6 = nullptr;
+  QPushButton* Command16(int index) const;
 
   // ---- frame (shoplist_frame.cpp) --------------------------------------------------
   void Form_Load() override;
@@ -119,6 +145,39 @@ class Shoplist : public sections::SectionWindow {
   bool RowPicked() const;
   void setRowPicked(bool picked);
 
+  // ---- remembered names and quick select (shoplist_names.cpp) ----------------------------
+  void LoadGroceryNames();
+  void RememberItemName();
+  void DeleteRememberedName();
+  void TypeAhead();
+  void Combo1_Click();
+  void Combo1_DropDown();
+  void Combo1_GotFocus();
+  bool Combo1_KeyDown(int keyCode);
+  void Text1_KeyUp(int index, int keyCode);
+  void mOSel_Click();
+  void SSCheck1_Click(int index);
+  void AddQuickSelections();
+  void DisableListMenus();
+  void EnableListMenus();
+
+  // ---- recipe select (shoplist_recipes.cpp) -------------------------------------------
+  void mOR_Click();
+  void mOCB1_Click(int index);
+  void CkbkTitle();
+  void PrepareRecipeSelect();
+  void Combo2_Click();
+  void Combo3_GotFocus();
+  void Combo3_Click();
+  void ShowRecipeIngredients();
+  void SSCheck2_Click(int index);
+  void AddCheckedIngredients();
+  void AddCheckedIngredientsWithAmounts();
+  void ClearIngredientChecks();
+  // Reads the cookbook setting and titles (load steps 14 and 15).
+  void LoadCookbookChoice();
+  QString recipeSelectStatus() const;
+
   // ---- amount keys (shoplist_amounts.cpp) ---------------------------------------------
   void SSCommand1_Click(int index);
   void SSCommand2_Click(int index);
@@ -160,9 +219,15 @@ class Shoplist : public sections::SectionWindow {
   void AskSaveWindowColors();
   void mOC_Click();
   void mOTC_Click();
+  // the grid background selector
+  void mOBC_Click();
+  void Image3_Click(int index);
+  void Command16_Click(int index);
+  void CloseBackgroundSelector();
 
   // ---- window state ----------------------------------------------------------------------
   shopping_list::ShoppingList list;
+  shopping_list::GroceryNames RememberedNames;
   int16_t ListChanged = 0;
   int16_t GridDisplayOrder = 0;
   int32_t PickedRow = 0;
@@ -184,6 +249,12 @@ class Shoplist : public sections::SectionWindow {
   void buildEntry();
   void buildAmountPanel();
   void buildCalendar();
+  void buildQuickSelect();
+  void buildRecipeSelect();
+  int combo2DesignWidth_ = 0, combo3DesignWidth_ = 0, formDesignWidth_ = 0;  // twips
+  std::string RecipeTypeChosen;
+  recipe_card::RecipeRecord RecipeSelectRecord;
+  void showRememberedNames();
   void keepOwnColours();
   // shoplist_frame.cpp
   void connectControls();
@@ -192,6 +263,8 @@ class Shoplist : public sections::SectionWindow {
   void openListFile(const std::string& name);
   // shoplist_colors.cpp
   void setUpColors();
+  void buildBackgroundSelector();
+  int32_t lastDialogColor_ = 0;
   QPointer<QWidget> focusedControl_;
   std::unique_ptr<sections::WindowColors> windowColors_;
 };

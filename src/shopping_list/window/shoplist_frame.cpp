@@ -2,10 +2,14 @@
 // unload, keys, the buttons' dispatch and focus rules, the popup and help.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <utility>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -16,8 +20,10 @@
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/grid/grid.h"
+#include "platform/units.h"
 #include "shared/help_link.h"
 #include "shared/hinfo1.h"
+#include "shared/sections/background_selector.h"
 #include "shared/sections/section_toolbars.h"
 #include "shopping_list/window/shoplist.h"
 
@@ -34,8 +40,10 @@ QString Shoplist::captionText() const {
 
 void Shoplist::Form_Load() {
   frameLoadSteps();
+  for (QCheckBox* c : SSCheck1) c->setChecked(false);
   setWindowTitle(captionText());
   list.clear();
+  LoadGroceryNames();
   SetupItemGrid();
   ListChanged = 0;
   GridDisplayOrder = 0;
@@ -44,12 +52,16 @@ void Shoplist::Form_Load() {
 
   // Only the main panel takes the user's panel colour.
   const int32_t panel = sections::backColor(Label3);
-  for (QWidget* w : std::initializer_list<QWidget*>{Panel3D5, SSPanel2, SSPanel3, SSPanel4, Panel3D2,
-                                                    Panel3D6, Panel3D7})
+  for (QWidget* w : std::initializer_list<QWidget*>{Panel3D5, SSPanel1, SSPanel2, SSPanel3, SSPanel4,
+                                                    Panel3D2, Panel3D6, Panel3D7, SSPanel5})
     sections::setBackColor(w, panel);
   const int32_t entry = sections::backColor(Text2);
   for (QLineEdit* t : Text1) sections::setBackColor(t, entry);
+  sections::setBackColor(Combo1, entry);
 
+  // The heading builds its arrow from the characters' codes.
+  Label8->setText(QStringLiteral("Ingredients ") + QChar(61) + QChar(62) + QStringLiteral(" Amount Needed:"));
+  LoadCookbookChoice();
   startTripDate();
   HINFO1::PrintFontUnderline = false;
   HINFO1::PrintFontStrikethru = false;
@@ -73,13 +85,23 @@ void Shoplist::SetupItemGrid() {
   setRowPicked(false);
 }
 
-void Shoplist::placePanels() {}
+void Shoplist::placePanels() {
+  for (QWidget* screen : {static_cast<QWidget*>(SSPanel1), static_cast<QWidget*>(SSPanel5)})
+    screen->setGeometry(Panel3D1->geometry());
+}
 
 void Shoplist::Form_Activate() {
   if (!isLoaded()) return;
   placeMainPanel();
   placePanels();
   Image1->setGeometry(Form->rect());
+  if (HINFO1::ScreenMode == 0) {
+    // 0.91 of the design width as the elastic layout stretched it, at every
+    // activation, never narrower.
+    const double stretch = static_cast<double>(Form->width()) / platform::twipsToPixels(formDesignWidth_);
+    for (auto [box, design] : {std::pair{Combo2, combo2DesignWidth_}, std::pair{Combo3, combo3DesignWidth_}})
+      box->resize(static_cast<int>(std::lround(0.91 * platform::twipsToPixels(design) * stretch)), box->height());
+  }
   const int32_t w = Grid1->widthTwips();
   Grid1->setColWidth(0, static_cast<int>(std::lround(0.54 * w)));
   Grid1->setColWidth(1, static_cast<int>(std::lround(0.46 * w)));
@@ -94,6 +116,7 @@ void Shoplist::Form_Activate() {
 
 void Shoplist::Form_Unload() {
   list.clear();
+  RememberedNames = shopping_list::GroceryNames();
   ListChanged = 0;
   colors.PanelColorChanged = 0;
   colors.ColorPickMode = 0;
@@ -111,12 +134,19 @@ void Shoplist::setListCommandsEnabled(bool on) {
   mOCl->setEnabled(on);
 }
 
-int Shoplist::helpTopic() const { return shared::topic::ShoppingList; }
+int Shoplist::helpTopic() const {
+  if (!SSPanel1->isHidden()) return shared::topic::QuickSelect;
+  if (!SSPanel5->isHidden()) return shared::topic::RecipeSelect;
+  return shared::topic::ShoppingList;
+}
 
 void Shoplist::Form_KeyPress(int& keyAscii) {
   if (keyAscii != 27) return;
   keyAscii = 0;
+  if (!SSPanel1->isHidden()) return Command1_Click(10);
+  if (!SSPanel5->isHidden()) return Command1_Click(13);
   if (calendarShown()) return HideCalendar();
+  if (SSPanel6->isVisible()) return Command16_Click(3);
   mOex_Click();
 }
 
@@ -134,10 +164,26 @@ void Shoplist::Command1_Click(int index) {
   HideCalendar();
   switch (index) {
     case 0: return mOex_Click();
+    case 1: return DeleteRememberedName();
     case 2: return AddItemToList();
     case 3: return mODel_Click();
     case 5: SaveShoppingList(); return;
     case 6: return mOCl_Click();
+    case 7: return mOSel_Click();
+    case 9:
+      AddQuickSelections();
+      return mOSel_Click();
+    case 10: return mOSel_Click();
+    case 8: return mOR_Click();
+    case 11:
+      AddCheckedIngredients();
+      return mOR_Click();
+    case 12:
+      AddCheckedIngredientsWithAmounts();
+      return mOR_Click();
+    case 13:
+      ClearIngredientChecks();
+      return mOR_Click();
     default: return;
   }
 }
@@ -176,9 +222,28 @@ void Shoplist::focusChanged(QWidget* old, QWidget* now) {
     if (now == Text1[i]) return Text1_GotFocus(i);
   for (int i = 0; i < 14; ++i)
     if (now == Command1[i]) return Command1_GotFocus(i);
+  if (now == Combo1 || Combo1->isAncestorOf(now)) return Combo1_GotFocus();
+  if (now == Combo3) return Combo3_GotFocus();
 }
 
+namespace {
+// A double quote would end an item early in the program's files: refused,
+// typed or pasted.
+void refuseQuotes(QLineEdit* box) {
+  QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+    if (!text.contains(QLatin1Char('"'))) return;
+    const int caret = box->cursorPosition();
+    const int before = static_cast<int>(text.left(caret).count(QLatin1Char('"')));
+    QString kept = text;
+    kept.remove(QLatin1Char('"'));
+    box->setText(kept);
+    box->setCursorPosition(caret - before);
+  });
+}
+}  // namespace
+
 void Shoplist::connectControls() {
+  refuseQuotes(Combo1->lineEdit());
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
   for (int i = 0; i < 14; ++i)
@@ -191,6 +256,18 @@ void Shoplist::connectControls() {
     connect(SSCommand3[i], &QPushButton::clicked, this, [this, i] { SSCommand3_Click(i); });
   for (int i = 0; i < 2; ++i)
     connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+  for (int i = 0; i < 90; ++i)
+    connect(SSCheck1[i], &QCheckBox::clicked, this, [this, i] { SSCheck1_Click(i); });
+
+  connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+  connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
+  for (int i = 0; i < 20; ++i)
+    connect(SSCheck2[i], &QCheckBox::clicked, this, [this, i] { SSCheck2_Click(i); });
+  platform::hookEvents(Combo1->view()->parentWidget(), {.shown = [this] { Combo1_DropDown(); }});
+  platform::ControlHandlers combo;
+  combo.keyDown = [this](int keyCode) { return Combo1_KeyDown(keyCode); };
+  platform::hookEvents(Combo1, combo, {Combo1->lineEdit()});
 
   connect(Grid1, &platform::Grid::Click, this, [this] { Grid1_Click(); });
   connect(Grid1, &platform::Grid::GotFocus, this, [this] { Grid1_GotFocus(); });
@@ -203,19 +280,7 @@ void Shoplist::connectControls() {
   for (int i = 0; i < 3; ++i) {
     QLineEdit* box = Text1[i];
     connect(box, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
-    if (i < 2) {
-      // A double quote would end the item early in a list file: refused,
-      // typed or pasted.
-      connect(box, &QLineEdit::textEdited, this, [box](const QString& text) {
-        if (!text.contains(QLatin1Char('"'))) return;
-        const int caret = box->cursorPosition();
-        const int before = static_cast<int>(text.left(caret).count(QLatin1Char('"')));
-        QString kept = text;
-        kept.remove(QLatin1Char('"'));
-        box->setText(kept);
-        box->setCursorPosition(caret - before);
-      });
-    }
+    if (i < 2) refuseQuotes(box);
     platform::ControlHandlers h;
     h.keyDown = [this, i](int keyCode) { return Text1_KeyDown(i, keyCode); };
     h.keyPress = [this, i](int& keyAscii) { Text1_KeyPress(i, keyAscii); };
@@ -224,6 +289,7 @@ void Shoplist::connectControls() {
       if (button == platform::mouse::Left) QTimer::singleShot(0, this, [this, i] { Text1_Click(i); });
     };
     h.dblClick = [this, i] { Text1_DblClick(i); };
+    h.keyUp = [this, i](int keyCode) { Text1_KeyUp(i, keyCode); };
     platform::hookEvents(box, h);
   }
 }

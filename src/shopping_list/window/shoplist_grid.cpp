@@ -41,6 +41,7 @@ void Shoplist::AddItemToList() {
   const std::string item = leftTrimmed(toCp1252(Text1[0]->text()));
   if (item.empty()) return;
   list.append(shopping_list::makeEntry(item, ""));
+  RememberItemName();
   Text1[0]->clear();
   ListChanged = 1;
   setRowPicked(false);
@@ -223,6 +224,7 @@ void Shoplist::Grid1_Click() {
     PendingItemText = leftTrimmed(toCp1252(Text1[0]->text()));
     StoreItemInRow();
     ListChanged = 1;
+    RememberItemName();
     Text1[0]->clear();
     Command1[0]->setFocus();
   }

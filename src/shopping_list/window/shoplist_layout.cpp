@@ -1,6 +1,9 @@
 // The window's controls at their design places, its menus, and the state
 // every control starts from when the window is loaded.
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
 #include "shared/ui/typing_rules.h"
+#include "shared/ui/wrap_button.h"
 #include "shared/window_colors.h"
 #include "shopping_list/list/amount_keys.h"
 #include "shopping_list/window/open1.h"
@@ -55,13 +59,20 @@ Shoplist::Shoplist()
   buildFrame();
   buildEntry();
   buildAmountPanel();
+  buildQuickSelect();
+  buildRecipeSelect();
   buildCalendar();
   setUpColors();
+  buildBackgroundSelector();
   keepOwnColours();
   connectControls();
   restoreDesignState();
 
-  addPopupControls({Panel3D2, Panel3D5, Panel3D6, Panel3D7, SSPanel2, SSPanel3, SSPanel4, Label1});
+  addPopupControls({Panel3D2, Panel3D5, Panel3D6, Panel3D7, SSPanel1, SSPanel2, SSPanel3, SSPanel4, Label1,
+                    SSFrame1, SSFrame2, SSFrame3, SSFrame4, SSFrame5});
+  for (QCheckBox* c : SSCheck1) addPopupControls({c});
+  for (QCheckBox* c : SSCheck2) addPopupControls({c});
+  addPopupControls({SSPanel5, Label8});
   for (QLabel* l : Label2)
     if (l) addPopupControls({l});
   for (QPushButton* b : Command1)
@@ -85,18 +96,30 @@ void Shoplist::buildMenus() {
     mOCB1[i] = mOCB->addAction(QStringLiteral("Cookbook #&%1").arg(i));
     mOCB1[i]->setObjectName(shared_ui::indexedName("mOCB1", i));
     mOCB1[i]->setCheckable(true);
+    connect(mOCB1[i], &QAction::triggered, this, [this, i] { mOCB1_Click(i); });
   }
   shared_ui::menuSeparator(mO, "mO12");
   mON = shared_ui::menuItem(mO, "mON", "&New Shopping List", [this] { mON_Click(); });
   mOP = shared_ui::menuItem(mO, "mOP", "&Open an Existing List", [this] { mOP_Click(); });
   mODeLst = shared_ui::menuItem(mO, "mODeLst", "Delete an &Existing List", [this] { mODeLst_Click(); });
   shared_ui::menuSeparator(mO, "mO4");
-  mOBC = shared_ui::menuItem(mO, "mOBC", "Grid &Background Selector");
+  mOBC = shared_ui::menuItem(mO, "mOBC", "Grid &Background Selector", [this] { mOBC_Click(); });
   mOTC = shared_ui::menuItem(mO, "mOTC", "Grid &Text  Color", [this] { mOTC_Click(); });
   mOC = shared_ui::menuItem(mO, "mOC", "Panel &Color", [this] { mOC_Click(); });
   shared_ui::menuSeparator(mO, "mO1");
   mOSel = shared_ui::menuItem(mO, "mOSel", "&Quick Select");
+  mOSel->setCheckable(true);
+  // The check mark is the screen's state: the handler sets it.
+  connect(mOSel, &QAction::triggered, this, [this](bool checked) {
+    mOSel->setChecked(!checked);
+    mOSel_Click();
+  });
   mOR = shared_ui::menuItem(mO, "mOR", "&Recipe Select");
+  mOR->setCheckable(true);
+  connect(mOR, &QAction::triggered, this, [this](bool checked) {
+    mOR->setChecked(!checked);
+    mOR_Click();
+  });
   mODel = shared_ui::menuItem(mO, "mODel", "&Delete Item from Grid", [this] { mODel_Click(); });
   mOCl = shared_ui::menuItem(mO, "mOCl", "&Clear Grid", [this] { mOCl_Click(); });
   shared_ui::menuSeparator(mO, "mO3");
@@ -132,7 +155,7 @@ void Shoplist::buildFrame() {
   hooks.printPanelVisible = [] { return false; };
   // Commands of later concerns stay disabled until they are built.
   hooks.sideCommands = {[this] { mON_Click(); },     [this] { mOP_Click(); },
-                        [this] { mODeLst_Click(); }, [] {},
+                        [this] { mODeLst_Click(); }, [this] { mOBC_Click(); },
                         [this] { mOTC_Click(); },    [this] { mOC_Click(); },
                         [] {},                       [] {},
                         [] {},                       [this] {
@@ -148,9 +171,13 @@ void Shoplist::buildEntry() {
   Panel3D2 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D2"),
                               QStringLiteral("Item entry"));
   design(Panel3D2, 120, 120, 5300, 2280);
+  // The item box lies over the remembered names' edit part; their drop-down
+  // button shows at its right end.
+  Combo1 = shared_ui::comboBox(Panel3D2, QStringLiteral("Combo1"), QStringLiteral("Remembered item names"), true);
+  design(Combo1, 150, 240, 3300, 315);
   Text1[0] = shared_ui::control<QLineEdit>(Panel3D2, shared_ui::indexedName("Text1", 0),
                                            QStringLiteral("Grocery item"));
-  design(Text1[0], 150, 240, 3300, 315);
+  design(Text1[0], 150, 240, 3000, 315);
   Label2[0] = shared_ui::control<QLabel>(Panel3D2, shared_ui::indexedName("Label2", 0),
                                          QStringLiteral("Item Grid Display:"));
   design(Label2[0], 3550, 150, 1700, 240);
@@ -165,11 +192,11 @@ void Shoplist::buildEntry() {
       QStringLiteral("The Amount Desired: Enter Amount (i.e. 1 Dozen, 2 Packages, etc.):"));
   Label2[3]->setWordWrap(true);
   design(Label2[3], 150, 1040, 5000, 450);
-  Label2[2] = shared_ui::control<QLabel>(
-      Panel3D2, shared_ui::indexedName("Label2", 2),
+  Label2[4] = shared_ui::control<QLabel>(
+      Panel3D2, shared_ui::indexedName("Label2", 4),
       QStringLiteral("The Projected Date For This Shopping Trip:  Please Select Desired Date:"));
-  Label2[2]->setWordWrap(true);
-  design(Label2[2], 150, 1620, 5000, 450);
+  Label2[4]->setWordWrap(true);
+  design(Label2[4], 150, 1620, 5000, 450);
 
   Panel3D6 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D6"),
                               QStringLiteral("Item commands"));
@@ -201,12 +228,6 @@ void Shoplist::buildEntry() {
   command(5, Panel3D7, 3980, 60, 1800);
   command(4, Panel3D7, 5940, 60, 1800);
   command(3, Panel3D7, 7900, 60, 2000);
-  // The selection screens' buttons come with their screens; until then they
-  // stand hidden on the main panel.
-  for (int i = 9; i <= 13; ++i) {
-    command(i, Panel3D1, 0, 0, 100);
-    Command1[i]->hide();
-  }
 
   Panel3D5 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D5"),
                               QStringLiteral("Item grid"));
@@ -253,6 +274,88 @@ void Shoplist::buildAmountPanel() {
   design(SSCommand1[1], 2700, 2180, 2500, 420);
 }
 
+void Shoplist::buildQuickSelect() {
+  SSPanel1 = shared_ui::named(new CaptionPanel(Form, QStringLiteral("Quick Select Screen")),
+                              QStringLiteral("SSPanel1"));
+  design(SSPanel1, 900, 600, kPanelWidth, kPanelHeight);
+  static const char* const kItems[90] = {
+      "1% Milk", "2% Milk", "Butter", "Cheese", "Cottage Cheese", "Cream", "Cream Cheese", "Evap. Milk",
+      "Ice Cream", "Margarine", "Milk", "Sherbet", "Skim Milk", "Whole Milk", "Yogurt",
+      "Bacon", "Chicken", "Dry Beans", "Eggs", "Fish", "Ham", "Hamburger", "Hot Dogs", "Lentils",
+      "Lunch Meat", "Pork", "Roast", "Sausage", "Steak", "Tuna Fish",
+      "Apples", "Applesauce", "Apricots", "Avocados", "Bananas", "Broccoli", "Cabbage", "Carrots",
+      "Celery", "Corn", "Cucumbers", "Green Beans", "Lemons", "Lettuce", "Olives", "Onions", "Oranges",
+      "Peaches", "Pears", "Peas", "Peppers", "Pineapple", "Plums", "Potatoes", "Pumpkin", "Raisins",
+      "Squash", "Strawberries", "Tomatoes", "Zucchini",
+      "Bread", "Cereal", "Flour", "Grain Crackers", "Macaroni", "Noodles", "Oatmeal", "Oats",
+      "Wheat Bread",
+      "Baking Powder", "Baking Soda", "Bisquick", "Catsup", "Chips", "Cooking Oil", "Dry Yeast", "Honey",
+      "Jam", "Jello", "Jelly", "Juice", "Marshmallows", "Peanut Butter", "Pepper", "Popcorn",
+      "Salad Dressing", "Salt", "Shortening", "Soda Pop", "Vinegar"};
+  struct FrameSpec {
+    QGroupBox** member;
+    const char* name;
+    const char* caption;
+    int first, last;  // check box indexes
+    int left, top, width, height, rowsPerColumn;
+  };
+  constexpr int kRow = 240;
+  const FrameSpec frames[] = {
+      {&SSFrame2, "SSFrame2", "Dairy Products", 0, 14, 150, 420, 1900, 15 * kRow + 360, 15},
+      {&SSFrame3, "SSFrame3", "Poultry, Fish, Meat Products", 15, 29, 2100, 420, 1900, 15 * kRow + 360, 15},
+      {&SSFrame4, "SSFrame4", "Fruits and Vegetables", 30, 59, 4050, 420, 3700, 15 * kRow + 360, 15},
+      {&SSFrame5, "SSFrame5", "Breads and Cereals", 60, 68, 7800, 420, 2250, 9 * kRow + 360, 9},
+      {&SSFrame1, "SSFrame1", "Miscellaneous", 69, 89, 150, 4440, 9900, 6 * kRow + 360, 6},
+  };
+  for (const auto& f : frames) {
+    *f.member = shared_ui::control<QGroupBox>(SSPanel1, str(f.name), str(f.caption));
+    (*f.member)->setAutoFillBackground(true);
+    design(*f.member, f.left, f.top, f.width, f.height);
+    const int columns = (f.last - f.first) / f.rowsPerColumn + 1;
+    const int columnWidth = (f.width - 120) / columns;
+    for (int i = f.first; i <= f.last; ++i) {
+      const int k = i - f.first;
+      SSCheck1[i] = shared_ui::control<QCheckBox>(*f.member, shared_ui::indexedName("SSCheck1", i), str(kItems[i]));
+      design(SSCheck1[i], 100 + (k / f.rowsPerColumn) * columnWidth, 260 + (k % f.rowsPerColumn) * kRow,
+             columnWidth - 40, kRow);
+    }
+  }
+  for (int i : {9, 10}) {
+    Command1[i] = shared_ui::control<QPushButton>(SSPanel1, shared_ui::indexedName("Command1", i),
+                                                  str(kCommandCaptions[i]));
+    design(Command1[i], i == 9 ? 300 : 5250, 6440, 4650, 480);
+  }
+}
+
+void Shoplist::buildRecipeSelect() {
+  SSPanel5 = shared_ui::named(new CaptionPanel(Form, QStringLiteral("Recipe Select Screen")),
+                              QStringLiteral("SSPanel5"));
+  design(SSPanel5, 900, 600, kPanelWidth, kPanelHeight);
+  Label2[1] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label2", 1), QStringLiteral("Type:"));
+  design(Label2[1], 300, 520, 700, 255);
+  Combo2 = shared_ui::comboBox(SSPanel5, QStringLiteral("Combo2"), QStringLiteral("Recipe type"), false);
+  design(Combo2, 1000, 480, 3300, 315);
+  combo2DesignWidth_ = 3300;
+  combo3DesignWidth_ = 4600;
+  formDesignWidth_ = kDesignWidth;
+  Label2[2] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label2", 2), QStringLiteral("Recipe:"));
+  design(Label2[2], 4500, 520, 800, 255);
+  Combo3 = shared_ui::comboBox(SSPanel5, QStringLiteral("Combo3"), QStringLiteral("Recipe"), false);
+  design(Combo3, 5300, 480, 4600, 315);
+  Label8 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label8"), QString());
+  design(Label8, 1000, 1000, 6000, 255);
+  for (int i = 0; i < 20; ++i) {
+    SSCheck2[i] = shared_ui::control<QCheckBox>(SSPanel5, shared_ui::indexedName("SSCheck2", i), QString(),
+                                                QStringLiteral("Ingredient %1").arg(i + 1));
+    design(SSCheck2[i], 1000, 1300 + i * 240, 8000, 240);
+  }
+  for (int i : {11, 12, 13}) {
+    Command1[i] = shared_ui::control<shared_ui::WrapButton>(SSPanel5, shared_ui::indexedName("Command1", i),
+                                                            str(kCommandCaptions[i]));
+    design(Command1[i], 150 + (i - 11) * 3320, 6300, 3250, 800);
+  }
+}
+
 void Shoplist::keepOwnColours() {
   // A control keeps its own colours when its panel is recoloured.
   for (QWidget* w : Form->findChildren<QWidget*>()) {
@@ -264,8 +367,21 @@ void Shoplist::keepOwnColours() {
 }
 
 void Shoplist::restoreDesignState() {
-  for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2})
+  for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2, SSPanel1, SSPanel5, Label8})
     w->hide();
+  for (QCheckBox* c : SSCheck2) {
+    c->setText(QString());
+    c->setChecked(false);
+    c->hide();
+  }
+  Combo2->clear();
+  Combo3->clear();
+  mOR->setChecked(false);
+  for (int i : {11, 12}) Command1[i]->setEnabled(false);
+  Text1[0]->raise();
+  Combo1->clear();
+  mOSel->setChecked(false);
+  Command1[9]->setEnabled(false);
   HideCalendar();
   Panel3D1->hide();  // shown by the activation
   SSPanel4->show();
@@ -278,9 +394,12 @@ void Shoplist::restoreDesignState() {
   for (int i = 1; i <= 8; ++i) mOCB1[i]->setChecked(false);
   // Item sources, the grid background, printing and copying are not part
   // of the window yet.
-  for (QAction* a : {mOBC, mOSel, mOR, mOW, mOPrt, mECopy, mOCopy}) a->setEnabled(false);
-  for (int i : {1, 4, 7, 8}) Command1[i]->setEnabled(false);
-  for (int b : {4, 7, 8, 9}) toolbars().setSideButtonEnabled(b, false);
+  for (QAction* a : {mOW, mOPrt, mECopy, mOCopy}) a->setEnabled(false);
+  for (QAction* a : {mOSel, mOR, mON, mOP, mODeLst, mOBC, mOTC, mOC}) a->setEnabled(true);
+  CloseBackgroundSelector();
+  Command16(2)->setEnabled(false);
+  for (int i : {1, 4}) Command1[i]->setEnabled(false);
+  for (int b : {7, 8, 9}) toolbars().setSideButtonEnabled(b, false);
   mOCopy->setVisible(false);
   mODel->setEnabled(false);
   Command1[3]->setEnabled(false);

@@ -62,7 +62,7 @@ TEST(Shoplist, OpensOnTodayWithAnEmptyGridAndTheListCommandsOff) {
   EXPECT_FALSE(w.mOS->isEnabled());
   EXPECT_FALSE(w.mOCl->isEnabled());
   // Not yet part of the window.
-  for (QAction* a : {w.mOSel, w.mOR, w.mOBC, w.mOPrt, w.mOW, w.mECopy}) EXPECT_FALSE(a->isEnabled());
+  for (QAction* a : {w.mOPrt, w.mOW, w.mECopy}) EXPECT_FALSE(a->isEnabled());
 }
 
 TEST(Shoplist, DayFirstOrderStartsTheDateBoxDayFirst) {
@@ -176,6 +176,18 @@ TEST(Shoplist, GrabsTheWindow) {
   settle();
   EXPECT_TRUE(w.grab().save(dir + QStringLiteral("shoplist_calendar.png")));
   w.HideCalendar();
+  w.mOSel_Click();
+  settle();
+  EXPECT_TRUE(w.grab().save(dir + QStringLiteral("shoplist_quick_select.png")));
+  w.mOSel_Click();
+  w.mOR_Click();
+  settle();
+  EXPECT_TRUE(w.grab().save(dir + QStringLiteral("shoplist_recipe_select.png")));
+  w.mOR_Click();
+  w.mOBC_Click();
+  settle();
+  EXPECT_TRUE(w.grab().save(dir + QStringLiteral("shoplist_background_selector.png")));
+  w.Command16_Click(3);
   fx.desktop.answerMsgBox(No, QStringLiteral("before this action"));
   fx.nextOpen1([&](Open1& d) {
     d.show();
