@@ -37,11 +37,14 @@ QColor resolveColor(int32_t c, const QPalette& pal) {
   }
 }
 
-// Cell text: CR (alone or before LF) separates lines, as the program writes them.
+// Cell text: CR (alone or before LF) separates lines, as the program writes
+// them; a break at the very end starts no line of its own, so a block of
+// lines each ended by CR stands centred as the lines it holds.
 QString displayText(const std::string& text) {
   QString s = fromCp1252(text);
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
   return s;
 }
 
@@ -190,7 +193,25 @@ void Grid::setExtendLastCol(bool on) {
   viewport()->update();
 }
 
-int Grid::rowHeightPx(int /*row*/) const { return fontMetrics().height() + 2 * kCellPadding; }
+int Grid::rowHeightPx(int row) const {
+  const int twips = model_.rowHeight(row);
+  if (twips == 0) return 0;
+  if (twips > 0) return std::max(1, twipsToPixels(twips));
+  return fontMetrics().height() + 2 * kCellPadding;
+}
+
+bool Grid::setRowHeight(int row, int twips) {
+  const int shownBefore = shownDataRows();
+  if (!model_.setRowHeight(row, twips)) return false;
+  updateScrollBars();
+  viewport()->update();
+  if (shownDataRows() != shownBefore) {
+    // A row shown or hidden in the middle: the table is read afresh.
+    QAccessibleTableModelChangeEvent e(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&e);
+  }
+  return true;
+}
 
 int Grid::headerHeightPx() const { return model_.rows() > 0 ? rowHeightPx(0) : 0; }
 
@@ -617,21 +638,28 @@ std::vector<int> Grid::shownColumns() const {
   return out;
 }
 
-// Rows share one height, so either every data row shows or none does; a
-// per-row height has to be answered in these three as well.
+// A row of height 0 is hidden and left out of the table.
 int Grid::shownDataRows() const {
-  const int n = model_.rows() - GridModel::kFixedRows;
-  return n > 0 && rowHeightPx(GridModel::kFixedRows) > 0 ? n : 0;
+  return std::max(0, model_.rows() - GridModel::kFixedRows - model_.hiddenRows());
 }
 
 int Grid::rowOfTableRow(int tableRow) const {
-  return tableRow >= 0 && tableRow < shownDataRows() ? tableRow + GridModel::kFixedRows : -1;
+  if (tableRow < 0 || tableRow >= shownDataRows()) return -1;
+  if (model_.hiddenRows() == 0) return tableRow + GridModel::kFixedRows;
+  for (int r = GridModel::kFixedRows, n = 0; r < model_.rows(); ++r) {
+    if (rowHeightPx(r) <= 0) continue;
+    if (n++ == tableRow) return r;
+  }
+  return -1;
 }
 
 int Grid::tableRowOf(int row) const {
-  return row >= GridModel::kFixedRows && row < model_.rows() && shownDataRows() > 0
-             ? row - GridModel::kFixedRows
-             : -1;
+  if (row < GridModel::kFixedRows || row >= model_.rows() || rowHeightPx(row) <= 0) return -1;
+  if (model_.hiddenRows() == 0) return row - GridModel::kFixedRows;
+  int n = 0;
+  for (int r = GridModel::kFixedRows; r < row; ++r)
+    if (rowHeightPx(r) > 0) ++n;
+  return n;
 }
 
 bool Grid::selectionShown() const { return model_.highLight() != highlight::Never; }

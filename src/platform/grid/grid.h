@@ -51,6 +51,9 @@ class Grid : public QAbstractScrollArea {
   void setTopRow(int r);
 
   // --- layout -------------------------------------------------------------
+  // Row height in twips: 0 hides the row, negative gives the default.
+  int rowHeight(int row) const { return model_.rowHeight(row); }
+  bool setRowHeight(int row, int twips);
   int colWidth(int col) const { return model_.colWidth(col); }  // twips
   bool setColWidth(int col, int twips);
   int colAlignment(int col) const { return model_.colAlignment(col); }
@@ -142,8 +145,7 @@ class Grid : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  // Heights in pixels: rows share one height now; a per-row height only
-  // has to be answered here and in rowHeightTwips.
+  // Heights in pixels: the row's own height, or the default one line high.
   int rowHeightPx(int row) const;
   int headerHeightPx() const;
   int colLeftPx(int col) const;

@@ -34,6 +34,8 @@ GridModel::GridModel() : backColor_(rgb(255, 255, 255)), foreColor_(rgb(0, 0, 0)
 void GridModel::setRows(int n) {
   n = std::clamp(n, 0, kMaxRows);
   if (n < rows()) {
+    for (int r = std::max(n, kFixedRows); r < rows(); ++r)
+      if (rows_[r].height == 0) --hiddenRows_;
     rows_.resize(n);
   } else if (n > rows()) {
     rows_.reserve(n);
@@ -67,8 +69,21 @@ void GridModel::clampCursor() {
   topRow_ = std::clamp(topRow_, kFixedRows, std::max(kFixedRows, rows() - 1));
 }
 
+int GridModel::rowHeight(int row) const {
+  return row >= 0 && row < rows() ? rows_[row].height : -1;
+}
+
+bool GridModel::setRowHeight(int row, int twips) {
+  if (row < 0 || row >= rows()) return false;
+  const int height = twips < 0 ? -1 : twips;
+  if (row >= kFixedRows) hiddenRows_ += (height == 0) - (rows_[row].height == 0);
+  rows_[row].height = height;
+  return true;
+}
+
 bool GridModel::removeItem(int row) {
   if (row < kFixedRows || row >= rows()) return false;
+  if (rows_[row].height == 0) --hiddenRows_;
   rows_.erase(rows_.begin() + row);
   clampCursor();
   return true;

@@ -44,6 +44,13 @@ class GridModel {
   int cols() const { return cols_; }
   void setCols(int n);
 
+  // A row's height in twips: 0 hides the row, a negative height (the start)
+  // gives it the grid's default. The height goes with its row when rows move.
+  int rowHeight(int row) const;
+  bool setRowHeight(int row, int twips);
+  // Data rows of height 0.
+  int hiddenRows() const { return hiddenRows_; }
+
   // Removes a data row; the rows below move up. The header row stays.
   bool removeItem(int row);
 
@@ -118,6 +125,7 @@ class GridModel {
   // a row's properties at once; per-row properties (a height) belong here.
   struct Row {
     std::vector<Cell> cells;
+    int height = -1;  // twips; -1 the default
   };
   struct Column {
     int width = -1;
@@ -137,6 +145,7 @@ class GridModel {
   int highLight_ = highlight::Never;
   int sortCol_ = -1;
   int sortOrder_ = sortorder::None;
+  int hiddenRows_ = 0;
 };
 
 }  // namespace platform

@@ -198,6 +198,31 @@ TEST(GridModel, SortingMovesRowsWholeAndLeavesTheCursor) {
   EXPECT_EQ(m.textMatrix(m.row(), 0), "b");
 }
 
+TEST(GridModel, ARowKeepsItsHeightWhenRowsMove) {
+  GridModel m;
+  m.setCols(1);
+  m.setRows(4);
+  const char* texts[] = {"", "c", "a", "b"};
+  for (int r = 1; r < 4; ++r) m.setTextMatrix(r, 0, texts[r]);
+  EXPECT_EQ(m.rowHeight(1), -1);
+  EXPECT_TRUE(m.setRowHeight(1, 0));
+  EXPECT_TRUE(m.setRowHeight(3, 450));
+  EXPECT_TRUE(m.setRowHeight(2, -7));  // the default
+  EXPECT_FALSE(m.setRowHeight(4, 100));
+  m.sort(0, sortorder::Ascending);  // a, b, c
+  EXPECT_EQ(m.rowHeight(1), -1);
+  EXPECT_EQ(m.rowHeight(2), 450);
+  EXPECT_EQ(m.rowHeight(3), 0);
+  EXPECT_EQ(m.hiddenRows(), 1);
+  m.removeItem(1);
+  EXPECT_EQ(m.rowHeight(1), 450);
+  EXPECT_EQ(m.hiddenRows(), 1);
+  m.setRows(2);
+  EXPECT_EQ(m.hiddenRows(), 0);
+  m.setRows(4);
+  EXPECT_EQ(m.rowHeight(3), -1);  // a new row has the default
+}
+
 TEST(GridModel, NumberTexts) {
   struct Case { const char* text; bool number; double value; } cases[] = {
       {"12", true, 12}, {" 1 ", true, 1}, {"-3.5", true, -3.5}, {"+.5", true, 0.5},

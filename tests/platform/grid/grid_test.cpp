@@ -277,6 +277,47 @@ TEST(Grid, ColumnWidthsAreTwipsAndTheLastColumnReachesTheRightEdge) {
   EXPECT_EQ(w.grid->row(), 1);
 }
 
+TEST(Grid, RowsHaveTheirOwnHeightsAndAHiddenRowIsLeftOut) {
+  GridWindow w;
+  const int standard = w.grid->cellRect(1, 0).height();
+  ASSERT_TRUE(w.grid->setRowHeight(1, 0));
+  ASSERT_TRUE(w.grid->setRowHeight(2, 900));
+  EXPECT_EQ(w.grid->cellRect(2, 0).height(), 60);
+  EXPECT_EQ(w.grid->cellRect(2, 0).top(), w.grid->cellRect(0, 0).bottom() + 1);
+  EXPECT_EQ(w.grid->cellRect(3, 0).height(), standard);
+  EXPECT_EQ(w.grid->shownDataRows(), 2);
+  EXPECT_EQ(w.grid->rowOfTableRow(0), 2);
+  EXPECT_EQ(w.grid->rowOfTableRow(1), 3);
+  EXPECT_EQ(w.grid->tableRowOf(1), -1);
+  EXPECT_EQ(w.grid->tableRowOf(3), 1);
+  // A click lands on the row that shows there.
+  QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, w.at(2, 0));
+  EXPECT_EQ(w.grid->row(), 2);
+}
+
+TEST(Grid, ABlockOfLinesStandsCentredInItsRow) {
+  GridWindow w;
+  w.grid->setColAlignment(0, platform::align::LeftCenter);
+  w.grid->setTextMatrix(1, 0, "first\rsecond\r");
+  w.grid->setRowHeight(1, 1800);
+  w.grid->setRowHeight(2, 0);
+  w.grid->setRowHeight(3, 0);
+  const QRect cell = w.grid->cellRect(1, 0);
+  // The ink of the two lines lies around the middle of the cell, no lower.
+  QImage img = w.grid->viewport()->grab().toImage();
+  const QColor back = pixelAt(*w.grid, QPoint(cell.right() - 3, cell.top() + 3));
+  int top = -1, bottom = -1;
+  for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+    for (int x = cell.left() + 1; x < cell.left() + 40; ++x)
+      if (img.pixelColor(QPoint(x, y) * img.devicePixelRatio()) != back) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  ASSERT_GE(top, 0);
+  const int middle = (cell.top() + cell.bottom()) / 2;
+  EXPECT_LE(std::abs((top + bottom) / 2 - middle), 4) << top << " " << bottom << " " << middle;
+}
+
 TEST(Grid, ColoursAreBgrNumbers) {
   GridWindow w;
   const int32_t blue = 16711680;  // BGR: blue in the third byte
