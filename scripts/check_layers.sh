@@ -16,7 +16,7 @@ declare -A rank=(
 main_rank=5
 # Section logic that some section windows may read, and which ones.
 declare -A readers=(
-  [recipe_card]="recipe_window shopping_list"
+  [recipe_card]="recipe_window shopping_list backup"
 )
 section_rank=3
 

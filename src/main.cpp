@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include "emergency_storage/window/form24.h"
+#include "food_guides/window/convform.h"
+#include "food_guides/window/foodg.h"
 #include "menu_planner/window/zcalandar.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
@@ -11,6 +14,7 @@
 #include "shared/ui/section_opener.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
+#include "shopping_list/window/shoplist.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -37,8 +41,16 @@ int main(int argc, char** argv) {
   // A section window is built on its first opening and lives for the rest of the run.
   shared_ui::SectionOpener<Form5> recipeFile;
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
+  shared_ui::SectionOpener<Foodg> foodGuide;
+  main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
+  shared_ui::SectionOpener<Convform> measurementGuide;
+  main.setSectionOpener(shell::Section::MeasurementGuide, measurementGuide.opener());
+  shared_ui::SectionOpener<Shoplist> shoppingList;
+  main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
   shared_ui::SectionOpener<Zcalandar> menuPlanner;
   main.setSectionOpener(shell::Section::MenuPlanner, menuPlanner.opener());
+  shared_ui::SectionOpener<Form24> emergencyStorage;
+  main.setSectionOpener(shell::Section::EmergencyStorage, emergencyStorage.opener());
   main.Form_Load();
   main.show();
   return app.exec();

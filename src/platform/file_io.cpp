@@ -1,5 +1,6 @@
 #include "platform/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <new>
 
 namespace platform {
@@ -15,6 +17,16 @@ namespace {
 FaultHook& hook() {
   static FaultHook h;
   return h;
+}
+
+std::map<std::string, int64_t>& capacities() {
+  static std::map<std::string, int64_t> c;
+  return c;
+}
+
+std::string withoutTrailingSlash(std::string dir) {
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
 }
 
 bool injected(FileOp op, const std::string& path) {
@@ -51,14 +63,42 @@ bool rawWriteAll(int fd, std::string_view bytes, off_t offset) {
   return true;
 }
 
-bool writeAll(int fd, std::string_view bytes, off_t offset, const std::string& path) {
+// The bytes a write from `offset` may still put into the file before the
+// folder's set capacity is reached; unlimited without one.
+int64_t roomFor(int fd, off_t offset, const std::string& path) {
+  if (capacities().empty()) return INT64_MAX;
+  auto it = capacities().find(folderOf(path));
+  if (it == capacities().end()) return INT64_MAX;
+  int64_t used = 0;
+  if (DIR* d = opendir(it->first.c_str())) {
+    while (dirent* e = readdir(d)) {
+      struct stat st{};
+      if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+        used += st.st_size;
+    }
+    closedir(d);
+  }
+  struct stat own{};
+  const int64_t size = fstat(fd, &own) == 0 ? own.st_size : 0;
+  const int64_t free = std::max<int64_t>(0, it->second - used);
+  return std::max<int64_t>(0, size + free - offset);
+}
+
+bool writeAll(int fd, std::string_view bytes, off_t offset, const std::string& path,
+              size_t* written = nullptr) {
   constexpr size_t kChunk = 1 << 16;
   size_t done = 0;
+  if (written) *written = 0;
+  // A folder given a capacity takes what fits, then refuses.
+  const int64_t room = roomFor(fd, offset, path);
+  const bool full = room < static_cast<int64_t>(bytes.size());
+  if (full) bytes = bytes.substr(0, static_cast<size_t>(room));
   while (done < bytes.size()) {
     size_t n = std::min(kChunk, bytes.size() - done);
     if (injected(FileOp::Write, path)) {
       // A full disk takes what fits before it refuses.
-      (void)rawWriteAll(fd, bytes.substr(done, n / 2), offset + static_cast<off_t>(done));
+      if (rawWriteAll(fd, bytes.substr(done, n / 2), offset + static_cast<off_t>(done)) && written)
+        *written = done + n / 2;
       errno = ENOSPC;
       return false;
     }
@@ -72,6 +112,11 @@ bool writeAll(int fd, std::string_view bytes, off_t offset, const std::string& p
       return false;
     }
     done += static_cast<size_t>(w);
+    if (written) *written = done;
+  }
+  if (full) {
+    errno = ENOSPC;
+    return false;
   }
   return true;
 }
@@ -93,6 +138,16 @@ bool readAt(int fd, char* buf, size_t n, off_t offset, size_t& got) {
 }  // namespace
 
 void setFaultHook(FaultHook h) { hook() = std::move(h); }
+
+void setFolderCapacity(const std::string& folder, int64_t bytes) {
+  const std::string dir = withoutTrailingSlash(folder);
+  if (bytes < 0)
+    capacities().erase(dir);
+  else
+    capacities()[dir] = bytes;
+}
+
+void clearFolderCapacities() { capacities().clear(); }
 
 bool fileExists(const std::string& path) {
   struct stat st{};
@@ -253,6 +308,87 @@ IoResult removeFile(const std::string& path) {
   return {};
 }
 
+IoResult copyFile(const std::string& from, const std::string& to) {
+  if (injected(FileOp::Open, from)) return IoResult::failure(describe("Cannot open", from));
+  int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (in < 0) return IoResult::failure(describe("Cannot open", from));
+  struct stat st{};
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    errno = EINVAL;
+    return IoResult::failure(describe("Not a file:", from));
+  }
+  if ((injected(FileOp::Remove, to) || ::unlink(to.c_str()) != 0) && errno != ENOENT) {
+    ::close(in);
+    return IoResult::failure(describe("Cannot delete", to));
+  }
+  if (injected(FileOp::Open, to)) {
+    ::close(in);
+    return IoResult::failure(describe("Cannot create", to));
+  }
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (out < 0) {
+    ::close(in);
+    return IoResult::failure(describe("Cannot create", to));
+  }
+  auto fail = [&](const char* what, const std::string& path) {
+    IoResult r = IoResult::failure(describe(what, path));
+    ::close(in);
+    if (out >= 0) ::close(out);
+    ::unlink(to.c_str());
+    return r;
+  };
+  std::string buf(size_t{1} << 20, '\0');
+  off_t at = 0;
+  for (;;) {
+    if (injected(FileOp::Read, from)) return fail("Cannot read", from);
+    ssize_t r = ::read(in, buf.data(), buf.size());
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return fail("Cannot read", from);
+    }
+    if (r == 0) break;
+    if (!writeAll(out, std::string_view(buf.data(), static_cast<size_t>(r)), at, to))
+      return fail("Cannot write", to);
+    at += r;
+  }
+  if (injected(FileOp::Sync, to) || fsync(out) != 0) return fail("Cannot flush", to);
+  const int closed = ::close(out);
+  out = -1;
+  if (closed != 0) return fail("Cannot close", to);
+  ::close(in);
+  return {};
+}
+
+std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes, bool* more) {
+  if (more) *more = false;
+  if (injected(FileOp::Open, path)) return std::nullopt;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st{};
+  std::string out;
+  const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readUpTo(fd, path, maxBytes, out, more);
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+IoResult syncFolder(const std::string& folder) {
+  if (injected(FileOp::Sync, folder)) return IoResult::failure(describe("Cannot flush", folder));
+  int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return IoResult::failure(describe("Cannot open", folder));
+  const bool ok = fsync(dfd) == 0 || errno == EINVAL;  // some file systems cannot flush a folder
+  ::close(dfd);
+  if (!ok) return IoResult::failure(describe("Cannot flush", folder));
+  return {};
+}
+
+bool sameFolder(const std::string& a, const std::string& b) {
+  struct stat sa{}, sb{};
+  return !a.empty() && !b.empty() && stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 &&
+         S_ISDIR(sa.st_mode) && S_ISDIR(sb.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 IoResult renameFile(const std::string& from, const std::string& to) {
   if (injected(FileOp::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0)
     return IoResult::failure(describe("Cannot rename", from));
@@ -272,6 +408,26 @@ std::optional<RecordFile> RecordFile::open(const std::string& path, int recordLe
     return fail("Cannot open");
   }
   if (injected(FileOp::Open, path)) return fail("Cannot open");
+  if (mode == Mode::ReadRegular) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail("Cannot open");
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      errno = EINVAL;
+      return fail("Not a file:");
+    }
+    if (why) *why = {};
+    return RecordFile(fd, recordLength, false, path, false);
+  }
+  if (mode == Mode::New) {
+    if ((injected(FileOp::Remove, path) || ::unlink(path.c_str()) != 0) && errno != ENOENT)
+      return fail("Cannot delete");
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return fail("Cannot create");
+    if (why) *why = {};
+    return RecordFile(fd, recordLength, true, path, true);
+  }
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   bool created = false;
   if (fd < 0 && errno == ENOENT && mode == Mode::Create) {
@@ -341,6 +497,20 @@ std::string RecordFile::read(int64_t record) const {
   return out;
 }
 
+bool RecordFile::readRecords(int64_t first, int64_t count, std::string& out) const {
+  const size_t n = static_cast<size_t>(std::max<int64_t>(count, 0)) * static_cast<size_t>(length_);
+  if (out.size() != n) out.resize(n);
+  if (first < 1) {
+    errno = EINVAL;
+    return false;
+  }
+  if (injected(FileOp::Read, path_)) return false;
+  size_t got = 0;
+  if (!readAt(fd_, out.data(), n, static_cast<off_t>((first - 1) * length_), got)) return false;
+  if (got < n) std::memset(out.data() + got, 0, n - got);
+  return true;
+}
+
 IoResult RecordFile::write(int64_t record, std::string_view bytes) {
   if (record < 1 || bytes.size() > static_cast<size_t>(length_)) {
     errno = EINVAL;
@@ -364,6 +534,33 @@ IoResult RecordFile::write(int64_t record, std::string_view bytes) {
     return IoResult::failure(describe("Cannot write", path_));
   }
   return {};
+}
+
+IoResult RecordFile::writeRecords(int64_t first, std::string_view bytes, int64_t* kept) {
+  if (kept) *kept = 0;
+  if (first < 1 || bytes.size() % static_cast<size_t>(length_) != 0) {
+    errno = EINVAL;
+    return IoResult::failure(describe("Cannot write", path_));
+  }
+  if (!writable_) {
+    errno = EACCES;
+    return IoResult::failure(describe("Cannot write", path_));
+  }
+  const int64_t oldSize = sizeInBytes();
+  const off_t start = static_cast<off_t>((first - 1) * length_);
+  size_t written = 0;
+  if (writeAll(fd_, bytes, start, path_, &written)) {
+    if (kept) *kept = static_cast<int64_t>(bytes.size()) / length_;
+    return {};
+  }
+  const int err = errno;
+  const int64_t whole = static_cast<int64_t>(written) / length_;
+  if (kept) *kept = whole;
+  // A partial record past the old end is cut off, so the file ends on a record.
+  const int64_t keepTo = std::max<int64_t>(oldSize, start + whole * length_);
+  if (sizeInBytes() > keepTo) (void)ftruncate(fd_, static_cast<off_t>(keepTo));
+  errno = err;
+  return IoResult::failure(describe("Cannot write", path_));
 }
 
 IoResult RecordFile::sync() {

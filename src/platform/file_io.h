@@ -23,6 +23,13 @@ enum class FileOp { Open, Read, Write, Sync, Rename, Remove };
 using FaultHook = std::function<bool(FileOp, const std::string& path)>;
 void setFaultHook(FaultHook hook);
 
+// Tests give a folder the room of a small medium: a write into a file
+// directly inside `folder` takes what still fits and then fails as a full
+// disk does, once the folder's regular files would hold more than `bytes`.
+// A negative capacity removes the limit.
+void setFolderCapacity(const std::string& folder, int64_t bytes);
+void clearFolderCapacities();
+
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 
@@ -57,6 +64,24 @@ std::optional<FileStamp> fileStamp(const std::string& path);
 IoResult writeFileAtomic(const std::string& path, std::string_view bytes);
 
 IoResult removeFile(const std::string& path);
+
+// Copies the regular file `from` (a link is not followed) to `to`, written
+// new: whatever `to` named before, a link included, is removed first, and the
+// copy is flushed to the disk. A copy that fails leaves no `to` behind.
+IoResult copyFile(const std::string& from, const std::string& to);
+
+// The regular file at `path` (a link is not followed), at most `maxBytes` of
+// it; *more tells whether it goes on. Nothing for a missing, unreadable or
+// other kind of file. Nothing is created.
+std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes,
+                                           bool* more = nullptr);
+
+// Flushes a folder's entries (new, removed and renamed names) to the disk.
+IoResult syncFolder(const std::string& folder);
+
+// Whether two paths name the same folder (same device and inode, links
+// resolved); false when either does not exist.
+bool sameFolder(const std::string& a, const std::string& b);
 IoResult renameFile(const std::string& from, const std::string& to);
 
 // A random-access file of fixed-length records numbered from 1. Record r is
@@ -68,6 +93,8 @@ class RecordFile {
   enum class Mode {
     Create,     // a missing file is created with no bytes
     MustExist,  // a missing file is a failure
+    New,        // whatever the name held (a link too) is removed; a new file is made
+    ReadRegular,  // read only, and only a regular file: a link is not followed
   };
 
   // Opens read-write, or read-only when the file cannot be written.
@@ -92,11 +119,19 @@ class RecordFile {
   // Record r (L bytes, zeros past the end). Fails only on an I/O error or r < 1.
   bool read(int64_t record, std::string& out) const;
   std::string read(int64_t record) const;  // zeros on failure
+  // Records first .. first + count - 1 in one go into `out` (zeros past the
+  // end); `out`'s memory is kept for the next block.
+  bool readRecords(int64_t first, int64_t count, std::string& out) const;
 
   // Writes bytes (at most L) at the start of record r; a record that did not
   // exist yet is completed with zeros to its full length. A write that fails
   // leaves the file with exactly its old bytes and length.
   IoResult write(int64_t record, std::string_view bytes);
+
+  // Writes whole records from record `first` on in one go (`bytes` a multiple
+  // of L). When it fails, *kept is how many of them are whole in the file;
+  // nothing of a partial record is left past them.
+  IoResult writeRecords(int64_t first, std::string_view bytes, int64_t* kept = nullptr);
 
   // Flushes the file's content to the disk (and its folder entry, when this
   // open created the file).

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "food_guides/foodg_fixture.h"
+#include "emergency_storage/window/form24_fixture.h"
+#include "food_guides/window/convform.h"
 #include "platform/activation.h"
 #include "platform/grid/grid.h"
 #include "platform/spelling/correction_dialog.h"
@@ -21,6 +24,8 @@
 #include "shared/hinfo1.h"
 #include "shell/about1.h"
 #include "shell/startfrm.h"
+#include "shopping_list/window/open1.h"
+#include "shopping_list/window/shoplist_fixture.h"
 #include "support/accessibility.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
@@ -68,6 +73,28 @@ void walkRecipeFile(const ReadView& read) {
   }
 }
 
+void walkFoodGuide(const ReadView& read) {
+  FoodgFixture fx;
+  TestFoodg& f = fx.open();
+  read("Daily Food Guide", &f);
+  for (QPushButton* b : {f.Command3, f.Command4, f.Command5, f.Command6}) {
+    b->click();
+    read(f.Panel3D1->caption().toStdString(), &f);
+  }
+}
+
+void walkShoppingList(const ReadView& read) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  fx.typeItem(QStringLiteral("Milk"));
+  read("list", &w);
+  // The amount keys uncovered, then the calendar.
+  fx.clickCell(1, 1);
+  read("amount keys", &w);
+  w.Text1_Click(2);
+  read("calendar", &w);
+}
+
 void walkMenuPlanner(const ReadView& read) {
   ZcalandarFixture fx;
   TestZcalandar& f = fx.open();
@@ -80,6 +107,34 @@ void walkMenuPlanner(const ReadView& read) {
     read(panel->objectName().toStdString(), &f);
     panel->setVisible(shown);
   }
+}
+
+void walkEmergencyStorage(const ReadView& read) {
+  Form24Fixture fx;
+  std::string table;
+  for (int k = 0; k < 480; ++k) table += k == 8 ? "\"Rice\"\r\n" : "\"\"\r\n";
+  fx.folder.write("EmerE1.Fil", table);
+  TestForm24& f = fx.open();
+  read("All view", &f);
+  f.Command3D1[1]->click();
+  read("Food view", &f);
+  f.Command3D1[0]->click();
+  fx.clickCell(2, 5);  // a date cell opens the calendar
+  read("calendar", &f);
+}
+
+void walkMeasurementGuide(const ReadView& read) {
+  testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
+  auto& f = fx.open();
+  read("Single Entry", &f);
+  f.engine.screen.Text1 = "2";
+  f.Option3D1_Click(11);
+  read("a result", &f);
+  f.mODo_Click();
+  f.engine.screen.Text1 = "1";
+  f.engine.screen.Text2 = "3";
+  f.Option3D1_Click(12);
+  read("a range table", &f);
 }
 
 template <typename Dialog>
@@ -97,7 +152,15 @@ void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {})
 const WalkedWindow kWindows[] = {
     {"Startfrm", walkMainScreen},
     {"Form5", walkRecipeFile},
+    {"Foodg", walkFoodGuide},
+    {"Convform", walkMeasurementGuide},
+    {"Shoplist", walkShoppingList},
+    {"Open1",
+     [](const ReadView& read) {
+       walkDialog<Open1>(read, [](Open1& d) { d.Text2->setText(QStringLiteral("09Dec26.Lst")); });
+     }},
     {"Zcalandar", walkMenuPlanner},
+    {"Form24", walkEmergencyStorage},
     {"Importfrm", [](const ReadView& read) { walkDialog<Importfrm>(read); }},
     {"Copyfrm1", [](const ReadView& read) { walkDialog<Copyfrm1>(read); }},
     {"About1",

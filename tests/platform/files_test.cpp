@@ -127,3 +127,68 @@ TEST(ReadWholeFile, BoundedReads) {
   EXPECT_FALSE(readFileHead(folder.file("none"), 4, &more));
   EXPECT_FALSE(folder.exists("none"));
 }
+
+TEST(FolderCapacity, AFullFolderTakesWholeRecordsAndCopiesNothingHalf) {
+  TempProgramFolder folder;
+  setFolderCapacity(folder.path(), 25);
+  auto file = RecordFile::open(folder.file("R.db"), 10, RecordFile::Mode::New);
+  ASSERT_TRUE(file);
+  int64_t kept = -1;
+  EXPECT_FALSE(file->writeRecords(1, std::string(40, 'r'), &kept));
+  EXPECT_EQ(kept, 2);
+  // The partial third record is cut off: the file ends on a record.
+  EXPECT_EQ(folder.bytes("R.db"), std::string(20, 'r'));
+  // Rewriting inside the file needs no room.
+  EXPECT_TRUE(file->write(1, "x"));
+
+  folder.write("src", std::string(100, 's'));
+  setFolderCapacity(folder.path(), -1);
+  TempProgramFolder other;
+  setFolderCapacity(other.path() + "/", 50);
+  EXPECT_FALSE(copyFile(folder.file("src"), other.file("dst")));
+  EXPECT_FALSE(other.exists("dst"));
+  setFolderCapacity(other.path(), 100);
+  EXPECT_TRUE(copyFile(folder.file("src"), other.file("dst")));
+  EXPECT_EQ(other.bytes("dst"), std::string(100, 's'));
+  clearFolderCapacities();
+}
+
+TEST(CopyFile, WritesNewThroughNoLinkAndReadsOnlyRegularFiles) {
+  TempProgramFolder folder;
+  folder.write("target", "keep");
+  folder.write("src", "new bytes");
+  std::filesystem::create_symlink(folder.file("target"), folder.file("dst"));
+  ASSERT_TRUE(copyFile(folder.file("src"), folder.file("dst")));
+  EXPECT_EQ(folder.bytes("target"), "keep");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.file("dst")));
+  EXPECT_EQ(folder.bytes("dst"), "new bytes");
+
+  // A link or a folder as the source is not read; a missing one creates nothing.
+  std::filesystem::create_symlink(folder.file("target"), folder.file("link"));
+  EXPECT_FALSE(copyFile(folder.file("link"), folder.file("out")));
+  EXPECT_FALSE(readRegularFile(folder.file("link"), 100));
+  std::filesystem::create_directory(folder.file("dir"));
+  EXPECT_FALSE(copyFile(folder.file("dir"), folder.file("out")));
+  EXPECT_FALSE(copyFile(folder.file("none"), folder.file("out")));
+  EXPECT_FALSE(folder.exists("none"));
+  EXPECT_FALSE(folder.exists("out"));
+  bool more = false;
+  EXPECT_EQ(readRegularFile(folder.file("src"), 3, &more), "new");
+  EXPECT_TRUE(more);
+
+  // A failed flush fails the copy and leaves nothing behind.
+  setFaultHook([](FileOp op, const std::string&) { return op == FileOp::Sync; });
+  EXPECT_FALSE(copyFile(folder.file("src"), folder.file("out")));
+  EXPECT_FALSE(folder.exists("out"));
+  setFaultHook(nullptr);
+}
+
+TEST(SameFolder, ComparesByIdentity) {
+  TempProgramFolder folder;
+  std::filesystem::create_directory(folder.file("a"));
+  std::filesystem::create_directory_symlink(folder.file("a"), folder.file("link"));
+  EXPECT_TRUE(sameFolder(folder.file("a"), folder.file("link") + "/"));
+  EXPECT_TRUE(sameFolder(folder.file("a"), folder.file("a/../a")));
+  EXPECT_FALSE(sameFolder(folder.file("a"), folder.path()));
+  EXPECT_FALSE(sameFolder(folder.file("gone"), folder.file("gone")));
+}

@@ -12,6 +12,7 @@ TempProgramFolder::TempProgramFolder()
     : path_(dir_.path().toStdString()), previous_(platform::programFolder()) {
   platform::setProgramFolder(path_);
   platform::setFaultHook(nullptr);
+  platform::clearFolderCapacities();
   HINFO1::ResetAll();
 }
 

@@ -37,9 +37,9 @@ QColor resolveColor(int32_t c, const QPalette& pal) {
   }
 }
 
-// Cell text: CR (alone or before LF) separates lines, as the program writes
-// them; a break at the very end starts no line of its own, so a block of
-// lines each ended by CR stands centred as the lines it holds.
+// Cell text: CR (alone or before LF) separates lines, as the program writes them.
+// A break at the very end starts no line of its own, so a block of lines
+// each ended by CR stands centred as the lines it holds.
 QString displayText(const std::string& text) {
   QString s = fromCp1252(text);
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -193,24 +193,34 @@ void Grid::setExtendLastCol(bool on) {
   viewport()->update();
 }
 
+int Grid::defaultRowHeightPx() const { return fontMetrics().height() + 2 * kCellPadding; }
+
 int Grid::rowHeightPx(int row) const {
-  const int twips = model_.rowHeight(row);
-  if (twips == 0) return 0;
-  if (twips > 0) return std::max(1, twipsToPixels(twips));
-  return fontMetrics().height() + 2 * kCellPadding;
+  const int own = model_.rowHeight(row);
+  return own >= 0 ? twipsToPixels(own) : defaultRowHeightPx();
+}
+
+int Grid::rowHeight(int row) const {
+  const int own = model_.rowHeight(row);
+  return own >= 0 ? own : pixelsToTwips(defaultRowHeightPx());
 }
 
 bool Grid::setRowHeight(int row, int twips) {
-  const int shownBefore = shownDataRows();
+  const bool shownBefore = model_.isCell(row, 0) && rowShown(row);
   if (!model_.setRowHeight(row, twips)) return false;
   updateScrollBars();
   viewport()->update();
-  if (shownDataRows() != shownBefore) {
-    // A row shown or hidden in the middle: the table is read afresh.
+  // A row that comes or goes changes the table a screen reader reads.
+  if (row >= GridModel::kFixedRows && model_.cols() > 0 && rowShown(row) != shownBefore) {
     QAccessibleTableModelChangeEvent e(this, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&e);
   }
   return true;
+}
+
+void Grid::setWordWrap(bool on) {
+  wordWrap_ = on;
+  viewport()->update();
 }
 
 int Grid::headerHeightPx() const { return model_.rows() > 0 ? rowHeightPx(0) : 0; }
@@ -323,6 +333,11 @@ void Grid::setBackColor(int32_t c) {
   viewport()->update();
 }
 
+void Grid::setBackColorBkg(std::optional<int32_t> c) {
+  backColorBkg_ = c;
+  viewport()->update();
+}
+
 void Grid::setForeColor(int32_t c) {
   model_.setForeColor(c);
   viewport()->update();
@@ -390,17 +405,28 @@ void Grid::drawCellText(QPainter& p, const QRect& r, const std::string& text,
   }
   Qt::Alignment flags = h == 0 ? Qt::AlignLeft : h == 1 ? Qt::AlignHCenter : Qt::AlignRight;
   flags |= v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
-  p.drawText(r.adjusted(kCellPadding, 0, -kCellPadding, 0), int(flags), displayText(text));
+  int textFlags = int(flags);
+  if (wordWrap_) textFlags |= Qt::TextWordWrap;
+  p.drawText(r.adjusted(kCellPadding, 0, -kCellPadding, 0), textFlags, displayText(text));
 }
 
 void Grid::paintEvent(QPaintEvent*) {
   QPainter p(viewport());
   const QPalette& pal = palette();
   const QRect area = viewport()->rect();
-  if (!picture_.isNull())
+  if (!picture_.isNull()) {
     p.drawTiledPixmap(area, picture_);
-  else
+  } else if (backColorBkg_) {
+    // The cells in their colour, the rest of the area in its own.
+    p.fillRect(area, resolveColor(*backColorBkg_, pal));
+    int w = 0, h = model_.rows() > 0 ? headerHeightPx() : 0;
+    for (int c = 0; c < model_.cols(); ++c) w += colWidthPx(c);
+    for (int r = model_.topRow(); r < model_.rows() && h < area.height(); ++r) h += rowHeightPx(r);
+    p.fillRect(QRect(0, 0, std::min(w, area.width()), std::min(h, area.height())),
+               resolveColor(model_.backColor(), pal));
+  } else {
     p.fillRect(area, resolveColor(model_.backColor(), pal));
+  }
   if (model_.rows() == 0 || model_.cols() == 0) return;
 
   const QColor fore = resolveColor(model_.foreColor(), pal);
@@ -638,28 +664,37 @@ std::vector<int> Grid::shownColumns() const {
   return out;
 }
 
-// A row of height 0 is hidden and left out of the table.
+// While rows share one height, either every data row shows or none does;
+// rows of their own heights are counted one by one (a row of no height is hidden).
 int Grid::shownDataRows() const {
-  return std::max(0, model_.rows() - GridModel::kFixedRows - model_.hiddenRows());
+  const int n = model_.rows() - GridModel::kFixedRows;
+  if (n <= 0) return 0;
+  if (!model_.hasRowHeights()) return rowShown(GridModel::kFixedRows) ? n : 0;
+  int shown = 0;
+  for (int r = GridModel::kFixedRows; r < model_.rows(); ++r)
+    if (rowShown(r)) ++shown;
+  return shown;
 }
 
 int Grid::rowOfTableRow(int tableRow) const {
-  if (tableRow < 0 || tableRow >= shownDataRows()) return -1;
-  if (model_.hiddenRows() == 0) return tableRow + GridModel::kFixedRows;
-  for (int r = GridModel::kFixedRows, n = 0; r < model_.rows(); ++r) {
-    if (rowHeightPx(r) <= 0) continue;
-    if (n++ == tableRow) return r;
+  if (tableRow < 0) return -1;
+  if (!model_.hasRowHeights())
+    return tableRow < shownDataRows() ? tableRow + GridModel::kFixedRows : -1;
+  for (int r = GridModel::kFixedRows, t = 0; r < model_.rows(); ++r) {
+    if (!rowShown(r)) continue;
+    if (t++ == tableRow) return r;
   }
   return -1;
 }
 
 int Grid::tableRowOf(int row) const {
-  if (row < GridModel::kFixedRows || row >= model_.rows() || rowHeightPx(row) <= 0) return -1;
-  if (model_.hiddenRows() == 0) return row - GridModel::kFixedRows;
-  int n = 0;
+  if (row < GridModel::kFixedRows || row >= model_.rows()) return -1;
+  if (!model_.hasRowHeights()) return shownDataRows() > 0 ? row - GridModel::kFixedRows : -1;
+  if (!rowShown(row)) return -1;
+  int t = 0;
   for (int r = GridModel::kFixedRows; r < row; ++r)
-    if (rowHeightPx(r) > 0) ++n;
-  return n;
+    if (rowShown(r)) ++t;
+  return t;
 }
 
 bool Grid::selectionShown() const { return model_.highLight() != highlight::Never; }

@@ -33,6 +33,8 @@ class Grid : public QAbstractScrollArea {
   int cols() const { return model_.cols(); }
   void setCols(int n);
   bool removeItem(int row);
+  std::optional<int32_t> rowKey(int row) const { return model_.rowKey(row); }
+  bool setRowKey(int row, std::optional<int32_t> key) { return model_.setRowKey(row, key); }
   const std::string& textMatrix(int row, int col) const { return model_.textMatrix(row, col); }
   bool setTextMatrix(int row, int col, std::string_view text);
   const std::string& text() const { return model_.text(); }
@@ -51,15 +53,16 @@ class Grid : public QAbstractScrollArea {
   void setTopRow(int r);
 
   // --- layout -------------------------------------------------------------
-  // Row height in twips: 0 hides the row, negative gives the default.
-  int rowHeight(int row) const { return model_.rowHeight(row); }
-  bool setRowHeight(int row, int twips);
   int colWidth(int col) const { return model_.colWidth(col); }  // twips
   bool setColWidth(int col, int twips);
   int colAlignment(int col) const { return model_.colAlignment(col); }
   bool setColAlignment(int col, int alignment);
   int fixedAlignment(int col) const { return model_.fixedAlignment(col); }
   bool setFixedAlignment(int col, int alignment);
+  // A row's height in twips: its own, or the grid's default (which the
+  // header row keeps unless given one). A negative height gives the default back.
+  int rowHeight(int row) const;
+  bool setRowHeight(int row, int twips);
   // Widget size in twips, for the windows' width and height fractions.
   int32_t widthTwips() const;
   int32_t heightTwips() const;
@@ -69,6 +72,9 @@ class Grid : public QAbstractScrollArea {
   void setBackColor(int32_t c);
   int32_t foreColor() const { return model_.foreColor(); }
   void setForeColor(int32_t c);
+  // The area outside the cells; nothing: the cells' back colour.
+  std::optional<int32_t> backColorBkg() const { return backColorBkg_; }
+  void setBackColorBkg(std::optional<int32_t> c);
   std::optional<int32_t> cellBackColor(int row, int col) const {
     return model_.cellBackColor(row, col);
   }
@@ -100,6 +106,9 @@ class Grid : public QAbstractScrollArea {
   void setScrollTips(bool on) { scrollTips_ = on; }
   bool extendLastCol() const { return extendLastCol_; }
   void setExtendLastCol(bool on);
+  // Cell text wraps at word breaks within its column's width.
+  bool wordWrap() const { return wordWrap_; }
+  void setWordWrap(bool on);
 
   // Where a cell is drawn, in widget pixels (empty when not on screen); the
   // cell under a point, or nothing. Row 0 is the header.
@@ -145,8 +154,10 @@ class Grid : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  // Heights in pixels: the row's own height, or the default one line high.
+  // Heights in pixels: a row's own height, else the default of the font.
   int rowHeightPx(int row) const;
+  int defaultRowHeightPx() const;
+  bool rowShown(int row) const { return rowHeightPx(row) > 0; }
   int headerHeightPx() const;
   int colLeftPx(int col) const;
   int colWidthPx(int col) const;
@@ -173,6 +184,7 @@ class Grid : public QAbstractScrollArea {
 
   GridModel model_;
   QPixmap picture_;
+  std::optional<int32_t> backColorBkg_;
   std::string scrollTipText_;
   std::string fontName_ = "MS Sans Serif";
   double fontSize_ = 8.25;
@@ -181,6 +193,7 @@ class Grid : public QAbstractScrollArea {
   bool headerSort_ = true;
   bool scrollTips_ = true;
   bool extendLastCol_ = true;
+  bool wordWrap_ = false;
   bool dragging_ = false;
   bool afterDoubleClick_ = false;
   bool hasLastPress_ = false;

@@ -34,12 +34,10 @@ GridModel::GridModel() : backColor_(rgb(255, 255, 255)), foreColor_(rgb(0, 0, 0)
 void GridModel::setRows(int n) {
   n = std::clamp(n, 0, kMaxRows);
   if (n < rows()) {
-    for (int r = std::max(n, kFixedRows); r < rows(); ++r)
-      if (rows_[r].height == 0) --hiddenRows_;
     rows_.resize(n);
   } else if (n > rows()) {
     rows_.reserve(n);
-    while (rows() < n) rows_.push_back(Row{std::vector<Cell>(cols_)});
+    while (rows() < n) rows_.push_back(Row{std::vector<Cell>(cols_), -1, std::nullopt});
   }
   clampCursor();
 }
@@ -69,21 +67,8 @@ void GridModel::clampCursor() {
   topRow_ = std::clamp(topRow_, kFixedRows, std::max(kFixedRows, rows() - 1));
 }
 
-int GridModel::rowHeight(int row) const {
-  return row >= 0 && row < rows() ? rows_[row].height : -1;
-}
-
-bool GridModel::setRowHeight(int row, int twips) {
-  if (row < 0 || row >= rows()) return false;
-  const int height = twips < 0 ? -1 : twips;
-  if (row >= kFixedRows) hiddenRows_ += (height == 0) - (rows_[row].height == 0);
-  rows_[row].height = height;
-  return true;
-}
-
 bool GridModel::removeItem(int row) {
   if (row < kFixedRows || row >= rows()) return false;
-  if (rows_[row].height == 0) --hiddenRows_;
   rows_.erase(rows_.begin() + row);
   clampCursor();
   return true;
@@ -97,6 +82,17 @@ const std::string& GridModel::textMatrix(int row, int col) const {
 bool GridModel::setTextMatrix(int row, int col, std::string_view text) {
   if (!isCell(row, col)) return false;
   rows_[row].cells[col].text.assign(text);
+  return true;
+}
+
+std::optional<int32_t> GridModel::rowKey(int row) const {
+  if (row < 0 || row >= rows()) return std::nullopt;
+  return rows_[row].key;
+}
+
+bool GridModel::setRowKey(int row, std::optional<int32_t> key) {
+  if (row < 0 || row >= rows()) return false;
+  rows_[row].key = key;
   return true;
 }
 
@@ -127,6 +123,17 @@ bool GridModel::setColSel(int c) {
 bool GridModel::isSelected(int row, int col) const {
   return row >= std::min(row_, rowSel_) && row <= std::max(row_, rowSel_) &&
          col >= std::min(col_, colSel_) && col <= std::max(col_, colSel_);
+}
+
+int GridModel::rowHeight(int row) const {
+  return row >= 0 && row < rows() ? rows_[row].height : -1;
+}
+
+bool GridModel::setRowHeight(int row, int twips) {
+  if (row < 0 || row >= rows()) return false;
+  rows_[row].height = twips < 0 ? -1 : twips;
+  if (twips >= 0) hasRowHeights_ = true;
+  return true;
 }
 
 int GridModel::colWidth(int col) const {

@@ -44,15 +44,13 @@ class GridModel {
   int cols() const { return cols_; }
   void setCols(int n);
 
-  // A row's height in twips: 0 hides the row, a negative height (the start)
-  // gives it the grid's default. The height goes with its row when rows move.
-  int rowHeight(int row) const;
-  bool setRowHeight(int row, int twips);
-  // Data rows of height 0.
-  int hiddenRows() const { return hiddenRows_; }
-
   // Removes a data row; the rows below move up. The header row stays.
   bool removeItem(int row);
+
+  // A number the program keeps with a row: it moves with the row through
+  // sorting and removal. New rows have none.
+  std::optional<int32_t> rowKey(int row) const;
+  bool setRowKey(int row, std::optional<int32_t> key);
 
   // Cell text (single-byte program text). Reading outside the grid gives ""
   // and writing there changes nothing and returns false.
@@ -80,6 +78,13 @@ class GridModel {
   // Column width in twips; a negative width gives the column the default.
   int colWidth(int col) const;
   bool setColWidth(int col, int twips);
+
+  // A row's own height in twips; -1 while it has the grid's default height.
+  // A negative height gives the row the default again.
+  int rowHeight(int row) const;
+  bool setRowHeight(int row, int twips);
+  // Whether any row was ever given a height of its own.
+  bool hasRowHeights() const { return hasRowHeights_; }
 
   // Alignment of a column's data cells and of its header cell.
   int colAlignment(int col) const;
@@ -125,7 +130,8 @@ class GridModel {
   // a row's properties at once; per-row properties (a height) belong here.
   struct Row {
     std::vector<Cell> cells;
-    int height = -1;  // twips; -1 the default
+    int height = -1;
+    std::optional<int32_t> key;
   };
   struct Column {
     int width = -1;
@@ -145,7 +151,7 @@ class GridModel {
   int highLight_ = highlight::Never;
   int sortCol_ = -1;
   int sortOrder_ = sortorder::None;
-  int hiddenRows_ = 0;
+  bool hasRowHeights_ = false;
 };
 
 }  // namespace platform

@@ -56,7 +56,7 @@ const SectionToolbarValues& sectionToolbarValues(SectionId w) {
        {"Multiple Entry", "mODo_Click"},
        {"Help", "mH_Click"},
        {"Exit", "mOex_Click"}},
-      true, false, 0};
+      true, false, 30};
   // Button 7 runs Command14_Click while the calendar options panel is
   // open, else mOCal_Click; the window's command decides.
   static const SectionToolbarValues kZcalandar{
@@ -81,7 +81,7 @@ const SectionToolbarValues& sectionToolbarValues(SectionId w) {
        {"Print", "mOPrt_Click"},
        {"Help", "mH_Click"},
        {"Exit", "mOex_Click"}},
-      true, true, 0};
+      true, true, 30};
   static const SectionToolbarValues kForm5{
       SectionId::Form5, 0,
       {{"Panel Color", "mOC_Click"},

@@ -52,13 +52,16 @@ QString limitEdit(const QString& before, const QString& after, int limit, int* c
   return after.left(head) + kept + after.right(tail);
 }
 
-void install(QLineEdit* box, int limit) {
+void install(QLineEdit* box, int limit) { install(box, [limit] { return limit; }); }
+
+void install(QLineEdit* box, std::function<int()> limitNow) {
   box->setProperty(kBefore, box->text());
-  QObject::connect(box, &QLineEdit::textEdited, box, [box, limit](const QString& typed) {
+  QObject::connect(box, &QLineEdit::textEdited, box, [box, limitNow](const QString& typed) {
     const QString before = box->property(kBefore).toString();
     int caret = box->cursorPosition();
     QString kept = encodable(typed);
     caret -= static_cast<int>(typed.size() - kept.size());
+    const int limit = limitNow ? limitNow() : 0;
     if (limit > 0) kept = limitEdit(before, kept, limit, &caret);
     if (kept != typed) {
       const QSignalBlocker block(box);

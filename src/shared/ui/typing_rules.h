@@ -5,6 +5,8 @@
 // title longer than the limit is shown whole).
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace shared_ui::typing {
@@ -28,5 +30,7 @@ QString limitEdit(const QString& before, const QString& after, int limit, int* c
 // typing or pasting stops at `limit` bytes (0: no limit). Install it before
 // any other textEdited handler of the box, so they see the kept text.
 void install(QLineEdit* box, int limit);
+// The same with a limit that the box's window changes as it goes.
+void install(QLineEdit* box, std::function<int()> limit);
 
 }  // namespace shared_ui::typing

@@ -120,7 +120,7 @@ TEST(ZcalandarView, TheRangeOptionRebuildsAShownGridWithTheBusyPointer) {
   choose(f.Combo5, QStringLiteral("2"));
   EXPECT_EQ(f.Grid1->rows(), 4);
   EXPECT_EQ(f.Grid1->textMatrix(3, 1), "No menu items were found");
-  EXPECT_EQ(f.Grid1->rowHeight(3), -1);
+  EXPECT_EQ(f.Grid1->model().rowHeight(3), -1);  // the default
   f.Combo5->lineEdit()->selectAll();
   typeInto(f.Combo5->lineEdit(), QStringLiteral("40"));
   EXPECT_EQ(f.Combo5->currentText(), QStringLiteral("31"));

@@ -198,31 +198,6 @@ TEST(GridModel, SortingMovesRowsWholeAndLeavesTheCursor) {
   EXPECT_EQ(m.textMatrix(m.row(), 0), "b");
 }
 
-TEST(GridModel, ARowKeepsItsHeightWhenRowsMove) {
-  GridModel m;
-  m.setCols(1);
-  m.setRows(4);
-  const char* texts[] = {"", "c", "a", "b"};
-  for (int r = 1; r < 4; ++r) m.setTextMatrix(r, 0, texts[r]);
-  EXPECT_EQ(m.rowHeight(1), -1);
-  EXPECT_TRUE(m.setRowHeight(1, 0));
-  EXPECT_TRUE(m.setRowHeight(3, 450));
-  EXPECT_TRUE(m.setRowHeight(2, -7));  // the default
-  EXPECT_FALSE(m.setRowHeight(4, 100));
-  m.sort(0, sortorder::Ascending);  // a, b, c
-  EXPECT_EQ(m.rowHeight(1), -1);
-  EXPECT_EQ(m.rowHeight(2), 450);
-  EXPECT_EQ(m.rowHeight(3), 0);
-  EXPECT_EQ(m.hiddenRows(), 1);
-  m.removeItem(1);
-  EXPECT_EQ(m.rowHeight(1), 450);
-  EXPECT_EQ(m.hiddenRows(), 1);
-  m.setRows(2);
-  EXPECT_EQ(m.hiddenRows(), 0);
-  m.setRows(4);
-  EXPECT_EQ(m.rowHeight(3), -1);  // a new row has the default
-}
-
 TEST(GridModel, NumberTexts) {
   struct Case { const char* text; bool number; double value; } cases[] = {
       {"12", true, 12}, {" 1 ", true, 1}, {"-3.5", true, -3.5}, {"+.5", true, 0.5},
@@ -235,4 +210,45 @@ TEST(GridModel, NumberTexts) {
       EXPECT_DOUBLE_EQ(v, c.value) << c.text;
     }
   }
+}
+
+TEST(GridModel, RowHeightsBelongToTheirRows) {
+  GridModel m = withColumn({"b", "a", "c"});
+  EXPECT_EQ(m.rowHeight(0), -1);  // the default until given
+  EXPECT_FALSE(m.hasRowHeights());
+  EXPECT_TRUE(m.setRowHeight(1, 600));
+  EXPECT_TRUE(m.setRowHeight(3, 0));
+  EXPECT_TRUE(m.hasRowHeights());
+  EXPECT_FALSE(m.setRowHeight(4, 100));
+  EXPECT_FALSE(m.setRowHeight(-1, 100));
+  EXPECT_EQ(m.rowHeight(4), -1);
+
+  // Rows move whole: "b" keeps its height wherever it goes.
+  ASSERT_TRUE(m.sort(0, sortorder::Ascending));
+  EXPECT_EQ(column(m, 0), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(m.rowHeight(2), 600);
+  EXPECT_EQ(m.rowHeight(3), 0);
+  EXPECT_TRUE(m.removeItem(1));
+  EXPECT_EQ(m.rowHeight(1), 600);
+
+  // A negative height gives the default back; new rows start with it.
+  EXPECT_TRUE(m.setRowHeight(1, -5));
+  EXPECT_EQ(m.rowHeight(1), -1);
+  m.setRows(6);
+  EXPECT_EQ(m.rowHeight(5), -1);
+}
+
+TEST(GridModel, RowKeysMoveWithTheirRows) {
+  GridModel m = withColumn({"c", "a", "b"});
+  for (int r = 1; r <= 3; ++r) m.setRowKey(r, r * 10);
+  ASSERT_TRUE(m.sort(0, sortorder::Ascending));
+  EXPECT_EQ(m.rowKey(1), 20);  // "a"
+  EXPECT_EQ(m.rowKey(3), 10);  // "c"
+  ASSERT_TRUE(m.removeItem(1));
+  EXPECT_EQ(m.rowKey(1), 30);  // "b" moved up with its key
+  m.setRows(5);
+  EXPECT_FALSE(m.rowKey(3).has_value());  // a new row has none
+  EXPECT_FALSE(m.rowKey(4).has_value());
+  EXPECT_FALSE(m.rowKey(9).has_value());  // outside the grid
+  EXPECT_FALSE(m.setRowKey(9, 1));
 }

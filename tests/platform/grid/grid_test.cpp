@@ -277,24 +277,6 @@ TEST(Grid, ColumnWidthsAreTwipsAndTheLastColumnReachesTheRightEdge) {
   EXPECT_EQ(w.grid->row(), 1);
 }
 
-TEST(Grid, RowsHaveTheirOwnHeightsAndAHiddenRowIsLeftOut) {
-  GridWindow w;
-  const int standard = w.grid->cellRect(1, 0).height();
-  ASSERT_TRUE(w.grid->setRowHeight(1, 0));
-  ASSERT_TRUE(w.grid->setRowHeight(2, 900));
-  EXPECT_EQ(w.grid->cellRect(2, 0).height(), 60);
-  EXPECT_EQ(w.grid->cellRect(2, 0).top(), w.grid->cellRect(0, 0).bottom() + 1);
-  EXPECT_EQ(w.grid->cellRect(3, 0).height(), standard);
-  EXPECT_EQ(w.grid->shownDataRows(), 2);
-  EXPECT_EQ(w.grid->rowOfTableRow(0), 2);
-  EXPECT_EQ(w.grid->rowOfTableRow(1), 3);
-  EXPECT_EQ(w.grid->tableRowOf(1), -1);
-  EXPECT_EQ(w.grid->tableRowOf(3), 1);
-  // A click lands on the row that shows there.
-  QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, w.at(2, 0));
-  EXPECT_EQ(w.grid->row(), 2);
-}
-
 TEST(Grid, ABlockOfLinesStandsCentredInItsRow) {
   GridWindow w;
   w.grid->setColAlignment(0, platform::align::LeftCenter);
@@ -303,7 +285,7 @@ TEST(Grid, ABlockOfLinesStandsCentredInItsRow) {
   w.grid->setRowHeight(2, 0);
   w.grid->setRowHeight(3, 0);
   const QRect cell = w.grid->cellRect(1, 0);
-  // The ink of the two lines lies around the middle of the cell, no lower.
+  // The ink of the two lines lies around the middle of the cell.
   QImage img = w.grid->viewport()->grab().toImage();
   const QColor back = pixelAt(*w.grid, QPoint(cell.right() - 3, cell.top() + 3));
   int top = -1, bottom = -1;
@@ -491,4 +473,104 @@ TEST(Grid, ThousandsOfRowsFillQuickly) {
   QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, w.at(0, 1));
   EXPECT_LT(timer.elapsed(), 2000);
   EXPECT_EQ(w.grid->textMatrix(1, 1), "0");
+}
+
+TEST(Grid, RowsOfTheirOwnHeightsPaintScrollAndHitTest) {
+  GridWindow w;
+  Grid& g = *w.grid;
+  const int defaultHeight = g.rowHeight(1);
+  EXPECT_GT(defaultHeight, 0);
+  EXPECT_EQ(g.rowHeight(0), defaultHeight);  // the header keeps the default, readable
+
+  g.setRowHeight(1, 600);  // 40 pixels
+  g.setRowHeight(2, 0);
+  g.setRowHeight(3, 300);  // 20 pixels
+  EXPECT_EQ(g.rowHeight(1), 600);
+  EXPECT_EQ(g.rowHeight(0), defaultHeight);
+  const QRect r1 = g.cellRect(1, 0), r3 = g.cellRect(3, 0);
+  EXPECT_EQ(r1.height(), 40);
+  EXPECT_EQ(r1.top(), platform::twipsToPixels(defaultHeight));
+  EXPECT_TRUE(g.cellRect(2, 0).isEmpty());
+  EXPECT_EQ(r3.top(), r1.bottom() + 1);
+  EXPECT_EQ(r3.height(), 20);
+  // Hits: the last pixel of the tall row is still its own; the row of no
+  // height is never hit.
+  EXPECT_EQ(g.cellAt(QPoint(5, r1.bottom()))->first, 1);
+  EXPECT_EQ(g.cellAt(QPoint(5, r3.top()))->first, 3);
+  // Paint: a coloured cell fills its whole own height.
+  g.setCellBackColor(1, 0, 1, 0, platform::rgb(0, 0, 255));
+  EXPECT_EQ(pixelAt(g, QPoint(r1.left() + 1, r1.bottom() - 2)), QColor(0, 0, 255));
+  EXPECT_NE(pixelAt(g, QPoint(r3.left() + 1, r3.top() + 2)), QColor(0, 0, 255));
+  // A screen reader leaves the row of no height out.
+  EXPECT_EQ(g.shownDataRows(), 2);
+  EXPECT_EQ(g.tableRowOf(2), -1);
+  EXPECT_EQ(g.tableRowOf(3), 1);
+  EXPECT_EQ(g.rowOfTableRow(1), 3);
+
+  // Scrolling to the end shows the last rows whole, however tall.
+  g.setRows(12);
+  for (int r = 1; r < 12; ++r) g.setRowHeight(r, r < 9 ? 300 : 1500);
+  g.setTopRow(1000);
+  const int viewport = g.viewport()->height();
+  const QRect last = g.cellRect(11, 0);
+  ASSERT_FALSE(last.isEmpty());
+  EXPECT_LE(last.bottom(), viewport - 1);
+  int above = platform::twipsToPixels(defaultHeight);
+  for (int r = g.topRow() - 1; r < 12; ++r) above += platform::twipsToPixels(g.rowHeight(r));
+  EXPECT_GT(above, viewport);  // one row more would not fit
+  EXPECT_EQ(g.cellAt(last.center())->first, 11);
+  EXPECT_EQ(g.verticalScrollBar()->value(), g.topRow() - 1);
+}
+
+TEST(Grid, WordWrapIsOffUntilSwitchedOn) {
+  GridWindow w;
+  Grid& g = *w.grid;
+  g.setColWidth(0, 900);  // 60 pixels
+  g.setColAlignment(0, platform::align::LeftTop);
+  g.setRowHeight(1, 1500);
+  g.setTextMatrix(1, 0, "one two three four five six seven");
+  g.setBackColor(platform::rgb(255, 255, 255));
+  g.setForeColor(platform::rgb(0, 0, 0));
+  // The lowest pixel row of the cell with ink on it.
+  auto lowestInk = [&] {
+    const QRect r = g.cellRect(1, 0);
+    QImage img = g.viewport()->grab().toImage();
+    const qreal dpr = img.devicePixelRatio();
+    int lowest = -1;
+    for (int y = r.top() + 1; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 1; x < r.right() - 1; ++x)
+        if (img.pixelColor(QPoint(x, y) * dpr).lightness() < 128) lowest = y - r.top();
+    return lowest;
+  };
+  EXPECT_FALSE(g.wordWrap());
+  const int oneLine = lowestInk();
+  ASSERT_GT(oneLine, 0);
+  EXPECT_LT(oneLine, g.fontMetrics().height() + 2);
+  g.setWordWrap(true);
+  EXPECT_GT(lowestInk(), 2 * g.fontMetrics().height());
+}
+
+TEST(Grid, HeaderOfSeveralLinesTakesItsOwnHeightAndTheAreaOutsideTheCellsItsColour) {
+  GridWindow w;
+  w.grid->setCols(2);
+  w.grid->setRows(3);
+  w.grid->setExtendLastCol(false);
+  w.grid->setColWidth(0, 600);
+  w.grid->setColWidth(1, 600);
+  const int before = w.grid->cellRect(1, 0).top();
+  w.grid->setRowHeight(0, 900);
+  EXPECT_EQ(w.grid->rowHeight(0), 900);
+  EXPECT_EQ(w.grid->cellRect(1, 0).top(), platform::twipsToPixels(900));
+  EXPECT_GT(w.grid->cellRect(1, 0).top(), before);
+  w.grid->setTextMatrix(0, 0, " \rStorage\rItem");
+
+  const int32_t blue = 16711680;
+  w.grid->setBackColor(platform::rgb(255, 255, 255));
+  w.grid->setBackColorBkg(blue);
+  const QRect last = w.grid->cellRect(2, 1);
+  EXPECT_EQ(pixelAt(*w.grid, last.topLeft() + QPoint(5, 3)), QColor(255, 255, 255));
+  EXPECT_EQ(pixelAt(*w.grid, QPoint(last.right() + 20, last.top() + 3)), QColor(0, 0, 255));
+  EXPECT_EQ(pixelAt(*w.grid, QPoint(5, last.bottom() + 20)), QColor(0, 0, 255));
+  w.grid->setRowHeight(0, -1);
+  EXPECT_EQ(w.grid->cellRect(1, 0).top(), before);
 }

@@ -1,0 +1,209 @@
+// The planner's file of one year: its 431 day records spread over the disks,
+// and their restore disk by disk.
+#include <QString>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "backup/backup_media.h"
+#include "platform/desktop.h"
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "shared/hinfo1.h"
+
+namespace backup {
+namespace {
+
+constexpr int kDayRecordLength = 700;
+constexpr int kDays = 431;
+constexpr int kPastLastDay = kDays + 1;
+
+std::string trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  return s.substr(i);
+}
+
+}  // namespace
+
+Outcome BackupMenuYear(StepContext& c) {
+  const int year = c.PlanYear;
+  c.view->setProgressMax(kDays);
+  c.DiskCounter = 1;
+  HINFO1::MsgAnswer = 0;
+
+  // The year file; a day never saved reads as zeros.
+  const std::string source = yearFileName(year);
+  auto days = platform::fileStamp(platform::programFile(source))
+                  ? platform::RecordFile::open(platform::programFile(source), kDayRecordLength,
+                                               platform::RecordFile::Mode::MustExist)
+                  : std::nullopt;
+  auto missing = [&] {
+    HINFO1::ShowDefaultPointer();
+    platform::desktop().msgBox(QStringLiteral("Unable to find ") + QString::fromStdString(source) +
+                                   QStringLiteral(" in Tavolette Program!"),
+                               platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Backup Error"));
+    c.view->showStatus(false);
+    return Outcome::GivenUp;
+  };
+  if (!days) return missing();
+
+  media::Span span;
+  span.kind = QStringLiteral("MPlan");
+  span.infoName = yearInfoName(year);
+  span.dataName = yearBackupName(year);
+  span.recordLength = kDayRecordLength;
+  span.caption = QStringLiteral("Making Menu Plan Backup Disk #");
+  span.pauseBeforeNextDisk = true;
+  const std::string yearText = blankLed(year);
+  span.complete = [yearText](int disk, int next, int first, int onDisk) {
+    return std::array<std::string, 6>{"MPlan", std::to_string(disk), std::to_string(next),
+                                      blankLed(next == disk ? kPastLastDay : first + onDisk), yearText, "T1"};
+  };
+  span.started = [](int disk, int first) {
+    return std::array<std::string, 6>{"MPlan", std::to_string(disk), std::to_string(disk), blankLed(first), "",
+                                      "T1"};
+  };
+  span.startedWhich = {true, true, true, true, false, true};
+
+  for (;;) {
+    // The first disk (again after a new blank disk).
+    HINFO1::ShowBusyPointer();
+    c.view->showStatus(true);
+    c.view->doEvents();
+    media::deleteSetFiles(c, {span.infoName, span.dataName});
+    if (media::writeInfoRecords(media::mediumFile(c, span.infoName), {"MPlan", "", "", "", "", "T1"},
+                                {true, false, false, false, false, true}, true)) {
+      c.view->setStatus(span.caption + QStringLiteral("1"));
+      switch (media::spanRecords(c, span, &*days, kDays)) {
+        case media::SpanEnd::Done:
+          HINFO1::ShowDefaultPointer();
+          HINFO1::MsgAnswer = 0;
+          return Outcome::Completed;
+        case media::SpanEnd::Cancelled:
+          HINFO1::MsgAnswer = 2;
+          return Outcome::Cancelled;
+        case media::SpanEnd::FirstDiskFailed:
+          break;
+        case media::SpanEnd::SourceFailed:
+          return missing();
+      }
+    }
+    media::deleteSetFiles(c, {span.infoName, span.dataName});
+    HINFO1::ShowDefaultPointer();
+    for (;;) {
+      if (AskNewBlankDisk(c) != platform::OK) return Outcome::Cancelled;
+      if (media::findMedium(c, 1, true)) break;
+    }
+    c.written.clear();
+    c.DiskCounter = 1;
+  }
+}
+
+Outcome RestoreMenuYear(StepContext& c) {
+  const int year = c.PlanYear;
+  const std::string infoName = yearInfoName(year);
+  const std::string dataName = yearBackupName(year);
+  c.view->setProgressMax(kDays);
+
+  // The days of the disk in the folder from day `first` on: they must be
+  // there, up to the first day not on it, which never falls.
+  int first = 1;
+  int onDisk = 0;
+  std::optional<platform::RecordFile> disk;
+  DiskInfo info;
+  auto takeDisk = [&](const DiskInfo& i, int number) -> bool {
+    disk.reset();
+    if (trimmed(i.rec[0]) != "MPlan" || i.number(2) != number) return false;
+    const double upTo = i.number(4);
+    if (upTo != static_cast<int>(upTo) || upTo < first || upTo > kPastLastDay) return false;
+    // The last disk holds the days to the end.
+    if (i.number(2) == i.number(3) && upTo != kPastLastDay) return false;
+    onDisk = static_cast<int>(upTo) - first;
+    if (onDisk == 0) return true;
+    disk = platform::RecordFile::open(media::mediumFile(c, dataName), kDayRecordLength,
+                                      platform::RecordFile::Mode::ReadRegular);
+    return disk && disk->sizeInBytes() >= int64_t{onDisk} * kDayRecordLength;
+  };
+
+  info = readDiskInfo(media::mediumFile(c, infoName));
+  if (trimmed(info.rec[1]) != "1" || !takeDisk(info, 1)) {
+    ReportBackupNotFound(c);
+    return Outcome::GivenUp;
+  }
+  if (media::askDeleteProgramFiles(QStringLiteral("Menu Planner")) != platform::Yes)
+    return Outcome::Cancelled;
+
+  HINFO1::ShowBusyPointer();
+  c.view->setStatus(QStringLiteral("Restoring Menu Planner Files"));
+  c.view->showStatus(true);
+  c.view->doEvents();
+  c.view->showProgress(true);
+  c.view->doEvents();
+
+  media::RestoreTemps temps;
+  const std::string live = yearFileName(year);
+  bool writeFailure = false;
+  auto copyDisk = [&]() -> bool {
+    if (onDisk > 0) {
+      switch (temps.append(live, *disk, onDisk)) {
+        case media::RestoreTemps::Append::Done: break;
+        case media::RestoreTemps::Append::ReadFailed: return false;
+        case media::RestoreTemps::Append::WriteFailed: writeFailure = true; break;
+      }
+    }
+    disk.reset();
+    first = static_cast<int>(info.number(4));
+    c.view->setProgress(first - 1);
+    return true;
+  };
+  auto writeFailed = [&] {
+    media::reportRestoreWriteFailure();
+    c.view->showStatus(false);
+    c.view->showProgress(false);
+    return Outcome::GivenUp;
+  };
+  if (!temps.write(live, {})) return writeFailed();
+  if (!copyDisk()) {
+    HINFO1::ShowDefaultPointer();
+    c.view->showProgress(false);
+    ReportBackupNotFound(c);
+    return Outcome::GivenUp;
+  }
+  if (writeFailure) return writeFailed();
+  while (first != kPastLastDay) {
+    const int expected = static_cast<int>(info.number(3));
+    const bool found = media::askRestoreDisk(c, expected, [&] {
+      DiskInfo next = readDiskInfo(media::mediumFile(c, infoName));
+      if (!takeDisk(next, expected)) return false;
+      const DiskInfo previous = info;
+      info = next;
+      if (copyDisk()) return true;
+      info = previous;
+      return false;
+    });
+    if (writeFailure) return writeFailed();
+    if (!found) {
+      HINFO1::ShowDefaultPointer();
+      c.view->showProgress(false);
+      return Outcome::Cancelled;
+    }
+  }
+  if (!temps.commit()) {
+    c.view->showStatus(false);
+    c.view->showProgress(false);
+    return Outcome::GivenUp;
+  }
+  HINFO1::ShowDefaultPointer();
+  c.view->showProgress(false);
+  c.view->setStatus(QStringLiteral("Restoration Completed"));
+  c.view->showStatus(true);
+  c.view->setStartEnabled(false);
+  c.view->setDirectionItemEnabled(false);
+  return Outcome::Completed;
+}
+
+}  // namespace backup

@@ -1,0 +1,191 @@
+// The storage table's commands: the category switch, load and save, the
+// default titles and amounts, clearing the last action columns, and the
+// hand-over to the backup and restore utility.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "emergency_storage/storage_files.h"
+#include "emergency_storage/window/form24.h"
+#include "platform/codec.h"
+#include "platform/desktop.h"
+#include "platform/grid/grid.h"
+#include "platform/month_view.h"
+#include "shared/hinfo1.h"
+#include "shared/sections/section_toolbars.h"
+
+using platform::fromCp1252;
+using platform::toCp1252;
+
+namespace {
+QString qs(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+}  // namespace
+
+void Form24::Command3D1_Click(int index) {
+  if (storage::SwitchAsksToSave(index, model.DataChanged)) {
+    const int answer = platform::desktop().msgBox(
+        qs(storage::kSwitchQuestion), platform::mb::YesNoCancel + platform::mb::Question,
+        qs(storage::kStorageTitle));
+    HINFO1::MsgAnswer = answer;
+    switch (storage::SwitchDecision(index, model.DataChanged, answer)) {
+      case storage::SwitchAction::Stop:
+        return;
+      case storage::SwitchAction::SaveFirst: {
+        HINFO1::ShowBusyPointer();
+        const bool saved = SaveStorageTable();
+        HINFO1::ShowDefaultPointer();
+        if (!saved) return;  // the view stays, the work stays unsaved
+        break;
+      }
+      case storage::SwitchAction::ReloadFirst:
+        LoadStorageTable();
+        break;
+      case storage::SwitchAction::Switch:
+        break;
+    }
+  }
+  model.DataChanged = 0;
+  HINFO1::ShowBusyPointer();
+  applyEnableSet(index);
+  EndCellInput();
+  for (QPushButton* b : Command3D1) b->setEnabled(true);
+  Command3D1[index]->setEnabled(false);
+  model.view.category = index;
+  model.view.SetCategoryRows(index);
+  const auto rows = storage::ShowStorageRows(model.table, model.view);
+  Grid1->setRows(2);
+  Grid1->setRows(static_cast<int>(rows.size()) + 1);
+  for (size_t g = 0; g < rows.size(); ++g)
+    for (int c = 0; c < storage::kColumns; ++c)
+      Grid1->setTextMatrix(static_cast<int>(g) + 1, c, rows[g][static_cast<size_t>(c)]);
+  Text1->clear();
+  Grid1->setRow(1);
+  Grid1->setCol(0);
+  Command2->setFocus(Qt::OtherFocusReason);
+  HINFO1::ShowDefaultPointer();
+}
+
+void Form24::LoadStorageTable() {
+  const storage::StorageLoad load = storage::LoadStorageTable(model);
+  applyWrites(load.grid, false);
+  Text2->setText(fromCp1252(load.familyText));
+  if (load.status == storage::LoadStatus::Unreadable)
+    platform::desktop().msgBox(qs(storage::kUnreadableMessage),
+                               platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kStorageTitle));
+  RecomputeTotalsNeeded();
+  Grid1->setRow(1);
+  Grid1->setCol(0);
+}
+
+bool Form24::SaveStorageTable() {
+  if (!allButtonEnabled()) applyWrites(storage::MarkTitleRows(model), false);
+  Command3D1_Click(0);
+  if (storage::WriteStorageFiles(model.table, toCp1252(Text2->text()))) return true;
+  model.DataChanged = 1;
+  platform::desktop().msgBox(qs(storage::kSaveFailedMessage),
+                             platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kStorageTitle));
+  return false;
+}
+
+void Form24::RecomputeTotalsNeeded() {
+  const storage::Outcome o = storage::RecomputeTotalsNeeded(model, toCp1252(family()), allButtonEnabled());
+  applyWrites(o, true);
+  if (o.tooLarge) showTooLarge();
+}
+
+void Form24::Command4_Click() {
+  EndCellInput();
+  const int answer = platform::desktop().msgBox(
+      qs(storage::kItemDefaultsQuestion),
+      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2, qs(storage::kDefaultsTitle));
+  HINFO1::MsgAnswer = answer;
+  if (answer != platform::Yes) return;
+  const auto titles = storage::ReadDefaultTitles();
+  if (!titles) {
+    platform::desktop().msgBox(qs(storage::kTitlesMissingMessage),
+                               platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kDefaultsTitle));
+    return;
+  }
+  applyWrites(storage::ApplyItemDefaults(model, *titles), false);
+}
+
+void Form24::Command5_Click() {
+  EndCellInput();
+  const int answer = platform::desktop().msgBox(
+      qs(storage::kApproxAmountsQuestion),
+      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2, qs(storage::kDefaultsTitle));
+  HINFO1::MsgAnswer = answer;
+  if (answer != platform::Yes) return;
+  const auto amounts = storage::ReadDefaultAmounts();
+  if (!amounts) {
+    platform::desktop().msgBox(qs(storage::kAmountsMissingMessage),
+                               platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kDefaultsTitle));
+    return;
+  }
+  const storage::Outcome o =
+      storage::ApplyApproxAmounts(model, *amounts, toCp1252(family()), allButtonEnabled());
+  applyWrites(o, true);
+  if (o.tooLarge) showTooLarge();
+}
+
+void Form24::Command6_Click() {
+  EndCellInput();
+  mOS_Click();
+}
+
+void Form24::mOS_Click() {
+  HINFO1::ShowBusyPointer();
+  if (SaveStorageTable()) model.DataChanged = 0;
+  HINFO1::ShowDefaultPointer();
+}
+
+void Form24::mOClr_Click() {
+  // The clearing is the All view's; the side button reaches here from a category too.
+  if (allButtonEnabled()) return ShowAllViewOnlyMessage();
+  toolbars().setStatusText(qs(storage::kClearStatus));
+  const int answer = platform::desktop().msgBox(
+      qs(storage::kClearQuestion), platform::mb::YesNoCancel + platform::mb::DefaultButton2,
+      qs(storage::kClearTitle));
+  HINFO1::MsgAnswer = answer;
+  if (answer == platform::Yes) applyWrites(storage::ClearLastActionColumns(model), false);
+  toolbars().setStatusText(windowTitle());
+}
+
+void Form24::mO_Click() { mOPrt->setEnabled(Command1->isEnabled()); }
+
+void Form24::mUB_Click() {
+  if (!backupUtility_) return;
+  if (model.DataChanged == 1) {
+    HINFO1::MsgAnswer = 0;
+    const int answer = platform::desktop().msgBox(
+        QStringLiteral("Save changes made to Food Storage data before making backup?"),
+        platform::mb::YesNoCancel + platform::mb::Question, qs(storage::kStorageTitle));
+    HINFO1::MsgAnswer = answer;
+    if (answer == platform::Cancel) return;
+    if (answer == platform::Yes) {
+      HINFO1::ShowBusyPointer();
+      const bool saved = SaveStorageTable();
+      if (saved) HINFO1::PauseOneSecond();
+      HINFO1::ShowDefaultPointer();
+      if (!saved) return;
+      model.DataChanged = 0;
+    }
+    // No: the changes stay marked, so Exit still asks about them.
+  }
+  HINFO1::RestoreFlag = 0;
+  HINFO1::BackupMode = 16;
+  backupUtility_();
+  HINFO1::ShowDefaultPointer();
+}
+
+void Form24::mUR_Click() {
+  if (!backupUtility_) return;
+  // The reload after the utility would drop unsaved work unasked.
+  if (model.DataChanged == 1 && !askSaveBefore("Save changes made to Food Storage data before restoring?"))
+    return;
+  HINFO1::RestoreFlag = 99;
+  HINFO1::BackupMode = 17;
+  backupUtility_();
+  Form_Load();
+  HINFO1::ShowDefaultPointer();
+}

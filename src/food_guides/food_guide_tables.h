@@ -1,0 +1,42 @@
+#pragma once
+// The Food Guide's five reference tables as data: title, shape, column
+// width fractions, the body-row height rule, headers and cells, and the
+// layout of a table in a grid of a given size. No widgets here.
+#include <string>
+#include <vector>
+
+namespace food_guides {
+
+enum class Table { FoodGuide, CommonMeasures, MenuIdeas, KitchenHints, HealthySubstitutes };
+inline constexpr Table kTables[] = {Table::FoodGuide, Table::CommonMeasures, Table::MenuIdeas,
+                                    Table::KitchenHints, Table::HealthySubstitutes};
+
+// What a body row's height is a fraction of.
+enum class HeightOf { GridHeight, GridWidth };
+
+// A cell is a list of lines; a cell that shows nothing is the one line " ".
+using Cell = std::vector<std::string>;
+
+struct TableSpec {
+  const char* title;                  // the main panel's caption
+  int rows, cols;                     // with the header row
+  std::vector<double> widths;         // fractions of the grid's width, one per column
+  double rowFraction;                 // a body row's height as a fraction of ...
+  HeightOf heightOf;                  // ... the grid's height or width
+  std::vector<std::string> headers;   // row 0
+  std::vector<std::vector<Cell>> body;  // body[row - 1][col]
+};
+const TableSpec& tableSpec(Table t);
+
+// A cell's text as the grid holds it: the lines joined by CR.
+std::string cellText(const TableSpec& spec, int row, int col);
+
+// Column widths and the body rows' height in twips for a grid of the given
+// size, each to the nearest twip; a grid of no size gives zeros.
+struct TableLayout {
+  std::vector<int> colWidths;
+  int bodyRowHeight = 0;
+};
+TableLayout layoutTable(const TableSpec& spec, int gridWidthTwips, int gridHeightTwips);
+
+}  // namespace food_guides

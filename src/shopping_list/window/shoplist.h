@@ -1,0 +1,197 @@
+#pragma once
+// The Shopping List Maker window: the item grid with its two display
+// orders, the item, amount and trip-date boxes, the Amount Entry Panel, the
+// list files named by the trip date, the window colours and the section
+// frame around them.
+//
+// Controls are members under their own names at their design places in
+// twips. Handlers are grouped by concern, each group in its own
+// shoplist_*.cpp file.
+#include <QDate>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/controls/controls.h"
+#include "shared/sections/section_window.h"
+#include "shared/sections/window_color_ui.h"
+#include "shopping_list/list/list_model.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class Open1;
+
+namespace platform {
+class Grid;
+class MonthView;
+}  // namespace platform
+
+class Shoplist : public sections::SectionWindow {
+  Q_OBJECT
+ public:
+  Shoplist();
+  ~Shoplist() override;
+
+  // ---- menus -----------------------------------------------------------------
+  QMenu* mO = nullptr;  // "&Options"
+  QMenu* mOCB = nullptr;                 // "Select Cook&book"
+  std::array<QAction*, 9> mOCB1{};       // indexes 1 to 8
+  QAction *mON = nullptr, *mOP = nullptr, *mODeLst = nullptr, *mOBC = nullptr, *mOTC = nullptr,
+          *mOC = nullptr, *mOSel = nullptr, *mOR = nullptr, *mODel = nullptr, *mOCl = nullptr,
+          *mOW = nullptr, *mOCopy = nullptr, *mOPrt = nullptr, *mOS = nullptr, *mOex = nullptr;
+  QMenu* mE = nullptr;                   // "&Edit"
+  QAction* mECopy = nullptr;             // "&Copy"
+  QAction* mH = nullptr;                 // "&Help"
+
+  // ---- the main panel ----------------------------------------------------------
+  platform::CaptionPanel* Panel3D1 = nullptr;
+  platform::CaptionPanel* Panel3D2 = nullptr;  // item entry and display order
+  platform::CaptionPanel* Panel3D5 = nullptr;  // the grid
+  platform::CaptionPanel* Panel3D6 = nullptr;  // item and date commands
+  platform::CaptionPanel* Panel3D7 = nullptr;  // list commands
+  // 0 "Item Grid Display:", 1 the item prompt, 2 the date prompt, 3 the amount prompt
+  std::array<QLabel*, 4> Label2{};
+  // 0 item, 1 amount, 2 trip date
+  std::array<QLineEdit*, 3> Text1{};
+  std::array<QRadioButton*, 2> SSOption1{};
+  std::array<QPushButton*, 14> Command1{};
+  platform::Grid* Grid1 = nullptr;
+  platform::MonthView* MonthView1 = nullptr;
+  QLabel* Label3 = nullptr;     // hidden: the default panel colour
+  QLineEdit* Text2 = nullptr;   // hidden: the normal entry colour
+
+  // ---- the Amount Entry Panel -----------------------------------------------------
+  platform::CaptionPanel* SSPanel2 = nullptr;
+  platform::CaptionPanel* SSPanel3 = nullptr;
+  platform::CaptionPanel* SSPanel4 = nullptr;  // covers the keys
+  QLabel* Label1 = nullptr;                    // "Amount Entry Panel" / "Amount of ..."
+  std::array<QPushButton*, 10> SSCommand2{};   // digits
+  std::array<QPushButton*, 14> SSCommand3{};   // measures
+  std::array<QPushButton*, 2> SSCommand1{};    // enter, clear
+
+  // ---- frame (shoplist_frame.cpp) --------------------------------------------------
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload() override;
+  void Form_KeyPress(int& keyAscii) override;
+  void mOe_Click() override { mOex_Click(); }
+  int helpTopic() const override;
+  QString captionText() const;
+  void Command1_Click(int index);
+  void Command1_GotFocus(int index);
+  void mO_Click();
+  void HideCalendar();
+  void SetupItemGrid();
+  // "&Save", "&Clear Grid" and their menu items, enabled or disabled together.
+  void setListCommandsEnabled(bool on);
+
+  // ---- item grid and list (shoplist_grid.cpp) ---------------------------------------
+  void AddItemToList();
+  void StoreItemInRow();
+  void BuildAlphabeticalList();
+  void FillItemGrid();
+  void RemoveListEntry();
+  void PromptItemFirst();
+  void PromptSaveBeforeAction();
+  void mOCl_Click();
+  void mODel_Click();
+  void SSOption1_Click(int index);
+  void Grid1_Click();
+  void Grid1_GotFocus();
+  void Grid1_MouseUp(int button);
+  void Grid1_SelChange();
+  void Grid1_AfterSort(int col, int order);
+  void Grid1_BeforeScrollTip(int row);
+  void Text1_Change(int index);
+  void Text1_Click(int index);
+  void Text1_DblClick(int index);
+  void Text1_GotFocus(int index);
+  bool Text1_KeyDown(int index, int keyCode);
+  void Text1_KeyPress(int index, int& keyAscii);
+  bool RowPicked() const;
+  void setRowPicked(bool picked);
+
+  // ---- amount keys (shoplist_amounts.cpp) ---------------------------------------------
+  void SSCommand1_Click(int index);
+  void SSCommand2_Click(int index);
+  void SSCommand3_Click(int index);
+
+  // ---- list files and trip date (shoplist_files.cpp, shoplist_dates.cpp) --------------
+  // Writes the grid to the trip date's file; true when it was written.
+  bool SaveShoppingList();
+  void PromptSaveList();
+  void ShowNoSavedLists();
+  void mON_Click();
+  void mOP_Click();
+  void mODeLst_Click();
+  void mOS_Click() { SaveShoppingList(); }
+  void mOex_Click();
+  // The trip date's file name without ".Lst"; empty when the box holds no date.
+  std::string tripFileName() const;
+  void Text1_DateChange();
+  // The trip date at load (today in the pattern of the date order), after
+  // New (today in the system's short form) and after opening a file.
+  void startTripDate();
+  void newTripDate();
+  void openedTripDate(const std::string& fileName);
+  void ShowCalendar();
+  bool calendarShown() const;
+  void setCalendarDate(const QDate& date);
+  // A day as a calendar pick and the start-up show it.
+  static QString tripDateText(const QDate& date);
+  void MonthView1_DateClick(const QDate& date);
+  void MonthView1_SelChange(const QDate& start, const QDate& end);
+  void MonthView1_MouseUp(int button);
+  // How the window shows its list file dialog: exec() unless set. A test
+  // sets it to work the dialog as a user would (it answers through HINFO1).
+  std::function<void(Open1&)> runOpen1;
+
+  // ---- colours (shoplist_colors.cpp) ---------------------------------------------------
+  void LoadWindowColors();
+  void SaveWindowColors();
+  void AskSaveWindowColors();
+  void mOC_Click();
+  void mOTC_Click();
+
+  // ---- window state ----------------------------------------------------------------------
+  shopping_list::ShoppingList list;
+  int16_t ListChanged = 0;
+  int16_t GridDisplayOrder = 0;
+  int32_t PickedRow = 0;
+  int16_t PickedColumn = 0;
+  std::string PendingItemText;
+  window_colors::WindowColorState colors;  // PanelColorChanged is the window's ColorsChanged
+  std::array<std::string, 11> CookbookTitleList;
+
+ protected:
+  void restoreDesignState() override;
+  void placePanels() override;
+  void popupOpening() override;
+  void popupClosed() override;
+
+ private:
+  // shoplist_layout.cpp
+  void buildMenus();
+  void buildFrame();
+  void buildEntry();
+  void buildAmountPanel();
+  void buildCalendar();
+  void keepOwnColours();
+  // shoplist_frame.cpp
+  void connectControls();
+  void focusChanged(QWidget* old, QWidget* now);
+  void showOpen1();
+  void openListFile(const std::string& name);
+  // shoplist_colors.cpp
+  void setUpColors();
+  QPointer<QWidget> focusedControl_;
+  std::unique_ptr<sections::WindowColors> windowColors_;
+};

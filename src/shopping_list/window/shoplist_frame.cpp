@@ -1,0 +1,229 @@
+// The section frame of the Shopping List Maker: start-up, activation,
+// unload, keys, the buttons' dispatch and focus rules, the popup and help.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cmath>
+
+#include "platform/codec.h"
+#include "platform/control_events.h"
+#include "platform/desktop.h"
+#include "platform/events.h"
+#include "platform/grid/grid.h"
+#include "shared/help_link.h"
+#include "shared/hinfo1.h"
+#include "shared/sections/section_toolbars.h"
+#include "shopping_list/window/shoplist.h"
+
+namespace {
+// The entry box with the focus is yellow.
+constexpr int32_t kYellow = 65535;
+}  // namespace
+
+QString Shoplist::captionText() const {
+  QString caption;
+  if (!HINFO1::FamilyName.empty()) caption = platform::fromCp1252(HINFO1::FamilyName) + QLatin1Char(' ');
+  return caption + QStringLiteral("Tavolette - Shopping List Maker");
+}
+
+void Shoplist::Form_Load() {
+  frameLoadSteps();
+  setWindowTitle(captionText());
+  list.clear();
+  SetupItemGrid();
+  ListChanged = 0;
+  GridDisplayOrder = 0;
+  LoadWindowColors();
+  HINFO1::PrintFontColor = sections::shownColor(Grid1->foreColor());
+
+  // Only the main panel takes the user's panel colour.
+  const int32_t panel = sections::backColor(Label3);
+  for (QWidget* w : std::initializer_list<QWidget*>{Panel3D5, SSPanel2, SSPanel3, SSPanel4, Panel3D2,
+                                                    Panel3D6, Panel3D7})
+    sections::setBackColor(w, panel);
+  const int32_t entry = sections::backColor(Text2);
+  for (QLineEdit* t : Text1) sections::setBackColor(t, entry);
+
+  startTripDate();
+  HINFO1::PrintFontUnderline = false;
+  HINFO1::PrintFontStrikethru = false;
+  platform::doEvents();
+  setLoaded(true);
+}
+
+void Shoplist::SetupItemGrid() {
+  Grid1->setCols(2);
+  Grid1->setRows(shopping_list::kMinGridRows);
+  Grid1->setRow(0);
+  Grid1->setTextMatrix(0, 0, shopping_list::kItemHeader);
+  Grid1->setTextMatrix(0, 1, shopping_list::kAmountHeader);
+  for (int c = 0; c < 2; ++c) Grid1->setFixedAlignment(c, platform::align::CenterCenter);
+  Grid1->setColAlignment(1, platform::align::CenterCenter);
+  Grid1->setTopRow(1);
+  // Entry goes through the boxes; a header click sorts; the tip follows the thumb.
+  Grid1->setHeaderSort(true);
+  Grid1->setScrollTips(true);
+  Grid1->setExtendLastCol(true);
+  setRowPicked(false);
+}
+
+void Shoplist::placePanels() {}
+
+void Shoplist::Form_Activate() {
+  if (!isLoaded()) return;
+  placeMainPanel();
+  placePanels();
+  Image1->setGeometry(Form->rect());
+  const int32_t w = Grid1->widthTwips();
+  Grid1->setColWidth(0, static_cast<int>(std::lround(0.54 * w)));
+  Grid1->setColWidth(1, static_cast<int>(std::lround(0.46 * w)));
+  finishActivation([this] { Panel3D1->show(); });
+
+  Grid1->setRow(1);
+  Grid1->setCol(0);
+  if (Grid1->text().empty()) setListCommandsEnabled(false);
+  if (Command1[0]->isEnabled()) Command1[0]->setFocus();
+  HINFO1::ShowDefaultPointer();
+}
+
+void Shoplist::Form_Unload() {
+  list.clear();
+  ListChanged = 0;
+  colors.PanelColorChanged = 0;
+  colors.ColorPickMode = 0;
+  GridDisplayOrder = 0;
+  PickedRow = 0;
+  PickedColumn = 0;
+  PendingItemText = " 0";
+  SectionWindow::Form_Unload();
+}
+
+void Shoplist::setListCommandsEnabled(bool on) {
+  Command1[6]->setEnabled(on);
+  Command1[5]->setEnabled(on);
+  mOS->setEnabled(on);
+  mOCl->setEnabled(on);
+}
+
+int Shoplist::helpTopic() const { return shared::topic::ShoppingList; }
+
+void Shoplist::Form_KeyPress(int& keyAscii) {
+  if (keyAscii != 27) return;
+  keyAscii = 0;
+  if (calendarShown()) return HideCalendar();
+  mOex_Click();
+}
+
+void Shoplist::mO_Click() { HideCalendar(); }
+
+void Shoplist::popupOpening() {
+  Grid1->setRow(1);
+  Grid1->setCol(0);
+  mOCopy->setVisible(false);
+}
+
+void Shoplist::popupClosed() { mOCopy->setVisible(false); }
+
+void Shoplist::Command1_Click(int index) {
+  HideCalendar();
+  switch (index) {
+    case 0: return mOex_Click();
+    case 2: return AddItemToList();
+    case 3: return mODel_Click();
+    case 5: SaveShoppingList(); return;
+    case 6: return mOCl_Click();
+    default: return;
+  }
+}
+
+void Shoplist::Command1_GotFocus(int index) {
+  const int32_t entry = sections::backColor(Text2);
+  for (QLineEdit* t : Text1)
+    if (sections::backColor(t) == kYellow) sections::setBackColor(t, entry);
+  if (Text1[0]->text().isEmpty() && index != 3)
+    for (int i : {1, 2, 3}) Command1[i]->setEnabled(false);
+  if (ListChanged == 1 && !Command1[6]->isEnabled()) setListCommandsEnabled(true);
+}
+
+void Shoplist::Text1_GotFocus(int index) {
+  const int32_t entry = sections::backColor(Text2);
+  for (QLineEdit* t : Text1)
+    if (sections::backColor(t) == kYellow) sections::setBackColor(t, entry);
+  sections::setBackColor(Text1[index], kYellow);
+  if (index == 0 || index == 2) {
+    SSPanel4->show();
+    SSPanel4->raise();
+  }
+  if (index == 2) setRowPicked(false);
+  if (PickedRow < 1) PickedRow = 1;
+}
+
+void Shoplist::focusChanged(QWidget* old, QWidget* now) {
+  // Only a move inside the window runs handlers: not the focus coming back
+  // from a message box, a dialog or another program.
+  if (!now || now->window() != this || !isLoaded()) return;
+  if (now == focusedControl_) return;
+  const bool arrived = !old || old->window() != this;
+  focusedControl_ = now;
+  if (arrived) return;
+  for (int i = 0; i < 3; ++i)
+    if (now == Text1[i]) return Text1_GotFocus(i);
+  for (int i = 0; i < 14; ++i)
+    if (now == Command1[i]) return Command1_GotFocus(i);
+}
+
+void Shoplist::connectControls() {
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
+  for (int i = 0; i < 14; ++i)
+    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+  for (int i = 0; i < 2; ++i)
+    connect(SSOption1[i], &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });
+  for (int i = 0; i < 10; ++i)
+    connect(SSCommand2[i], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
+  for (int i = 0; i < 14; ++i)
+    connect(SSCommand3[i], &QPushButton::clicked, this, [this, i] { SSCommand3_Click(i); });
+  for (int i = 0; i < 2; ++i)
+    connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+
+  connect(Grid1, &platform::Grid::Click, this, [this] { Grid1_Click(); });
+  connect(Grid1, &platform::Grid::GotFocus, this, [this] { Grid1_GotFocus(); });
+  connect(Grid1, &platform::Grid::MouseUp, this,
+          [this](int button, int, int, int) { Grid1_MouseUp(button); });
+  connect(Grid1, &platform::Grid::SelChange, this, [this] { Grid1_SelChange(); });
+  connect(Grid1, &platform::Grid::AfterSort, this, [this](int col, int order) { Grid1_AfterSort(col, order); });
+  connect(Grid1, &platform::Grid::BeforeScrollTip, this, [this](int row) { Grid1_BeforeScrollTip(row); });
+
+  for (int i = 0; i < 3; ++i) {
+    QLineEdit* box = Text1[i];
+    connect(box, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+    if (i < 2) {
+      // A double quote would end the item early in a list file: refused,
+      // typed or pasted.
+      connect(box, &QLineEdit::textEdited, this, [box](const QString& text) {
+        if (!text.contains(QLatin1Char('"'))) return;
+        const int caret = box->cursorPosition();
+        const int before = static_cast<int>(text.left(caret).count(QLatin1Char('"')));
+        QString kept = text;
+        kept.remove(QLatin1Char('"'));
+        box->setText(kept);
+        box->setCursorPosition(caret - before);
+      });
+    }
+    platform::ControlHandlers h;
+    h.keyDown = [this, i](int keyCode) { return Text1_KeyDown(i, keyCode); };
+    h.keyPress = [this, i](int& keyAscii) { Text1_KeyPress(i, keyAscii); };
+    h.mouseDown = [this, i](int button) {
+      // The click is the press's end: the box has the focus by then.
+      if (button == platform::mouse::Left) QTimer::singleShot(0, this, [this, i] { Text1_Click(i); });
+    };
+    h.dblClick = [this, i] { Text1_DblClick(i); };
+    platform::hookEvents(box, h);
+  }
+}

@@ -1,0 +1,291 @@
+// The window's controls at their design places, its menus, and the state
+// every control starts from when the window is loaded.
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+
+#include "platform/grid/grid.h"
+#include "shared/sections/section_toolbars.h"
+#include "shared/ui/named_controls.h"
+#include "shared/ui/typing_rules.h"
+#include "shared/window_colors.h"
+#include "shopping_list/list/amount_keys.h"
+#include "shopping_list/window/open1.h"
+#include "shopping_list/window/shoplist.h"
+
+using platform::CaptionPanel;
+
+namespace {
+// The design size of the content area, as the other sections have it.
+constexpr int kDesignWidth = 12000;
+constexpr int kDesignHeight = 8700;
+constexpr int kPanelWidth = 10200;
+constexpr int kPanelHeight = 7350;
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+
+// Captions of Command1(0..13).
+constexpr const char* kCommandCaptions[14] = {
+    "E&xit",
+    "&Delete Item fm File",
+    "&Add to Item Grid",
+    "&Delete Item from Grid",
+    "&Print",
+    "&Save",
+    "&Clear Grid",
+    "&Quick Select",
+    "&Recipe Select",
+    "E&xit and Add All Checked Selections to Item Grid",
+    "E&xit Without Adding Checked Selections to Item Grid",
+    "E&xit and Add All Checked Selections to Item Grid",
+    "E&xit and Add All Checked Selections And Amount Needed to Item Grid",
+    "E&xit Without Adding Checked Selections to Item Grid"};
+
+}  // namespace
+
+Shoplist::Shoplist()
+    : SectionWindow(sections::SectionId::Shoplist, QSize(kDesignWidth, kDesignHeight), "Shoplist") {
+  buildMenus();
+  buildFrame();
+  buildEntry();
+  buildAmountPanel();
+  buildCalendar();
+  setUpColors();
+  keepOwnColours();
+  connectControls();
+  restoreDesignState();
+
+  addPopupControls({Panel3D2, Panel3D5, Panel3D6, Panel3D7, SSPanel2, SSPanel3, SSPanel4, Label1});
+  for (QLabel* l : Label2)
+    if (l) addPopupControls({l});
+  for (QPushButton* b : Command1)
+    if (b && b->parentWidget() != Form) addPopupControls({b});
+  for (QPushButton* b : SSCommand1) addPopupControls({b});
+  for (QPushButton* b : SSCommand2) addPopupControls({b});
+  for (QPushButton* b : SSCommand3) addPopupControls({b});
+  for (QRadioButton* o : SSOption1) addPopupControls({o});
+  addOwnMouseControls({Grid1});
+}
+
+Shoplist::~Shoplist() = default;
+
+void Shoplist::buildMenus() {
+  QMenuBar* bar = menuBar();
+  mO = bar->addMenu(str("&Options"));
+  mO->setObjectName(QStringLiteral("mO"));
+  mOCB = mO->addMenu(str("Select Cook&book"));
+  mOCB->setObjectName(QStringLiteral("mOCB"));
+  for (int i = 1; i <= 8; ++i) {
+    mOCB1[i] = mOCB->addAction(QStringLiteral("Cookbook #&%1").arg(i));
+    mOCB1[i]->setObjectName(shared_ui::indexedName("mOCB1", i));
+    mOCB1[i]->setCheckable(true);
+  }
+  shared_ui::menuSeparator(mO, "mO12");
+  mON = shared_ui::menuItem(mO, "mON", "&New Shopping List", [this] { mON_Click(); });
+  mOP = shared_ui::menuItem(mO, "mOP", "&Open an Existing List", [this] { mOP_Click(); });
+  mODeLst = shared_ui::menuItem(mO, "mODeLst", "Delete an &Existing List", [this] { mODeLst_Click(); });
+  shared_ui::menuSeparator(mO, "mO4");
+  mOBC = shared_ui::menuItem(mO, "mOBC", "Grid &Background Selector");
+  mOTC = shared_ui::menuItem(mO, "mOTC", "Grid &Text  Color", [this] { mOTC_Click(); });
+  mOC = shared_ui::menuItem(mO, "mOC", "Panel &Color", [this] { mOC_Click(); });
+  shared_ui::menuSeparator(mO, "mO1");
+  mOSel = shared_ui::menuItem(mO, "mOSel", "&Quick Select");
+  mOR = shared_ui::menuItem(mO, "mOR", "&Recipe Select");
+  mODel = shared_ui::menuItem(mO, "mODel", "&Delete Item from Grid", [this] { mODel_Click(); });
+  mOCl = shared_ui::menuItem(mO, "mOCl", "&Clear Grid", [this] { mOCl_Click(); });
+  shared_ui::menuSeparator(mO, "mO3");
+  mOW = shared_ui::menuItem(mO, "mOW", "Print &Worksheet");
+  shared_ui::menuSeparator(mO, "mO5");
+  mOCopy = shared_ui::menuItem(mO, "mOCopy", "Cop&y");
+  mOPrt = shared_ui::menuItem(mO, "mOPrt", "&Print");
+  mOS = shared_ui::menuItem(mO, "mOS", "&Save", [this] { mOS_Click(); });
+  shared_ui::menuSeparator(mO, "mO2");
+  mOex = shared_ui::menuItem(mO, "mOex", "E&xit", [this] { mOex_Click(); });
+
+  mE = bar->addMenu(str("&Edit"));
+  mE->setObjectName(QStringLiteral("mE"));
+  mECopy = shared_ui::menuItem(mE, "mECopy", "&Copy");
+  connect(mE, &QMenu::aboutToShow, this, [this] { HideCalendar(); });
+
+  mH = bar->addAction(str("&Help"));
+  mH->setObjectName(QStringLiteral("mH"));
+  connect(mH, &QAction::triggered, this, [this] {
+    HideCalendar();
+    mH_Click();
+  });
+  connect(mO, &QMenu::aboutToShow, this, [this] { mO_Click(); });
+}
+
+void Shoplist::buildFrame() {
+  Panel3D1 = shared_ui::named(new CaptionPanel(Form, QString()), QStringLiteral("Panel3D1"),
+                              QStringLiteral("Shopping list"));
+  design(Panel3D1, 900, 600, kPanelWidth, kPanelHeight);
+
+  sections::SectionToolbars::Hooks hooks;
+  // No print panel yet: the side buttons always run their commands.
+  hooks.printPanelVisible = [] { return false; };
+  // Commands of later concerns stay disabled until they are built.
+  hooks.sideCommands = {[this] { mON_Click(); },     [this] { mOP_Click(); },
+                        [this] { mODeLst_Click(); }, [] {},
+                        [this] { mOTC_Click(); },    [this] { mOC_Click(); },
+                        [] {},                       [] {},
+                        [] {},                       [this] {
+                          HideCalendar();
+                          mH_Click();
+                        },
+                        [this] { mOex_Click(); }};
+  SectionWindow::buildFrame(Panel3D1, mO, hooks);
+}
+
+void Shoplist::buildEntry() {
+  QWidget* p = Panel3D1;
+  Panel3D2 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D2"),
+                              QStringLiteral("Item entry"));
+  design(Panel3D2, 120, 120, 5300, 2280);
+  Text1[0] = shared_ui::control<QLineEdit>(Panel3D2, shared_ui::indexedName("Text1", 0),
+                                           QStringLiteral("Grocery item"));
+  design(Text1[0], 150, 240, 3300, 315);
+  Label2[0] = shared_ui::control<QLabel>(Panel3D2, shared_ui::indexedName("Label2", 0),
+                                         QStringLiteral("Item Grid Display:"));
+  design(Label2[0], 3550, 150, 1700, 240);
+  SSOption1[0] = shared_ui::control<QRadioButton>(Panel3D2, shared_ui::indexedName("SSOption1", 0),
+                                                  QStringLiteral("&As  Entered/Saved"));
+  design(SSOption1[0], 3550, 420, 1700, 260);
+  SSOption1[1] = shared_ui::control<QRadioButton>(Panel3D2, shared_ui::indexedName("SSOption1", 1),
+                                                  QStringLiteral("&Alphabetically"));
+  design(SSOption1[1], 3550, 700, 1700, 260);
+  Label2[3] = shared_ui::control<QLabel>(
+      Panel3D2, shared_ui::indexedName("Label2", 3),
+      QStringLiteral("The Amount Desired: Enter Amount (i.e. 1 Dozen, 2 Packages, etc.):"));
+  Label2[3]->setWordWrap(true);
+  design(Label2[3], 150, 1040, 5000, 450);
+  Label2[2] = shared_ui::control<QLabel>(
+      Panel3D2, shared_ui::indexedName("Label2", 2),
+      QStringLiteral("The Projected Date For This Shopping Trip:  Please Select Desired Date:"));
+  Label2[2]->setWordWrap(true);
+  design(Label2[2], 150, 1620, 5000, 450);
+
+  Panel3D6 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D6"),
+                              QStringLiteral("Item commands"));
+  design(Panel3D6, 120, 2480, 5300, 1480);
+  Text1[1] = shared_ui::control<QLineEdit>(Panel3D6, shared_ui::indexedName("Text1", 1),
+                                           QStringLiteral("Amount"));
+  design(Text1[1], 150, 160, 2400, 315);
+  Text1[2] = shared_ui::control<QLineEdit>(Panel3D6, shared_ui::indexedName("Text1", 2),
+                                           QStringLiteral("Trip date"));
+  design(Text1[2], 150, 580, 2400, 315);
+  shared_ui::typing::install(Text1[0], 25);
+  shared_ui::typing::install(Text1[1], 20);
+  Text1[2]->setReadOnly(true);  // locked: the date comes from the calendar
+
+  Panel3D7 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D7"),
+                              QStringLiteral("List commands"));
+  design(Panel3D7, 120, 6740, 9960, 520);
+  auto command = [this](int index, QWidget* parent, int left, int top, int width) {
+    Command1[index] = shared_ui::control<QPushButton>(parent, shared_ui::indexedName("Command1", index),
+                                                      str(kCommandCaptions[index]));
+    design(Command1[index], left, top, width, 400);
+  };
+  command(2, Panel3D6, 2700, 120, 2450);
+  command(1, Panel3D6, 2700, 560, 2450);
+  command(7, Panel3D6, 150, 1000, 2400);
+  command(8, Panel3D6, 2700, 1000, 2450);
+  command(0, Panel3D7, 60, 60, 1800);
+  command(6, Panel3D7, 2020, 60, 1800);
+  command(5, Panel3D7, 3980, 60, 1800);
+  command(4, Panel3D7, 5940, 60, 1800);
+  command(3, Panel3D7, 7900, 60, 2000);
+  // The selection screens' buttons come with their screens; until then they
+  // stand hidden on the main panel.
+  for (int i = 9; i <= 13; ++i) {
+    command(i, Panel3D1, 0, 0, 100);
+    Command1[i]->hide();
+  }
+
+  Panel3D5 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D5"),
+                              QStringLiteral("Item grid"));
+  design(Panel3D5, 5550, 120, 4530, 6540);
+  Grid1 = shared_ui::named(new platform::Grid(Panel3D5), QStringLiteral("Grid1"),
+                           QStringLiteral("Grocery items"));
+  design(Grid1, 60, 60, 4410, 6420);
+
+  Label3 = shared_ui::control<QLabel>(p, QStringLiteral("Label3"), QString());
+  design(Label3, 0, 0, 100, 100);
+  Text2 = shared_ui::control<QLineEdit>(p, QStringLiteral("Text2"), QStringLiteral("Entry colour sample"));
+  design(Text2, 0, 0, 100, 100);
+}
+
+void Shoplist::buildAmountPanel() {
+  SSPanel2 = shared_ui::named(new CaptionPanel(Panel3D1, QString()), QStringLiteral("SSPanel2"),
+                              QStringLiteral("Amount Entry Panel"));
+  design(SSPanel2, 120, 4040, 5300, 2660);
+  Label1 = shared_ui::control<QLabel>(SSPanel2, QStringLiteral("Label1"), QStringLiteral("Amount Entry Panel"));
+  Label1->setAlignment(Qt::AlignCenter);
+  design(Label1, 100, 60, 5100, 255);
+  SSPanel3 = shared_ui::named(new CaptionPanel(SSPanel2, QString()), QStringLiteral("SSPanel3"),
+                              QStringLiteral("Amount keys"));
+  design(SSPanel3, 100, 360, 5100, 1780);
+  for (int i = 0; i < 10; ++i) {
+    SSCommand2[i] = shared_ui::control<QPushButton>(SSPanel3, shared_ui::indexedName("SSCommand2", i),
+                                                    QStringLiteral("&%1").arg(i));
+    design(SSCommand2[i], 60 + i * 500, 40, 480, 400);
+  }
+  for (int k = 0; k < shopping_list::kMeasureKeys; ++k) {
+    SSCommand3[k] = shared_ui::control<QPushButton>(SSPanel3, shared_ui::indexedName("SSCommand3", k),
+                                                    str(shopping_list::measureCaption(k)));
+    design(SSCommand3[k], 60 + (k % 5) * 1000, 480 + (k / 5) * 420, 980, 400);
+  }
+  SSPanel4 = shared_ui::named(new CaptionPanel(SSPanel2, QString()), QStringLiteral("SSPanel4"),
+                              QStringLiteral("Amount keys cover"));
+  design(SSPanel4, 100, 360, 5100, 1780);
+  SSPanel4->setAutoFillBackground(true);
+  SSCommand1[0] = shared_ui::control<QPushButton>(SSPanel2, shared_ui::indexedName("SSCommand1", 0),
+                                                  QStringLiteral("Enter Amount on Item Grid"));
+  design(SSCommand1[0], 100, 2180, 2500, 420);
+  SSCommand1[1] = shared_ui::control<QPushButton>(SSPanel2, shared_ui::indexedName("SSCommand1", 1),
+                                                  QStringLiteral("Clear The Amount"));
+  design(SSCommand1[1], 2700, 2180, 2500, 420);
+}
+
+void Shoplist::keepOwnColours() {
+  // A control keeps its own colours when its panel is recoloured.
+  for (QWidget* w : Form->findChildren<QWidget*>()) {
+    if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QRadioButton*>(w))
+      sections::keepDesktopColours(w, {QPalette::Button, QPalette::ButtonText});
+    else if (qobject_cast<QLineEdit*>(w))
+      sections::setBackColor(w, window_colors::kSystemWindow);
+  }
+}
+
+void Shoplist::restoreDesignState() {
+  for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2})
+    w->hide();
+  HideCalendar();
+  Panel3D1->hide();  // shown by the activation
+  SSPanel4->show();
+  SSPanel4->raise();
+  Label1->setText(QStringLiteral("Amount Entry Panel"));
+  for (QLineEdit* t : Text1) t->clear();
+  mO->setEnabled(true);
+  mE->setEnabled(true);
+  mOCB->setEnabled(false);
+  for (int i = 1; i <= 8; ++i) mOCB1[i]->setChecked(false);
+  // Item sources, the grid background, printing and copying are not part
+  // of the window yet.
+  for (QAction* a : {mOBC, mOSel, mOR, mOW, mOPrt, mECopy, mOCopy}) a->setEnabled(false);
+  for (int i : {1, 4, 7, 8}) Command1[i]->setEnabled(false);
+  for (int b : {4, 7, 8, 9}) toolbars().setSideButtonEnabled(b, false);
+  mOCopy->setVisible(false);
+  mODel->setEnabled(false);
+  Command1[3]->setEnabled(false);
+  Command1[2]->setEnabled(false);
+  SSOption1[0]->setChecked(true);
+  Toolbar1->setVisible(true);
+  StatusBar1->setPanelVisible(2, false);
+}

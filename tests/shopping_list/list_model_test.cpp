@@ -1,0 +1,175 @@
+// The list model, the list file's items and names, and the amount keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/grid/grid_model.h"
+#include "shopping_list/list/amount_keys.h"
+#include "shopping_list/list/list_file.h"
+#include "shopping_list/list/list_model.h"
+
+using namespace shopping_list;
+
+namespace {
+
+std::string pad30(std::string s) {
+  s.resize(30, ' ');
+  return s;
+}
+
+TEST(ListEntry, EncodeAndDecode) {
+  struct Case {
+    std::string item, amount, entry, shownItem, shownAmount;
+  };
+  const std::string i26 = "abcdefghijklmnopqrstuvwxyz";
+  const std::string i30 = i26 + "1234";
+  const std::string i31 = i30 + "5";
+  const Case cases[] = {
+      {"Milk", "", "Milk", "Milk", ""},
+      {"  Milk", "", "Milk", "Milk", ""},  // left-trimmed
+      {"Milk", "2 Bags", pad30("Milk") + "2 Bags", "Milk", "2 Bags"},
+      {i26, "", i26, i26, ""},
+      {i30, "", i30, i26, ""},  // the grid shows 26 characters
+      {i30, "1 Box", i30 + "1 Box", i26, "1 Box"},
+      {i31, "1 Box", i30 + "1 Box", i26, "1 Box"},  // cut to 30 before the amount
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item + "|" + c.amount);
+    const std::string e = makeEntry(c.item, c.amount);
+    EXPECT_EQ(e, c.entry);
+    EXPECT_EQ(entryItem(e), c.shownItem);
+    EXPECT_EQ(entryAmount(e), c.shownAmount);
+  }
+  // A bare item of 31 characters stays whole in the list; its amount reads empty.
+  EXPECT_EQ(entryAmount(i31), "5");  // what a reader finds from character 31 on
+}
+
+TEST(ListEntry, SortedPositionsAreReadWhole) {
+  EXPECT_EQ(sortedEntry("Milk", 7).size(), 61u);
+  EXPECT_EQ(sortedPosition(sortedEntry("Milk", 7)), 7u);
+  EXPECT_EQ(sortedPosition(sortedEntry(pad30("Milk") + "2 Bags", 1234)), 1234u);
+  EXPECT_FALSE(sortedPosition("Milk").has_value());
+}
+
+TEST(ShoppingList, AlphabeticalOrderIgnoresCaseAndPutsBareFirst) {
+  ShoppingList l;
+  for (const char* e : {"bread", "Apples", "milk", "Milk"}) l.append(e);
+  l.append(makeEntry("Milk", "1 Gallon"));
+  l.append("apples");
+  l.BuildAlphabeticalList();
+  std::vector<std::pair<std::string, size_t>> shown;
+  for (const auto& s : l.inOrder(DisplayOrder::Alphabetical))
+    shown.emplace_back(entryItem(s.entry) + "|" + entryAmount(s.entry), s.position);
+  const std::vector<std::pair<std::string, size_t>> expected = {
+      {"Apples|", 1}, {"apples|", 5}, {"bread|", 0}, {"milk|", 2}, {"Milk|", 3}, {"Milk|1 Gallon", 4}};
+  EXPECT_EQ(shown, expected);
+}
+
+TEST(ShoppingList, StoreAndRemoveByKey) {
+  ShoppingList l;
+  l.append("a");
+  l.append("b");
+  l.store(1, "B");
+  l.store(std::nullopt, "c");  // an empty row appends
+  l.store(9, "d");             // no such entry: appended
+  EXPECT_EQ(l.List1, (std::vector<std::string>{"a", "B", "c", "d"}));
+  EXPECT_FALSE(l.remove(std::nullopt));  // an empty row removes nothing
+  EXPECT_FALSE(l.remove(4));
+  EXPECT_TRUE(l.remove(0));
+  EXPECT_EQ(l.List1, (std::vector<std::string>{"B", "c", "d"}));
+}
+
+TEST(FillItemGrid, RowsHeaderAndKeysForTheEntryCount) {
+  for (size_t n : {0u, 15u, 16u, 17u}) {
+    SCOPED_TRACE(n);
+    ShoppingList l;
+    for (size_t i = 0; i < n; ++i) l.append(makeEntry("item" + std::to_string(i), i % 2 ? "1 Can" : ""));
+    l.BuildAlphabeticalList();
+    platform::GridModel g;
+    g.setRows(40);  // a longer grid before: its extra rows go
+    g.setTextMatrix(20, 0, "old");
+    FillItemGrid(l, DisplayOrder::AsEntered, g);
+    EXPECT_EQ(g.rows(), n > 15 ? static_cast<int>(n) + 1 : 16);
+    EXPECT_EQ(g.textMatrix(0, 0), "Grocery Items = " + std::to_string(n));
+    if (n > 0) {
+      EXPECT_EQ(g.textMatrix(1, 0), "  item0");
+      EXPECT_EQ(g.textMatrix(2, 1), "1 Can");
+      EXPECT_EQ(g.rowKey(static_cast<int>(n)), static_cast<int32_t>(n - 1));
+      EXPECT_EQ(g.row(), static_cast<int>(n));
+      EXPECT_EQ(g.col(), 1);
+    } else {
+      EXPECT_EQ(g.row(), 0);
+    }
+    for (int r = static_cast<int>(n) + 1; r < g.rows(); ++r) {
+      EXPECT_EQ(g.textMatrix(r, 0), "");
+      EXPECT_FALSE(g.rowKey(r).has_value());
+    }
+  }
+}
+
+TEST(ListFile, ItemsOfTheGridRows) {
+  platform::GridModel g;
+  g.setCols(2);
+  g.setRows(4);
+  g.setTextMatrix(0, 0, "Grocery Items = 2");
+  g.setTextMatrix(1, 0, "  Milk");
+  g.setTextMatrix(1, 1, "2 Bags");
+  g.setTextMatrix(2, 0, "  12\" pizza");
+  EXPECT_EQ(listFileItems(g),
+            (std::vector<std::string>{"  Milk", "2 Bags", "  12' pizza", "", "", ""}));
+}
+
+TEST(ListFile, EntriesFromItems) {
+  const std::string i35 = "abcdefghijklmnopqrstuvwxyz123456789";
+  const std::vector<std::string> items = {"  Milk", "2 Bags", "", "1 Can", i35, "", "Eggs", std::string(35, '9'),
+                                          "Tea"};
+  const std::vector<std::string> expected = {pad30("Milk") + "2 Bags", i35.substr(0, 30),
+                                             pad30("Eggs") + std::string(30, '9'), "Tea"};
+  EXPECT_EQ(entriesFromItems(items), expected);
+}
+
+TEST(ListFile, ValidNamesAndTheirDates) {
+  struct Case {
+    const char* name;
+    bool valid;
+    const char* date;
+  };
+  const Case cases[] = {
+      {"09Dec26.Lst", true, "Dec/09/26"},
+      {"09DEC26.LST  ", true, "DEC/09/26"},
+      {"List.lst", false, "st/Li/st"},
+      {"0Jan26.lst", false, "an2/0J/26"},
+      {"09Dec26.txt", false, "Dec/09/26"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(isValidListFileName(c.name), c.valid);
+    EXPECT_EQ(dateTextFromFileName(c.name), c.date);
+  }
+}
+
+TEST(AmountKeys, DigitsAndMeasures) {
+  struct Case {
+    const char* before;
+    char key;  // a digit, or 'a' + measure index
+    const char* after;
+  };
+  const Case cases[] = {
+      {"", '1', "1"},          {"1", '2', "12"},        {"12345", '6', "6"},
+      {"", '0', "0"},          {"0", '7', "7"},         {"abc", '3', "3"},
+      {"2", 'a' + 0, "2 Bags"}, {"1", 'a' + 2, "1 Box"}, {"3", 'a' + 7, "3 Loafes"},
+      {"2", 'a' + 2, "2 Boxes"}, {"12", 'a' + 5, "12 Dozen"}, {"1", 'a' + 5, "1 Dozen"},
+      {"", 'a' + 0, " Bag"},   {"2 Bags", 'a' + 3, " Can"}, {"12345", 'a' + 11, " Pint"},
+      {"1.5", 'a' + 12, "1.5 Pound"}, {"2.5", 'a' + 12, "2.5 Pounds"}, {"1", 'a' + 7, "1 Loaf"},
+      {"2", 'a' + 13, "2 Quarts"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " + " + c.key);
+    const std::string got = c.key >= '0' && c.key <= '9' ? pressDigit(c.before, c.key - '0')
+                                                          : pressMeasure(c.before, c.key - 'a');
+    EXPECT_EQ(got, c.after);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The list file dialog: what it answers for each way a name is given, and
+// its titles in delete mode.
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/file_lists/file_list.h"
+#include "shared/hinfo1.h"
+#include "shoplist_fixture.h"
+
+namespace {
+
+using platform::OK;
+
+struct Open1Test : testing::Test {
+  ShoplistFixture fx;
+  // Shows the dialog as Open does; `drive` works it.
+  std::string answer(std::function<void(Open1&)> drive, int mode = 0) {
+    fx.start();
+    HINFO1::SharedMode = int32_t{mode};
+    HINFO1::ListFileChoice = "stale";
+    bool shown = false;
+    fx.form->runOpen1 = [&](Open1& d) {
+      shown = true;
+      drive(d);
+    };
+    if (mode == 0) {
+      fx.form->mOP_Click();
+    } else {
+      fx.form->mODeLst_Click();
+    }
+    shownLast = shown;
+    return HINFO1::ListFileChoice;
+  }
+  bool shownLast = false;
+};
+
+TEST_F(Open1Test, NoListFilesAnswersNothingWithoutShowing) {
+  fx.folder.write("notes.txt", "x");
+  fx.desktop.answerMsgBox(OK, QStringLiteral("Currently, there are No Saved Lists"));
+  answer([](Open1&) {});
+  EXPECT_FALSE(shownLast);
+  EXPECT_EQ(fx.desktop.callsOf(testing_support::DesktopCall::MsgBox).back().title,
+            QStringLiteral("Open/Delete List Action"));
+}
+
+TEST_F(Open1Test, NamesThatDoNothingOrAreRefused) {
+  fx.folder.write("09Dec26.Lst", "\"  Milk\"\r\n\"\"\r\n");
+  fx.folder.write("List.lst", "");
+  fx.folder.write("0Jan26.lst", "");
+  struct Case {
+    const char* typed;
+    const char* message;  // nullptr: nothing happens
+    const char* boxAfter;
+  };
+  const Case cases[] = {
+      {"", nullptr, ""},
+      {"*.lst", nullptr, "*.lst"},
+      {"09dec26.lst", "09dec26.lst\rThis File cannot be found.\rMake sure that you have specified the correct filename.",
+       "09dec26.lst"},
+      {"List.lst", "An Invalid File has been Selected!", "*.lst"},
+      {"0Jan26.lst", "An Invalid File has been Selected!", "*.lst"},
+  };
+  answer([&](Open1& d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Open Shopping List File - (*.lst)"));
+    EXPECT_EQ(d.File1->listCount(), 3);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      if (c.message) fx.desktop.answerMsgBox(OK, QString::fromLatin1(c.message));
+      d.Text2->setText(QString::fromLatin1(c.typed));
+      d.Command1->click();
+      EXPECT_FALSE(d.answered());
+      EXPECT_EQ(d.Text2->text(), QString::fromLatin1(c.boxAfter));
+      if (c.message) {
+        EXPECT_EQ(fx.desktop.callsOf(testing_support::DesktopCall::MsgBox).back().title, d.windowTitle());
+      }
+    }
+    // The type box keeps its one pattern.
+    d.Combo4->setEditText(QStringLiteral("*.txt"));
+    EXPECT_EQ(d.Combo4->currentText(), QStringLiteral("*.lst"));
+    d.Command2->click();
+  });
+  EXPECT_EQ(HINFO1::ListFileChoice, "");
+  EXPECT_TRUE(fx.form->list.empty());
+}
+
+TEST_F(Open1Test, ADoubleClickOnAValidFileAnswersAtOnce) {
+  fx.folder.write("09Dec26.Lst", "\"  Milk\"\r\n\"\"\r\n");
+  answer([](Open1& d) {
+    d.File1->setListIndex(0);
+    d.File1_DblClick();
+    EXPECT_TRUE(d.answered());
+  });
+  EXPECT_EQ(fx.form->list.List1, std::vector<std::string>{"Milk"});
+}
+
+TEST_F(Open1Test, AnyCloseAnswersEmpty) {
+  fx.folder.write("09Dec26.Lst", "");
+  const std::string got = answer([](Open1& d) {
+    d.Text2->setText(QStringLiteral("09Dec26.Lst"));
+    d.close();
+  });
+  EXPECT_EQ(got, "");
+}
+
+TEST_F(Open1Test, DeleteModeTitles) {
+  fx.folder.write("List.lst", "");
+  answer(
+      [&](Open1& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Delete Shopping List File - (*.lst)"));
+        fx.desktop.answerMsgBox(OK, QStringLiteral("An Invalid File has been Selected!"));
+        d.Text2->setText(QStringLiteral("List.lst"));
+        d.Command1->click();
+        EXPECT_EQ(fx.desktop.callsOf(testing_support::DesktopCall::MsgBox).back().title,
+                  QStringLiteral("Delete Shopping List File - (*.lst)"));
+        d.Command2->click();
+      },
+      1);
+  EXPECT_TRUE(fx.folder.exists("List.lst"));
+}
+
+}  // namespace
