@@ -82,6 +82,8 @@ std::optional<DayLines> YearFileReader::day(const QDate& date) {
     bytes_.clear();
     const std::string path = platform::programFile(yearFileName(year_));
     ++filesRead_;
+    if (createMissing_ && !path.empty() && !platform::fileExists(path))
+      platform::RecordFile::open(path, kDayRecordLength, platform::RecordFile::Mode::Create);
     if (path.empty() || !platform::readFileInto(path, bytes_, kYearFileBytes)) bytes_.clear();
   }
   return dayOf(bytes_, date);

@@ -55,6 +55,9 @@ std::optional<DayLines> readSavedDay(const QDate& date);
 // of a run of days). A file that cannot be read holds no saved day.
 class YearFileReader {
  public:
+  // `createMissing`: a missing year file is created empty, as every open of
+  // one does for the view and the print.
+  explicit YearFileReader(bool createMissing = false) : createMissing_(createMissing) {}
   // The day of `date`, reading its year's file when it is not the one held.
   std::optional<DayLines> day(const QDate& date);
   int filesRead() const { return filesRead_; }
@@ -64,6 +67,7 @@ class YearFileReader {
   bool held_ = false;
   std::string bytes_;
   int filesRead_ = 0;
+  bool createMissing_ = false;
 };
 
 // The window's day: its 21 lines and where they came from. The routines

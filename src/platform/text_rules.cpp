@@ -21,6 +21,13 @@ unsigned char upperByte(unsigned char c) {
 }
 }  // namespace
 
+double signedLeadingNumber(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  if (i < s.size() && s[i] == '-') return -leadingNumber(s.substr(i + 1));
+  return leadingNumber(s.substr(i));
+}
+
 double leadingNumber(std::string_view s) {
   std::string digits;
   bool point = false;

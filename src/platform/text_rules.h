@@ -9,6 +9,9 @@ namespace platform::text {
 // with at most one point; no sign, no exponent; 0 when there is none.
 // "1.2.3" is 1.2, " 1 2" is 12.
 double leadingNumber(std::string_view s);
+// The same with an optional minus before the digits (after leading blanks):
+// "-5" is -5, "- 2.5" is -2.5, "5-" is 5.
+double signedLeadingNumber(std::string_view s);
 
 // Compares without regard to case (Windows-1252 letters included).
 int compareNoCase(std::string_view a, std::string_view b);

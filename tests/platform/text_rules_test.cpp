@@ -20,6 +20,14 @@ TEST(TextRules, LeadingNumber) {
   EXPECT_EQ(platform::text::leadingNumber(tiny), 0);
 }
 
+TEST(TextRules, SignedLeadingNumber) {
+  struct Case { const char* text; double value; } cases[] = {
+      {"-5", -5}, {"  -2.5", -2.5}, {"- 3", -3}, {"5-", 5}, {"--5", 0}, {"-", 0},
+      {"abc", 0}, {"1e9", 1}, {"3.5", 3.5}, {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(platform::text::signedLeadingNumber(c.text), c.value) << c.text;
+}
+
 TEST(TextRules, CaseBlindStableOrder) {
   std::vector<std::string> names = {"banana", "Apple", "apple", "Cherry", "\xC9" "clair", "\xE9" "clair"};
   std::stable_sort(names.begin(), names.end(), platform::text::lessNoCase);

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "menu_planner/meal_item_list.h"
+#include "menu_planner/menu_view.h"
 #include "menu_planner/menu_year_file.h"
 #include "platform/controls/controls.h"
 #include "shared/print_panel/print_preview_panel.h"
@@ -182,9 +183,18 @@ class Zcalandar : public sections::SectionWindow {
   QComboBox* mealPicker(menu_planner::Meal m) const;
   menu_planner::Meal EditedMeal = menu_planner::Meal::Breakfast;
 
-  // ---- commands of later concerns: disabled until they are built -----------------
+  // ---- Print/View panel and the view grid (zcalandar_view.cpp) -----------------
   void Command7_Click();
   void mOP_Click();
+  void Command5_Click();
+  void ViewOneDay();
+  void ViewDayRange();
+  void SSOption1_Click(int index);
+  void Combo5_Change();
+  void Combo5_Click();
+  void Command13_Click();
+
+  // ---- commands of later concerns: disabled until they are built -----------------
   void mOCal_Click();
   void mOC_Click();
   void mOTC_Click();
@@ -193,9 +203,13 @@ class Zcalandar : public sections::SectionWindow {
   void mUB_Click();
   void mUR_Click();
 
-  // ---- print panel ------------------------------------------------------------------
+  // ---- print panel (zcalandar_print.cpp) -------------------------------------------
   int16_t PrintLayout = 0;  // 0 the date on each page, 3 not
-  void RedrawPrintPreview();
+  void Command6_Click();
+  void RedrawPrintPreview();  // RenderMenuPrint
+  void Check82_Click();
+  void Check83_Click();
+  void SSCommand80_Click(int index) { SSPanel80->SSCommand80_Click(index); }
 
   // ---- colours ----------------------------------------------------------------------
   window_colors::WindowColorState colors;
@@ -221,6 +235,12 @@ class Zcalandar : public sections::SectionWindow {
   void setUpColors();
   void chooseList(menu_planner::Meal meal);
   void setMenuLinesInTabOrder(bool inOrder);
+  // zcalandar_view.cpp
+  void setDayInTabOrder(bool inOrder);
+  void setUpViewGrid();
+  void showViewRows(const menu_planner::MenuView& view);
+  void markViewShown();
+  int viewPanelHeight() const;
   // zcalandar_day.cpp
   void mealPicked(int picker);
   void showLines();
@@ -238,5 +258,6 @@ class Zcalandar : public sections::SectionWindow {
   int settingLines_ = 0;            // nonzero while code sets the lines
   int settingPickers_ = 0;          // nonzero while code sets a picker
   bool deleteKeyDown_ = false;
-  bool calendarOptionsReady_ = false;  // the calendar options panel is not built yet      // from the Delete key's press to its release
+  bool calendarOptionsReady_ = false;
+  bool loadingPrintOptions_ = false;  // the load ticks the print options without a redraw  // the calendar options panel is not built yet      // from the Delete key's press to its release
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,10 +63,14 @@ void Zcalandar::Form_Load() {
     sections::setBackColor(w, panel);
 
   // 11, 12: the print panel's start (its options come with the print).
-  SSPanel80->loadSteps(Text1[0], panel);
-  PrintLayout = 0;
+  loadingPrintOptions_ = true;
   Check82->setChecked(true);
+  Check82_Click();
   Check83->setChecked(true);
+  Check83_Click();
+  loadingPrintOptions_ = false;
+  SSPanel80->loadSteps(Text1[0], panel);
+  sections::setBackColor(SSPanel80->Panel3d82, sections::backColor(SSPanel80->SSFrame80[0]));
 
   // 13: the lists in the lines' background.
   const int32_t lines = sections::backColor(Text3);
@@ -173,8 +178,6 @@ void Zcalandar::popupClosed() { mOCopy->setVisible(false); }
 
 // ---- commands of later concerns ------------------------------------------------
 
-void Zcalandar::Command7_Click() {}
-void Zcalandar::mOP_Click() {}
 void Zcalandar::mOCal_Click() {}
 void Zcalandar::mOC_Click() {}
 void Zcalandar::mOTC_Click() {}

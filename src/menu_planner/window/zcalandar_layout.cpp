@@ -156,6 +156,10 @@ void Zcalandar::buildDayPanel() {
                                   QStringLiteral("%1 %2").arg(str(kMeals[column])).arg(row + 1));
     design(Text1[i], kLineLeft[column], kLineTop + row * kLineStep, kLineWidth, kLineHeight);
     shared_ui::typing::install(Text1[i], 30);
+    // The window's standard screen font, which the print panel does not print in.
+    QFont f = Text1[i]->font();
+    f.setFamily(QStringLiteral("MS Sans Serif"));
+    Text1[i]->setFont(f);
   }
   QComboBox** pickers[3] = {&Combo1, &Combo2, &Combo3};
   for (int m = 0; m < 3; ++m) {
@@ -221,6 +225,7 @@ void Zcalandar::buildPrintViewPanel() {
   design(Grid1, 300, 1300, 9060, 4700);
   Grid1->setCols(4);
   Grid1->setRows(2);
+  Grid1->setHeaderSort(false);
 }
 
 void Zcalandar::buildCalendarOptionsPanel() {
@@ -309,6 +314,18 @@ void Zcalandar::connectControls() {
   connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
+  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+  connect(Command13, &QPushButton::clicked, this, [this] { Command13_Click(); });
+  for (int i = 0; i < 2; ++i)
+    connect(SSOption1[i], &QRadioButton::clicked, this, [this, i](bool on) {
+      if (on) SSOption1_Click(i);
+    });
+  connect(Combo5->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo5_Change(); });
+  connect(Combo5, &QComboBox::activated, this, [this] { Combo5_Click(); });
+  connect(Check82, &QCheckBox::clicked, this, [this] { Check82_Click(); });
+  connect(Check83, &QCheckBox::clicked, this, [this] { Check83_Click(); });
+
   connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
   connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
   connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
@@ -356,13 +373,15 @@ void Zcalandar::restoreDesignState() {
   mOS->setEnabled(false);
   SSOption1[0]->setChecked(true);
   Combo5->setEnabled(false);
+  Combo5->setEditText(QString());
+  mOV->setCheckable(true);
+  mOV->setChecked(false);
   Toolbar1->setVisible(true);
   StatusBar1->setPanelVisible(2, false);
   Panel3D3->setCaption(QStringLiteral("Edit  Lists"));
   setMenuLinesInTabOrder(true);
   printPanelWidened_ = false;
   // Commands of later concerns wait for them.
-  for (QAction* a : {mOC, mOTC, mOCopy, mOP, mOCal, mECopy, mUB, mUR}) a->setEnabled(false);
-  Command7->setEnabled(false);
-  for (int i : {1, 2, 5, 6, 7}) toolbars().setSideButtonEnabled(i, false);
+  for (QAction* a : {mOC, mOTC, mOCopy, mOCal, mECopy, mUB, mUR}) a->setEnabled(false);
+  for (int i : {1, 2, 5, 7}) toolbars().setSideButtonEnabled(i, false);
 }

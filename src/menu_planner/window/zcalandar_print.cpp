@@ -4,11 +4,17 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "menu_planner/print/menu_print.h"
 #include "menu_planner/window/zcalandar.h"
+#include "platform/codec.h"
+#include "platform/desktop.h"
+#include "platform/events.h"
+#include "shared/dates.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_preview_panel.h"
@@ -21,6 +27,11 @@ void Zcalandar::buildPrintPanel() {
   hooks.setStatusText = [this](const QString& t) { StatusBar1->setPanelText(1, t); };
   hooks.caption = [this] { return windowTitle(); };
   hooks.setOptionsMenuEnabled = [this](bool on) { mO->setEnabled(on); };
+  hooks.openingResets = [this] {
+    const QString range = menu_print::rangeCaption(SSOption1[0]->isChecked());
+    SSPanel80->SSOption81->setText(range);
+    SSPanel80->SSOption81->setAccessibleName(range);
+  };
   SSPanel80 = new print_panel::PrintPreviewPanel(
       Panel3D1, *print_panel::printPanelValues(window_colors::SectionId::Zcalandar), std::move(hooks));
   design(SSPanel80, 115, 0, 9570, 7200);
@@ -50,4 +61,46 @@ void Zcalandar::buildPrintPanel() {
   design(Check83, 150, 600, 2950, 255);
 }
 
-void Zcalandar::RedrawPrintPreview() {}
+void Zcalandar::Command6_Click() {
+  if (SSOption1[0]->isChecked()) {
+    bool blank = true;
+    for (QLineEdit* t : Text1) blank = blank && t->text().trimmed().isEmpty();
+    if (blank) {
+      platform::desktop().msgBox(QStringLiteral("There are no Entries to print."),
+                                 platform::mb::OKOnly | platform::mb::Information, QStringLiteral("Print"));
+      return;
+    }
+  }
+  SSPanel80->OpenPanel(Text1[0]);
+  if (QPushButton* cancel = SSPanel80->command(print_panel::PanelCommand::Cancel)) cancel->setFocus();
+}
+
+void Zcalandar::RedrawPrintPreview() {
+  menu_print::MenuPrintOptions o;
+  o.font = print_panel::PrintPreviewPanel::printFont();
+  o.printDate = PrintLayout == 0;
+  o.gridLines = std::holds_alternative<int32_t>(HINFO1::SharedMode) &&
+                std::get<int32_t>(HINFO1::SharedMode) == 3;
+  o.familyName = HINFO1::FamilyName;
+  o.today = shared::dates::today();
+  o.currentDateOnly = SSOption1[0]->isChecked();
+  o.selected = day.LoadedDate;
+  o.following = platform::toCp1252(Combo5->currentText());
+  platform::doEvents();
+  // The print reads the year files into a buffer of its own, once each.
+  menu_planner::YearFileReader reader(true);
+  if (menu_print::RenderMenuPrint(SSPanel80->VSPrinter1->surface(), o, reader) ==
+      menu_print::Outcome::NothingToPrint)
+    platform::desktop().msgBox(QStringLiteral("There are no Entries to print."),
+                               platform::mb::OKOnly | platform::mb::Information, QStringLiteral("Print"));
+}
+
+void Zcalandar::Check82_Click() {
+  PrintLayout = Check82->isChecked() ? 0 : 3;
+  if (!loadingPrintOptions_) SSPanel80->RedrawPrintPreview();
+}
+
+void Zcalandar::Check83_Click() {
+  HINFO1::SharedMode = int32_t{Check83->isChecked() ? 3 : 0};
+  if (!loadingPrintOptions_) SSPanel80->RedrawPrintPreview();
+}

@@ -38,10 +38,13 @@ QColor resolveColor(int32_t c, const QPalette& pal) {
 }
 
 // Cell text: CR (alone or before LF) separates lines, as the program writes them.
+// A break at the very end starts no line of its own, so a block of lines
+// each ended by CR stands centred as the lines it holds.
 QString displayText(const std::string& text) {
   QString s = fromCp1252(text);
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
   return s;
 }
 

@@ -122,9 +122,8 @@ TEST(ZcalandarFrame, ThePrintPanelIsWidenedOncePerOpeningInFullScreen) {
 TEST(ZcalandarFrame, LaterCommandsWaitDisabled) {
   ZcalandarFixture fx;
   auto& f = fx.open();
-  for (QAction* a : {f.mOC, f.mOTC, f.mOP, f.mOCal, f.mECopy}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  for (QAction* a : {f.mOC, f.mOTC, f.mOCal, f.mECopy}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   f.mU_Click();
   EXPECT_FALSE(f.mUB->isEnabled());
   EXPECT_FALSE(f.mUR->isEnabled());
-  EXPECT_FALSE(f.Command7->isEnabled());
 }

@@ -2,6 +2,7 @@
 // a folder, the planner is grabbed with a planned day and with the Edit
 // Lists panel open.
 #include <QPixmap>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <cstdlib>
@@ -35,6 +36,18 @@ TEST(ZcalandarScreens, GrabsTheWindow) {
   settle();
   grab(f, "zcalandar_lists.png");
   f.Command11_Click();
-  fx.desktop.answerMsgBox(platform::No);
+  // Saved, then viewed as a range and printed.
+  f.Command1_Click();
+  f.Command7_Click();
+  f.SSOption1[1]->click();
+  choose(f.Combo5, QStringLiteral("3"));
+  f.Command5_Click();
+  settle();
+  grab(f, "zcalandar_view.png");
+  f.Command6_Click();
+  settle();
+  grab(f, "zcalandar_print.png");
+  f.SSPanel80->SSCommand80_Click(2);
+  f.Command13_Click();
   f.mOe_Click();
 }

@@ -277,6 +277,29 @@ TEST(Grid, ColumnWidthsAreTwipsAndTheLastColumnReachesTheRightEdge) {
   EXPECT_EQ(w.grid->row(), 1);
 }
 
+TEST(Grid, ABlockOfLinesStandsCentredInItsRow) {
+  GridWindow w;
+  w.grid->setColAlignment(0, platform::align::LeftCenter);
+  w.grid->setTextMatrix(1, 0, "first\rsecond\r");
+  w.grid->setRowHeight(1, 1800);
+  w.grid->setRowHeight(2, 0);
+  w.grid->setRowHeight(3, 0);
+  const QRect cell = w.grid->cellRect(1, 0);
+  // The ink of the two lines lies around the middle of the cell.
+  QImage img = w.grid->viewport()->grab().toImage();
+  const QColor back = pixelAt(*w.grid, QPoint(cell.right() - 3, cell.top() + 3));
+  int top = -1, bottom = -1;
+  for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+    for (int x = cell.left() + 1; x < cell.left() + 40; ++x)
+      if (img.pixelColor(QPoint(x, y) * img.devicePixelRatio()) != back) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  ASSERT_GE(top, 0);
+  const int middle = (cell.top() + cell.bottom()) / 2;
+  EXPECT_LE(std::abs((top + bottom) / 2 - middle), 4) << top << " " << bottom << " " << middle;
+}
+
 TEST(Grid, ColoursAreBgrNumbers) {
   GridWindow w;
   const int32_t blue = 16711680;  // BGR: blue in the third byte

@@ -1,0 +1,208 @@
+// The printed menus on the recording print surface: positions, sizes,
+// texts, lines and page breaks.
+#include <QGuiApplication>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "menu_planner/print/menu_print.h"
+#include "platform/print/document_surface.h"
+#include "shared/dates.h"
+#include "support/program_folder_fixture.h"
+
+using namespace menu_planner;
+using menu_print::MenuPrintOptions;
+using menu_print::Outcome;
+using platform::DocumentSurface;
+using testing_support::TempProgramFolder;
+
+namespace {
+
+void saveDay(const QDate& d, std::initializer_list<std::pair<int, const char*>> set) {
+  DayStore s;
+  for (auto [k, text] : set) s.lines[k] = text;
+  ASSERT_TRUE(s.SaveDayRecord(d));
+}
+
+DayLines full() {
+  DayLines l;
+  for (int k = 0; k < 21; ++k) l[k] = "Item " + std::to_string(k + 1);
+  return l;
+}
+
+struct Print : ::testing::Test {
+  TempProgramFolder folder;
+  DocumentSurface surface;
+  MenuPrintOptions o;
+  Print() {
+    shared::dates::setSystemFormats(QStringLiteral("M/d/yy"), QStringLiteral("dddd, MMMM d, yyyy"));
+    o.font.name = "Times New Roman";
+    o.font.size = 14;
+    o.today = QDate(2024, 3, 1);
+    o.selected = QDate(2024, 3, 5);
+  }
+  ~Print() override { shared::dates::setSystemFormats(QString(), QString()); }
+  Outcome render() {
+    YearFileReader reader(true);
+    return menu_print::RenderMenuPrint(surface, o, reader);
+  }
+  const platform::PrintDocument& doc() const { return surface.document(); }
+  const platform::TextRun* find(const QString& text, int page = 0) const {
+    for (const auto& t : doc().pages.at(page).texts)
+      if (t.text == text) return &t;
+    return nullptr;
+  }
+  double pw() const { return doc().pageWidth; }
+  double width(const QString& text, double size) {
+    surface.setFontName(QStringLiteral("Times New Roman"));
+    surface.setFontSize(size);
+    return surface.textWidth(text);
+  }
+};
+
+}  // namespace
+
+TEST_F(Print, OneSavedDay) {
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}, {15, "Pie"}});
+  ASSERT_EQ(render(), Outcome::Drawn);
+  ASSERT_EQ(doc().pageCount(), 1);
+  EXPECT_TRUE(doc().ended);
+  const auto& texts = doc().pages[0].texts;
+  ASSERT_GE(texts.size(), 7u);
+  // The heading at 16, centred at the top; the date line at 12 under it.
+  EXPECT_EQ(texts[0].text, QStringLiteral("Menu Planner"));
+  EXPECT_EQ(texts[0].y, 0);
+  EXPECT_EQ(texts[0].font.size, 16);
+  EXPECT_DOUBLE_EQ(texts[0].x, pw() / 2 - width(QStringLiteral("Menu Planner"), 16) / 2);
+  EXPECT_EQ(texts[1].text, QStringLiteral("Printed on Friday, March 1, 2024"));
+  EXPECT_EQ(texts[1].font.size, 12);
+  EXPECT_GT(texts[1].y, 0);
+  // The day header at X 30, the titles on one line, the items under them.
+  const auto* header = find(QStringLiteral(" Tuesday, March 5, 2024"));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->x, 30);
+  EXPECT_EQ(header->font.size, 14);
+  const auto* breakfast = find(QStringLiteral("Breakfast"));
+  const auto* lunch = find(QStringLiteral("Lunch"));
+  ASSERT_TRUE(breakfast && lunch);
+  EXPECT_EQ(breakfast->y, lunch->y);
+  EXPECT_DOUBLE_EQ(lunch->x, pw() / 2.05 - width(QStringLiteral("Lunch"), 14) / 2);
+  const auto* eggs = find(QStringLiteral(" Eggs"));
+  const auto* pie = find(QStringLiteral("Pie"));
+  ASSERT_TRUE(eggs && pie);
+  EXPECT_EQ(eggs->x, 30);
+  EXPECT_DOUBLE_EQ(pie->x, pw() / 1.5);
+  // Rows close up: Pie (dinner line 2) stands on the row after Eggs.
+  EXPECT_GT(pie->y, eggs->y);
+  // Rules, the two column lines and the border.
+  const auto& lines = doc().pages[0].lines;
+  int columns = 0, border = 0;
+  for (const auto& l : lines) {
+    if (l.x1 == l.x2 && (l.x1 == pw() / 3.04 || l.x1 == pw() / 1.52)) ++columns;
+    if (l.width == 30) ++border;
+  }
+  EXPECT_EQ(columns, 2);
+  EXPECT_EQ(border, 4);
+  EXPECT_EQ(lines.size(), 3u + 2u + 4u);
+}
+
+TEST_F(Print, GridLinesOffAndNoPrintDate) {
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+  o.gridLines = false;
+  o.printDate = false;
+  o.familyName = "Rossi";
+  ASSERT_EQ(render(), Outcome::Drawn);
+  EXPECT_TRUE(doc().pages[0].lines.empty());
+  EXPECT_EQ(doc().pages[0].texts[0].text, QStringLiteral("Rossi Menu Planner"));
+  EXPECT_TRUE(doc().pages[0].texts[1].text.isEmpty());  // the line keeps its place
+}
+
+TEST_F(Print, AnUnsavedDayEndsWithTheHeading) {
+  EXPECT_EQ(render(), Outcome::NothingToPrint);
+  EXPECT_TRUE(doc().ended);
+  EXPECT_EQ(doc().pages[0].texts.size(), 2u);
+}
+
+TEST_F(Print, ARangeOfManyDaysBreaksPagesWithNumbers) {
+  for (int d = 1; d <= 12; ++d) {
+    DayStore s;
+    s.lines = full();
+    ASSERT_TRUE(s.SaveDayRecord(QDate(2024, 3, d)));
+  }
+  o.currentDateOnly = false;
+  o.selected = QDate(2024, 3, 1);
+  o.following = "11";
+  // Sizes at which blocks end at the foot of a page and at which they are
+  // cut there.
+  bool continued = false;
+  for (double size : {14.0, 16.0, 18.0, 20.0, 22.0, 24.0}) {
+    SCOPED_TRACE(size);
+    o.font.size = size;
+    ASSERT_EQ(render(), Outcome::Drawn);
+    const int pages = doc().pageCount();
+    ASSERT_GE(pages, 3);
+    for (int p = 0; p < pages; ++p) {
+      const auto* number = find(QStringLiteral("Page %1").arg(p + 1), p);
+      ASSERT_TRUE(number) << p;
+      EXPECT_EQ(number->y, doc().pageHeight - 200);
+      EXPECT_EQ(number->font.size, 10);
+      for (const auto& t : doc().pages[p].texts) {
+        continued = continued || t.text.endsWith(QStringLiteral(" [Continued]"));
+        // Nothing runs into the page number.
+        if (&t != number) {
+          EXPECT_LT(t.y, doc().pageHeight - 200) << t.text.toStdString();
+        }
+      }
+      // A page starts with its heading.
+      EXPECT_EQ(doc().pages[p].texts.at(0).text, QStringLiteral("Menu Planner"));
+    }
+  }
+  EXPECT_TRUE(continued);
+}
+
+TEST_F(Print, AOnePageRangeAcrossTheYearEndHasNoNumber) {
+  saveDay(QDate(2024, 12, 30), {{0, "Eggs"}});
+  saveDay(QDate(2025, 1, 2), {{7, "Soup"}});
+  o.currentDateOnly = false;
+  o.selected = QDate(2024, 12, 30);
+  o.following = "5";
+  ASSERT_EQ(render(), Outcome::Drawn);
+  ASSERT_EQ(doc().pageCount(), 1);
+  EXPECT_TRUE(find(QStringLiteral(" Eggs")));
+  EXPECT_TRUE(find(QStringLiteral("Soup")));
+  int none = 0;
+  for (const auto& t : doc().pages[0].texts) none += t.text == QLatin1String(menu_print::kNoDayEntries);
+  EXPECT_EQ(none, 4);
+  for (const auto& t : doc().pages[0].texts) EXPECT_FALSE(t.text.startsWith(QStringLiteral("Page ")));
+  EXPECT_TRUE(folder.exists(" 2025.Mnu"));
+}
+
+TEST_F(Print, ANegativeNumberPrintsTheHeadingOnly) {
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+  o.currentDateOnly = false;
+  o.following = "-3";
+  ASSERT_EQ(render(), Outcome::Drawn);
+  EXPECT_EQ(doc().pages[0].texts.size(), 2u);
+}
+
+TEST_F(Print, AWrappedItemIsNeverPrintedOver) {
+  DayStore s;
+  s.lines[0] = "x";
+  s.lines[7] = "A long lunch item wraps at large";
+  s.lines[8] = "after";
+  ASSERT_TRUE(s.SaveDayRecord(QDate(2024, 3, 5)));
+  o.font.size = 72;  // the lunch item wraps at this size
+  ASSERT_EQ(render(), Outcome::Drawn);
+  // Every line of the first row, printed after the titles, stands above
+  // the second row's item.
+  const auto& texts = doc().pages[0].texts;
+  const auto titles = std::find_if(texts.begin(), texts.end(),
+                                   [](const platform::TextRun& t) { return t.text == QStringLiteral("Dinner"); });
+  const auto after = std::find_if(texts.begin(), texts.end(),
+                                  [](const platform::TextRun& t) { return t.text == QStringLiteral("after"); });
+  ASSERT_NE(titles, texts.end());
+  ASSERT_NE(after, texts.end());
+  ASSERT_GT(after - titles, 3);  // " x" and at least two lines of the lunch item
+  for (auto t = titles + 1; t != after; ++t) EXPECT_LT(t->y, after->y) << t->text.toStdString();
+}

@@ -1,0 +1,129 @@
+// The "Select Menu to Print/View" panel and its view grid in the window.
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/grid/grid.h"
+#include "shared/hinfo1.h"
+#include "zcalandar_fixture.h"
+
+using namespace zcalandar_testing;
+using testing_support::DesktopCall;
+
+namespace {
+
+void saveDay(const QDate& d, std::initializer_list<std::pair<int, const char*>> set) {
+  menu_planner::DayStore s;
+  for (auto [k, text] : set) s.lines[k] = text;
+  ASSERT_TRUE(s.SaveDayRecord(d));
+}
+
+}  // namespace
+
+TEST(ZcalandarView, LinesAnsweredNoStayOutOfTheViewAndCloseReplacesThem) {
+  ZcalandarFixture fx;
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}, {2, "Toast"}});
+  auto& f = fx.open();
+  typeInto(f.Text1[7], QStringLiteral("Unsaved soup"));
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save changes/entries before next action or exiting?"));
+  f.Command7_Click();
+  settle();
+  EXPECT_TRUE(f.SSPanel3->isVisible());
+  EXPECT_FALSE(f.Grid1->isVisible());
+  EXPECT_FALSE(f.mOCal->isEnabled());
+  EXPECT_EQ(f.Text1[0]->focusPolicy(), Qt::ClickFocus);
+  f.Command5_Click();
+  settle();
+  ASSERT_TRUE(f.Grid1->isVisible());
+  ASSERT_EQ(f.Grid1->rows(), 2);
+  EXPECT_EQ(f.Grid1->textMatrix(0, 1), "Breakfast");
+  EXPECT_EQ(f.Grid1->textMatrix(1, 0), "Tue - Mar 05, 2024");
+  EXPECT_EQ(f.Grid1->textMatrix(1, 1), "Eggs\rToast\r");
+  EXPECT_EQ(f.Grid1->textMatrix(1, 2), "");
+  EXPECT_EQ(f.Grid1->rowHeight(1), 461);  // 2 x 0.032 x 7200
+  EXPECT_TRUE(f.mOV->isChecked());
+  EXPECT_FALSE(f.mOS->isEnabled());
+  EXPECT_FALSE(f.mOClr->isEnabled());
+  EXPECT_EQ(f.Text1[7]->text(), QStringLiteral("Unsaved soup"));
+
+  f.Command13_Click();
+  settle();
+  EXPECT_FALSE(f.SSPanel3->isVisible());
+  EXPECT_TRUE(f.Text1[7]->text().isEmpty());
+  EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("Eggs"));
+  EXPECT_FALSE(f.mOV->isChecked());
+  EXPECT_EQ(f.Text1[0]->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST(ZcalandarView, CancelAtTheQuestionKeepsThePanelClosed) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  typeInto(f.Text1[0], QStringLiteral("Eggs"));
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save changes/entries"));
+  f.Command7_Click();
+  EXPECT_FALSE(f.SSPanel3->isVisible());
+  EXPECT_EQ(f.DayChanged, 1);
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save changes/entries"));
+  f.mOe_Click();
+}
+
+TEST(ZcalandarView, TheThreeMessages) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  f.Command7_Click();
+  // Nothing on the screen.
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("There are no Entries to view."));
+  f.Command5_Click();
+  // On the screen but never saved.
+  f.Text1[0]->setText(QStringLiteral("Eggs"));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("There are no enteries to view."));
+  f.Command5_Click();
+  // A range without a saved day.
+  choose(f.Combo5, QStringLiteral("3"));
+  f.SSOption1[1]->click();
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("There are no enteries to view."));
+  f.Command5_Click();
+  EXPECT_FALSE(f.Grid1->isVisible());
+  const auto calls = fx.desktop.callsOf(DesktopCall::MsgBox);
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].title, QStringLiteral("Print"));
+  EXPECT_EQ(calls[1].title, QStringLiteral("View"));
+  EXPECT_EQ(calls[2].title, QStringLiteral("View"));
+  for (const auto& c : calls) EXPECT_EQ(c.buttons, platform::mb::OKOnly | platform::mb::Information);
+}
+
+TEST(ZcalandarView, TheRangeOptionRebuildsAShownGridWithTheBusyPointer) {
+  ZcalandarFixture fx;
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+  saveDay(QDate(2024, 3, 6), {{14, "Stew"}});
+  auto& f = fx.open();
+  HINFO1::DateOrder = "OTHER";
+  f.Command7_Click();
+  f.Command5_Click();
+  EXPECT_EQ(f.Grid1->textMatrix(1, 0), "Tue - 05 Mar 2024");
+  ASSERT_TRUE(f.Grid1->isVisible());
+  // An empty box: the range puts "1" in it, two rows.
+  fx.desktop.clearCalls();
+  f.SSOption1[1]->click();
+  settle();
+  EXPECT_TRUE(f.Combo5->isEnabled());
+  EXPECT_EQ(f.Combo5->currentText(), QStringLiteral("1"));
+  ASSERT_EQ(f.Grid1->rows(), 3);
+  EXPECT_EQ(f.Grid1->textMatrix(1, 0), "Tue - Mar 05, 2024");
+  EXPECT_EQ(f.Grid1->textMatrix(2, 3), "Stew\r");
+  bool busy = false;
+  for (const auto& c : fx.desktop.callsOf(DesktopCall::Pointer)) busy = busy || c.buttons == 1;
+  EXPECT_TRUE(busy);
+  EXPECT_FALSE(fx.desktop.busyPointer());
+  // A number chosen from the list rebuilds it; 40 typed becomes 31.
+  choose(f.Combo5, QStringLiteral("2"));
+  EXPECT_EQ(f.Grid1->rows(), 4);
+  EXPECT_EQ(f.Grid1->textMatrix(3, 1), "No menu items were found");
+  EXPECT_EQ(f.Grid1->model().rowHeight(3), -1);  // the default
+  f.Combo5->lineEdit()->selectAll();
+  typeInto(f.Combo5->lineEdit(), QStringLiteral("40"));
+  EXPECT_EQ(f.Combo5->currentText(), QStringLiteral("31"));
+  EXPECT_EQ(f.Grid1->rows(), 4);  // typing does not redo the view
+  HINFO1::DateOrder.clear();
+}
