@@ -199,6 +199,7 @@ class Zcalandar : public sections::SectionWindow {
   void mOC_Click();
   void mOTC_Click();
   void mECopy_Click();
+  // zcalandar_utilities.cpp
   void mU_Click();
   void mUB_Click();
   void mUR_Click();
@@ -235,6 +236,8 @@ class Zcalandar : public sections::SectionWindow {
   void setUpColors();
   void chooseList(menu_planner::Meal meal);
   void setMenuLinesInTabOrder(bool inOrder);
+  // zcalandar_utilities.cpp: the day's question; false after Cancel.
+  bool askBeforeHandingOver();
   // zcalandar_view.cpp
   void setDayInTabOrder(bool inOrder);
   void setUpViewGrid();

@@ -182,9 +182,3 @@ void Zcalandar::mOCal_Click() {}
 void Zcalandar::mOC_Click() {}
 void Zcalandar::mOTC_Click() {}
 void Zcalandar::mECopy_Click() {}
-void Zcalandar::mU_Click() {
-  mUB->setEnabled(false);
-  mUR->setEnabled(false);
-}
-void Zcalandar::mUB_Click() {}
-void Zcalandar::mUR_Click() {}
