@@ -114,6 +114,8 @@ class Zcalandar : public sections::SectionWindow {
   void Form_Activate() override;
   void Form_Unload() override;
   void Form_KeyPress(int& keyAscii) override;
+  // No popup while the calendar options or the print panel show.
+  void Form_MouseUp(int button) override;
   void mOe_Click() override;
   void Command2_Click();
   int helpTopic() const override;
@@ -213,7 +215,8 @@ class Zcalandar : public sections::SectionWindow {
   void SSCommand80_Click(int index) { SSPanel80->SSCommand80_Click(index); }
 
   // ---- colours ----------------------------------------------------------------------
-  window_colors::WindowColorState colors;
+  window_colors::WindowColorState colors;  // PanelColorChanged is ColorsChanged
+  int16_t TextColorMode = 0;               // 1 while "&Text Color" runs the picker
   void LoadWindowColors();
   void AskSaveWindowColors();
 

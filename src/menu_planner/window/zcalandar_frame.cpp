@@ -170,6 +170,11 @@ void Zcalandar::Timer1_Timer() {
   SSPanel5->setCaption(shared::dates::formatTime(shared::dates::now(), u"h:nn AM/PM"));
 }
 
+void Zcalandar::Form_MouseUp(int button) {
+  if (!SSPanel6->isHidden() || SSPanel80->isOpen()) return;
+  SectionWindow::Form_MouseUp(button);
+}
+
 void Zcalandar::popupOpening() {
   mOCopy->setVisible(mECopy->isEnabled());
 }
@@ -179,6 +184,4 @@ void Zcalandar::popupClosed() { mOCopy->setVisible(false); }
 // ---- commands of later concerns ------------------------------------------------
 
 void Zcalandar::mOCal_Click() {}
-void Zcalandar::mOC_Click() {}
-void Zcalandar::mOTC_Click() {}
 void Zcalandar::mECopy_Click() {}

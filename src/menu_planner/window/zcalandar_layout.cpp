@@ -382,6 +382,6 @@ void Zcalandar::restoreDesignState() {
   setMenuLinesInTabOrder(true);
   printPanelWidened_ = false;
   // Commands of later concerns wait for them.
-  for (QAction* a : {mOC, mOTC, mOCopy, mOCal, mECopy, mUB, mUR}) a->setEnabled(false);  // till mU_Click
-  for (int i : {1, 2, 5, 7}) toolbars().setSideButtonEnabled(i, false);
+  for (QAction* a : {mOCopy, mOCal, mECopy, mUB, mUR}) a->setEnabled(false);  // the last two till mU_Click
+  for (int i : {5, 7}) toolbars().setSideButtonEnabled(i, false);
 }

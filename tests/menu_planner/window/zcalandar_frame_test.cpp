@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/control_events.h"
 #include "platform/units.h"
+#include "shared/sections/window_color_ui.h"
+#include "shared/settings_store.h"
+#include "shared/window_colors.h"
 #include "shared/dates.h"
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_preview_panel.h"
@@ -119,10 +123,50 @@ TEST(ZcalandarFrame, ThePrintPanelIsWidenedOncePerOpeningInFullScreen) {
   }
 }
 
+TEST(ZcalandarFrame, NoPopupWhileThePrintPanelShowsAndTheCopyItemOnlyWithItsCommand) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  std::vector<bool> copyShown;
+  f.onPopup = [&](Zcalandar& w, QMenu*) { copyShown.push_back(w.mOCopy->isVisible()); };
+  f.Form_MouseUp(platform::mouse::Right);
+  ASSERT_EQ(f.popups.size(), 1u);
+  EXPECT_EQ(copyShown, std::vector<bool>{false});
+  EXPECT_FALSE(f.mOCopy->isVisible());
+  f.SSPanel80->show();
+  f.Form_MouseUp(platform::mouse::Right);
+  EXPECT_EQ(f.popups.size(), 1u);
+  f.SSPanel80->hide();
+  // Exit chosen from the popup: nothing is touched after.
+  f.onPopup = [](Zcalandar& w, QMenu*) { w.mOe_Click(); };
+  f.Form_MouseUp(platform::mouse::Right);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.WindowClosedByExit, 0);
+}
+
+TEST(ZcalandarFrame, ColoursOnTheRecordsBytes) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  EXPECT_EQ(sections::backColor(f.Panel3D1), window_colors::kLightGrey);
+  EXPECT_EQ(sections::backColor(f.SSPanel5), window_colors::kLightGrey);
+  // A cancelled text dialog still gives the print font the lines' colour.
+  HINFO1::PrintFontColor = int32_t{255};
+  fx.desktop.answerColor(std::nullopt);
+  f.mOTC_Click();
+  EXPECT_EQ(std::get<int32_t>(HINFO1::PrintFontColor), sections::shownColor(sections::foreColor(f.Text1[0])));
+  EXPECT_EQ(f.TextColorMode, 0);
+  // The system default for the panel, then Yes at Exit: "Default".
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Select New Color"));
+  f.mOC_Click();
+  EXPECT_EQ(f.colors.PanelColorChanged, 1);
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save changes made to Panel and or Text Color?"));
+  f.mOe_Click();
+  EXPECT_EQ(SettingsStore::readText(settings::PlannerPanelColorSetting), "Default");
+}
+
 TEST(ZcalandarFrame, LaterCommandsWaitDisabled) {
   ZcalandarFixture fx;
   auto& f = fx.open();
-  for (QAction* a : {f.mOC, f.mOTC, f.mOCal, f.mECopy}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  for (QAction* a : {f.mOCal, f.mECopy}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   f.mU_Click();
   EXPECT_FALSE(f.mUB->isEnabled());
   EXPECT_FALSE(f.mUR->isEnabled());
