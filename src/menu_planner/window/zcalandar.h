@@ -196,8 +196,19 @@ class Zcalandar : public sections::SectionWindow {
   void Combo5_Click();
   void Command13_Click();
 
-  // ---- commands of later concerns: disabled until they are built -----------------
+  // ---- calendar display options (zcalandar_calendar.cpp) -------------------------
+  void ApplyCalendarOptions();
   void mOCal_Click();
+  void Command14_Click();
+  void SSOption2_Click(int index);
+  void SSOption3_Click(int index);
+  void SSOption4_Click(int index);
+  void SSOption5_Click(int index);
+  // The four held values: months 0-2, week numbers 0 shown / 1 not, first
+  // day 1 Sunday .. 7 Saturday, today 1 shown / 0 not.
+  int16_t CalendarMonths = 0, CalendarWeekNumbers = 0, CalendarFirstDay = 1, CalendarToday = 0;
+
+  // ---- commands of later concerns: disabled until they are built -----------------
   void mOC_Click();
   void mOTC_Click();
   void mECopy_Click();
@@ -239,6 +250,8 @@ class Zcalandar : public sections::SectionWindow {
   void setUpColors();
   void chooseList(menu_planner::Meal meal);
   void setMenuLinesInTabOrder(bool inOrder);
+  // zcalandar_calendar.cpp: records 10 to 13 into the options and the calendar.
+  void readCalendarOptions(bool firstDayZeroIsSunday);
   // zcalandar_utilities.cpp: the day's question; false after Cancel.
   bool askBeforeHandingOver();
   // zcalandar_view.cpp

@@ -166,7 +166,7 @@ TEST(ZcalandarFrame, ColoursOnTheRecordsBytes) {
 TEST(ZcalandarFrame, LaterCommandsWaitDisabled) {
   ZcalandarFixture fx;
   auto& f = fx.open();
-  for (QAction* a : {f.mOCal, f.mECopy}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  for (QAction* a : {f.mECopy}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   f.mU_Click();
   EXPECT_FALSE(f.mUB->isEnabled());
   EXPECT_FALSE(f.mUR->isEnabled());
