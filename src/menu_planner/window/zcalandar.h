@@ -208,10 +208,14 @@ class Zcalandar : public sections::SectionWindow {
   // day 1 Sunday .. 7 Saturday, today 1 shown / 0 not.
   int16_t CalendarMonths = 0, CalendarWeekNumbers = 0, CalendarFirstDay = 1, CalendarToday = 0;
 
-  // ---- commands of later concerns: disabled until they are built -----------------
+  // ---- clipboard copy (zcalandar_copy.cpp) -----------------------------------------
+  void mECopy_Click();
+  void mOCopy_Click() { mECopy_Click(); }
+  void CopyDayMenuToClipboard();
+
+  // ---- colours (zcalandar_colors.cpp) ------------------------------------------------
   void mOC_Click();
   void mOTC_Click();
-  void mECopy_Click();
   // zcalandar_utilities.cpp
   void mU_Click();
   void mUB_Click();

@@ -97,8 +97,8 @@ void Zcalandar::Command14_Click() {
         QStringLiteral("The calendar options could not be saved.  The settings file cannot be written."),
         platform::mb::OKOnly | platform::mb::Exclamation, QStringLiteral("Calendar Display Options"));
   mO->setEnabled(true);
+  mECopy->setEnabled(true);
   SSPanel6->hide();
-  // The copy command is not built yet: its item and button stay disabled.
-  for (int i : {1, 2, 3, 4, 6}) toolbars().setSideButtonEnabled(i, true);
+  for (int i = 1; i <= 6; ++i) toolbars().setSideButtonEnabled(i, true);
   toolbars().setStatusText(windowTitle());
 }

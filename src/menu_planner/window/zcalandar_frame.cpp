@@ -183,4 +183,3 @@ void Zcalandar::popupClosed() { mOCopy->setVisible(false); }
 
 // ---- commands of later concerns ------------------------------------------------
 
-void Zcalandar::mECopy_Click() {}

@@ -399,6 +399,8 @@ void Zcalandar::restoreDesignState() {
   setMenuLinesInTabOrder(true);
   printPanelWidened_ = false;
   // Commands of later concerns wait for them.
-  for (QAction* a : {mOCopy, mECopy, mUB, mUR}) a->setEnabled(false);  // the last two till mU_Click
-  toolbars().setSideButtonEnabled(5, false);
+  for (QAction* a : {mUB, mUR}) a->setEnabled(false);  // till mU_Click
+  mECopy->setEnabled(true);
+  mOCopy->setEnabled(true);
+  toolbars().setSideButtonEnabled(5, true);
 }

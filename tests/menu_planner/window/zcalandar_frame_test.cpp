@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/control_events.h"
 #include "platform/units.h"
 #include "shared/sections/window_color_ui.h"
@@ -129,13 +131,18 @@ TEST(ZcalandarFrame, NoPopupWhileThePrintPanelShowsAndTheCopyItemOnlyWithItsComm
   std::vector<bool> copyShown;
   f.onPopup = [&](Zcalandar& w, QMenu*) { copyShown.push_back(w.mOCopy->isVisible()); };
   f.Form_MouseUp(platform::mouse::Right);
-  ASSERT_EQ(f.popups.size(), 1u);
-  EXPECT_EQ(copyShown, std::vector<bool>{false});
+  f.DisableDayCommands();
+  f.Form_MouseUp(platform::mouse::Right);
+  ASSERT_EQ(f.popups.size(), 2u);
+  EXPECT_EQ(copyShown, (std::vector<bool>{true, false}));
   EXPECT_FALSE(f.mOCopy->isVisible());
   f.SSPanel80->show();
   f.Form_MouseUp(platform::mouse::Right);
-  EXPECT_EQ(f.popups.size(), 1u);
   f.SSPanel80->hide();
+  f.SSPanel6->show();
+  f.Form_MouseUp(platform::mouse::Right);
+  f.SSPanel6->hide();
+  EXPECT_EQ(f.popups.size(), 2u);
   // Exit chosen from the popup: nothing is touched after.
   f.onPopup = [](Zcalandar& w, QMenu*) { w.mOe_Click(); };
   f.Form_MouseUp(platform::mouse::Right);
@@ -163,10 +170,60 @@ TEST(ZcalandarFrame, ColoursOnTheRecordsBytes) {
   EXPECT_EQ(SettingsStore::readText(settings::PlannerPanelColorSetting), "Default");
 }
 
+TEST(ZcalandarFrame, CopyPutsTheDayOnTheClipboardOrSaysThereIsNothing) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  fx.desktop.setClipboardText(QStringLiteral("before"));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("There are currently No Entries to Copy!"));
+  f.toolbars().Toolbar2_ButtonClick(5);
+  EXPECT_EQ(fx.desktop.clipboardText(), QStringLiteral("before"));
+  typeInto(f.Text1[9], QStringLiteral("Soup"));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Data has been copied to the Windows Clipboard."));
+  f.mECopy_Click();
+  const QString text = fx.desktop.clipboardText();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Menu Planner for  Tuesday, March 5, 2024:\r\n\r\nBreakfast")));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\t\r\n")));
+  EXPECT_EQ(text.count(QStringLiteral("\r\n")), 4);
+  const auto calls = fx.desktop.callsOf(DesktopCall::MsgBox);
+  EXPECT_EQ(calls[0].title, QStringLiteral("Copy"));
+  EXPECT_EQ(calls[1].title, QStringLiteral("Copy Option"));
+}
+
+TEST(ZcalandarFrame, SideButtonsRunTheirCommandsAndOnlyBeepOverThePrintPanel) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  struct Case {
+    int button;
+    std::function<bool()> ran;
+  } cases[] = {
+      {3, [&] { return f.Panel3D3->isVisible(); }},
+      {6, [&] { return f.SSPanel3->isVisible(); }},
+      {7, [&] { return f.SSPanel6->isVisible(); }},
+      {8, [&] { return fx.desktop.helpTopics() == std::vector<int>{3034}; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    f.toolbars().Toolbar2_ButtonClick(c.button);
+    settle();
+    EXPECT_TRUE(c.ran());
+    if (c.button != 8) QTest::keyClick(&f, Qt::Key_Escape);  // closes what opened
+    settle();
+  }
+  EXPECT_TRUE(f.isVisible());
+  f.SSPanel80->show();
+  fx.desktop.clearCalls();
+  for (int b = 1; b <= 9; ++b) f.toolbars().Toolbar2_ButtonClick(b);
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::Beep).size(), 9u);
+  EXPECT_EQ(fx.desktop.calls().size(), 9u);
+  f.SSPanel80->hide();
+  f.toolbars().Toolbar2_ButtonClick(9);
+  settle();
+  EXPECT_FALSE(f.isVisible());
+}
+
 TEST(ZcalandarFrame, LaterCommandsWaitDisabled) {
   ZcalandarFixture fx;
   auto& f = fx.open();
-  for (QAction* a : {f.mECopy}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   f.mU_Click();
   EXPECT_FALSE(f.mUB->isEnabled());
   EXPECT_FALSE(f.mUR->isEnabled());
