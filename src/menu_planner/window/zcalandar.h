@@ -114,6 +114,8 @@ class Zcalandar : public sections::SectionWindow {
   void Form_Activate() override;
   void Form_Unload() override;
   void Form_KeyPress(int& keyAscii) override;
+  // No popup while the calendar options or the print panel show.
+  void Form_MouseUp(int button) override;
   void mOe_Click() override;
   void Command2_Click();
   int helpTopic() const override;
@@ -194,11 +196,27 @@ class Zcalandar : public sections::SectionWindow {
   void Combo5_Click();
   void Command13_Click();
 
-  // ---- commands of later concerns: disabled until they are built -----------------
+  // ---- calendar display options (zcalandar_calendar.cpp) -------------------------
+  void ApplyCalendarOptions();
   void mOCal_Click();
+  void Command14_Click();
+  void SSOption2_Click(int index);
+  void SSOption3_Click(int index);
+  void SSOption4_Click(int index);
+  void SSOption5_Click(int index);
+  // The four held values: months 0-2, week numbers 0 shown / 1 not, first
+  // day 1 Sunday .. 7 Saturday, today 1 shown / 0 not.
+  int16_t CalendarMonths = 0, CalendarWeekNumbers = 0, CalendarFirstDay = 1, CalendarToday = 0;
+
+  // ---- clipboard copy (zcalandar_copy.cpp) -----------------------------------------
+  void mECopy_Click();
+  void mOCopy_Click() { mECopy_Click(); }
+  void CopyDayMenuToClipboard();
+
+  // ---- colours (zcalandar_colors.cpp) ------------------------------------------------
   void mOC_Click();
   void mOTC_Click();
-  void mECopy_Click();
+  // zcalandar_utilities.cpp
   void mU_Click();
   void mUB_Click();
   void mUR_Click();
@@ -212,7 +230,8 @@ class Zcalandar : public sections::SectionWindow {
   void SSCommand80_Click(int index) { SSPanel80->SSCommand80_Click(index); }
 
   // ---- colours ----------------------------------------------------------------------
-  window_colors::WindowColorState colors;
+  window_colors::WindowColorState colors;  // PanelColorChanged is ColorsChanged
+  int16_t TextColorMode = 0;               // 1 while "&Text Color" runs the picker
   void LoadWindowColors();
   void AskSaveWindowColors();
 
@@ -235,6 +254,10 @@ class Zcalandar : public sections::SectionWindow {
   void setUpColors();
   void chooseList(menu_planner::Meal meal);
   void setMenuLinesInTabOrder(bool inOrder);
+  // zcalandar_calendar.cpp: records 10 to 13 into the options and the calendar.
+  void readCalendarOptions(bool firstDayZeroIsSunday);
+  // zcalandar_utilities.cpp: the day's question; false after Cancel.
+  bool askBeforeHandingOver();
   // zcalandar_view.cpp
   void setDayInTabOrder(bool inOrder);
   void setUpViewGrid();

@@ -5,6 +5,8 @@
 
 #include "menu_planner/window/zcalandar.h"
 #include "platform/grid/grid.h"
+#include "shared/hinfo1.h"
+#include "shared/sections/section_toolbars.h"
 #include "shared/window_colors.h"
 
 void Zcalandar::setUpColors() {
@@ -31,3 +33,22 @@ void Zcalandar::setUpColors() {
 void Zcalandar::LoadWindowColors() { windowColors_->LoadWindowColors(); }
 
 void Zcalandar::AskSaveWindowColors() { windowColors_->AskSaveWindowColors(); }
+
+void Zcalandar::mOC_Click() {
+  if (TextColorMode != 1) toolbars().setStatusText(QStringLiteral("Panel Color"));
+  HideMealPickers();
+  colors.ColorPickMode = TextColorMode == 1 ? 2 : 0;
+  windowColors_->PickWindowColor();
+  if (TextColorMode == 1) TextColorMode = 0;
+  toolbars().setStatusText(windowTitle());
+}
+
+void Zcalandar::mOTC_Click() {
+  toolbars().setStatusText(QStringLiteral("Text Color"));
+  TextColorMode = 1;
+  mOC_Click();
+  // The print font follows the lines' colour, changed or not.
+  HINFO1::PrintFontColor = sections::shownColor(sections::foreColor(Text1[0]));
+  TextColorMode = 0;
+  toolbars().setStatusText(windowTitle());
+}

@@ -99,8 +99,7 @@ void Zcalandar::DisableDayCommands() {
 
 void Zcalandar::EnableDayCommands() {
   for (QPushButton* b : {Command4, Command1, Command3}) b->setEnabled(true);
-  for (QAction* a : {mOClr, mOS, mOV}) a->setEnabled(true);
-  // The copy comes with its command.
+  for (QAction* a : {mOCopy, mECopy, mOClr, mOS, mOV}) a->setEnabled(true);
 }
 
 void Zcalandar::LockMenuLines() {

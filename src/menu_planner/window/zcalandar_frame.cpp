@@ -77,7 +77,7 @@ void Zcalandar::Form_Load() {
   for (QWidget* w : std::initializer_list<QWidget*>{Grid1, Combo1, Combo2, Combo3, Combo4, Text2})
     sections::setBackColor(w, lines);
 
-  // 14: the calendar options come with their panel.
+  readCalendarOptions(true);  // 14
 
   platform::doEvents();  // 15
   ShowSelectedDate();
@@ -119,7 +119,7 @@ void Zcalandar::Form_Activate() {
   SSPanel80->activationSteps();
   Image1->setGeometry(Form->rect());
   MonthView1->setMonthColumns(1);
-  placePanels();
+  ApplyCalendarOptions();
   platform::doEvents();
   finishActivation([this] {
     Panel3D1->show();
@@ -162,12 +162,17 @@ void Zcalandar::Form_KeyPress(int& keyAscii) {
   if (SSPanel80->EscapePressed()) return;
   if (!Panel3D3->isHidden()) return Command11_Click();
   if (!SSPanel3->isHidden()) return Command13->click();
-  if (!SSPanel6->isHidden()) return Command14->click();
+  if (!SSPanel6->isHidden()) return Command14_Click();
   mOe_Click();
 }
 
 void Zcalandar::Timer1_Timer() {
   SSPanel5->setCaption(shared::dates::formatTime(shared::dates::now(), u"h:nn AM/PM"));
+}
+
+void Zcalandar::Form_MouseUp(int button) {
+  if (!SSPanel6->isHidden() || SSPanel80->isOpen()) return;
+  SectionWindow::Form_MouseUp(button);
 }
 
 void Zcalandar::popupOpening() {
@@ -178,13 +183,3 @@ void Zcalandar::popupClosed() { mOCopy->setVisible(false); }
 
 // ---- commands of later concerns ------------------------------------------------
 
-void Zcalandar::mOCal_Click() {}
-void Zcalandar::mOC_Click() {}
-void Zcalandar::mOTC_Click() {}
-void Zcalandar::mECopy_Click() {}
-void Zcalandar::mU_Click() {
-  mUB->setEnabled(false);
-  mUR->setEnabled(false);
-}
-void Zcalandar::mUB_Click() {}
-void Zcalandar::mUR_Click() {}

@@ -122,7 +122,13 @@ void Zcalandar::buildFrame() {
   hooks.sideCommands = {[this] { mOC_Click(); },    [this] { mOTC_Click(); },
                         [this] { mOV_Click(); },    [this] { mOClr_Click(); },
                         [this] { mECopy_Click(); }, [this] { mOP_Click(); },
-                        [this] { mOCal_Click(); },  [this] { mH_Click(); },
+                        [this] {
+                          if (!SSPanel6->isHidden())
+                            Command14_Click();
+                          else
+                            mOCal_Click();
+                        },
+                        [this] { mH_Click(); },
                         [this] { mOe_Click(); }};
   SectionWindow::buildFrame(Panel3D1, mO, hooks);
 }
@@ -323,6 +329,17 @@ void Zcalandar::connectControls() {
     });
   connect(Combo5->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo5_Change(); });
   connect(Combo5, &QComboBox::activated, this, [this] { Combo5_Click(); });
+  auto options = [this](auto& group, void (Zcalandar::*handler)(int)) {
+    for (size_t i = 0; i < group.size(); ++i)
+      connect(group[i], &QRadioButton::clicked, this, [this, handler, i](bool on) {
+        if (on) (this->*handler)(static_cast<int>(i));
+      });
+  };
+  options(SSOption2, &Zcalandar::SSOption2_Click);
+  options(SSOption3, &Zcalandar::SSOption3_Click);
+  options(SSOption4, &Zcalandar::SSOption4_Click);
+  options(SSOption5, &Zcalandar::SSOption5_Click);
+  connect(Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
   connect(Check82, &QCheckBox::clicked, this, [this] { Check82_Click(); });
   connect(Check83, &QCheckBox::clicked, this, [this] { Check83_Click(); });
 
@@ -382,6 +399,8 @@ void Zcalandar::restoreDesignState() {
   setMenuLinesInTabOrder(true);
   printPanelWidened_ = false;
   // Commands of later concerns wait for them.
-  for (QAction* a : {mOC, mOTC, mOCopy, mOCal, mECopy, mUB, mUR}) a->setEnabled(false);
-  for (int i : {1, 2, 5, 7}) toolbars().setSideButtonEnabled(i, false);
+  for (QAction* a : {mUB, mUR}) a->setEnabled(false);  // till mU_Click
+  mECopy->setEnabled(true);
+  mOCopy->setEnabled(true);
+  toolbars().setSideButtonEnabled(5, true);
 }

@@ -175,7 +175,7 @@ void Zcalandar::Command12_Click() {
 void Zcalandar::Command11_Click() {
   setMenuLinesInTabOrder(true);
   Panel3D3->hide();
-  mOCal->setEnabled(calendarOptionsReady_);
+  mOCal->setEnabled(true);
   toolbars().setStatusText(windowTitle());
   if (Command4->isEnabled()) Command4->setFocus();
 }

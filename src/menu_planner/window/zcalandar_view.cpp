@@ -161,5 +161,5 @@ void Zcalandar::Command13_Click() {
   LoadDayRecord();
   DayChanged = 0;
   setDayInTabOrder(true);
-  mOCal->setEnabled(calendarOptionsReady_);
+  mOCal->setEnabled(true);
 }

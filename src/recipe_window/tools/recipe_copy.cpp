@@ -22,10 +22,6 @@ constexpr std::string_view kAmountRef = "Amount  ";
 constexpr std::string_view kMeasureRef = "Type         ";
 constexpr std::string_view kIngredientRef = "Ingredient  ";
 
-// More blanks than any printed line could need; a width function that
-// reports next to nothing for a blank cannot run the padding away.
-constexpr size_t kMostBlanks = 2000;
-
 void message(const char* text, const char* title) {
   platform::desktop().msgBox(QString::fromLatin1(text),
                              platform::mb::OKOnly | platform::mb::Information,
@@ -34,22 +30,6 @@ void message(const char* text, const char* title) {
 
 }  // namespace
 
-std::string PadToWidth(std::string s, double target, const TextWidth& width) {
-  if (!width) return s;
-  const double w = width(s);
-  if (!(w < target)) return s;
-  const double blank = width(s + ' ') - w;
-  if (!(blank > 0)) return s;
-  // The count from the widths, then a blank more or less where rounding
-  // left the sum on the wrong side of the target.
-  const double estimate = std::ceil((target - w) / blank);
-  size_t n = estimate < static_cast<double>(kMostBlanks) ? static_cast<size_t>(estimate) : kMostBlanks;
-  s.append(n, ' ');
-  for (int i = 0; i < 2 && n > 0 && width(std::string_view(s).substr(0, s.size() - 1)) >= target; ++i)
-    s.pop_back(), --n;
-  for (int i = 0; i < 2 && n < kMostBlanks && width(s) < target; ++i) s += ' ', ++n;
-  return s;
-}
 
 std::string RecipeClipboardText(const recipe_card::CardBoxes& card, int copyOption,
                                 const TextWidth& width) {

@@ -7,7 +7,7 @@
 // The window's copy command (mOCo1_Click) shows "Copy Option" in status
 // panel 1, hides the pick lists, shows the busy pointer and Copyfrm1, then
 // calls CopyRecipeToClipboard with HINFO1::CopyOption and the measure
-// PrintFontWidth(SharedPrintFont()) (print_font_width.h), and afterwards
+// PrintFontWidth(SharedPrintFont()) (shared/print_panel/print_font_width.h), and afterwards
 // shows its caption in status panel 1 again.
 #include <cstdint>
 #include <functional>
@@ -15,14 +15,13 @@
 #include <string_view>
 
 #include "recipe_card/card_model.h"
+#include "shared/text_width.h"
 
 namespace recipe_tools {
 
-// The width of a text (Windows-1252 bytes); an empty function measures nothing.
-using TextWidth = std::function<double(std::string_view text)>;
-
-// Blanks appended to `s` until it is at least `target` wide; a string already that wide is kept.
-std::string PadToWidth(std::string s, double target, const TextWidth& width);
+// The width measure and the padding the planner's copy shares.
+using text_width::TextWidth;
+using text_width::PadToWidth;
 
 // The clipboard text of the card: two columns when copyOption is 1, one column otherwise.
 std::string RecipeClipboardText(const recipe_card::CardBoxes& card, int copyOption,

@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/control_events.h"
 #include "platform/units.h"
+#include "shared/sections/window_color_ui.h"
+#include "shared/settings_store.h"
+#include "shared/window_colors.h"
 #include "shared/dates.h"
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_preview_panel.h"
@@ -119,10 +125,105 @@ TEST(ZcalandarFrame, ThePrintPanelIsWidenedOncePerOpeningInFullScreen) {
   }
 }
 
+TEST(ZcalandarFrame, NoPopupWhileThePrintPanelShowsAndTheCopyItemOnlyWithItsCommand) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  std::vector<bool> copyShown;
+  f.onPopup = [&](Zcalandar& w, QMenu*) { copyShown.push_back(w.mOCopy->isVisible()); };
+  f.Form_MouseUp(platform::mouse::Right);
+  f.DisableDayCommands();
+  f.Form_MouseUp(platform::mouse::Right);
+  ASSERT_EQ(f.popups.size(), 2u);
+  EXPECT_EQ(copyShown, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(f.mOCopy->isVisible());
+  f.SSPanel80->show();
+  f.Form_MouseUp(platform::mouse::Right);
+  f.SSPanel80->hide();
+  f.SSPanel6->show();
+  f.Form_MouseUp(platform::mouse::Right);
+  f.SSPanel6->hide();
+  EXPECT_EQ(f.popups.size(), 2u);
+  // Exit chosen from the popup: nothing is touched after.
+  f.onPopup = [](Zcalandar& w, QMenu*) { w.mOe_Click(); };
+  f.Form_MouseUp(platform::mouse::Right);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(f.WindowClosedByExit, 0);
+}
+
+TEST(ZcalandarFrame, ColoursOnTheRecordsBytes) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  EXPECT_EQ(sections::backColor(f.Panel3D1), window_colors::kLightGrey);
+  EXPECT_EQ(sections::backColor(f.SSPanel5), window_colors::kLightGrey);
+  // A cancelled text dialog still gives the print font the lines' colour.
+  HINFO1::PrintFontColor = int32_t{255};
+  fx.desktop.answerColor(std::nullopt);
+  f.mOTC_Click();
+  EXPECT_EQ(std::get<int32_t>(HINFO1::PrintFontColor), sections::shownColor(sections::foreColor(f.Text1[0])));
+  EXPECT_EQ(f.TextColorMode, 0);
+  // The system default for the panel, then Yes at Exit: "Default".
+  fx.desktop.answerMsgBox(platform::No, QStringLiteral("Select New Color"));
+  f.mOC_Click();
+  EXPECT_EQ(f.colors.PanelColorChanged, 1);
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save changes made to Panel and or Text Color?"));
+  f.mOe_Click();
+  EXPECT_EQ(SettingsStore::readText(settings::PlannerPanelColorSetting), "Default");
+}
+
+TEST(ZcalandarFrame, CopyPutsTheDayOnTheClipboardOrSaysThereIsNothing) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  fx.desktop.setClipboardText(QStringLiteral("before"));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("There are currently No Entries to Copy!"));
+  f.toolbars().Toolbar2_ButtonClick(5);
+  EXPECT_EQ(fx.desktop.clipboardText(), QStringLiteral("before"));
+  typeInto(f.Text1[9], QStringLiteral("Soup"));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Data has been copied to the Windows Clipboard."));
+  f.mECopy_Click();
+  const QString text = fx.desktop.clipboardText();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Menu Planner for  Tuesday, March 5, 2024:\r\n\r\nBreakfast")));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\t\r\n")));
+  EXPECT_EQ(text.count(QStringLiteral("\r\n")), 4);
+  const auto calls = fx.desktop.callsOf(DesktopCall::MsgBox);
+  EXPECT_EQ(calls[0].title, QStringLiteral("Copy"));
+  EXPECT_EQ(calls[1].title, QStringLiteral("Copy Option"));
+}
+
+TEST(ZcalandarFrame, SideButtonsRunTheirCommandsAndOnlyBeepOverThePrintPanel) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  struct Case {
+    int button;
+    std::function<bool()> ran;
+  } cases[] = {
+      {3, [&] { return f.Panel3D3->isVisible(); }},
+      {6, [&] { return f.SSPanel3->isVisible(); }},
+      {7, [&] { return f.SSPanel6->isVisible(); }},
+      {8, [&] { return fx.desktop.helpTopics() == std::vector<int>{3034}; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    f.toolbars().Toolbar2_ButtonClick(c.button);
+    settle();
+    EXPECT_TRUE(c.ran());
+    if (c.button != 8) QTest::keyClick(&f, Qt::Key_Escape);  // closes what opened
+    settle();
+  }
+  EXPECT_TRUE(f.isVisible());
+  f.SSPanel80->show();
+  fx.desktop.clearCalls();
+  for (int b = 1; b <= 9; ++b) f.toolbars().Toolbar2_ButtonClick(b);
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::Beep).size(), 9u);
+  EXPECT_EQ(fx.desktop.calls().size(), 9u);
+  f.SSPanel80->hide();
+  f.toolbars().Toolbar2_ButtonClick(9);
+  settle();
+  EXPECT_FALSE(f.isVisible());
+}
+
 TEST(ZcalandarFrame, LaterCommandsWaitDisabled) {
   ZcalandarFixture fx;
   auto& f = fx.open();
-  for (QAction* a : {f.mOC, f.mOTC, f.mOCal, f.mECopy}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   f.mU_Click();
   EXPECT_FALSE(f.mUB->isEnabled());
   EXPECT_FALSE(f.mUR->isEnabled());

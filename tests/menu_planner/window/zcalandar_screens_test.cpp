@@ -49,5 +49,10 @@ TEST(ZcalandarScreens, GrabsTheWindow) {
   grab(f, "zcalandar_print.png");
   f.SSPanel80->SSCommand80_Click(2);
   f.Command13_Click();
+  f.mOCal_Click();
+  f.SSOption2[2]->click();
+  settle();
+  grab(f, "zcalandar_calendar.png");
+  f.Command14_Click();
   f.mOe_Click();
 }

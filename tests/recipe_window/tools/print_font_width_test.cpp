@@ -3,10 +3,13 @@
 #include "platform/real_desktop.h"
 #include "recipe_card/card_model.h"
 #include "recipe_card/recipe_files.h"
-#include "recipe_window/tools/print_font_width.h"
+#include "recipe_window/tools/recipe_copy.h"
+#include "shared/print_panel/print_font_width.h"
 #include "shared/hinfo1.h"
 
 using namespace recipe_tools;
+using print_panel::PrintFontWidth;
+using print_panel::SharedPrintFont;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "recipe_window/tools/print_font_width.h"
+#include "shared/print_panel/print_font_width.h"
 
 #include "platform/codec.h"
 #include "platform/print/print_fonts.h"
 #include "shared/print_font.h"
 #include "platform/text_rules.h"
 
-namespace recipe_tools {
+namespace print_panel {
 
 platform::PrintFont SharedPrintFont() {
   const print_font::PrintFontValues shared = print_font::currentPrintFont();
@@ -21,10 +21,10 @@ platform::PrintFont SharedPrintFont() {
   return font;
 }
 
-TextWidth PrintFontWidth(const platform::PrintFont& font) {
+text_width::TextWidth PrintFontWidth(const platform::PrintFont& font) {
   return [font](std::string_view text) {
     return platform::textWidthTwips(font, platform::fromCp1252(text));
   };
 }
 
-}  // namespace recipe_tools
+}  // namespace print_panel

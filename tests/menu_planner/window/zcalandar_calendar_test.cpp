@@ -1,0 +1,85 @@
+// The calendar display options: the settings records' bytes, the calendar
+// and the panel's locks.
+#include <QAction>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "platform/month_view.h"
+#include "platform/units.h"
+#include "shared/sections/section_toolbars.h"
+#include "shared/settings_store.h"
+#include "zcalandar_fixture.h"
+
+using namespace zcalandar_testing;
+
+namespace {
+std::string swr2(const ZcalandarFixture& fx, int record) { return fx.recordBytes("SWR2.fil", 20, record).substr(0, 2); }
+}  // namespace
+
+TEST(ZcalandarCalendar, UnwrittenRecordsGiveOneMonthWithWeekNumbersFromSunday) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  EXPECT_EQ(f.MonthView1->monthColumns(), 1);
+  EXPECT_TRUE(f.MonthView1->showWeekNumbers());
+  EXPECT_EQ(f.MonthView1->startOfWeek(), 1);
+  EXPECT_FALSE(f.MonthView1->showToday());
+}
+
+TEST(ZcalandarCalendar, ChoicesApplyAtOnceAndCloseStoresThem) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  f.mOCal_Click();
+  EXPECT_TRUE(f.SSPanel6->isVisible());
+  EXPECT_FALSE(f.mO->isEnabled());
+  EXPECT_FALSE(f.mECopy->isEnabled());
+  for (int i = 1; i <= 6; ++i) EXPECT_FALSE(f.toolbars().sideButton(i)->isEnabled()) << i;
+  EXPECT_TRUE(f.toolbars().sideButton(7)->isEnabled());
+  const int oneMonth = f.MonthView1->width();
+  f.SSOption2[2]->click();
+  EXPECT_EQ(f.MonthView1->monthColumns(), 3);
+  EXPECT_GT(f.MonthView1->width(), oneMonth);
+  EXPECT_EQ(f.MonthView1->x(), (f.SSPanel1->width() - f.MonthView1->width()) / 2);
+  f.SSOption4[6]->click();
+  f.SSOption3[1]->click();
+  EXPECT_EQ(f.MonthView1->startOfWeek(), 7);
+  EXPECT_FALSE(f.MonthView1->showWeekNumbers());
+  f.toolbars().Toolbar2_ButtonClick(7);  // Close
+  EXPECT_FALSE(f.SSPanel6->isVisible());
+  EXPECT_TRUE(f.mO->isEnabled());
+  EXPECT_EQ(fx.folder.bytes("SWR2.fil").substr(180, 2), std::string("\x02\x00", 2));
+  EXPECT_EQ(swr2(fx, 11), std::string("\x01\x00", 2));
+  EXPECT_EQ(swr2(fx, 12), std::string("\x07\x00", 2));
+  // Each activation starts from one month and shows the stored choice again.
+  f.MonthView1->setMonthColumns(1);
+  f.Form_Activate();
+  EXPECT_EQ(f.MonthView1->monthColumns(), 3);
+}
+
+TEST(ZcalandarCalendar, OpenAndCloseWithoutAChoiceWritesBackWhatWasRead) {
+  ZcalandarFixture fx;
+  ASSERT_TRUE(SettingsStore::writeInteger(settings::CalendarMonthsSetting, 1));
+  ASSERT_TRUE(SettingsStore::writeInteger(settings::CalendarTodaySetting, 1));
+  auto& f = fx.open();
+  EXPECT_EQ(f.MonthView1->monthColumns(), 2);
+  EXPECT_TRUE(f.MonthView1->showToday());
+  f.mOCal_Click();
+  // Record 12 still 0: no first day is chosen in the panel.
+  for (QRadioButton* o : f.SSOption4) EXPECT_FALSE(o->isChecked());
+  f.Command14_Click();
+  EXPECT_EQ(swr2(fx, 10), std::string("\x01\x00", 2));
+  EXPECT_EQ(swr2(fx, 12), std::string("\x00\x00", 2));
+  EXPECT_EQ(swr2(fx, 13), std::string("\x01\x00", 2));
+}
+
+TEST(ZcalandarCalendar, ValuesOutOfRangeSelectNothingAndLeaveTheCalendar) {
+  ZcalandarFixture fx;
+  ASSERT_TRUE(SettingsStore::writeInteger(settings::CalendarMonthsSetting, 7));
+  ASSERT_TRUE(SettingsStore::writeInteger(settings::CalendarFirstDaySetting, 300));
+  ASSERT_TRUE(SettingsStore::writeInteger(settings::CalendarWeekNumbersSetting, -3));
+  auto& f = fx.open();
+  EXPECT_EQ(f.MonthView1->monthColumns(), 1);
+  EXPECT_EQ(f.MonthView1->startOfWeek(), 1);
+  for (QRadioButton* o : f.SSOption2) EXPECT_FALSE(o->isChecked());
+  for (QRadioButton* o : f.SSOption4) EXPECT_FALSE(o->isChecked());
+}
