@@ -411,6 +411,28 @@ void reportRestoreWriteFailure() {
       platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Restore Error"));
 }
 
+Outcome finishDiskRestore(StepContext& c, RestoreTemps& temps, const std::function<void()>& placed) {
+  if (!temps.commit()) {
+    c.view->showStatus(false);
+    c.view->showProgress(false);
+    return Outcome::GivenUp;
+  }
+  if (placed) placed();
+  HINFO1::ShowDefaultPointer();
+  c.view->showProgress(false);
+  c.view->setStatus(QStringLiteral("Restoration Completed"));
+  c.view->showStatus(true);
+  c.view->setStartEnabled(false);
+  c.view->setDirectionItemEnabled(false);
+  return Outcome::Completed;
+}
+
+Outcome diskRestoreCancelled(StepContext& c) {
+  HINFO1::ShowDefaultPointer();
+  c.view->showProgress(false);
+  return Outcome::Cancelled;
+}
+
 int askDeleteProgramFiles(const QString& word) {
   return platform::desktop().msgBox(QStringLiteral("This utility will first Delete all existing ") + word +
                                         QStringLiteral(" files\rlocated in Tavolette Program!\r\rProceed?"),

@@ -104,6 +104,12 @@ class RestoreTemps {
 // "The files could not be restored. ..." (title "Restore Error").
 void reportRestoreWriteFailure();
 
+// The end of a restore over disks: `temps` put in place, then `placed` and
+// "Restoration Completed"; given up when they could not be put in place.
+Outcome finishDiskRestore(StepContext& c, RestoreTemps& temps, const std::function<void()>& placed = {});
+// The end of such a restore when the user cancelled the next disk's prompt.
+Outcome diskRestoreCancelled(StepContext& c);
+
 // The restore's deletion question for the program's files of `word`.
 int askDeleteProgramFiles(const QString& word);
 

@@ -186,24 +186,9 @@ Outcome RestoreMenuYear(StepContext& c) {
       return false;
     });
     if (writeFailure) return writeFailed();
-    if (!found) {
-      HINFO1::ShowDefaultPointer();
-      c.view->showProgress(false);
-      return Outcome::Cancelled;
-    }
+    if (!found) return media::diskRestoreCancelled(c);
   }
-  if (!temps.commit()) {
-    c.view->showStatus(false);
-    c.view->showProgress(false);
-    return Outcome::GivenUp;
-  }
-  HINFO1::ShowDefaultPointer();
-  c.view->showProgress(false);
-  c.view->setStatus(QStringLiteral("Restoration Completed"));
-  c.view->showStatus(true);
-  c.view->setStartEnabled(false);
-  c.view->setDirectionItemEnabled(false);
-  return Outcome::Completed;
+  return media::finishDiskRestore(c, temps);
 }
 
 }  // namespace backup

@@ -5,10 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,157 +14,30 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "food_guides/window/convform.h"
 #include "food_guides/window/foodg.h"
-#include "platform/activation.h"
 #include "platform/controls/controls.h"
-#include "platform/desktop.h"
 #include "platform/grid/grid.h"
-#include "shell/startfrm.h"
-#include "support/program_folder_fixture.h"
-#include "support/scripted_desktop.h"
 #include "support/x_display.h"
+#include "support/x_section_program.h"
 
 namespace {
 
 using namespace testing_support;
 
-// Polls with the event loop running until `holds` is true and has stayed
-// true for `steadyMs`, or `timeoutMs` pass.
-bool waitFor(const std::function<bool()>& holds, int timeoutMs = 20000, int steadyMs = 300) {
-  QElapsedTimer total, steady;
-  total.start();
-  bool wasTrue = false;
-  while (total.elapsed() < timeoutMs) {
-    QTest::qWait(15);
-    if (!holds()) {
-      wasTrue = false;
-      continue;
-    }
-    if (!wasTrue) {
-      wasTrue = true;
-      steady.start();
-    }
-    if (steady.elapsed() >= steadyMs) return true;
-  }
-  return false;
-}
-
-void click(const QWidget* w) {
-  const QPoint p = w->mapToGlobal(w->rect().center());
-  xClick(p.x(), p.y());
-}
-
-bool activeOnScreen(QWidget* w) {
-  return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() &&
-         QApplication::activeWindow() == w && xViewable(w->winId()) && xActiveWindow() == w->winId();
-}
-
-std::string stateOf(const char* name, QWidget* w) {
-  std::ostringstream s;
-  s << name << ": visible " << w->isVisible() << ", exposed "
-    << (w->windowHandle() && w->windowHandle()->isExposed()) << ", viewable on X "
-    << xViewable(w->winId()) << ", Qt active " << (QApplication::activeWindow() == w)
-    << ", WM active " << (xActiveWindow() == w->winId()) << "\n";
-  return s.str();
-}
-
-// The scripted answers, each also shown as a real message box over the
-// active window and answered there by a click.
-class ShownBoxes final : public platform::Desktop {
- public:
-  explicit ShownBoxes(ScriptedDesktop& script) : script_(script) { platform::setDesktop(this); }
-  ~ShownBoxes() override { platform::setDesktop(&script_); }
-
-  int msgBox(const QString& prompt, int buttons, const QString& title) override {
-    const int answer = script_.msgBox(prompt, buttons, title);
-    const auto button = answer == platform::Yes ? QMessageBox::Yes
-                        : answer == platform::No ? QMessageBox::No
-                        : answer == platform::Cancel ? QMessageBox::Cancel
-                                                     : QMessageBox::Ok;
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
-    box.setText(prompt);
-    box.setStandardButtons(button);
-    bool clicked = false;
-    QTimer user;
-    user.setInterval(20);
-    QObject::connect(&user, &QTimer::timeout, [&] {
-      if (clicked || !activeOnScreen(&box)) return;
-      clicked = true;
-      click(box.button(button));
-    });
-    user.start();
-    box.exec();
-    return answer;
-  }
-  QString inputBox(const QString& p, const QString& t, const QString& d) override { return script_.inputBox(p, t, d); }
-  std::optional<int32_t> chooseColor(int32_t initial) override { return script_.chooseColor(initial); }
-  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& f) override { return script_.chooseFont(f); }
-  std::optional<QString> chooseFolder(const QString& t, const QString& s) override { return script_.chooseFolder(t, s); }
-  void setClipboardText(const QString& text) override { script_.setClipboardText(text); }
-  QString clipboardText() override { return script_.clipboardText(); }
-  void setClipboardImage(const QImage& image) override { script_.setClipboardImage(image); }
-  void showHelpTopic(int topic) override { script_.showHelpTopic(topic); }
-  void openWebLink(const QString& url) override { script_.openWebLink(url); }
-  void beep() override { script_.beep(); }
-  void setPointer(platform::Pointer p) override { script_.setPointer(p); }
-
- private:
-  ScriptedDesktop& script_;
+// The program as main() builds it, in a fresh program folder, with the
+// Food Guide opened by a click on the main screen's button.
+struct FoodGuideProgram : SectionProgram<Foodg> {
+  FoodGuideProgram() : SectionProgram(shell::Section::FoodGuide, 1, "Food Guide") {}
 };
 
-QWidget* mainPanelOf(Foodg& f) { return f.Panel3D1; }
-QWidget* mainPanelOf(Convform& f) { return f.Panel3D3; }
-
-// The program as main() builds it, in a fresh program folder, with the
-// window W opened by a click on the main screen's button `button`.
-template <class W>
-struct Program {
-  TempProgramFolder folder;
-  ScriptedDesktop desktop;
-  ShownBoxes boxes{desktop};
-  std::unique_ptr<Startfrm> main;
-  std::unique_ptr<W> form;
-  int button;
-
-  Program(shell::Section section, int mainButton) : button(mainButton) {
-    platform::ActivationTracker::instance().reset();
-    main = std::make_unique<Startfrm>(std::function<QSize()>{},
-                                      [] { return QStringLiteral("M/d/yy"); });
-    form = std::make_unique<W>();
-    main->setProgramEnd([] {});
-    main->setSectionOpener(section, [f = form.get()] { f->Show(); });
-    main->Form_Load();
-    main->show();
-  }
-  ~Program() {
-    form.reset();
-    main.reset();
-    QTest::qWait(20);
-  }
-
-  ::testing::AssertionResult open() {
-    if (!waitFor([&] { return activeOnScreen(main.get()) && main->isMaximized(); }))
-      return ::testing::AssertionFailure() << "the main screen never came up\n" << stateOf("main", main.get());
-    click(main->SSCommand1[button]);
-    if (!waitFor([&] { return activeOnScreen(form.get()) && !main->isVisible() && mainPanelOf(*form)->isVisible(); }))
-      return ::testing::AssertionFailure() << "the window never came up\n"
-                                           << stateOf("form", form.get()) << stateOf("main", main.get());
-    return ::testing::AssertionSuccess();
-  }
-
-  ::testing::AssertionResult mainScreenBack() {
-    if (waitFor([&] { return activeOnScreen(main.get()) && !form->isVisible() && !xViewable(form->winId()); }))
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the main screen did not come back\n"
-                                         << stateOf("main", main.get()) << stateOf("form", form.get());
-  }
+// The same with the Food Measurement Guide, whose face is its Panel3D3.
+struct MeasurementGuideProgram : SectionProgram<Convform> {
+  MeasurementGuideProgram()
+      : SectionProgram(shell::Section::MeasurementGuide, 2, "Food Measurement Guide",
+                       [](Convform& f) -> QWidget* { return f.Panel3D3; }) {}
 };
 
 class FoodGuidesOnX : public ::testing::Test {
@@ -188,22 +59,12 @@ const char* nameOf(Way w) {
   return "?";
 }
 
-template <class W>
-void chooseFromOptions(W& f, QAction* item) {
-  QMenuBar* bar = f.menuBar();
-  const QRect title = bar->actionGeometry(f.mO->menuAction());
-  xClick(bar->mapToGlobal(title.center()).x(), bar->mapToGlobal(title.center()).y());
-  ASSERT_TRUE(waitFor([&] { return f.mO->isVisible() && f.mO->windowHandle()->isExposed(); }, 20000, 50));
-  const QPoint at = f.mO->mapToGlobal(f.mO->actionGeometry(item).center());
-  xClick(at.x(), at.y());
-}
-
 // The Food Guide left by `way`, with and without a changed panel colour:
 // every way asks about a changed colour (answered No).
 void leaveFoodGuide(Way way) {
   for (const bool colourChanged : {false, true}) {
     SCOPED_TRACE(std::string(nameOf(way)) + (colourChanged ? ", panel colour changed" : ""));
-    Program<Foodg> p(shell::Section::FoodGuide, 1);
+    FoodGuideProgram p;
     ASSERT_TRUE(p.open());
     Foodg& f = *p.form;
     click(f.Command5);
@@ -217,7 +78,7 @@ void leaveFoodGuide(Way way) {
     }
     switch (way) {
       case Way::ExitButton: click(f.Command1); break;
-      case Way::OptionsExit: chooseFromOptions(f, f.mOe); break;
+      case Way::OptionsExit: ASSERT_TRUE(chooseFromMenu(f.menuBar(), f.mO, f.mOe)); break;
       case Way::CloseBox: xKey("alt+F4"); break;
       case Way::Esc: xKey("Escape"); break;
     }
@@ -237,7 +98,7 @@ TEST_F(FoodGuidesOnX, FoodGuideEscGivesTheMainScreenBack) { leaveFoodGuide(Way::
 void leaveMeasurementGuide(Way way) {
   for (const bool tableShown : {false, true}) {
     SCOPED_TRACE(std::string(nameOf(way)) + (tableShown ? ", range table shown" : ""));
-    Program<Convform> p(shell::Section::MeasurementGuide, 2);
+    MeasurementGuideProgram p;
     ASSERT_TRUE(p.open());
     Convform& f = *p.form;
     if (tableShown) {
@@ -249,7 +110,7 @@ void leaveMeasurementGuide(Way way) {
     }
     switch (way) {
       case Way::ExitButton: click(f.Command2); break;
-      case Way::OptionsExit: chooseFromOptions(f, f.mOex); break;
+      case Way::OptionsExit: ASSERT_TRUE(chooseFromMenu(f.menuBar(), f.mO, f.mOex)); break;
       case Way::CloseBox: xKey("alt+F4"); break;
       case Way::Esc:
         if (tableShown) {

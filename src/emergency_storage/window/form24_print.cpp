@@ -21,6 +21,7 @@
 #include "shared/dates.h"
 #include "shared/hinfo1.h"
 #include "shared/print_font.h"
+#include "shared/print_panel/print_panel_placement.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
@@ -50,31 +51,10 @@ void Form24::buildPrintPanel() {
             std::string(platform::text::trimmedRight(text));
       }
   };
-  SSPanel80 = new print_panel::PrintPreviewPanel(
-      Form, *print_panel::printPanelValues(window_colors::SectionId::Form24), std::move(hooks));
-  design(SSPanel80, 1215, 300, 9570, 7200);
-  {
-    // A face as narrow as the desktop's own dialog font keeps the option
-    // captions whole within their frames.
-    QFont narrow = SSPanel80->font();
-    narrow.setFamily(QStringLiteral("Liberation Sans"));
-    SSPanel80->setFont(narrow);
-  }
-  auto stretch = [this](QWidget* w) {
-    if (!w) return;
-    const QRect g = w->geometry();
-    design(w, platform::pixelsToTwips(g.x()), platform::pixelsToTwips(g.y()),
-           platform::pixelsToTwips(g.width()), platform::pixelsToTwips(g.height()));
-  };
+  SSPanel80 = print_panel::placePrintPreviewPanel(
+      Form, window_colors::SectionId::Form24, std::move(hooks), {1215, 300, 9570, 7200, print_panel::PanelFace::Narrow},
+      [this](QWidget* w, int left, int top, int width, int height) { return design(w, left, top, width, height); });
   print_panel::PrintPreviewPanel* p = SSPanel80;
-  for (QWidget* w : std::initializer_list<QWidget*>{p->VSPrinter1, p->SSCommand1, p->SSCommand2,
-                                                    p->SSOption81, p->Frame3, p->Panel3d82})
-    stretch(w);
-  for (QWidget* w : p->SSFrame80) stretch(w);
-  for (QWidget* w : p->SSOption82) stretch(w);
-  for (QWidget* w : p->Label80) stretch(w);
-  for (QWidget* w : p->Panel3D80) stretch(w);
-  for (QWidget* w : p->SSCommand80) stretch(w);
 
   QGroupBox* options = p->printOptionsFrame();
   // The frame holds the two check boxes under the four ranges.

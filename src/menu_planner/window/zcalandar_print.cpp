@@ -17,6 +17,7 @@
 #include "shared/dates.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
+#include "shared/print_panel/print_panel_placement.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
@@ -32,26 +33,10 @@ void Zcalandar::buildPrintPanel() {
     SSPanel80->SSOption81->setText(range);
     SSPanel80->SSOption81->setAccessibleName(range);
   };
-  SSPanel80 = new print_panel::PrintPreviewPanel(
-      Panel3D1, *print_panel::printPanelValues(window_colors::SectionId::Zcalandar), std::move(hooks));
-  design(SSPanel80, 115, 0, 9570, 7200);
-  // The panel places its controls at their design size; the window's
-  // elastic layout stretches them with the rest.
-  auto stretch = [this](QWidget* w) {
-    if (!w) return;
-    const QRect g = w->geometry();
-    design(w, platform::pixelsToTwips(g.x()), platform::pixelsToTwips(g.y()),
-           platform::pixelsToTwips(g.width()), platform::pixelsToTwips(g.height()));
-  };
+  SSPanel80 = print_panel::placePrintPreviewPanel(
+      Panel3D1, window_colors::SectionId::Zcalandar, std::move(hooks), {115, 0, 9570, 7200},
+      [this](QWidget* w, int left, int top, int width, int height) { return design(w, left, top, width, height); });
   print_panel::PrintPreviewPanel* p = SSPanel80;
-  for (QWidget* w : std::initializer_list<QWidget*>{p->VSPrinter1, p->SSCommand1, p->SSCommand2,
-                                                    p->SSOption81, p->Frame3, p->Panel3d82})
-    stretch(w);
-  for (QWidget* w : p->SSFrame80) stretch(w);
-  for (QWidget* w : p->SSOption82) stretch(w);
-  for (QWidget* w : p->Label80) stretch(w);
-  for (QWidget* w : p->Panel3D80) stretch(w);
-  for (QWidget* w : p->SSCommand80) stretch(w);
 
   Check82 = shared_ui::control<QCheckBox>(p->printOptionsFrame(), QStringLiteral("Check82"),
                                           QStringLiteral("Print Date on each page"));

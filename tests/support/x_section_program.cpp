@@ -1,0 +1,131 @@
+#include "support/x_section_program.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <sstream>
+
+#include "platform/activation.h"
+#include "support/x_display.h"
+
+namespace testing_support {
+
+bool waitFor(const std::function<bool()>& holds, int timeoutMs, int steadyMs) {
+  QElapsedTimer total, steady;
+  total.start();
+  bool wasTrue = false;
+  while (total.elapsed() < timeoutMs) {
+    QTest::qWait(15);
+    if (!holds()) {
+      wasTrue = false;
+      continue;
+    }
+    if (!wasTrue) {
+      wasTrue = true;
+      steady.start();
+    }
+    if (steady.elapsed() >= steadyMs) return true;
+  }
+  return false;
+}
+
+QPoint centreOf(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+
+void click(const QWidget* w) {
+  const QPoint p = centreOf(w);
+  xClick(p.x(), p.y());
+}
+
+bool activeOnScreen(QWidget* w) {
+  return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() &&
+         QApplication::activeWindow() == w && xViewable(w->winId()) && xActiveWindow() == w->winId();
+}
+
+std::string stateOf(const char* name, QWidget* w) {
+  std::ostringstream s;
+  s << name << ": visible " << w->isVisible() << ", exposed "
+    << (w->windowHandle() && w->windowHandle()->isExposed()) << ", viewable on X "
+    << xViewable(w->winId()) << ", Qt active " << (QApplication::activeWindow() == w)
+    << ", WM active " << (xActiveWindow() == w->winId()) << "\n";
+  return s.str();
+}
+
+::testing::AssertionResult chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* item) {
+  const QPoint title = bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
+  xClick(title.x(), title.y());
+  if (!waitFor([&] { return menu->isVisible() && menu->windowHandle()->isExposed(); }, 20000, 50))
+    return ::testing::AssertionFailure() << "the menu \"" << menu->title().toStdString() << "\" never opened";
+  const QPoint at = menu->mapToGlobal(menu->actionGeometry(item).center());
+  xClick(at.x(), at.y());
+  return ::testing::AssertionSuccess();
+}
+
+ShownBoxes::ShownBoxes(ScriptedDesktop& script) : script_(script) { platform::setDesktop(this); }
+ShownBoxes::~ShownBoxes() { platform::setDesktop(&script_); }
+
+int ShownBoxes::msgBox(const QString& prompt, int buttons, const QString& title) {
+  const int answer = script_.msgBox(prompt, buttons, title);
+  const auto button = answer == platform::Yes      ? QMessageBox::Yes
+                      : answer == platform::No     ? QMessageBox::No
+                      : answer == platform::Cancel ? QMessageBox::Cancel
+                                                   : QMessageBox::Ok;
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(title);
+  box.setText(prompt);
+  box.setStandardButtons(button);
+  bool clicked = false;
+  QTimer user;
+  user.setInterval(20);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (clicked || !activeOnScreen(&box)) return;
+    clicked = true;
+    click(box.button(button));
+  });
+  user.start();
+  box.exec();
+  return answer;
+}
+
+MainScreenProgram::MainScreenProgram(std::string windowName, int button)
+    : windowName_(std::move(windowName)), button_(button) {
+  platform::ActivationTracker::instance().reset();
+  main = std::make_unique<Startfrm>(std::function<QSize()>{}, [] { return QStringLiteral("M/d/yy"); });
+}
+
+MainScreenProgram::~MainScreenProgram() {
+  main.reset();
+  QTest::qWait(20);
+}
+
+void MainScreenProgram::showMainScreen(shell::Section section, std::function<void()> show) {
+  main->setProgramEnd([] {});
+  main->setSectionOpener(section, std::move(show));
+  main->Form_Load();
+  main->show();
+}
+
+::testing::AssertionResult MainScreenProgram::open(QWidget* window, const std::function<QWidget*()>& panel) {
+  if (!waitFor([&] { return activeOnScreen(main.get()) && main->isMaximized(); }))
+    return ::testing::AssertionFailure() << "the main screen never came up\n" << stateOf("main", main.get());
+  click(main->SSCommand1[button_]);
+  if (!waitFor([&] { return activeOnScreen(window) && !main->isVisible() && panel()->isVisible(); }))
+    return ::testing::AssertionFailure() << "the " << windowName_ << " never came up\n"
+                                         << stateOf("form", window) << stateOf("main", main.get());
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult MainScreenProgram::mainScreenBack(QWidget* window) {
+  if (waitFor([&] { return activeOnScreen(main.get()) && !window->isVisible() && !xViewable(window->winId()); }))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the main screen did not come back\n"
+                                       << stateOf("main", main.get()) << stateOf("form", window);
+}
+
+}  // namespace testing_support
