@@ -211,3 +211,51 @@ TEST(ListPrint, ItemsInTheirFieldAndLongItemsCut) {
 }
 
 }  // namespace
+
+namespace {
+
+// Y of every rule across the page (from x 2).
+std::vector<int> rulesAcross(const RecordingSurface& s) {
+  std::vector<int> ys;
+  for (const auto& op : s.ops)
+    if (op.rfind("line 2 ", 0) == 0 && op.find(" 11995 ") != std::string::npos) ys.push_back(std::stoi(op.substr(7)));
+  return ys;
+}
+
+TEST(ListWorksheet, TitleColumnsAndRowsThatFitAboveTheReserve) {
+  RecordingSurface s;
+  RenderShoppingWorksheet(s, settings());
+  // Title at the top at size 12, its rule 20 below; titles 20 further.
+  EXPECT_EQ(s.ops[1], "text 4620 0 12 Shopping List Worksheet");
+  const auto titles = opsStarting(s, "text");
+  EXPECT_EQ(titles, (std::vector<std::string>{"text 4620 0 12 Shopping List Worksheet",
+                                              "text 1200 280 10 Grocery Item", "text 4528 280 10 Amount",
+                                              "text 7272 280 10 Grocery Item", "text 10638 280 10 Amount"}));
+  const auto small = rulesAcross(s);
+  ASSERT_GT(small.size(), 3u);
+  EXPECT_EQ(small[0], 2);
+  EXPECT_EQ(small[1], 260);
+  EXPECT_EQ(small[2], 500);
+  EXPECT_EQ(small[3], 800);  // one line + 100 a row
+  EXPECT_LT(small.back(), 15000 - 400);
+  EXPECT_EQ(s.ops.back(), "end");
+  EXPECT_EQ(s.ops[s.ops.size() - 2], "line 10000 260 10000 " + std::to_string(small.back()));
+
+  ListPrintSettings large = settings();
+  large.fontSize = 20;
+  RenderShoppingWorksheet(s, large);
+  const auto big = rulesAcross(s);
+  EXPECT_LT(big.size(), small.size());
+  EXPECT_LT(big.back(), 15000 - 400);
+  EXPECT_EQ(s.pages, 1);
+}
+
+TEST(ListWorksheet, NoRowFitsAndTheLinesEndAtTheBottom) {
+  RecordingSurface s;
+  s.height = 900;
+  RenderShoppingWorksheet(s, settings());
+  EXPECT_EQ(rulesAcross(s).size(), 3u);  // top border, title rule, column-title rule
+  EXPECT_EQ(opsStarting(s, "line 2 2 2"), std::vector<std::string>{"line 2 2 2 700"});
+}
+
+}  // namespace

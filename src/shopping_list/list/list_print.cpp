@@ -81,6 +81,49 @@ class ListLayout {
     s_.endDocument();
   }
 
+  void worksheet() {
+    s_.discardDocument();
+    applyFont();
+    s_.setTextColor(set_.color);
+    s_.setLineColor(set_.color);
+    zeroMargins();
+    s_.startDocument();
+    const double right = w_ - 5;
+    double bottom = std::round(h_ - 200);
+    s_.drawLine(2, 2, right, 2);
+    s_.setFontSize(set_.fontSize + 2);
+    s_.setCurrentY(0);
+    centred(QStringLiteral("Shopping List Worksheet"), w_ / 2);
+    s_.setCurrentY(s_.currentY() + 20);
+    const double titleRule = s_.currentY();
+    s_.drawLine(2, titleRule, right, titleRule);
+    s_.setCurrentY(titleRule + 20);
+    const double titleLine = s_.currentY();
+    s_.setFontSize(set_.fontSize);
+    const std::pair<const char*, double> titles[] = {
+        {"Grocery Item", w_ / 10}, {"Amount", w_ / 2.65}, {"Grocery Item", w_ / 1.65}, {"Amount", w_ / 1.128}};
+    for (const auto& [text, x] : titles) {
+      s_.setCurrentY(titleLine);
+      s_.setCurrentX(x);
+      s_.printText(QString::fromLatin1(text));
+    }
+    s_.setCurrentY(s_.currentY() + 20);
+    s_.drawLine(2, s_.currentY(), right, s_.currentY());
+    s_.setCurrentY(s_.currentY() + 100);
+    // A row is ruled only when its rule stays above the bottom reserve.
+    while (s_.currentY() + s_.textHeight(QString()) < h_ - kBottomReserve) {
+      s_.printText(QString());
+      const double y = s_.currentY();
+      s_.drawLine(2, y, right, y);
+      bottom = std::round(y);
+      s_.setCurrentY(y + 100);
+    }
+    s_.drawLine(2, 2, 2, bottom);
+    s_.drawLine(right, 2, right, bottom);
+    for (double x : {w_ / 3.1, w_ / 2, w_ / 1.99, w_ / 1.2}) s_.drawLine(x, titleRule, x, bottom);
+    s_.endDocument();
+  }
+
  private:
   void applyFont() {
     s_.setFontName(set_.fontName);
@@ -146,6 +189,10 @@ QString PrintedItem(const QString& item) {
   while (lead < t.size() && t[lead] == QLatin1Char(' ')) ++lead;
   if (t.size() - lead > 26) t = QStringLiteral("   ") + t.mid(lead, 26);
   return QStringLiteral("[   ]") + t.leftJustified(28, QLatin1Char(' '));
+}
+
+void RenderShoppingWorksheet(platform::PrintSurface& s, const ListPrintSettings& settings) {
+  ListLayout(s, settings).worksheet();
 }
 
 void RenderShoppingList(platform::PrintSurface& s, const std::vector<std::pair<QString, QString>>& rows,
