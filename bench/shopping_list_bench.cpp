@@ -5,6 +5,7 @@
 
 #include "bench_support.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -15,10 +16,12 @@
 #include "platform/grid/grid_model.h"
 #include "platform/text_rules.h"
 #include "shared/quoted_line_file.h"
+#include "platform/print/document_surface.h"
 #include "platform/program_folder.h"
 #include "shopping_list/list/grocery_names.h"
 #include "shopping_list/list/list_file.h"
 #include "shopping_list/list/list_model.h"
+#include "shopping_list/list/list_print.h"
 #include "shopping_list/list/recipe_select.h"
 #include "support/cookbook_builder.h"
 
@@ -284,7 +287,55 @@ BENCHMARK(BM_ShowRecipeIngredients)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// The printed list: 2,000 rows from the grid.
+std::vector<std::pair<QString, QString>>& printRows() {
+  static std::vector<std::pair<QString, QString>> rows = [] {
+    std::vector<std::pair<QString, QString>> r;
+    const platform::GridModel& grid = folder().grid;
+    for (int i = 1; i < grid.rows(); ++i)
+      r.emplace_back(QString::fromStdString(grid.textMatrix(i, 0)), QString::fromStdString(grid.textMatrix(i, 1)));
+    return r;
+  }();
+  return rows;
+}
+
+// The same 4,000 texts drawn at fixed positions on the same surface.
+void BM_Baseline_DrawListTexts(benchmark::State& state) {
+  for (auto _ : state) {
+    platform::DocumentSurface s;
+    s.discardDocument();
+    s.setFontName(QStringLiteral("Times New Roman"));
+    s.setFontSize(12);
+    s.startDocument();
+    int n = 0;
+    for (const auto& [item, amount] : printRows()) {
+      if (++n % 60 == 0) s.newPage();
+      s.setCurrentY(1000 + (n % 60) * 220);
+      s.setCurrentX(120);
+      s.printText(PrintedItem(item));
+      s.setCurrentY(1000 + (n % 60) * 220);
+      s.setCurrentX(4800);
+      s.printText(amount);
+    }
+    s.endDocument();
+  }
+}
+
+void BM_RenderShoppingList(benchmark::State& state) {
+  ListPrintSettings set;
+  set.familyName = QStringLiteral("Smith");
+  set.dateLine = QStringLiteral("Wednesday, December 9, 2026");
+  for (auto _ : state) {
+    platform::DocumentSurface s;
+    RenderShoppingList(s, printRows(), set);
+  }
+}
+
+BENCHMARK(BM_Baseline_DrawListTexts)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RenderShoppingList)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
   return bench_support::runWithRatios(argc, argv, [] {
                                         folder();
                                         names();
@@ -298,5 +349,6 @@ int main(int argc, char** argv) {
                                        {"BM_RememberName", "BM_Baseline_WriteNamesFile"},
                                        {"BM_DeleteName", "BM_Baseline_WriteNamesFile"},
                                        {"BM_ListRecipesOfAType", "BM_Baseline_ReadIndexAndSortOnce"},
-                                       {"BM_ShowRecipeIngredients", "BM_Baseline_ReadOneRecord"}});
+                                       {"BM_ShowRecipeIngredients", "BM_Baseline_ReadOneRecord"},
+                                       {"BM_RenderShoppingList", "BM_Baseline_DrawListTexts"}});
 }

@@ -115,6 +115,7 @@ std::optional<QString> ScriptedDesktop::chooseFolder(const QString& title, const
 
 void ScriptedDesktop::setClipboardText(const QString& text) {
   calls_.push_back({DesktopCall::ClipboardSet, text, {}, 0, {}});
+  if (clipboardRefused) return;
   clipboard_ = text;
   clipboardImage_ = QImage();
 }

@@ -52,6 +52,8 @@ class ScriptedDesktop final : public platform::Desktop {
   std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
   void setClipboardText(const QString& text) override;
   QString clipboardText() override { return clipboard_; }
+  // A clipboard another program holds: setting text leaves it as it was.
+  bool clipboardRefused = false;
   // The picture put on the clipboard last (the text is then gone).
   void setClipboardImage(const QImage& image) override;
   const QImage& clipboardImage() const { return clipboardImage_; }

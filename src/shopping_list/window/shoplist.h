@@ -213,6 +213,13 @@ class Shoplist : public sections::SectionWindow {
   // sets it to work the dialog as a user would (it answers through HINFO1).
   std::function<void(Open1&)> runOpen1;
 
+  // ---- copy (shoplist_copy.cpp) ---------------------------------------------------------
+  void mE_Click();
+  void mECopy_Click();
+  void mOCopy_Click() { mECopy_Click(); }
+  // Row 1, column 0 becomes the grid's current cell; true when it holds an item.
+  bool firstRowHoldsItem();
+
   // ---- colours (shoplist_colors.cpp) ---------------------------------------------------
   void LoadWindowColors();
   void SaveWindowColors();

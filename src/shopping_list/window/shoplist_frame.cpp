@@ -132,6 +132,7 @@ void Shoplist::setListCommandsEnabled(bool on) {
   Command1[5]->setEnabled(on);
   mOS->setEnabled(on);
   mOCl->setEnabled(on);
+  if (QAction* copy = toolbars().sideButton(7)) copy->setEnabled(on);
 }
 
 int Shoplist::helpTopic() const {
@@ -152,11 +153,7 @@ void Shoplist::Form_KeyPress(int& keyAscii) {
 
 void Shoplist::mO_Click() { HideCalendar(); }
 
-void Shoplist::popupOpening() {
-  Grid1->setRow(1);
-  Grid1->setCol(0);
-  mOCopy->setVisible(false);
-}
+void Shoplist::popupOpening() { mOCopy->setVisible(firstRowHoldsItem()); }
 
 void Shoplist::popupClosed() { mOCopy->setVisible(false); }
 

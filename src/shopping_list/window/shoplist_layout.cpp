@@ -125,7 +125,7 @@ void Shoplist::buildMenus() {
   shared_ui::menuSeparator(mO, "mO3");
   mOW = shared_ui::menuItem(mO, "mOW", "Print &Worksheet");
   shared_ui::menuSeparator(mO, "mO5");
-  mOCopy = shared_ui::menuItem(mO, "mOCopy", "Cop&y");
+  mOCopy = shared_ui::menuItem(mO, "mOCopy", "Cop&y", [this] { mOCopy_Click(); });
   mOPrt = shared_ui::menuItem(mO, "mOPrt", "&Print");
   mOS = shared_ui::menuItem(mO, "mOS", "&Save", [this] { mOS_Click(); });
   shared_ui::menuSeparator(mO, "mO2");
@@ -133,8 +133,9 @@ void Shoplist::buildMenus() {
 
   mE = bar->addMenu(str("&Edit"));
   mE->setObjectName(QStringLiteral("mE"));
-  mECopy = shared_ui::menuItem(mE, "mECopy", "&Copy");
-  connect(mE, &QMenu::aboutToShow, this, [this] { HideCalendar(); });
+  mECopy = shared_ui::menuItem(mE, "mECopy", "&Copy", [this] { mECopy_Click(); });
+  mECopy->setEnabled(false);
+  connect(mE, &QMenu::aboutToShow, this, [this] { mE_Click(); });
 
   mH = bar->addAction(str("&Help"));
   mH->setObjectName(QStringLiteral("mH"));
@@ -157,7 +158,7 @@ void Shoplist::buildFrame() {
   hooks.sideCommands = {[this] { mON_Click(); },     [this] { mOP_Click(); },
                         [this] { mODeLst_Click(); }, [this] { mOBC_Click(); },
                         [this] { mOTC_Click(); },    [this] { mOC_Click(); },
-                        [] {},                       [] {},
+                        [this] { mECopy_Click(); },  [] {},
                         [] {},                       [this] {
                           HideCalendar();
                           mH_Click();

@@ -1,0 +1,203 @@
+#include "shopping_list/list/list_print.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/print/print_surface.h"
+
+namespace shopping_list {
+
+namespace {
+
+constexpr double kBottomReserve = 400;
+
+// One layout pass; `state` 0 is the left column, 2 a left column just
+// filled, 3 the right column.
+class ListLayout {
+ public:
+  ListLayout(platform::PrintSurface& s, const ListPrintSettings& set)
+      : s_(s), set_(set), w_(s.pageWidth()), h_(s.pageHeight()) {}
+
+  void run(const std::vector<std::pair<QString, QString>>& rows) {
+    s_.discardDocument();
+    applyFont();
+    s_.setTextColor(set_.color);
+    s_.setLineColor(set_.color);
+    zeroMargins();
+    s_.startDocument();
+    heading();
+    top_ = std::round(s_.currentY());
+    int group = 0;
+    bool pageFull = false;
+    for (const auto& [item, amount] : rows) {
+      if (item.isEmpty()) continue;
+      // A new page or column starts only for a row that will stand on it.
+      if (pageFull) {
+        s_.newPage();
+        state_ = 0;
+        heading();
+        group = 0;
+        pageFull = false;
+      }
+      if (state_ == 2) {
+        state_ = 3;
+        heading();
+        s_.setCurrentY(top_);
+      }
+      const double rowY = std::round(s_.currentY());
+      const bool left = state_ == 0;
+      const double itemX = std::round(left ? w_ / 100 : w_ / 1.97);
+      s_.setCurrentY(rowY);
+      s_.setCurrentX(itemX);
+      s_.printText(PrintedItem(item));
+      if (!amount.isEmpty()) {
+        s_.setCurrentY(rowY);
+        s_.setCurrentX((left ? w_ / 2.5 : w_ / 1.11) - s_.textWidth(amount) / 2);
+        s_.printText(amount);
+      }
+      const bool full = s_.currentY() + s_.textHeight(amount) >= h_ - kBottomReserve;
+      if (full && !left) {
+        pageFull = true;  // no divider for the group that ends the page
+      } else if (full) {
+        state_ = 2;
+        if (++group == 5) {
+          s_.setCurrentY(s_.currentY() + 10);
+          if (set_.dividers) s_.drawLine(itemX, s_.currentY(), w_ - 2, s_.currentY());
+        }
+        group = 0;
+      } else if (++group == 5) {
+        s_.setCurrentY(s_.currentY() + 10);
+        const double y = s_.currentY();
+        if (set_.dividers) {
+          if (left)
+            s_.drawLine(itemX, y, w_ / 2, y);
+          else
+            s_.drawLine(w_ / 2, y, w_ - 2, y);
+        }
+        s_.setCurrentY(y + 3);
+        group = 0;
+      }
+    }
+    s_.endDocument();
+  }
+
+  void worksheet() {
+    s_.discardDocument();
+    applyFont();
+    s_.setTextColor(set_.color);
+    s_.setLineColor(set_.color);
+    zeroMargins();
+    s_.startDocument();
+    const double right = w_ - 5;
+    double bottom = std::round(h_ - 200);
+    s_.drawLine(2, 2, right, 2);
+    s_.setFontSize(set_.fontSize + 2);
+    s_.setCurrentY(0);
+    centred(QStringLiteral("Shopping List Worksheet"), w_ / 2);
+    s_.setCurrentY(s_.currentY() + 20);
+    const double titleRule = s_.currentY();
+    s_.drawLine(2, titleRule, right, titleRule);
+    s_.setCurrentY(titleRule + 20);
+    const double titleLine = s_.currentY();
+    s_.setFontSize(set_.fontSize);
+    const std::pair<const char*, double> titles[] = {
+        {"Grocery Item", w_ / 10}, {"Amount", w_ / 2.65}, {"Grocery Item", w_ / 1.65}, {"Amount", w_ / 1.128}};
+    for (const auto& [text, x] : titles) {
+      s_.setCurrentY(titleLine);
+      s_.setCurrentX(x);
+      s_.printText(QString::fromLatin1(text));
+    }
+    s_.setCurrentY(s_.currentY() + 20);
+    s_.drawLine(2, s_.currentY(), right, s_.currentY());
+    s_.setCurrentY(s_.currentY() + 100);
+    // A row is ruled only when its rule stays above the bottom reserve.
+    while (s_.currentY() + s_.textHeight(QString()) < h_ - kBottomReserve) {
+      s_.printText(QString());
+      const double y = s_.currentY();
+      s_.drawLine(2, y, right, y);
+      bottom = std::round(y);
+      s_.setCurrentY(y + 100);
+    }
+    s_.drawLine(2, 2, 2, bottom);
+    s_.drawLine(right, 2, right, bottom);
+    for (double x : {w_ / 3.1, w_ / 2, w_ / 1.99, w_ / 1.2}) s_.drawLine(x, titleRule, x, bottom);
+    s_.endDocument();
+  }
+
+ private:
+  void applyFont() {
+    s_.setFontName(set_.fontName);
+    s_.setFontSize(set_.fontSize);
+    s_.setFontBold(set_.bold);
+    s_.setFontItalic(set_.italic);
+    s_.setFontUnderline(set_.underline);
+    s_.setFontStrikethru(set_.strikethru);
+  }
+  void zeroMargins() {
+    s_.setMarginLeft(0);
+    s_.setMarginRight(0);
+    s_.setMarginTop(0);
+    s_.setMarginBottom(0);
+  }
+  void centred(const QString& text, double centre) {
+    s_.setCurrentX(centre - s_.textWidth(text) / 2);
+    s_.printText(text);
+  }
+
+  void heading() {
+    zeroMargins();
+    s_.setTextColor(set_.color);
+    s_.setCurrentY(100);
+    if (state_ == 0) {
+      const QString title = set_.familyName.isEmpty()
+                                ? QStringLiteral("Grocery Shopping List")
+                                : set_.familyName + QStringLiteral(" Grocery Shopping List");
+      s_.setFontSize(set_.fontSize + 2);
+      centred(title, w_ / 2);
+      s_.setFontSize(std::max(1.0, set_.fontSize - 2));
+      centred(set_.printDate ? set_.dateLine : QString(), w_ / 2);
+      s_.printText(QString());
+      s_.setCurrentY(s_.currentY() + 10);
+      s_.setFontSize(set_.fontSize);
+      titleLine_ = std::round(s_.currentY());
+      s_.setCurrentY(titleLine_);
+      centred(QStringLiteral("Grocery Items"), w_ / 6);
+    } else {
+      s_.setCurrentY(titleLine_);
+      const QString items = QStringLiteral("Grocery Items");
+      s_.setCurrentX(w_ / 1.38 - s_.textWidth(items));
+      s_.printText(items);
+    }
+    s_.setCurrentY(titleLine_);
+    centred(QStringLiteral("Amount to Purchase"), state_ == 0 ? w_ / 2.5 : w_ / 1.11);
+    s_.printText(QString());
+    s_.setCurrentY(s_.currentY() + 10);
+  }
+
+  platform::PrintSurface& s_;
+  const ListPrintSettings& set_;
+  const double w_, h_;
+  int state_ = 0;
+  double top_ = 0, titleLine_ = 0;
+};
+
+}  // namespace
+
+QString PrintedItem(const QString& item) {
+  QString t = item;
+  qsizetype lead = 0;
+  while (lead < t.size() && t[lead] == QLatin1Char(' ')) ++lead;
+  if (t.size() - lead > 26) t = QStringLiteral("   ") + t.mid(lead, 26);
+  return QStringLiteral("[   ]") + t.leftJustified(28, QLatin1Char(' '));
+}
+
+void RenderShoppingWorksheet(platform::PrintSurface& s, const ListPrintSettings& settings) {
+  ListLayout(s, settings).worksheet();
+}
+
+void RenderShoppingList(platform::PrintSurface& s, const std::vector<std::pair<QString, QString>>& rows,
+                        const ListPrintSettings& settings) {
+  ListLayout(s, settings).run(rows);
+}
+
+}  // namespace shopping_list
