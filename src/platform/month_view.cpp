@@ -195,11 +195,17 @@ void MonthView::setBackColor(const QColor& color) {
   setPalette(pal);
 }
 
+void MonthView::setTodaySource(std::function<QDate()> source) {
+  todaySource_ = std::move(source);
+  updateTodayLine();
+}
+
 void MonthView::updateTodayLine() {
   today_->setVisible(showToday_);
   // Read when shown, so a calendar left open over midnight is right again.
   today_->setText(QStringLiteral("Today: ") +
-                  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+                  QLocale().toString(todaySource_ ? todaySource_() : QDate::currentDate(),
+                                    QLocale::ShortFormat));
 }
 
 void MonthView::announceValue() {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "platform/control_events.h"
@@ -41,6 +42,8 @@ class MonthView : public QWidget {
   int startOfWeek() const { return startOfWeek_; }
   // The "Today:" line under the months.
   void setShowToday(bool show);
+  // Where the "Today:" line reads the date; nullptr: the system clock.
+  void setTodaySource(std::function<QDate()> source);
   bool showToday() const { return showToday_; }
   // The area around and between the months.
   void setBackColor(const QColor& color);
@@ -83,6 +86,7 @@ class MonthView : public QWidget {
   bool weekNumbers_ = false;
   int startOfWeek_ = 1;
   bool showToday_ = true;
+  std::function<QDate()> todaySource_;
   QColor backColor_;
   int byCode_ = 0;  // nonzero while this class moves the panes itself
   bool focusInside_ = false;

@@ -1,6 +1,8 @@
 // The calendar display options: the settings records' bytes, the calendar
 // and the panel's locks.
 #include <QAction>
+#include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -82,4 +84,15 @@ TEST(ZcalandarCalendar, ValuesOutOfRangeSelectNothingAndLeaveTheCalendar) {
   EXPECT_EQ(f.MonthView1->startOfWeek(), 1);
   for (QRadioButton* o : f.SSOption2) EXPECT_FALSE(o->isChecked());
   for (QRadioButton* o : f.SSOption4) EXPECT_FALSE(o->isChecked());
+}
+
+TEST(ZcalandarCalendar, TodayLineShowsThePinnedDate) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  f.mOCal_Click();
+  f.SSOption5[1]->click();
+  auto* line = f.MonthView1->findChild<QLabel*>(QStringLiteral("Today"));
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(f.MonthView1->showToday());
+  EXPECT_EQ(line->text(), QStringLiteral("Today: ") + QLocale().toString(QDate(2024, 3, 5), QLocale::ShortFormat));
 }
