@@ -34,6 +34,9 @@ class MonthView : public QWidget {
   // The size the months shown need; the control takes it at every change.
   int widthTwips() const;
   int heightTwips() const;
+  // The widest the months may be, in pixels (0: no limit); past it they
+  // take a smaller font.
+  void setFitWidth(int pixels);
 
   void setShowWeekNumbers(bool show);
   bool showWeekNumbers() const { return weekNumbers_; }
@@ -77,6 +80,7 @@ class MonthView : public QWidget {
   void updateTodayLine();
   void announceValue();
   QSize neededSize() const;
+  void takeNeededSize();
 
   std::vector<QCalendarWidget*> panes_;
   QHBoxLayout* months_ = nullptr;
@@ -86,6 +90,7 @@ class MonthView : public QWidget {
   bool weekNumbers_ = false;
   int startOfWeek_ = 1;
   bool showToday_ = true;
+  int fitWidth_ = 0;
   std::function<QDate()> todaySource_;
   QColor backColor_;
   int byCode_ = 0;  // nonzero while this class moves the panes itself

@@ -98,7 +98,9 @@ void Zcalandar::Form_Load() {
 }
 
 void Zcalandar::placePanels() {
-  // The calendar takes the size its months need, centred across its panel.
+  // The calendar takes the size its months need, centred across its panel;
+  // three months shrink their font to stay inside it.
+  MonthView1->setFitWidth(SSPanel1->width() - 2 * platform::twipsToPixels(60));
   MonthView1->resize(platform::twipsToPixels(MonthView1->widthTwips()),
                      platform::twipsToPixels(MonthView1->heightTwips()));
   MonthView1->move((SSPanel1->width() - MonthView1->width()) / 2, platform::twipsToPixels(60));
