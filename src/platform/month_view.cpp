@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -142,6 +143,29 @@ void MonthView::setMonthColumns(int columns) {
   if (value_ >= firstMonth_.addMonths(columns)) firstMonth_ = monthOf(value_);
   selectInPanes();
   announceValue();
+  takeNeededSize();
+}
+
+void MonthView::setFitWidth(int pixels) {
+  fitWidth_ = std::max(0, pixels);
+  takeNeededSize();
+}
+
+void MonthView::takeNeededSize() {
+  // Past the width allowed, the months take a smaller font until they fit.
+  QFont f = font();
+  for (QCalendarWidget* p : panes_) p->setFont(f);
+  const bool points = f.pointSizeF() > 0;
+  qreal size = points ? f.pointSizeF() : f.pixelSize();
+  const qreal smallest = points ? 5.0 : 7.0;
+  while (fitWidth_ > 0 && neededSize().width() > fitWidth_ && size - 0.5 >= smallest) {
+    size -= 0.5;
+    if (points)
+      f.setPointSizeF(size);
+    else
+      f.setPixelSize(static_cast<int>(size));
+    for (QCalendarWidget* p : panes_) p->setFont(f);
+  }
   updateGeometry();
   resize(neededSize());
 }
@@ -170,8 +194,7 @@ int MonthView::heightTwips() const { return pixelsToTwips(neededSize().height())
 void MonthView::setShowWeekNumbers(bool show) {
   weekNumbers_ = show;
   for (QCalendarWidget* p : panes_) applyLooks(p);
-  updateGeometry();
-  resize(neededSize());
+  takeNeededSize();
 }
 
 void MonthView::setStartOfWeek(int day) {
@@ -183,8 +206,7 @@ void MonthView::setStartOfWeek(int day) {
 void MonthView::setShowToday(bool show) {
   showToday_ = show;
   updateTodayLine();
-  updateGeometry();
-  resize(neededSize());
+  takeNeededSize();
 }
 
 void MonthView::setBackColor(const QColor& color) {
@@ -195,11 +217,17 @@ void MonthView::setBackColor(const QColor& color) {
   setPalette(pal);
 }
 
+void MonthView::setTodaySource(std::function<QDate()> source) {
+  todaySource_ = std::move(source);
+  updateTodayLine();
+}
+
 void MonthView::updateTodayLine() {
   today_->setVisible(showToday_);
   // Read when shown, so a calendar left open over midnight is right again.
   today_->setText(QStringLiteral("Today: ") +
-                  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+                  QLocale().toString(todaySource_ ? todaySource_() : QDate::currentDate(),
+                                    QLocale::ShortFormat));
 }
 
 void MonthView::announceValue() {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "platform/control_events.h"
@@ -33,6 +34,9 @@ class MonthView : public QWidget {
   // The size the months shown need; the control takes it at every change.
   int widthTwips() const;
   int heightTwips() const;
+  // The widest the months may be, in pixels (0: no limit); past it they
+  // take a smaller font.
+  void setFitWidth(int pixels);
 
   void setShowWeekNumbers(bool show);
   bool showWeekNumbers() const { return weekNumbers_; }
@@ -41,6 +45,8 @@ class MonthView : public QWidget {
   int startOfWeek() const { return startOfWeek_; }
   // The "Today:" line under the months.
   void setShowToday(bool show);
+  // Where the "Today:" line reads the date; nullptr: the system clock.
+  void setTodaySource(std::function<QDate()> source);
   bool showToday() const { return showToday_; }
   // The area around and between the months.
   void setBackColor(const QColor& color);
@@ -74,6 +80,7 @@ class MonthView : public QWidget {
   void updateTodayLine();
   void announceValue();
   QSize neededSize() const;
+  void takeNeededSize();
 
   std::vector<QCalendarWidget*> panes_;
   QHBoxLayout* months_ = nullptr;
@@ -83,6 +90,8 @@ class MonthView : public QWidget {
   bool weekNumbers_ = false;
   int startOfWeek_ = 1;
   bool showToday_ = true;
+  int fitWidth_ = 0;
+  std::function<QDate()> todaySource_;
   QColor backColor_;
   int byCode_ = 0;  // nonzero while this class moves the panes itself
   bool focusInside_ = false;

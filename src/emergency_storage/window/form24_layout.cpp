@@ -14,6 +14,7 @@
 #include "platform/controls/controls.h"
 #include "platform/grid/grid.h"
 #include "platform/month_view.h"
+#include "shared/dates.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/background_selector.h"
 #include "shared/sections/section_toolbars.h"
@@ -169,6 +170,7 @@ void Form24::buildControls() {
 
   MonthView1 = shared_ui::named(new platform::MonthView(p), QStringLiteral("MonthView1"),
                                 QStringLiteral("Last action date"));
+  MonthView1->setTodaySource(&shared::dates::today);
   MonthView1->setMonthColumns(1);
   // One month at its own size, over the grid's right half.
   design(MonthView1, 10300 - MonthView1->widthTwips(), 900, MonthView1->widthTwips(),

@@ -76,6 +76,8 @@ void Zcalandar::Form_Load() {
   const int32_t lines = sections::backColor(Text3);
   for (QWidget* w : std::initializer_list<QWidget*>{Grid1, Combo1, Combo2, Combo3, Combo4, Text2})
     sections::setBackColor(w, lines);
+  // The grid paints its own colour: a stored grid colour must not show here.
+  Grid1->setBackColor(lines);
 
   readCalendarOptions(true);  // 14
 
@@ -83,8 +85,9 @@ void Zcalandar::Form_Load() {
   ShowSelectedDate();
   UnlockMenuLines();
 
-  colors.PanelColorChanged = 0;  // 16
-  colors.PanelColorDefault = 0;
+  // 16; the default flag stays as the stored record set it, so a stored
+  // "Default" panel is saved as "Default" again.
+  colors.PanelColorChanged = 0;
 
   Combo5->clear();  // 17
   for (int n = 1; n <= 31; ++n) Combo5->addItem(QString::number(n));
@@ -98,7 +101,9 @@ void Zcalandar::Form_Load() {
 }
 
 void Zcalandar::placePanels() {
-  // The calendar takes the size its months need, centred across its panel.
+  // The calendar takes the size its months need, centred across its panel;
+  // three months shrink their font to stay inside it.
+  MonthView1->setFitWidth(SSPanel1->width() - 2 * platform::twipsToPixels(60));
   MonthView1->resize(platform::twipsToPixels(MonthView1->widthTwips()),
                      platform::twipsToPixels(MonthView1->heightTwips()));
   MonthView1->move((SSPanel1->width() - MonthView1->width()) / 2, platform::twipsToPixels(60));

@@ -20,6 +20,7 @@
 #include "platform/grid/grid.h"
 #include "platform/month_view.h"
 #include "platform/units.h"
+#include "shared/dates.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
 #include "shared/ui/typing_rules.h"
@@ -141,6 +142,7 @@ void Zcalandar::buildDayPanel() {
 
   MonthView1 = shared_ui::named(new platform::MonthView(SSPanel1), QStringLiteral("MonthView1"),
                                 QStringLiteral("Calendar"));
+  MonthView1->setTodaySource(&shared::dates::today);
 
   SSPanel4 = shared_ui::named(new CaptionPanel(SSPanel1, QString(), CaptionPanel::Place::Middle),
                               QStringLiteral("SSPanel4"), QStringLiteral("Selected date"));

@@ -7,12 +7,14 @@
 #include "platform/control_events.h"
 #include "platform/month_view.h"
 #include "platform/units.h"
+#include "shared/dates.h"
 #include "shared/ui/named_controls.h"
 #include "shopping_list/window/shoplist.h"
 
 void Shoplist::buildCalendar() {
   MonthView1 = shared_ui::named(new platform::MonthView(Form), QStringLiteral("MonthView1"),
                                 QStringLiteral("Trip date calendar"));
+  MonthView1->setTodaySource(&shared::dates::today);
   MonthView1->hide();
   connect(MonthView1, &platform::MonthView::DateClick, this,
           [this](const QDate& date) { MonthView1_DateClick(date); });

@@ -1,6 +1,8 @@
 // The calendar display options: the settings records' bytes, the calendar
 // and the panel's locks.
 #include <QAction>
+#include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -82,4 +84,33 @@ TEST(ZcalandarCalendar, ValuesOutOfRangeSelectNothingAndLeaveTheCalendar) {
   EXPECT_EQ(f.MonthView1->startOfWeek(), 1);
   for (QRadioButton* o : f.SSOption2) EXPECT_FALSE(o->isChecked());
   for (QRadioButton* o : f.SSOption4) EXPECT_FALSE(o->isChecked());
+}
+
+TEST(ZcalandarCalendar, TodayLineShowsThePinnedDate) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  f.mOCal_Click();
+  f.SSOption5[1]->click();
+  auto* line = f.MonthView1->findChild<QLabel*>(QStringLiteral("Today"));
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(f.MonthView1->showToday());
+  EXPECT_EQ(line->text(), QStringLiteral("Today: ") + QLocale().toString(QDate(2024, 3, 5), QLocale::ShortFormat));
+}
+
+TEST(ZcalandarCalendar, ThreeMonthsFitTheSmallerDisplay) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  f.mOCal_Click();
+  f.SSOption3[0]->click();  // week numbers: the widest months
+  f.SSOption2[2]->click();
+  settle();
+  ASSERT_EQ(f.MonthView1->monthColumns(), 3);
+  const QRect calendar(f.MonthView1->mapTo(&f, QPoint(0, 0)), f.MonthView1->size());
+  EXPECT_TRUE(QRect(QPoint(0, 0), f.SSPanel1->size()).contains(f.MonthView1->geometry()))
+      << "calendar " << f.MonthView1->geometry().x() << "+" << f.MonthView1->width() << " in panel "
+      << f.SSPanel1->width();
+  EXPECT_TRUE(f.rect().contains(calendar)) << calendar.x() << "+" << calendar.width() << " in " << f.width();
+  EXPECT_TRUE(QRect(f.Panel3D1->mapTo(&f, QPoint(0, 0)), f.Panel3D1->size()).contains(calendar));
+  // Still centred across its panel.
+  EXPECT_EQ(f.MonthView1->x(), (f.SSPanel1->width() - f.MonthView1->width()) / 2);
 }

@@ -228,3 +228,32 @@ TEST(ZcalandarFrame, LaterCommandsWaitDisabled) {
   EXPECT_FALSE(f.mUB->isEnabled());
   EXPECT_FALSE(f.mUR->isEnabled());
 }
+
+TEST(ZcalandarFrame, TopToolbarSectionButtonsCloseThePlannerAfterItsQuestions) {
+  {
+    ZcalandarFixture fx;
+    auto& f = fx.open();
+    for (int i = 1; i <= 46; ++i)
+      EXPECT_EQ(f.toolbars().topButton(i)->isEnabled(), i != 31 && i != 45 && i != 46) << i;
+  }
+  const QString exitQuestion = QStringLiteral("Save changes/entries before next action or exiting?");
+  for (int button : {1, 16, 30, 32, 44}) {
+    SCOPED_TRACE(button);
+    ZcalandarFixture fx;
+    auto& f = fx.open();
+    typeInto(f.Text1[3], QStringLiteral("Stew"));
+    // Cancel keeps the planner and its lines; No lets it go unsaved.
+    fx.desktop.answerMsgBox(platform::Cancel, exitQuestion);
+    f.Toolbar1_ButtonClick(button);
+    settle();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Text1[3]->text(), QStringLiteral("Stew"));
+    fx.desktop.answerMsgBox(platform::No, exitQuestion);
+    f.Toolbar1_ButtonClick(button);
+    settle();
+    EXPECT_EQ(f.toolbars().statusText(), QStringLiteral("Loading"));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(fx.main->isVisible());
+    EXPECT_FALSE(fx.saved(5, 3));
+  }
+}
