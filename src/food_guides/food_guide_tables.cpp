@@ -8,7 +8,7 @@ namespace {
 
 const Cell kBlank{" "};
 
-TableSpec foodGuide() {
+ReferenceTable foodGuide() {
   return {"Daily Food Guide Requirements", 6, 3, {0.2, 0.4, 0.4}, 0.189, HeightOf::GridHeight,
           {"Food Group", "Daily Requirements", "Approximate Portion Size for One Serving"},
           {
@@ -34,7 +34,7 @@ TableSpec foodGuide() {
           }};
 }
 
-TableSpec commonMeasures() {
+ReferenceTable commonMeasures() {
   const char* const rows[27][3] = {
       {"No. 2 can", "2 1/2 cups", "5 servings"},
       {"No. 2 1/2 can", "3 1/2 cups", "7 servings"},
@@ -64,13 +64,13 @@ TableSpec commonMeasures() {
       {"1 lb. sugar", "2 1/4 cups", " "},
       {"1 lb. tomatoes", "3 medium", "3-4 servings"},
   };
-  TableSpec t{"Common Measures of Food", 28, 3, {0.3, 0.3, 0.4}, 0.05, HeightOf::GridHeight,
+  ReferenceTable t{"Common Measures of Food", 28, 3, {0.3, 0.3, 0.4}, 0.05, HeightOf::GridHeight,
               {"Size", "Cups or Amount", "Servings"}, {}};
   for (const auto& r : rows) t.body.push_back({{r[0]}, {r[1]}, {r[2]}});
   return t;
 }
 
-TableSpec menuIdeas() {
+ReferenceTable menuIdeas() {
   const Cell breakfast{"Breakfast"}, lunch{"Lunch"}, dinner{"Dinner"};
   return {"Suggested Menu Ideas", 19, 3, {0.2, 0.4, 0.4}, 0.211, HeightOf::GridHeight,
           {"Meal", "Suggested Menu", "Suggested Menu"},
@@ -116,7 +116,7 @@ TableSpec menuIdeas() {
           }};
 }
 
-TableSpec kitchenHints() {
+ReferenceTable kitchenHints() {
   const char* const hints[30][2] = {
       {"To tint coconut.",
        "Add food coloring to 1 Tablespoon water, put colored water and coconut in a jar and shake. "
@@ -186,14 +186,14 @@ TableSpec kitchenHints() {
       {"To freshen marshmallows", "Close them in a bag with a slice of fresh bread for a day or two."},
       {"To sharpen your scissors.", "Cut sandpaper with them."},
   };
-  TableSpec t{"Helpful Kitchen Hints", 31, 3, {0.2, 0.35, 0.45}, 0.085, HeightOf::GridWidth,
+  ReferenceTable t{"Helpful Kitchen Hints", 31, 3, {0.2, 0.35, 0.45}, 0.085, HeightOf::GridWidth,
               {"Hint Number", "Hint Action", "Helpful Hint"}, {}};
   for (int i = 0; i < 30; ++i)
     t.body.push_back({{" " + std::to_string(i + 1)}, {hints[i][0]}, {hints[i][1]}});
   return t;
 }
 
-TableSpec healthySubstitutes() {
+ReferenceTable healthySubstitutes() {
   const char* const rows[9][2] = {
       {"Whole Milk (1 cup)", "1 cup skim or nonfat milk plus 1 Tablespoon of unsaturated oil."},
       {"Heavy Cream (1 cup)", "1 cup evaporated skim milk, well chilled when it is to be whipped."},
@@ -207,7 +207,7 @@ TableSpec healthySubstitutes() {
       {"Unsweetened baking Chocolate (1 ounce)",
        "3 Tablespoons cocoa plus 1 Tablespoon polyunsaturated oil or margarine."},
   };
-  TableSpec t{"Healthy Recipe Substitutions", 10, 2, {0.45, 0.55}, 0.2, HeightOf::GridHeight,
+  ReferenceTable t{"Healthy Recipe Substitutions", 10, 2, {0.45, 0.55}, 0.2, HeightOf::GridHeight,
               {"When your Recipe calls for:", "Use:"}, {}};
   for (const auto& r : rows) t.body.push_back({{r[0]}, {r[1]}});
   return t;
@@ -215,30 +215,30 @@ TableSpec healthySubstitutes() {
 
 }  // namespace
 
-const TableSpec& tableSpec(Table t) {
-  static const TableSpec kSpecs[] = {foodGuide(), commonMeasures(), menuIdeas(), kitchenHints(),
-                                     healthySubstitutes()};
-  return kSpecs[static_cast<int>(t)];
+const ReferenceTable& referenceTable(Table t) {
+  static const ReferenceTable kContents[] = {foodGuide(), commonMeasures(), menuIdeas(),
+                                             kitchenHints(), healthySubstitutes()};
+  return kContents[static_cast<int>(t)];
 }
 
-std::string cellText(const TableSpec& spec, int row, int col) {
-  if (col < 0 || col >= spec.cols) return {};
-  if (row == 0) return spec.headers[col];
-  if (row < 1 || row >= spec.rows) return {};
+std::string cellText(const ReferenceTable& table, int row, int col) {
+  if (col < 0 || col >= table.cols) return {};
+  if (row == 0) return table.headers[col];
+  if (row < 1 || row >= table.rows) return {};
   std::string text;
-  for (const std::string& line : spec.body[row - 1][col]) {
+  for (const std::string& line : table.body[row - 1][col]) {
     if (!text.empty()) text += '\r';
     text += line;
   }
   return text;
 }
 
-TableLayout layoutTable(const TableSpec& spec, int gridWidthTwips, int gridHeightTwips) {
+TableLayout layoutTable(const ReferenceTable& table, int gridWidthTwips, int gridHeightTwips) {
   const double width = std::max(0, gridWidthTwips), height = std::max(0, gridHeightTwips);
   TableLayout out;
-  for (double f : spec.widths) out.colWidths.push_back(static_cast<int>(std::lround(width * f)));
-  const double base = spec.heightOf == HeightOf::GridWidth ? width : height;
-  out.bodyRowHeight = static_cast<int>(std::lround(base * spec.rowFraction));
+  for (double f : table.widths) out.colWidths.push_back(static_cast<int>(std::lround(width * f)));
+  const double base = table.heightOf == HeightOf::GridWidth ? width : height;
+  out.bodyRowHeight = static_cast<int>(std::lround(base * table.rowFraction));
   return out;
 }
 

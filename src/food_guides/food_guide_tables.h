@@ -17,7 +17,7 @@ enum class HeightOf { GridHeight, GridWidth };
 // A cell is a list of lines; a cell that shows nothing is the one line " ".
 using Cell = std::vector<std::string>;
 
-struct TableSpec {
+struct ReferenceTable {
   const char* title;                  // the main panel's caption
   int rows, cols;                     // with the header row
   std::vector<double> widths;         // fractions of the grid's width, one per column
@@ -26,10 +26,10 @@ struct TableSpec {
   std::vector<std::string> headers;   // row 0
   std::vector<std::vector<Cell>> body;  // body[row - 1][col]
 };
-const TableSpec& tableSpec(Table t);
+const ReferenceTable& referenceTable(Table t);
 
 // A cell's text as the grid holds it: the lines joined by CR.
-std::string cellText(const TableSpec& spec, int row, int col);
+std::string cellText(const ReferenceTable& table, int row, int col);
 
 // Column widths and the body rows' height in twips for a grid of the given
 // size, each to the nearest twip; a grid of no size gives zeros.
@@ -37,6 +37,6 @@ struct TableLayout {
   std::vector<int> colWidths;
   int bodyRowHeight = 0;
 };
-TableLayout layoutTable(const TableSpec& spec, int gridWidthTwips, int gridHeightTwips);
+TableLayout layoutTable(const ReferenceTable& table, int gridWidthTwips, int gridHeightTwips);
 
 }  // namespace food_guides

@@ -8,13 +8,13 @@
 #include "food_guides/food_guide_tables.h"
 
 using food_guides::Table;
-using food_guides::tableSpec;
+using food_guides::referenceTable;
 using food_guides::cellText;
 
 namespace {
 
 std::vector<std::string> column(Table t, int col) {
-  const auto& s = tableSpec(t);
+  const auto& s = referenceTable(t);
   std::vector<std::string> out;
   for (int r = 1; r < s.rows; ++r) out.push_back(cellText(s, r, col));
   return out;
@@ -39,7 +39,7 @@ TEST(FoodGuideTables, ShapesTitlesAndHeaders) {
        {"When your Recipe calls for:", "Use:"}},
   };
   for (const auto& c : cases) {
-    const auto& s = tableSpec(c.table);
+    const auto& s = referenceTable(c.table);
     SCOPED_TRACE(c.title);
     EXPECT_STREQ(s.title, c.title);
     EXPECT_EQ(s.rows, c.rows);
@@ -95,11 +95,11 @@ TEST(FoodGuideTables, QuotedRowsAreByteForByte) {
       {Table::HealthySubstitutes, 6, {"Shortening (1 cup)", "2 sticks polyunsaturated margarine."}},
   };
   for (const auto& c : cases) {
-    const auto& s = tableSpec(c.table);
+    const auto& s = referenceTable(c.table);
     SCOPED_TRACE(std::string(s.title) + " row " + std::to_string(c.row));
     for (int col = 0; col < s.cols; ++col) EXPECT_EQ(cellText(s, c.row, col), c.cells[col]) << col;
   }
-  EXPECT_EQ(cellText(tableSpec(Table::MenuIdeas), 13, 1),
+  EXPECT_EQ(cellText(referenceTable(Table::MenuIdeas), 13, 1),
             "Chicken Rice casserole\rGreen beans\rWhole wheat bread\rFruit compote\rPeanut butter cookies");
 }
 
@@ -162,7 +162,7 @@ TEST(FoodGuideTables, EveryCellHasTheLinesItsTablePrescribes) {
     }
   };
   for (Table t : food_guides::kTables) {
-    const auto& s = tableSpec(t);
+    const auto& s = referenceTable(t);
     for (int r = 1; r < s.rows; ++r)
       for (int c = 0; c < s.cols; ++c) {
         const auto& cell = s.body[r - 1][c];
@@ -181,8 +181,8 @@ TEST(FoodGuideTables, EveryCellHasTheLinesItsTablePrescribes) {
       }
   }
   // The figures the Measurement Guide shares.
-  EXPECT_EQ(cellText(tableSpec(Table::CommonMeasures), 2, 1), "3 1/2 cups");
-  EXPECT_NE(cellText(tableSpec(Table::KitchenHints), 10, 2).find("1 ounce"), std::string::npos);
+  EXPECT_EQ(cellText(referenceTable(Table::CommonMeasures), 2, 1), "3 1/2 cups");
+  EXPECT_NE(cellText(referenceTable(Table::KitchenHints), 10, 2).find("1 ounce"), std::string::npos);
 }
 
 TEST(FoodGuideTables, LayoutTakesTheGridsSizeToTheNearestTwip) {
@@ -204,9 +204,9 @@ TEST(FoodGuideTables, LayoutTakesTheGridsSizeToTheNearestTwip) {
       {Table::KitchenHints, -15, -15, {0, 0, 0}, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(tableSpec(c.table).title) + " " + std::to_string(c.width) + "x" +
+    SCOPED_TRACE(std::string(referenceTable(c.table).title) + " " + std::to_string(c.width) + "x" +
                  std::to_string(c.height));
-    const auto layout = food_guides::layoutTable(tableSpec(c.table), c.width, c.height);
+    const auto layout = food_guides::layoutTable(referenceTable(c.table), c.width, c.height);
     EXPECT_EQ(layout.colWidths, c.cols);
     EXPECT_EQ(layout.bodyRowHeight, c.rowHeight);
   }

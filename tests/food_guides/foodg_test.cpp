@@ -54,18 +54,18 @@ void expectShown(Foodg& f, Table shown) {
     EXPECT_EQ((f.*c.button)->isEnabled(), c.table != shown) << c.name;
     EXPECT_EQ((f.*c.item)->isEnabled(), c.table != shown) << c.name;
   }
-  const auto& spec = food_guides::tableSpec(shown);
-  EXPECT_EQ(f.Panel3D1->caption(), QString::fromLatin1(spec.title));
+  const auto& expected = food_guides::referenceTable(shown);
+  EXPECT_EQ(f.Panel3D1->caption(), QString::fromLatin1(expected.title));
   EXPECT_TRUE(f.VSGd1->isVisible());
-  ASSERT_EQ(f.VSGd1->rows(), spec.rows);
-  ASSERT_EQ(f.VSGd1->cols(), spec.cols);
-  for (int r = 0; r < spec.rows; ++r)
-    for (int c = 0; c < spec.cols; ++c)
-      ASSERT_EQ(f.VSGd1->textMatrix(r, c), food_guides::cellText(spec, r, c)) << r << "," << c;
+  ASSERT_EQ(f.VSGd1->rows(), expected.rows);
+  ASSERT_EQ(f.VSGd1->cols(), expected.cols);
+  for (int r = 0; r < expected.rows; ++r)
+    for (int c = 0; c < expected.cols; ++c)
+      ASSERT_EQ(f.VSGd1->textMatrix(r, c), food_guides::cellText(expected, r, c)) << r << "," << c;
   // Sized from the grid as it stands; the header keeps the grid's own height.
-  const auto layout = food_guides::layoutTable(spec, f.VSGd1->widthTwips(), f.VSGd1->heightTwips());
-  for (int c = 0; c < spec.cols; ++c) EXPECT_EQ(f.VSGd1->colWidth(c), layout.colWidths[c]);
-  for (int r = 1; r < spec.rows; ++r) ASSERT_EQ(f.VSGd1->rowHeight(r), layout.bodyRowHeight) << r;
+  const auto layout = food_guides::layoutTable(expected, f.VSGd1->widthTwips(), f.VSGd1->heightTwips());
+  for (int c = 0; c < expected.cols; ++c) EXPECT_EQ(f.VSGd1->colWidth(c), layout.colWidths[c]);
+  for (int r = 1; r < expected.rows; ++r) ASSERT_EQ(f.VSGd1->rowHeight(r), layout.bodyRowHeight) << r;
   EXPECT_EQ(f.VSGd1->rowHeight(0), platform::pixelsToTwips(f.VSGd1->fontMetrics().height() + 4));
 }
 
