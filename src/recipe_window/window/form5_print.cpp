@@ -188,8 +188,6 @@ void Form5::Command7_Click() {
 void Form5::mOP_Click() { SSPanel80->OpenPanel(Text1[0]); }
 
 void Form5::printOpeningResets() {
-  SSPanel80->SSOption81->setText(QLatin1String(kRecipeRange));
-  SSPanel80->SSOption81->setAccessibleName(QLatin1String(kRecipeRange));
   for (QRadioButton* o : SSOption83) o->setEnabled(true);
   selectLayoutOption(0);
   PrintLayout = 1;

@@ -27,25 +27,26 @@ const std::vector<CommandButton> kSectionCommands = {
 const PrintPanelValues kForm5{
     SectionId::Form5, nullptr, "Print", "Print Worksheet", "12", false, "12",
     "SSCommand1", "SSCommand2", 115, 230, 96, settings::RecipeGuideLinesSetting, kRecipeCommands,
-    "All Entries with Data Will Print", false,
+    "All Entries with Data Will Print", nullptr, false,
     "SSFrame80(0)", "SSFrame80(2)", "SSFrame80(1)", "Frame3", "SSOption81", "SSOption82"};
 
 const PrintPanelValues kShoplist{
     SectionId::Shoplist, "There are currently No Entries to Print!", "Print",
     "Print worksheet", "12", true, nullptr, "SSCommand4", "SSCommand5", 75, 145, 96,
-    settings::ShoppingGuideLinesSetting, kSectionCommands, "Print all Gridlines with data", false,
+    settings::ShoppingGuideLinesSetting, kSectionCommands, "Print all Gridlines with data",
+    "Only Rows with a To Do Item", false,
     "SSFrame80(0)", "SSFrame80(2)", "SSFrame80(1)", "Frame3", "SSOption81", "SSOption82"};
 
 const PrintPanelValues kZcalandar{
     SectionId::Zcalandar, "There are no Entries to print.", "Print", nullptr, "14", true,
     nullptr, "SSCommand1", "SSCommand2", 90, 180, 76, settings::PlannerGuideLinesSetting,
-    kSectionCommands, "All Data Will Be Printed", false,
+    kSectionCommands, "All Data Will Be Printed", nullptr, false,
     "Frame80(0)", "Frame80(1)", "Frame80(2)", "Frame80(3)", "Option81", "Option82"};
 
 const PrintPanelValues kForm24{
     SectionId::Form24, nullptr, "Print", nullptr, "14", true, nullptr, "SSCommand1",
     "SSCommand2", 90, 160, 76, settings::StorageGuideLinesSetting, kSectionCommands,
-    "Select from Options Below", true,
+    "Select from Options Below", nullptr, true,
     "SSFrame80(0)", "SSFrame80(2)", "SSFrame80(1)", "Frame3", "SSOption81", "SSOption82"};
 
 }  // namespace

@@ -39,6 +39,9 @@ struct PrintPanelValues {
   SettingRecord guideLinesRecord;
   std::vector<CommandButton> commands;
   const char* printRangeCaption;
+  // What the Print Range option says until an opener sets printRangeCaption;
+  // nullptr: printRangeCaption from the start.
+  const char* designRangeCaption;
   bool zeroMarginsOnPageSetup;
   // Control names: the Menu Planner builds its panel from plain frames and
   // option boxes.

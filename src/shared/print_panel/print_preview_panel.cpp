@@ -115,7 +115,10 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
 
   SSFrame80[0] = frame(this, values_.printRangeFrame, QStringLiteral("Print Range"));
   place(SSFrame80[0], 195, 60, 3240, 540);
-  SSOption81 = new QRadioButton(QString::fromLatin1(values_.printRangeCaption), SSFrame80[0]);
+  SSOption81 =
+      new QRadioButton(QString::fromLatin1(values_.designRangeCaption ? values_.designRangeCaption
+                                                                      : values_.printRangeCaption),
+                       SSFrame80[0]);
   SSOption81->setObjectName(QString::fromLatin1(values_.printRangeOption));
   SSOption81->setAccessibleName(SSOption81->text());
   SSOption81->setChecked(true);
@@ -211,9 +214,13 @@ FontSource PrintPreviewPanel::fontSourceOf(const QWidget* control) {
 }
 
 void PrintPreviewPanel::loadSteps(QWidget* fontSource, int32_t panelColor) {
+  loadSteps(fontSourceOf(fontSource), panelColor);
+}
+
+void PrintPreviewPanel::loadSteps(const FontSource& fontSource, int32_t panelColor) {
   HINFO1::PrintFontUnderline = false;
   HINFO1::PrintFontStrikethru = false;
-  HINFO1::PrintFontColor = fontSourceOf(fontSource).color;
+  HINFO1::PrintFontColor = fontSource.color;
   if (values_.sizeAtLoad) HINFO1::PrintFontSize = std::string(values_.sizeAtLoad);
 
   // A stored value other than 0 or 1 shows no guide lines.
@@ -238,20 +245,28 @@ void PrintPreviewPanel::activationSteps() {
   PreviewNormalLeft = platform::pixelsToTwips(VSPrinter1->x());
 }
 
-void PrintPreviewPanel::OpenPanel(QWidget* fontSource) {
+void PrintPreviewPanel::OpenPanel(QWidget* fontSource) { OpenPanel(fontSourceOf(fontSource)); }
+
+void PrintPreviewPanel::OpenPanel(const FontSource& fontSource) {
   if (hooks_.setOptionsMenuEnabled) hooks_.setOptionsMenuEnabled(false);
   if (hooks_.setStatusText) hooks_.setStatusText(QString::fromLatin1(values_.statusText));
   ApplyDefaultPrintFont(fontSource);
   defaultSizeWhenUnset(values_);
   ShowPrintFontSample();
+  const QString range = QString::fromLatin1(values_.printRangeCaption);
+  SSOption81->setText(range);
+  SSOption81->setAccessibleName(range);
   if (hooks_.openingResets) hooks_.openingResets();
   ShowPanel();
   RedrawPrintPreview();
 }
 
 void PrintPreviewPanel::ApplyDefaultPrintFont(QWidget* fontSource, bool takeUnderline) {
-  applyDefaultPrintFont(values_, fontSourceOf(fontSource), platform::printDialogs().hasPrinter(),
-                        takeUnderline);
+  ApplyDefaultPrintFont(fontSourceOf(fontSource), takeUnderline);
+}
+
+void PrintPreviewPanel::ApplyDefaultPrintFont(const FontSource& fontSource, bool takeUnderline) {
+  applyDefaultPrintFont(values_, fontSource, platform::printDialogs().hasPrinter(), takeUnderline);
 }
 
 void PrintPreviewPanel::ShowPrintFontSample() {

@@ -76,6 +76,7 @@ class PrintPreviewPanel : public QFrame {
   // colour from the font source, the window's size at load, the stored
   // guide lines selected without writing, portrait, the panel colour.
   void loadSteps(QWidget* fontSource, int32_t panelColor);
+  void loadSteps(const FontSource& fontSource, int32_t panelColor);
   // Steps of the window's Form_Activate: the Enlarge and Auto Size buttons
   // placed, the preview's normal place remembered.
   void activationSteps();
@@ -84,8 +85,12 @@ class PrintPreviewPanel : public QFrame {
   // options menu off, status, default font, sample, the window's resets,
   // the panel shown, the document drawn.
   void OpenPanel(QWidget* fontSource);
+  // A source whose font is not its widget's (the grid keeps the name it was
+  // given while it shows a stand-in face) is given as values.
+  void OpenPanel(const FontSource& fontSource);
   // The parts of an opening, for a window's other openers.
   void ApplyDefaultPrintFont(QWidget* fontSource, bool takeUnderline = false);
+  void ApplyDefaultPrintFont(const FontSource& fontSource, bool takeUnderline = false);
   void ShowPrintFontSample();
   void ShowPanel();
   void RedrawPrintPreview();

@@ -41,6 +41,10 @@ class MonthView;
 namespace sections {
 class BackgroundSelector;
 }  // namespace sections
+namespace print_panel {
+class PrintPreviewPanel;
+struct FontSource;
+}  // namespace print_panel
 
 class Shoplist : public sections::SectionWindow {
   Q_OBJECT
@@ -213,6 +217,24 @@ class Shoplist : public sections::SectionWindow {
   // sets it to work the dialog as a user would (it answers through HINFO1).
   std::function<void(Open1&)> runOpen1;
 
+  // ---- print panel (shoplist_print.cpp) -------------------------------------------------
+  // The shared panel with VSPrinter1, its commands and displays
+  // (SSCommand4 Enlarge, SSCommand5 Auto Size); the list's two options stand
+  // in its Print Options frame.
+  print_panel::PrintPreviewPanel* SSPanel80 = nullptr;
+  QCheckBox* SSCheck80 = nullptr;  // "Print Divider Lines (Every 5 Items)"
+  QCheckBox* SSCheck81 = nullptr;  // "Print  Date on each page"
+  int16_t PrintLayout = 0;         // 0: dividers printed; 1: not
+  int16_t PrintDateFlag = 0;       // 0: the trip date printed under the title; 1: not
+  void mOPrt_Click();
+  void mOW_Click();
+  void SSCheck80_Click();
+  void SSCheck81_Click();
+  void RenderShoppingList();
+  void RenderShoppingWorksheet();
+  // The document the panel shows drawn again (font, page set-up, Auto Size).
+  void RedrawPrintPreview();
+
   // ---- copy (shoplist_copy.cpp) ---------------------------------------------------------
   void mE_Click();
   void mECopy_Click();
@@ -268,6 +290,14 @@ class Shoplist : public sections::SectionWindow {
   void focusChanged(QWidget* old, QWidget* now);
   void showOpen1();
   void openListFile(const std::string& name);
+  // shoplist_print.cpp
+  void buildPrintPanel();
+  void restorePrintDesignState();
+  void printLoadSteps();
+  print_panel::FontSource gridFontSource() const;
+  // The panel shows the worksheet: set by Print Worksheet, cleared by an
+  // opening of the list.
+  bool worksheetShown_ = false;
   // shoplist_colors.cpp
   void setUpColors();
   void buildBackgroundSelector();

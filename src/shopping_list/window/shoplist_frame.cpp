@@ -23,6 +23,7 @@
 #include "platform/units.h"
 #include "shared/help_link.h"
 #include "shared/hinfo1.h"
+#include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/background_selector.h"
 #include "shared/sections/section_toolbars.h"
 #include "shopping_list/window/shoplist.h"
@@ -61,6 +62,7 @@ void Shoplist::Form_Load() {
 
   // The heading builds its arrow from the characters' codes.
   Label8->setText(QStringLiteral("Ingredients ") + QChar(61) + QChar(62) + QStringLiteral(" Amount Needed:"));
+  printLoadSteps();
   LoadCookbookChoice();
   startTripDate();
   HINFO1::PrintFontUnderline = false;
@@ -94,6 +96,9 @@ void Shoplist::Form_Activate() {
   if (!isLoaded()) return;
   placeMainPanel();
   placePanels();
+  SSPanel80->move(Panel3D1->x() + (Panel3D1->width() - SSPanel80->width()) / 2,
+                  Panel3D1->y() + (Panel3D1->height() - SSPanel80->height()) / 2);
+  SSPanel80->activationSteps();
   Image1->setGeometry(Form->rect());
   if (HINFO1::ScreenMode == 0) {
     // 0.91 of the design width as the elastic layout stretched it, at every
@@ -124,6 +129,8 @@ void Shoplist::Form_Unload() {
   PickedRow = 0;
   PickedColumn = 0;
   PendingItemText = " 0";
+  PrintLayout = 0;
+  PrintDateFlag = 0;
   SectionWindow::Form_Unload();
 }
 
@@ -136,6 +143,7 @@ void Shoplist::setListCommandsEnabled(bool on) {
 }
 
 int Shoplist::helpTopic() const {
+  if (SSPanel80->isOpen()) return shared::topic::PrintPanel;
   if (!SSPanel1->isHidden()) return shared::topic::QuickSelect;
   if (!SSPanel5->isHidden()) return shared::topic::RecipeSelect;
   return shared::topic::ShoppingList;
@@ -144,6 +152,7 @@ int Shoplist::helpTopic() const {
 void Shoplist::Form_KeyPress(int& keyAscii) {
   if (keyAscii != 27) return;
   keyAscii = 0;
+  if (SSPanel80->EscapePressed()) return;
   if (!SSPanel1->isHidden()) return Command1_Click(10);
   if (!SSPanel5->isHidden()) return Command1_Click(13);
   if (calendarShown()) return HideCalendar();
@@ -164,6 +173,7 @@ void Shoplist::Command1_Click(int index) {
     case 1: return DeleteRememberedName();
     case 2: return AddItemToList();
     case 3: return mODel_Click();
+    case 4: return mOPrt_Click();
     case 5: SaveShoppingList(); return;
     case 6: return mOCl_Click();
     case 7: return mOSel_Click();

@@ -1,10 +1,11 @@
 // The window's controls at their design places, its menus, and the state
 // every control starts from when the window is loaded.
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QToolBar>
 
 #include "platform/grid/grid.h"
+#include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
 #include "shared/ui/typing_rules.h"
@@ -64,6 +66,7 @@ Shoplist::Shoplist()
   buildCalendar();
   setUpColors();
   buildBackgroundSelector();
+  buildPrintPanel();
   keepOwnColours();
   connectControls();
   restoreDesignState();
@@ -152,14 +155,17 @@ void Shoplist::buildFrame() {
   design(Panel3D1, 900, 600, kPanelWidth, kPanelHeight);
 
   sections::SectionToolbars::Hooks hooks;
-  // No print panel yet: the side buttons always run their commands.
-  hooks.printPanelVisible = [] { return false; };
-  // Commands of later concerns stay disabled until they are built.
-  hooks.sideCommands = {[this] { mON_Click(); },     [this] { mOP_Click(); },
-                        [this] { mODeLst_Click(); }, [this] { mOBC_Click(); },
-                        [this] { mOTC_Click(); },    [this] { mOC_Click(); },
-                        [this] { mECopy_Click(); },  [] {},
-                        [] {},                       [this] {
+  hooks.printPanelVisible = [this] { return SSPanel80 && !SSPanel80->isHidden(); };
+  hooks.sideCommands = {[this] { mON_Click(); },
+                        [this] { mOP_Click(); },
+                        [this] { mODeLst_Click(); },
+                        [this] { mOBC_Click(); },
+                        [this] { mOTC_Click(); },
+                        [this] { mOC_Click(); },
+                        [this] { mECopy_Click(); },
+                        [this] { mOW_Click(); },
+                        [this] { mOPrt_Click(); },
+                        [this] {
                           HideCalendar();
                           mH_Click();
                         },
@@ -179,6 +185,12 @@ void Shoplist::buildEntry() {
   Text1[0] = shared_ui::control<QLineEdit>(Panel3D2, shared_ui::indexedName("Text1", 0),
                                            QStringLiteral("Grocery item"));
   design(Text1[0], 150, 240, 3000, 315);
+  {
+    // The window's standard screen font, which the worksheet does not print in.
+    QFont f = Text1[0]->font();
+    f.setFamily(QStringLiteral("MS Sans Serif"));
+    Text1[0]->setFont(f);
+  }
   Label2[0] = shared_ui::control<QLabel>(Panel3D2, shared_ui::indexedName("Label2", 0),
                                          QStringLiteral("Item Grid Display:"));
   design(Label2[0], 3550, 150, 1700, 240);
@@ -393,14 +405,16 @@ void Shoplist::restoreDesignState() {
   mE->setEnabled(true);
   mOCB->setEnabled(false);
   for (int i = 1; i <= 8; ++i) mOCB1[i]->setChecked(false);
-  // Item sources, the grid background, printing and copying are not part
-  // of the window yet.
-  for (QAction* a : {mOW, mOPrt, mECopy, mOCopy}) a->setEnabled(false);
-  for (QAction* a : {mOSel, mOR, mON, mOP, mODeLst, mOBC, mOTC, mOC}) a->setEnabled(true);
+  mECopy->setEnabled(false);
+  for (QAction* a : {mOSel, mOR, mON, mOP, mODeLst, mOBC, mOTC, mOC, mOW, mOPrt, mOCopy})
+    a->setEnabled(true);
   CloseBackgroundSelector();
   Command16(2)->setEnabled(false);
-  for (int i : {1, 4}) Command1[i]->setEnabled(false);
-  for (int b : {7, 8, 9}) toolbars().setSideButtonEnabled(b, false);
+  Command1[1]->setEnabled(false);
+  Command1[4]->setEnabled(true);
+  toolbars().setSideButtonEnabled(7, false);
+  for (int b : {8, 9}) toolbars().setSideButtonEnabled(b, true);
+  restorePrintDesignState();
   mOCopy->setVisible(false);
   mODel->setEnabled(false);
   Command1[3]->setEnabled(false);

@@ -470,13 +470,17 @@ TEST_F(Panel, EachWindowsControlsAndCommands) {
   };
   for (const Case& c : cases) {
     Host host(c.window, "Arial");
+    auto* range = host.window.findChild<QRadioButton*>(QString::fromLatin1(c.rangeOption));
+    ASSERT_NE(range, nullptr);
+    // The design caption until an opening says what will print.
+    const PrintPanelValues& values = *printPanelValues(c.window);
+    EXPECT_EQ(range->text(),
+              values.designRangeCaption ? values.designRangeCaption : values.printRangeCaption);
     host.panel->OpenPanel(host.Text1_0);
     EXPECT_EQ(host.window.findChild<QPushButton*>(QString::fromLatin1(c.enlarge)),
               host.panel->SSCommand1);
     EXPECT_NE(host.window.findChild<QGroupBox*>(QString::fromLatin1(c.displayFrame)), nullptr);
-    auto* range = host.window.findChild<QRadioButton*>(QString::fromLatin1(c.rangeOption));
-    ASSERT_NE(range, nullptr);
-    EXPECT_EQ(range->text(), printPanelValues(c.window)->printRangeCaption);
+    EXPECT_EQ(range->text(), values.printRangeCaption);
     EXPECT_EQ(host.cmd(c.printIndex)->text(), "&Print");
     dialogs.answerPrintDialog(false);
     host.click(host.cmd(c.printIndex));

@@ -61,8 +61,10 @@ TEST(Shoplist, OpensOnTodayWithAnEmptyGridAndTheListCommandsOff) {
   for (QPushButton* b : {w.Command1[5], w.Command1[6]}) EXPECT_FALSE(b->isEnabled());
   EXPECT_FALSE(w.mOS->isEnabled());
   EXPECT_FALSE(w.mOCl->isEnabled());
-  // Not yet part of the window.
-  for (QAction* a : {w.mOPrt, w.mOW, w.mECopy}) EXPECT_FALSE(a->isEnabled());
+  // Print and Print Worksheet are offered; Copy waits for an item.
+  for (QAction* a : {w.mOPrt, w.mOW}) EXPECT_TRUE(a->isEnabled());
+  EXPECT_TRUE(w.Command1[4]->isEnabled());
+  EXPECT_FALSE(w.mECopy->isEnabled());
 }
 
 TEST(Shoplist, DayFirstOrderStartsTheDateBoxDayFirst) {

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-
+#include "shared/print_panel/print_preview_panel.h"
 #include "shopping_list/window/shoplist.h"
 #include "support/x_display.h"
 #include "support/x_section_program.h"
@@ -79,5 +79,35 @@ TEST_F(ShoplistOnX, ExitButtonGivesTheMainScreenBack) { leaveAndExpectTheMainScr
 TEST_F(ShoplistOnX, OptionsExitGivesTheMainScreenBack) { leaveAndExpectTheMainScreenBack(Way::OptionsExit); }
 TEST_F(ShoplistOnX, CloseBoxGivesTheMainScreenBack) { leaveAndExpectTheMainScreenBack(Way::CloseBox); }
 TEST_F(ShoplistOnX, EscGivesTheMainScreenBack) { leaveAndExpectTheMainScreenBack(Way::Esc); }
+
+// The print panel opens with the focus on "&Cancel"; real Esc presses take
+// an enlarged preview back to Normal, then close the panel with the window
+// still active, and only the next one leaves the window.
+TEST_F(ShoplistOnX, EscStepsBackThroughThePrintPanel) {
+  Program p;
+  ASSERT_TRUE(p.open());
+  Shoplist& f = *p.form;
+  f.Text1[0]->setText(QStringLiteral("Milk"));
+  f.AddItemToList();
+  print_panel::PrintPreviewPanel& panel = *f.SSPanel80;
+  click(f.Command1[4]);
+  ASSERT_TRUE(waitFor([&] {
+    return panel.isVisible() && QApplication::focusWidget() == panel.SSCommand80[2];
+  })) << stateOf("Shoplist", &f);
+  click(panel.SSCommand1);
+  ASSERT_TRUE(waitFor([&] { return panel.SSCommand1->text() == QStringLiteral("Normal"); }));
+  xKey("Escape");
+  EXPECT_TRUE(waitFor(
+      [&] { return panel.SSCommand1->text() == QStringLiteral("Enlarge") && panel.isVisible(); }));
+  xKey("Escape");
+  EXPECT_TRUE(waitFor([&] { return !panel.isVisible() && activeOnScreen(&f); }))
+      << stateOf("Shoplist", &f);
+  EXPECT_TRUE(f.isLoaded());
+  p.desktop.answerMsgBox(platform::No,
+                         QStringLiteral("Save changes made to Grocery Item Grid before exiting?"));
+  xKey("Escape");
+  EXPECT_TRUE(p.mainScreenBack());
+  EXPECT_EQ(p.desktop.pendingAnswers(), 0u);
+}
 
 }  // namespace
