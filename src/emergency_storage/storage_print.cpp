@@ -37,18 +37,11 @@ class Layout {
 
   void run() {
     s_.discardDocument();
-    s_.setFontName(st_.fontName);
-    s_.setFontBold(st_.bold);
-    s_.setFontItalic(st_.italic);
-    s_.setFontUnderline(st_.underline);
-    s_.setFontStrikethru(st_.strikethru);
-    s_.setTextColor(st_.color);
-    s_.setLineColor(st_.color);
+    print_font::setSurfaceFont(s_, st_.font);
+    s_.setTextColor(st_.font.color);
+    s_.setLineColor(st_.font.color);
     s_.setLineWidth(15);
-    s_.setMarginLeft(0);
-    s_.setMarginRight(0);
-    s_.setMarginTop(0);
-    s_.setMarginBottom(0);
+    s_.zeroMargins();
     s_.startDocument();
     s_.setCurrentY(0);
     pageHead();
@@ -82,9 +75,9 @@ class Layout {
   void printCentred(double x, const QString& text) { printAt(x - s_.textWidth(text) / 2, text); }
 
   void pageHead() {
-    s_.setFontSize(st_.fontSize + 2);
+    s_.setFontSize(st_.font.size + 2);
     printCentred(pw() / 2, st_.caption.trimmed());
-    s_.setFontSize(st_.fontSize);
+    s_.setFontSize(st_.font.size);
     PrintAsOfLine();
     PrintColumnHeads();
     if (st_.gridLines) s_.drawLine(2, s_.currentY(), pw() - 2, s_.currentY());

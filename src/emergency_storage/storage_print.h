@@ -12,6 +12,7 @@
 #include <string>
 
 #include "emergency_storage/storage_table.h"
+#include "shared/print_font.h"
 
 namespace platform {
 class PrintSurface;
@@ -27,10 +28,8 @@ struct StoragePrintSettings {
   int range = 4;          // 1-4: on-hand rows only (1, 2) or all; 5 columns (1, 3) or 8
   bool asOfDate = true;   // the date line printed (else left empty)
   bool gridLines = true;  // frame, separators and rules
-  QString fontName = QStringLiteral("Times New Roman");
-  double fontSize = 14;
-  bool bold = false, italic = false, underline = false, strikethru = false;
-  int32_t color = 0;  // text and lines, BGR
+  // The shared print font; its colour, as shown, for text and lines.
+  print_font::PrintFontValues font{"Times New Roman", 14};
   QString caption;    // the window's caption
   QDate today;
 };

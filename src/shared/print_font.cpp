@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shared/hinfo1.h"
+#include "platform/codec.h"
+#include "platform/print/print_surface.h"
 #include "platform/text_rules.h"
+#include "shared/hinfo1.h"
 
 namespace print_font {
 
@@ -65,6 +67,15 @@ void storePrintFont(const PrintFontValues& f) {
   HINFO1::PrintFontUnderline = f.underline;
   HINFO1::PrintFontStrikethru = f.strikethru;
   HINFO1::PrintFontColor = f.color;
+}
+
+void setSurfaceFont(platform::PrintSurface& s, const PrintFontValues& font) {
+  s.setFontName(platform::fromCp1252(font.name));
+  s.setFontSize(font.size);
+  s.setFontBold(font.bold);
+  s.setFontItalic(font.italic);
+  s.setFontUnderline(font.underline);
+  s.setFontStrikethru(font.strikethru);
 }
 
 }  // namespace print_font

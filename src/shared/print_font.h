@@ -6,6 +6,10 @@
 
 #include "shared/variant_value.h"
 
+namespace platform {
+class PrintSurface;
+}
+
 namespace print_font {
 
 // The font settings as the engines take them.
@@ -25,5 +29,8 @@ std::string textValue(const Variant& v);
 // HINFO1's seven settings, read and written as one.
 PrintFontValues currentPrintFont();
 void storePrintFont(const PrintFontValues& font);
+
+// The print control's font: name, size, bold, italic, underline and strikethrough.
+void setSurfaceFont(platform::PrintSurface& s, const PrintFontValues& font);
 
 }  // namespace print_font

@@ -20,7 +20,7 @@ StoragePrintSettings settings(int range, double size = 10) {
   shared::dates::setSystemFormats(QStringLiteral("M/d/yy"), QStringLiteral("dddd, MMMM d, yyyy"));
   StoragePrintSettings s;
   s.range = range;
-  s.fontSize = size;
+  s.font.size = size;
   s.caption = QStringLiteral("  Tavolette - Emergency Storage ");
   s.today = QDate(2009, 12, 25);
   return s;

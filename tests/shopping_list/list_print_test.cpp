@@ -19,7 +19,7 @@ ListPrintSettings settings(const QString& family = QStringLiteral("Smith")) {
   ListPrintSettings s;
   s.familyName = family;
   s.dateLine = QStringLiteral("Wednesday, December 9, 2026");
-  s.fontSize = 10;
+  s.font.size = 10;
   return s;
 }
 
@@ -165,7 +165,7 @@ TEST(ListWorksheet, TitleColumnsAndRowsThatFitAboveTheReserve) {
   EXPECT_EQ(s.ops[s.ops.size() - 2], "line 10000 260 10000 " + std::to_string(small.back()));
 
   ListPrintSettings large = settings();
-  large.fontSize = 20;
+  large.font.size = 20;
   RenderShoppingWorksheet(s, large);
   const auto big = rulesAcross(s);
   EXPECT_LT(big.size(), small.size());

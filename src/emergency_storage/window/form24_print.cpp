@@ -32,11 +32,7 @@ const char* const kRanges[4] = {"Only Lines w/OnHand Data(5 Cols.)", "Only Lines
 }  // namespace
 
 void Form24::buildPrintPanel() {
-  print_panel::PrintPreviewPanel::Hooks hooks;
-  hooks.redraw = [this](platform::PrintSurface&) { RenderStoragePrint(); };
-  hooks.setStatusText = [this](const QString& t) { StatusBar1->setPanelText(1, t); };
-  hooks.caption = [this] { return windowTitle(); };
-  hooks.setOptionsMenuEnabled = [this](bool on) { mO->setEnabled(on); };
+  print_panel::PrintPreviewPanel::Hooks hooks = print_panel::sectionPanelHooks(*this, mO, [this] { RenderStoragePrint(); });
   hooks.openingResets = [this] {
     UpdateOnHandRanges();
     // The snapshot: all eight columns of rows 1-60, trailing blanks off. A
@@ -144,18 +140,11 @@ void Form24::SSCheck81_Click() {
 }
 
 void Form24::RenderStoragePrint() {
-  const print_font::PrintFontValues pf = print_panel::PrintPreviewPanel::printFont();
   storage::StoragePrintSettings s;
   s.range = HINFO1::ImportMode >= 1 && HINFO1::ImportMode <= 4 ? HINFO1::ImportMode : 4;
   s.asOfDate = print_font::numberValue(HINFO1::SharedMode) == 1;
   s.gridLines = PrintGridLines;
-  s.fontName = platform::fromCp1252(pf.name);
-  s.fontSize = pf.size;
-  s.bold = pf.bold;
-  s.italic = pf.italic;
-  s.underline = pf.underline;
-  s.strikethru = pf.strikethru;
-  s.color = pf.color;
+  s.font = print_panel::PrintPreviewPanel::printFont();
   s.caption = windowTitle();
   s.today = printToday ? printToday() : shared::dates::today();
   storage::RenderStoragePrint(SSPanel80->VSPrinter1->surface(), Snapshot, s);

@@ -58,22 +58,15 @@ class MenuPage {
 void MenuPage::start(bool singleDay) {
   s_.setPreview(true);
   s_.discardDocument();
-  s_.setFontName(platform::fromCp1252(o_.font.name));
+  print_font::setSurfaceFont(s_, o_.font);
   size_ = o_.font.size;
-  s_.setFontSize(size_);
   if (singleDay && s_.fontSize() != size_) {
     // A size the control refuses: its whole part.
     size_ = std::trunc(size_);
     s_.setFontSize(size_);
   }
-  s_.setFontBold(o_.font.bold);
-  s_.setFontItalic(o_.font.italic);
-  s_.setFontUnderline(o_.font.underline);
-  s_.setFontStrikethru(o_.font.strikethru);
   s_.setTextColor(o_.font.color);
-  for (auto set : {&platform::PrintSurface::setMarginLeft, &platform::PrintSurface::setMarginRight,
-                   &platform::PrintSurface::setMarginTop, &platform::PrintSurface::setMarginBottom})
-    (s_.*set)(0);
+  s_.zeroMargins();
   s_.startDocument();
   pageHeading();
 }

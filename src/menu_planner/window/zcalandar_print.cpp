@@ -23,11 +23,7 @@
 #include "shared/ui/named_controls.h"
 
 void Zcalandar::buildPrintPanel() {
-  print_panel::PrintPreviewPanel::Hooks hooks;
-  hooks.redraw = [this](platform::PrintSurface&) { RedrawPrintPreview(); };
-  hooks.setStatusText = [this](const QString& t) { StatusBar1->setPanelText(1, t); };
-  hooks.caption = [this] { return windowTitle(); };
-  hooks.setOptionsMenuEnabled = [this](bool on) { mO->setEnabled(on); };
+  print_panel::PrintPreviewPanel::Hooks hooks = print_panel::sectionPanelHooks(*this, mO, [this] { RedrawPrintPreview(); });
   hooks.openingResets = [this] {
     const QString range = menu_print::rangeCaption(SSOption1[0]->isChecked());
     SSPanel80->SSOption81->setText(range);

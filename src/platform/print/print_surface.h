@@ -36,6 +36,13 @@ class PrintSurface {
   virtual double marginRight() const = 0;
   virtual double marginTop() const = 0;
   virtual double marginBottom() const = 0;
+  // The four margins at 0: positions are then measured from the paper's edges.
+  void zeroMargins() {
+    setMarginLeft(0);
+    setMarginRight(0);
+    setMarginTop(0);
+    setMarginBottom(0);
+  }
   // Text wraps between left margin + left indent and page width - right
   // margin - right indent.
   virtual void setIndentLeft(double twips) = 0;

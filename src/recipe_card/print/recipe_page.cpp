@@ -32,10 +32,7 @@ void startRecipeDocument(platform::PrintSurface& s, const PrintFontSettings& fon
   s.setFontStrikethru(font.strikethru);
   s.setTextColor(font.color);
   s.setLineColor(font.color);
-  s.setMarginLeft(0);
-  s.setMarginRight(0);
-  s.setMarginTop(0);
-  s.setMarginBottom(0);
+  s.zeroMargins();
   s.startDocument();
 }
 

@@ -18,10 +18,7 @@ void RenderWorksheet(platform::PrintSurface& s, const PrintFontSettings& font) {
   s.setFontItalic(font.italic);
   s.setFontUnderline(false);  // a form to write on: never underlined
   s.setTextColor(font.color);
-  s.setMarginLeft(0);
-  s.setMarginRight(0);
-  s.setMarginTop(0);
-  s.setMarginBottom(0);
+  s.zeroMargins();
   s.setIndentLeft(400);
   s.startDocument();
 

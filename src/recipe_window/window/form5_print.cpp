@@ -59,11 +59,7 @@ std::string todayShortDate() {
 }  // namespace
 
 void Form5::buildPrintPanel() {
-  print_panel::PrintPreviewPanel::Hooks hooks;
-  hooks.redraw = [this](platform::PrintSurface&) { RedrawPrintPreview(); };
-  hooks.setStatusText = [this](const QString& t) { StatusBar1->setPanelText(1, t); };
-  hooks.caption = [this] { return windowTitle(); };
-  hooks.setOptionsMenuEnabled = [this](bool on) { mO->setEnabled(on); };
+  print_panel::PrintPreviewPanel::Hooks hooks = print_panel::sectionPanelHooks(*this, mO, [this] { RedrawPrintPreview(); });
   hooks.openingResets = [this] { printOpeningResets(); };
   hooks.cancelSteps = [this] { printCancelSteps(); };
   hooks.windowCommand = [this](int index) {

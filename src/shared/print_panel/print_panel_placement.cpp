@@ -9,9 +9,23 @@
 #include <initializer_list>
 #include <utility>
 
+#include <QMenu>
+
 #include "platform/units.h"
+#include "shared/sections/section_toolbars.h"
+#include "shared/sections/section_window.h"
 
 namespace print_panel {
+
+PrintPreviewPanel::Hooks sectionPanelHooks(sections::SectionWindow& window, QMenu* optionsMenu,
+                                           std::function<void()> redraw) {
+  PrintPreviewPanel::Hooks hooks;
+  hooks.redraw = [redraw = std::move(redraw)](platform::PrintSurface&) { redraw(); };
+  hooks.setStatusText = [&window](const QString& t) { window.StatusBar1->setPanelText(1, t); };
+  hooks.caption = [&window] { return window.windowTitle(); };
+  hooks.setOptionsMenuEnabled = [optionsMenu](bool on) { optionsMenu->setEnabled(on); };
+  return hooks;
+}
 
 PrintPreviewPanel* placePrintPreviewPanel(QWidget* parent, window_colors::SectionId which,
                                           PrintPreviewPanel::Hooks hooks, const PanelPlace& at,

@@ -8,6 +8,11 @@
 
 #include "shared/print_panel/print_preview_panel.h"
 
+class QMenu;
+namespace sections {
+class SectionWindow;
+}
+
 namespace print_panel {
 
 // The window's design(control, left, top, width, height) in twips.
@@ -22,6 +27,11 @@ struct PanelPlace {
   int left, top, width, height;  // twips
   PanelFace face = PanelFace::Window;
 };
+
+// The hooks every section window gives alike: the redraw of its document,
+// its status panel 1, its caption and its Options menu.
+PrintPreviewPanel::Hooks sectionPanelHooks(sections::SectionWindow& window, QMenu* optionsMenu,
+                                           std::function<void()> redraw);
 
 // Makes the panel of window `which` on `parent` with `hooks`, placed at `at`
 // through `design`.

@@ -59,12 +59,7 @@ QString plainCaption(const char* caption) { return QString::fromLatin1(caption).
 class SurfaceMeasurer final : public SizeMeasurer {
  public:
   explicit SurfaceMeasurer(platform::PrintSurface& s) : s_(s) {}
-  void zeroMargins() override {
-    s_.setMarginLeft(0);
-    s_.setMarginRight(0);
-    s_.setMarginTop(0);
-    s_.setMarginBottom(0);
-  }
+  void zeroMargins() override { s_.zeroMargins(); }
   double pageWidth() override { return s_.pageWidth(); }
   double fontSize() override { return s_.fontSize(); }
   void setFontSize(double points) override { s_.setFontSize(points); }
@@ -343,13 +338,7 @@ void PrintPreviewPanel::pageSetup() {
   VSPrinter1->action(platform::PrintControl::PageSetupDialog);
   Panel3D80[2]->setText(VSPrinter1->surface().orientation() == 1 ? QStringLiteral(" Landscape")
                                                                   : QStringLiteral(" Portrait"));
-  if (values_.zeroMarginsOnPageSetup) {
-    platform::PrintSurface& s = VSPrinter1->surface();
-    s.setMarginLeft(0);
-    s.setMarginRight(0);
-    s.setMarginTop(0);
-    s.setMarginBottom(0);
-  }
+  if (values_.zeroMarginsOnPageSetup) VSPrinter1->surface().zeroMargins();
   platform::doEvents();
   RedrawPrintPreview();
 }

@@ -21,9 +21,9 @@ class ListLayout {
   void run(const std::vector<std::pair<QString, QString>>& rows) {
     s_.discardDocument();
     applyFont();
-    s_.setTextColor(set_.color);
-    s_.setLineColor(set_.color);
-    zeroMargins();
+    s_.setTextColor(set_.font.color);
+    s_.setLineColor(set_.font.color);
+    s_.zeroMargins();
     s_.startDocument();
     heading();
     top_ = std::round(s_.currentY());
@@ -84,14 +84,14 @@ class ListLayout {
   void worksheet() {
     s_.discardDocument();
     applyFont();
-    s_.setTextColor(set_.color);
-    s_.setLineColor(set_.color);
-    zeroMargins();
+    s_.setTextColor(set_.font.color);
+    s_.setLineColor(set_.font.color);
+    s_.zeroMargins();
     s_.startDocument();
     const double right = w_ - 5;
     double bottom = std::round(h_ - 200);
     s_.drawLine(2, 2, right, 2);
-    s_.setFontSize(set_.fontSize + 2);
+    s_.setFontSize(set_.font.size + 2);
     s_.setCurrentY(0);
     centred(QStringLiteral("Shopping List Worksheet"), w_ / 2);
     s_.setCurrentY(s_.currentY() + 20);
@@ -99,7 +99,7 @@ class ListLayout {
     s_.drawLine(2, titleRule, right, titleRule);
     s_.setCurrentY(titleRule + 20);
     const double titleLine = s_.currentY();
-    s_.setFontSize(set_.fontSize);
+    s_.setFontSize(set_.font.size);
     const std::pair<const char*, double> titles[] = {
         {"Grocery Item", w_ / 10}, {"Amount", w_ / 2.65}, {"Grocery Item", w_ / 1.65}, {"Amount", w_ / 1.128}};
     for (const auto& [text, x] : titles) {
@@ -126,18 +126,7 @@ class ListLayout {
 
  private:
   void applyFont() {
-    s_.setFontName(set_.fontName);
-    s_.setFontSize(set_.fontSize);
-    s_.setFontBold(set_.bold);
-    s_.setFontItalic(set_.italic);
-    s_.setFontUnderline(set_.underline);
-    s_.setFontStrikethru(set_.strikethru);
-  }
-  void zeroMargins() {
-    s_.setMarginLeft(0);
-    s_.setMarginRight(0);
-    s_.setMarginTop(0);
-    s_.setMarginBottom(0);
+    print_font::setSurfaceFont(s_, set_.font);
   }
   void centred(const QString& text, double centre) {
     s_.setCurrentX(centre - s_.textWidth(text) / 2);
@@ -145,20 +134,20 @@ class ListLayout {
   }
 
   void heading() {
-    zeroMargins();
-    s_.setTextColor(set_.color);
+    s_.zeroMargins();
+    s_.setTextColor(set_.font.color);
     s_.setCurrentY(100);
     if (state_ == 0) {
       const QString title = set_.familyName.isEmpty()
                                 ? QStringLiteral("Grocery Shopping List")
                                 : set_.familyName + QStringLiteral(" Grocery Shopping List");
-      s_.setFontSize(set_.fontSize + 2);
+      s_.setFontSize(set_.font.size + 2);
       centred(title, w_ / 2);
-      s_.setFontSize(std::max(1.0, set_.fontSize - 2));
+      s_.setFontSize(std::max(1.0, set_.font.size - 2));
       centred(set_.printDate ? set_.dateLine : QString(), w_ / 2);
       s_.printText(QString());
       s_.setCurrentY(s_.currentY() + 10);
-      s_.setFontSize(set_.fontSize);
+      s_.setFontSize(set_.font.size);
       titleLine_ = std::round(s_.currentY());
       s_.setCurrentY(titleLine_);
       centred(QStringLiteral("Grocery Items"), w_ / 6);

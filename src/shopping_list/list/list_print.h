@@ -6,7 +6,8 @@
 // worksheet. Drawn on the print control in twips from the paper's edges.
 #include <QString>
 
-#include <cstdint>
+#include "shared/print_font.h"
+
 #include <utility>
 #include <vector>
 
@@ -21,10 +22,8 @@ struct ListPrintSettings {
   QString dateLine;        // the trip date as printed (long date, or the box's text)
   bool dividers = true;    // after every fifth item
   bool printDate = true;   // else an empty line stands in its place
-  QString fontName = QStringLiteral("Times New Roman");
-  double fontSize = 12;
-  bool bold = false, italic = false, underline = false, strikethru = false;
-  int32_t color = 0;  // text and lines, BGR
+  // The shared print font; its colour, as shown, for text and lines.
+  print_font::PrintFontValues font{"Times New Roman", 12};
 };
 
 // `rows`: the grid's item and amount cells as shown, in display order; rows

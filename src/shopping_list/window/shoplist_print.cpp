@@ -31,11 +31,7 @@ constexpr int kPanelLeft = 1215, kPanelTop = 675;  // over the main panel
 }  // namespace
 
 void Shoplist::buildPrintPanel() {
-  print_panel::PrintPreviewPanel::Hooks hooks;
-  hooks.redraw = [this](platform::PrintSurface&) { RedrawPrintPreview(); };
-  hooks.setStatusText = [this](const QString& t) { StatusBar1->setPanelText(1, t); };
-  hooks.caption = [this] { return windowTitle(); };
-  hooks.setOptionsMenuEnabled = [this](bool on) { mO->setEnabled(on); };
+  print_panel::PrintPreviewPanel::Hooks hooks = print_panel::sectionPanelHooks(*this, mO, [this] { RedrawPrintPreview(); });
   hooks.openingResets = [this] { SSPanel80->printOptionsFrame()->setEnabled(true); };
   SSPanel80 = print_panel::placePrintPreviewPanel(
       Form, window_colors::SectionId::Shoplist, std::move(hooks),
@@ -148,16 +144,9 @@ void Shoplist::RedrawPrintPreview() {
 
 namespace {
 shopping_list::ListPrintSettings printSettings() {
-  const print_font::PrintFontValues pf = print_panel::PrintPreviewPanel::printFont();
   shopping_list::ListPrintSettings s;
   s.familyName = platform::fromCp1252(HINFO1::FamilyName);
-  s.fontName = platform::fromCp1252(pf.name);
-  s.fontSize = pf.size;
-  s.bold = pf.bold;
-  s.italic = pf.italic;
-  s.underline = pf.underline;
-  s.strikethru = pf.strikethru;
-  s.color = pf.color;
+  s.font = print_panel::PrintPreviewPanel::printFont();
   return s;
 }
 }  // namespace
