@@ -96,9 +96,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const auto& run : runs) {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (!median && (run.run_type != Run::RT_Iteration || run.iterations <= 0)) continue;
-      // A benchmark timed by hand is named with this suffix; the table uses its plain name.
-      std::string name = run.run_name.str();
-      if (const auto at = name.rfind("/manual_time"); at != std::string::npos) name.erase(at);
+      // The table uses the plain name, without the suffixes of repetitions
+      // and of timing by hand.
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name.append(1, '/').append(run.run_name.args);
       const double s = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       (median ? medians_ : last_)[name] = s;
     }

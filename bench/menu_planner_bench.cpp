@@ -100,6 +100,6 @@ int main(int argc, char** argv) {
   Folder f;
   folder = &f;
   return bench_support::runWithRatios(argc, argv, [] {}, "Menu Planner, ratio to baseline:",
-                                      {{"BM_LearnIntoFullList/repeats:5", "BM_WriteListOnce/repeats:5"},
-                                       {"BM_ViewDayRange/repeats:5", "BM_ReadTwoYearFilesOnce/repeats:5"}});
+                                      {{"BM_LearnIntoFullList", "BM_WriteListOnce"},
+                                       {"BM_ViewDayRange", "BM_ReadTwoYearFilesOnce"}});
 }
