@@ -32,7 +32,8 @@ const char* const kRanges[4] = {"Only Lines w/OnHand Data(5 Cols.)", "Only Lines
 }  // namespace
 
 void Form24::buildPrintPanel() {
-  print_panel::PrintPreviewPanel::Hooks hooks = print_panel::sectionPanelHooks(*this, mO, [this] { RenderStoragePrint(); });
+  print_panel::PrintPreviewPanel::Hooks hooks =
+      print_panel::sectionPanelHooks(*this, mO, [this] { RenderStoragePrint(); });
   hooks.openingResets = [this] {
     UpdateOnHandRanges();
     // The snapshot: all eight columns of rows 1-60, trailing blanks off. A

@@ -23,7 +23,8 @@
 #include "shared/ui/named_controls.h"
 
 void Zcalandar::buildPrintPanel() {
-  print_panel::PrintPreviewPanel::Hooks hooks = print_panel::sectionPanelHooks(*this, mO, [this] { RedrawPrintPreview(); });
+  print_panel::PrintPreviewPanel::Hooks hooks =
+      print_panel::sectionPanelHooks(*this, mO, [this] { RedrawPrintPreview(); });
   hooks.openingResets = [this] {
     const QString range = menu_print::rangeCaption(SSOption1[0]->isChecked());
     SSPanel80->SSOption81->setText(range);

@@ -59,7 +59,8 @@ std::string todayShortDate() {
 }  // namespace
 
 void Form5::buildPrintPanel() {
-  print_panel::PrintPreviewPanel::Hooks hooks = print_panel::sectionPanelHooks(*this, mO, [this] { RedrawPrintPreview(); });
+  print_panel::PrintPreviewPanel::Hooks hooks =
+      print_panel::sectionPanelHooks(*this, mO, [this] { RedrawPrintPreview(); });
   hooks.openingResets = [this] { printOpeningResets(); };
   hooks.cancelSteps = [this] { printCancelSteps(); };
   hooks.windowCommand = [this](int index) {

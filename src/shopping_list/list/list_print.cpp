@@ -125,9 +125,7 @@ class ListLayout {
   }
 
  private:
-  void applyFont() {
-    print_font::setSurfaceFont(s_, set_.font);
-  }
+  void applyFont() { print_font::setSurfaceFont(s_, set_.font); }
   void centred(const QString& text, double centre) {
     s_.setCurrentX(centre - s_.textWidth(text) / 2);
     s_.printText(text);

@@ -31,7 +31,8 @@ constexpr int kPanelLeft = 1215, kPanelTop = 675;  // over the main panel
 }  // namespace
 
 void Shoplist::buildPrintPanel() {
-  print_panel::PrintPreviewPanel::Hooks hooks = print_panel::sectionPanelHooks(*this, mO, [this] { RedrawPrintPreview(); });
+  print_panel::PrintPreviewPanel::Hooks hooks =
+      print_panel::sectionPanelHooks(*this, mO, [this] { RedrawPrintPreview(); });
   hooks.openingResets = [this] { SSPanel80->printOptionsFrame()->setEnabled(true); };
   SSPanel80 = print_panel::placePrintPreviewPanel(
       Form, window_colors::SectionId::Shoplist, std::move(hooks),
