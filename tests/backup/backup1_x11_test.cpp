@@ -20,39 +20,15 @@
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
 #include "support/x_display.h"
+#include "support/x_section_program.h"
 
 namespace {
 
 using namespace testing_support;
 
-bool waitFor(const std::function<bool()>& holds, int timeoutMs = 20000) {
-  QElapsedTimer total;
-  total.start();
-  while (total.elapsed() < timeoutMs) {
-    if (holds()) return true;
-    QTest::qWait(15);
-  }
-  return holds();
-}
-
-bool activeOnScreen(QWidget* w) {
-  return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() &&
-         QApplication::activeWindow() == w && xViewable(w->winId()) && xActiveWindow() == w->winId();
-}
-
-void click(const QWidget* w) {
-  const QPoint p = w->mapToGlobal(w->rect().center());
-  xClick(p.x(), p.y());
-}
-
 enum class Way { ExitButton, OptionsExit, CloseBox };
 
-class Backup1OnX : public ::testing::TestWithParam<Way> {
- protected:
-  void SetUp() override {
-    if (!xDisplay()) GTEST_SKIP() << "no real X display: " << xSkipReason();
-  }
-};
+class Backup1OnX : public OnX, public ::testing::WithParamInterface<Way> {};
 
 TEST_P(Backup1OnX, EveryWayOutEndsTheModalWindowAndResetsTheModes) {
   TempProgramFolder folder;

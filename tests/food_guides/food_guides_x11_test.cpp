@@ -40,24 +40,9 @@ struct MeasurementGuideProgram : SectionProgram<Convform> {
                        [](Convform& f) -> QWidget* { return f.Panel3D3; }) {}
 };
 
-class FoodGuidesOnX : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!xDisplay()) GTEST_SKIP() << "no real X display: " << xSkipReason();
-  }
-};
+using FoodGuidesOnX = OnX;
 
-enum class Way { ExitButton, OptionsExit, CloseBox, Esc };
-
-const char* nameOf(Way w) {
-  switch (w) {
-    case Way::ExitButton: return "Exit button";
-    case Way::OptionsExit: return "Options > Exit";
-    case Way::CloseBox: return "close box";
-    case Way::Esc: return "Esc";
-  }
-  return "?";
-}
+using Way = WayOut;
 
 // The Food Guide left by `way`, with and without a changed panel colour:
 // every way asks about a changed colour (answered No).
@@ -76,12 +61,7 @@ void leaveFoodGuide(Way way) {
       p.desktop.answerMsgBox(platform::No, QStringLiteral("Save changes made to Panel Color?"));
       ASSERT_TRUE(waitFor([&] { return activeOnScreen(&f); }));
     }
-    switch (way) {
-      case Way::ExitButton: click(f.Command1); break;
-      case Way::OptionsExit: ASSERT_TRUE(chooseFromMenu(f.menuBar(), f.mO, f.mOe)); break;
-      case Way::CloseBox: xKey("alt+F4"); break;
-      case Way::Esc: xKey("Escape"); break;
-    }
+    ASSERT_TRUE(takeWayOut(way, f.Command1, f.menuBar(), f.mO, f.mOe));
     EXPECT_TRUE(p.mainScreenBack());
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(p.desktop.pendingAnswers(), 0u);
@@ -108,18 +88,11 @@ void leaveMeasurementGuide(Way way) {
       click(f.Option3D1[11]);
       ASSERT_TRUE(waitFor([&] { return f.Panel3D2->isVisible(); }));
     }
-    switch (way) {
-      case Way::ExitButton: click(f.Command2); break;
-      case Way::OptionsExit: ASSERT_TRUE(chooseFromMenu(f.menuBar(), f.mO, f.mOex)); break;
-      case Way::CloseBox: xKey("alt+F4"); break;
-      case Way::Esc:
-        if (tableShown) {
-          xKey("Escape");
-          ASSERT_TRUE(waitFor([&] { return !f.Panel3D2->isVisible() && activeOnScreen(&f); }));
-        }
-        xKey("Escape");
-        break;
+    if (way == Way::Esc && tableShown) {
+      xKey("Escape");
+      ASSERT_TRUE(waitFor([&] { return !f.Panel3D2->isVisible() && activeOnScreen(&f); }));
     }
+    ASSERT_TRUE(takeWayOut(way, f.Command2, f.menuBar(), f.mO, f.mOex));
     EXPECT_TRUE(p.mainScreenBack());
     EXPECT_FALSE(f.isLoaded());
     EXPECT_TRUE(p.desktop.callsOf(DesktopCall::MsgBox).empty());

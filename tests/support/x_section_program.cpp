@@ -57,6 +57,31 @@ std::string stateOf(const char* name, QWidget* w) {
   return s.str();
 }
 
+void OnX::SetUp() {
+  if (!xDisplay()) GTEST_SKIP() << "no real X display: " << xSkipReason();
+}
+
+const char* nameOf(WayOut way) {
+  switch (way) {
+    case WayOut::ExitButton: return "Exit button";
+    case WayOut::OptionsExit: return "Options > Exit";
+    case WayOut::CloseBox: return "close box";
+    case WayOut::Esc: return "Esc";
+  }
+  return "?";
+}
+
+::testing::AssertionResult takeWayOut(WayOut way, const QWidget* exitButton, QMenuBar* bar, QMenu* options,
+                                      QAction* exitItem) {
+  switch (way) {
+    case WayOut::ExitButton: click(exitButton); break;
+    case WayOut::OptionsExit: return chooseFromMenu(bar, options, exitItem);
+    case WayOut::CloseBox: xKey("alt+F4"); break;
+    case WayOut::Esc: xKey("Escape"); break;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* item) {
   const QPoint title = bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
   xClick(title.x(), title.y());

@@ -44,6 +44,21 @@ std::string stateOf(const char* name, QWidget* w);
 // Opens `menu` by a real click on its title in `bar` and clicks `item` in it.
 ::testing::AssertionResult chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* item);
 
+// A test on the real X display; skipped where none could be started.
+class OnX : public ::testing::Test {
+ protected:
+  void SetUp() override;
+};
+
+// The ways a user leaves a section window.
+enum class WayOut { ExitButton, OptionsExit, CloseBox, Esc };
+const char* nameOf(WayOut way);
+
+// Leaves by `way`, with real input: a click on `exitButton`, `exitItem`
+// chosen from `options` in `bar`, the window manager's close key, or Esc.
+::testing::AssertionResult takeWayOut(WayOut way, const QWidget* exitButton, QMenuBar* bar = nullptr,
+                                      QMenu* options = nullptr, QAction* exitItem = nullptr);
+
 // The scripted answers, each also shown as a real message box over the
 // active window and answered there by a click, so that the window system
 // sees the box come and go as with the real desktop. Installed as the

@@ -29,14 +29,9 @@ struct Program : SectionProgram<Form24> {
   Program() : SectionProgram(shell::Section::EmergencyStorage, 8, "storage window") {}
 };
 
-class Form24OnX : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!xDisplay()) GTEST_SKIP() << "no real X display: " << xSkipReason();
-  }
-};
+using Form24OnX = OnX;
 
-enum class Way { ExitButton, CloseBox, Esc };
+using Way = WayOut;
 
 // Leaves the window by `way`, with and without unsaved work (answered No).
 void leaveAndExpectTheMainScreenBack(Way way) {
@@ -52,11 +47,7 @@ void leaveAndExpectTheMainScreenBack(Way way) {
       ASSERT_EQ(f.model.DataChanged, 1);
       p.desktop.answerMsgBox(platform::No, QStringLiteral("before exiting?"));
     }
-    switch (way) {
-      case Way::ExitButton: click(f.Command2); break;
-      case Way::CloseBox: xKey("alt+F4"); break;
-      case Way::Esc: xKey("Escape"); break;
-    }
+    ASSERT_TRUE(takeWayOut(way, f.Command2));
     EXPECT_TRUE(p.mainScreenBack());
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(HINFO1::StorageKind, 0);

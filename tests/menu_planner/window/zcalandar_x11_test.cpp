@@ -37,14 +37,9 @@ struct Program : FixedNow, SectionProgram<Zcalandar> {
   Program() : SectionProgram(shell::Section::MenuPlanner, 3, "Menu Planner") {}
 };
 
-class ZcalandarOnX : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!xDisplay()) GTEST_SKIP() << "no real X display: " << xSkipReason();
-  }
-};
+using ZcalandarOnX = OnX;
 
-enum class Way { ExitButton, OptionsExit, CloseBox, Esc };
+using Way = WayOut;
 
 // Leaves the window by `way`, with and without unsaved lines (the question
 // answered No).
@@ -60,12 +55,7 @@ void leaveAndExpectTheMainScreenBack(Way way) {
       ASSERT_TRUE(waitFor([&] { return f.DayChanged == 1; }));
       p.desktop.answerMsgBox(platform::No, QStringLiteral("Save changes/entries before next action or exiting?"));
     }
-    switch (way) {
-      case Way::ExitButton: click(f.Command2); break;
-      case Way::OptionsExit: ASSERT_TRUE(chooseFromMenu(f.menuBar(), f.mO, f.mOe)); break;
-      case Way::CloseBox: xKey("alt+F4"); break;
-      case Way::Esc: xKey("Escape"); break;
-    }
+    ASSERT_TRUE(takeWayOut(way, f.Command2, f.menuBar(), f.mO, f.mOe));
     EXPECT_TRUE(p.mainScreenBack());
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(p.desktop.pendingAnswers(), 0u);

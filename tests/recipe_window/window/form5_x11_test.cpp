@@ -55,24 +55,9 @@ std::string describe(const Placement& p) {
   return s.str();
 }
 
-class Form5OnX : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!xDisplay()) GTEST_SKIP() << "no real X display: " << xSkipReason();
-  }
-};
+using Form5OnX = OnX;
 
-enum class Way { ExitButton, OptionsExit, CloseBox, Esc };
-
-const char* nameOf(Way w) {
-  switch (w) {
-    case Way::ExitButton: return "Exit button";
-    case Way::OptionsExit: return "Options > Exit";
-    case Way::CloseBox: return "close box";
-    case Way::Esc: return "Esc";
-  }
-  return "?";
-}
+using Way = WayOut;
 
 // Leaves the window by `way`, with and without a changed panel colour.
 void leaveAndExpectTheMainScreenBack(Way way) {
@@ -90,12 +75,7 @@ void leaveAndExpectTheMainScreenBack(Way way) {
         p.desktop.answerMsgBox(platform::No, QStringLiteral("Save changes made to Panel Color?"));
       ASSERT_TRUE(waitFor([&] { return activeOnScreen(&f); }));
     }
-    switch (way) {
-      case Way::ExitButton: click(f.Command3); break;
-      case Way::OptionsExit: ASSERT_TRUE(chooseFromMenu(f.menuBar(), f.mO, f.mOe)); break;
-      case Way::CloseBox: xKey("alt+F4"); break;
-      case Way::Esc: xKey("Escape"); break;
-    }
+    ASSERT_TRUE(takeWayOut(way, f.Command3, f.menuBar(), f.mO, f.mOe));
     EXPECT_TRUE(p.mainScreenBack());
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(p.desktop.pendingAnswers(), 0u);

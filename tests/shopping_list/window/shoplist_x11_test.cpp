@@ -28,24 +28,9 @@ struct Program : SectionProgram<Shoplist> {
   Program() : SectionProgram(shell::Section::ShoppingList, 4, "Shopping List Maker") {}
 };
 
-class ShoplistOnX : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!xDisplay()) GTEST_SKIP() << "no real X display: " << xSkipReason();
-  }
-};
+using ShoplistOnX = OnX;
 
-enum class Way { ExitButton, OptionsExit, CloseBox, Esc };
-
-const char* nameOf(Way w) {
-  switch (w) {
-    case Way::ExitButton: return "Exit button";
-    case Way::OptionsExit: return "Options > Exit";
-    case Way::CloseBox: return "close box";
-    case Way::Esc: return "Esc";
-  }
-  return "?";
-}
+using Way = WayOut;
 
 // Leaves the window by `way`, with and without an unsaved list; every way
 // asks the save question (answered No) when the list changed.
@@ -62,12 +47,7 @@ void leaveAndExpectTheMainScreenBack(Way way) {
       p.desktop.answerMsgBox(platform::No, QStringLiteral("Save changes made to Grocery Item Grid before exiting?"));
       ASSERT_TRUE(waitFor([&] { return activeOnScreen(&f); }));
     }
-    switch (way) {
-      case Way::ExitButton: click(f.Command1[0]); break;
-      case Way::OptionsExit: ASSERT_TRUE(chooseFromMenu(f.menuBar(), f.mO, f.mOex)); break;
-      case Way::CloseBox: xKey("alt+F4"); break;
-      case Way::Esc: xKey("Escape"); break;
-    }
+    ASSERT_TRUE(takeWayOut(way, f.Command1[0], f.menuBar(), f.mO, f.mOex));
     EXPECT_TRUE(p.mainScreenBack());
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(p.desktop.pendingAnswers(), 0u);
