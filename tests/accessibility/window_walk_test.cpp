@@ -42,6 +42,18 @@ struct WalkedWindow {
   std::function<void(const ReadView&)> walk;
 };
 
+// Each panel shown over the window in turn and read, then put back.
+template <size_t N>
+void readPanels(const ReadView& read, QWidget* window, QWidget* const (&panels)[N]) {
+  for (QWidget* panel : panels) {
+    const bool shown = panel->isVisible();
+    panel->show();
+    panel->raise();
+    read(panel->objectName().toStdString(), window);
+    panel->setVisible(shown);
+  }
+}
+
 void walkMainScreen(const ReadView& read) {
   testing_support::TempProgramFolder folder;
   testing_support::ScriptedDesktop desktop;
@@ -65,13 +77,7 @@ void walkRecipeFile(const ReadView& read) {
   QWidget* const panels[] = {f.SSPanel6, f.SSPanel2,  f.SSPanel7,  f.SSPanel8,  f.SSPanel9,
                              f.SSPanel5, f.SSPanel10, f.SSPanel11, f.SSPanel12, f.SSPanel80,
                              f.SSPanel13};
-  for (QWidget* panel : panels) {
-    const bool shown = panel->isVisible();
-    panel->show();
-    panel->raise();
-    read(panel->objectName().toStdString(), &f);
-    panel->setVisible(shown);
-  }
+  readPanels(read, &f, panels);
 }
 
 void walkFoodGuide(const ReadView& read) {
@@ -103,6 +109,9 @@ void walkShoppingList(const ReadView& read) {
   w.mOR_Click();
   w.mOBC_Click();
   read("Grid Background Selector", &w);
+  w.Command16_Click(3);
+  w.mOPrt_Click();
+  read("print panel", &w);
 }
 
 void walkMenuPlanner(const ReadView& read) {
@@ -110,13 +119,7 @@ void walkMenuPlanner(const ReadView& read) {
   TestZcalandar& f = fx.open();
   read("day", &f);
   QWidget* const panels[] = {f.Panel3D3, f.SSPanel3, f.Grid1, f.SSPanel6, f.SSPanel80};
-  for (QWidget* panel : panels) {
-    const bool shown = panel->isVisible();
-    panel->show();
-    panel->raise();
-    read(panel->objectName().toStdString(), &f);
-    panel->setVisible(shown);
-  }
+  readPanels(read, &f, panels);
 }
 
 void walkEmergencyStorage(const ReadView& read) {

@@ -77,15 +77,17 @@ BackgroundSelector::BackgroundSelector(const BackgroundSelectorValues& values, H
 }
 
 void BackgroundSelector::addTo(shared_ui::ElasticLayout& layout) {
+  // Twips; the same for every owner.
+  constexpr int kThumbLefts[4] = {160, 1460, 2760, 4060}, kThumbTops[4] = {413, 1817, 3158, 4500};
+  constexpr int kThumbWidth = 1200, kThumbHeight = 1239, kButtonTop = 5880, kButtonHeight = 516;
   layout.add(this, QRect(0, 0, values_.width, values_.height));
   layout.add(caption_, QRect(0, 60, values_.width, 300));
   for (int i = 0; i < 16; ++i)
-    layout.add(Image3[i], QRect(values_.thumbLefts[i % 4], values_.thumbTops[i / 4],
-                                values_.thumbWidth, values_.thumbHeight));
+    layout.add(Image3[i], QRect(kThumbLefts[i % 4], kThumbTops[i / 4], kThumbWidth, kThumbHeight));
   for (const auto& b : values_.buttons)
-    layout.add(buttons_[b.index], QRect(b.left, values_.buttonTop, b.width, values_.buttonHeight));
+    layout.add(buttons_[b.index], QRect(b.left, kButtonTop, b.width, kButtonHeight));
   if (note_) {
-    const int top = values_.buttonTop + values_.buttonHeight;
+    const int top = kButtonTop + kButtonHeight;
     layout.add(note_, QRect(0, top, values_.width, values_.height - top));
   }
 }

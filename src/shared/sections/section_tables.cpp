@@ -140,36 +140,31 @@ float mainPanelLeft(int32_t mainWidth, int32_t panelWidth) {
   return static_cast<float>(mainWidth) / 2.0f - static_cast<float>(panelWidth) / 2.0f - 30.0f;
 }
 
+std::vector<BackgroundButton> backgroundSelectorButtons(int selectColorIndex) {
+  return {{selectColorIndex, BackgroundAction::SelectColor, "&Select Color Background", 160, 1200},
+          {1, BackgroundAction::UseDefault, "Use &Default Background", 1410, 1385},
+          {2, BackgroundAction::UseAbove, "Use &Above Background", 2845, 1220},
+          {3, BackgroundAction::Cancel, "&Cancel", 4115, 1170}};
+}
+
 const BackgroundSelectorValues& backgroundSelectorValues(SelectorOwner owner) {
   static const BackgroundSelectorValues kStartfrm{
       "SSPanel4", "Background Selector", "Command1",
-      {{4, BackgroundAction::SelectColor, "&Select Color Background", 160, 1200},
-       {1, BackgroundAction::UseDefault, "Use &Default Background", 1410, 1385},
-       {2, BackgroundAction::UseAbove, "Use &Above Background", 2845, 1220},
-       {3, BackgroundAction::Cancel, "&Cancel", 4115, 1170}},
+      backgroundSelectorButtons(4),
       nullptr,
       5445, 6525,
-      {160, 1460, 2760, 4060}, {413, 1817, 3158, 4500}, 1200, 1239,
-      5880, 516,
       ChoiceStore::EachChoice, "Def",
       // A colour is saved with the code for none.
       {0, 0, 1, 2},
       FrameMatch::AnyCase, SelectorPlace::AboveMiddle, 300};
-  // The storage window's grid background: centred across its main panel,
-  // the choice stored at Exit with the other colours.
   // The Shopping List Maker's grid background, shared by the grids of the
   // other sections: stored at Exit when a choice is pending.
   static const BackgroundSelectorValues kShoplist{
       "SSPanel6", "Grid Background Selector", "Command16",
-      {{0, BackgroundAction::SelectColor, "&Select Color Background", 160, 1200},
-       {1, BackgroundAction::UseDefault, "Use &Default Background", 1410, 1385},
-       {2, BackgroundAction::UseAbove, "Use &Above Background", 2845, 1220},
-       {3, BackgroundAction::Cancel, "&Cancel", 4115, 1170}},
+      backgroundSelectorButtons(0),
       "(This Grid Background & Text Color will be used by Recipe File, Food Guides, Menu Planner "
       "and Conversions Grids)",
       5445, 7000,
-      {160, 1460, 2760, 4060}, {413, 1817, 3158, 4500}, 1200, 1239,
-      5880, 516,
       ChoiceStore::AtExitWhenPending, "Default",
       {0, 1, 2, 3},
       FrameMatch::AsStored, SelectorPlace::AcrossMainPanel, 0};
@@ -177,14 +172,9 @@ const BackgroundSelectorValues& backgroundSelectorValues(SelectorOwner owner) {
   // differences (what Use Above and Cancel do to its grids) are its hooks'.
   static const BackgroundSelectorValues kForm24{
       "SSPanel4", "Grid Background Selector", "Command16",
-      {{0, BackgroundAction::SelectColor, "&Select Color Background", 160, 1200},
-       {1, BackgroundAction::UseDefault, "Use &Default Background", 1410, 1385},
-       {2, BackgroundAction::UseAbove, "Use &Above Background", 2845, 1220},
-       {3, BackgroundAction::Cancel, "&Cancel", 4115, 1170}},
+      backgroundSelectorButtons(0),
       nullptr,
       5445, 6525,
-      {160, 1460, 2760, 4060}, {413, 1817, 3158, 4500}, 1200, 1239,
-      5880, 516,
       ChoiceStore::AtExitAlways, "Default",
       {0, 1, 2, 3},
       FrameMatch::AsStored, SelectorPlace::AcrossMainPanel, 0};

@@ -112,8 +112,6 @@ struct BackgroundSelectorValues {
   std::vector<BackgroundButton> buttons;  // in tab order
   const char* note;         // a line under the buttons; nullptr for none
   int width, height;        // the panel, twips
-  int thumbLefts[4], thumbTops[4], thumbWidth, thumbHeight;
-  int buttonTop, buttonHeight;
   ChoiceStore store;
   const char* defaultWord;  // what a default choice is stored as
   ChoiceCodes codes;
@@ -122,6 +120,10 @@ struct BackgroundSelectorValues {
   int raiseAboveMiddle;     // twips, for AboveMiddle
 };
 const BackgroundSelectorValues& backgroundSelectorValues(SelectorOwner owner);
+
+// The four buttons in tab order, every owner alike but for the index of
+// "&Select Color Background" in the control array.
+std::vector<BackgroundButton> backgroundSelectorButtons(int selectColorIndex);
 
 // The thumbnail (0 to 15) the background in use frames at opening; nothing
 // for a colour, a text or a name outside the sixteen.

@@ -84,10 +84,7 @@ const BackgroundSelectorValues& gridLikeRow() {
     v.panelName = "SSPanel6";
     v.caption = "Grid Background Selector";
     v.buttonArray = "Command16";
-    v.buttons = {{0, BackgroundAction::SelectColor, "&Select Color Background", 160, 1200},
-                 {1, BackgroundAction::UseDefault, "Use &Default Background", 1410, 1385},
-                 {2, BackgroundAction::UseAbove, "Use &Above Background", 2845, 1220},
-                 {3, BackgroundAction::Cancel, "&Cancel", 4115, 1170}};
+    v.buttons = backgroundSelectorButtons(0);
     v.store = ChoiceStore::AtExitWhenPending;
     v.defaultWord = "Default";
     v.codes = {0, 1, 2, 3};
