@@ -135,6 +135,21 @@ bool readAt(int fd, char* buf, size_t n, off_t offset, size_t& got) {
   return true;
 }
 
+// Opens a regular file for reading: a link is not followed and a fifo does
+// not block. -1 with errno set; EINVAL with *notAFile for another kind.
+int openRegular(const std::string& path, bool* notAFile = nullptr) {
+  if (notAFile) *notAFile = false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (notAFile) *notAFile = true;
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
 }  // namespace
 
 void setFaultHook(FaultHook h) { hook() = std::move(h); }
@@ -310,14 +325,9 @@ IoResult removeFile(const std::string& path) {
 
 IoResult copyFile(const std::string& from, const std::string& to) {
   if (injected(FileOp::Open, from)) return IoResult::failure(describe("Cannot open", from));
-  int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (in < 0) return IoResult::failure(describe("Cannot open", from));
-  struct stat st{};
-  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(in);
-    errno = EINVAL;
-    return IoResult::failure(describe("Not a file:", from));
-  }
+  bool notAFile = false;
+  int in = openRegular(from, &notAFile);
+  if (in < 0) return IoResult::failure(describe(notAFile ? "Not a file:" : "Cannot open", from));
   if ((injected(FileOp::Remove, to) || ::unlink(to.c_str()) != 0) && errno != ENOENT) {
     ::close(in);
     return IoResult::failure(describe("Cannot delete", to));
@@ -363,11 +373,10 @@ IoResult copyFile(const std::string& from, const std::string& to) {
 std::optional<std::string> readRegularFile(const std::string& path, size_t maxBytes, bool* more) {
   if (more) *more = false;
   if (injected(FileOp::Open, path)) return std::nullopt;
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  int fd = openRegular(path);
   if (fd < 0) return std::nullopt;
-  struct stat st{};
   std::string out;
-  const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readUpTo(fd, path, maxBytes, out, more);
+  const bool ok = readUpTo(fd, path, maxBytes, out, more);
   ::close(fd);
   if (!ok) return std::nullopt;
   return out;
@@ -409,14 +418,9 @@ std::optional<RecordFile> RecordFile::open(const std::string& path, int recordLe
   }
   if (injected(FileOp::Open, path)) return fail("Cannot open");
   if (mode == Mode::ReadRegular) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return fail("Cannot open");
-    struct stat st{};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd);
-      errno = EINVAL;
-      return fail("Not a file:");
-    }
+    bool notAFile = false;
+    int fd = openRegular(path, &notAFile);
+    if (fd < 0) return fail(notAFile ? "Not a file:" : "Cannot open");
     if (why) *why = {};
     return RecordFile(fd, recordLength, false, path, false);
   }
