@@ -17,6 +17,17 @@
 #include "shell/startfrm.h"
 #include "shopping_list/window/shoplist.h"
 
+namespace {
+// The Recipe File, the Menu Planner and the storage window hand over to the
+// backup utility, shown modal.
+template <class Window>
+std::unique_ptr<Window> withBackupUtility() {
+  auto window = std::make_unique<Window>();
+  window->setBackupUtility([] { Backup1::showModal(); });
+  return window;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The main screen's Exit ends the program, not the last window closing.
@@ -40,12 +51,7 @@ int main(int argc, char** argv) {
 
   Startfrm main;
   // A section window is built on its first opening and lives for the rest of the run.
-  // The Recipe File hands over to the backup utility, shown modal.
-  shared_ui::SectionOpener<Form5> recipeFile([] {
-    auto window = std::make_unique<Form5>();
-    window->setBackupUtility([] { Backup1::showModal(); });
-    return window;
-  });
+  shared_ui::SectionOpener<Form5> recipeFile(withBackupUtility<Form5>);
   main.setSectionOpener(shell::Section::RecipeFile, recipeFile.opener());
   shared_ui::SectionOpener<Foodg> foodGuide;
   main.setSectionOpener(shell::Section::FoodGuide, foodGuide.opener());
@@ -53,18 +59,9 @@ int main(int argc, char** argv) {
   main.setSectionOpener(shell::Section::MeasurementGuide, measurementGuide.opener());
   shared_ui::SectionOpener<Shoplist> shoppingList;
   main.setSectionOpener(shell::Section::ShoppingList, shoppingList.opener());
-  // The Menu Planner and the storage window hand over through the same contract.
-  shared_ui::SectionOpener<Zcalandar> menuPlanner([] {
-    auto window = std::make_unique<Zcalandar>();
-    window->setBackupUtility([] { Backup1::showModal(); });
-    return window;
-  });
+  shared_ui::SectionOpener<Zcalandar> menuPlanner(withBackupUtility<Zcalandar>);
   main.setSectionOpener(shell::Section::MenuPlanner, menuPlanner.opener());
-  shared_ui::SectionOpener<Form24> emergencyStorage([] {
-    auto window = std::make_unique<Form24>();
-    window->setBackupUtility([] { Backup1::showModal(); });
-    return window;
-  });
+  shared_ui::SectionOpener<Form24> emergencyStorage(withBackupUtility<Form24>);
   main.setSectionOpener(shell::Section::EmergencyStorage, emergencyStorage.opener());
   main.Form_Load();
   main.show();
