@@ -12,6 +12,7 @@
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/text_rules.h"
+#include "recipe_card/recipe_files.h"
 #include "shared/hinfo1.h"
 #include "shared/record_codec.h"
 
@@ -57,11 +58,9 @@ std::string blankLed(long value) { return (value < 0 ? "" : " ") + std::to_strin
 // ---- Names ----
 
 std::vector<std::string> recipeIndexNames(int cookbook) {
-  static const char* const kPrefixes[22] = {"Appe", "Barb", "Brea", "Cake", "Cand", "Cann", "Cass", "Cook",
-                                            "Dess", "Dips", "Easy", "Entr", "Frui", "Lowi", "Meat", "Past",
-                                            "Poul", "Sala", "Soup", "Spec", "Stew", "Vege"};
   std::vector<std::string> names;
-  for (const char* p : kPrefixes) names.push_back(std::string(p) + "nfil.db" + std::to_string(cookbook));
+  for (const char* type : recipe_card::RecipeTypeList)
+    names.push_back(recipe_card::recipeIndexFileName(type, cookbook));
   return names;
 }
 std::string recipeInfoName(int cookbook) { return "DiskInfo.bk" + std::to_string(cookbook); }
