@@ -432,6 +432,14 @@ Outcome diskRestoreCancelled(StepContext& c) {
   return Outcome::Cancelled;
 }
 
+void reportMissingProgramFile(StepContext& c, const std::string& name) {
+  HINFO1::ShowDefaultPointer();
+  platform::desktop().msgBox(QStringLiteral("Unable to find ") + QString::fromStdString(name) +
+                                 QStringLiteral(" in Tavolette Program!"),
+                             platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Backup Error"));
+  c.view->showStatus(false);
+}
+
 int askDeleteProgramFiles(const QString& word) {
   return platform::desktop().msgBox(QStringLiteral("This utility will first Delete all existing ") + word +
                                         QStringLiteral(" files\rlocated in Tavolette Program!\r\rProceed?"),

@@ -110,6 +110,10 @@ Outcome finishDiskRestore(StepContext& c, RestoreTemps& temps, const std::functi
 // The end of such a restore when the user cancelled the next disk's prompt.
 Outcome diskRestoreCancelled(StepContext& c);
 
+// "Unable to find `name` in Tavolette Program!" (title "Backup Error"); the
+// status is hidden.
+void reportMissingProgramFile(StepContext& c, const std::string& name);
+
 // The restore's deletion question for the program's files of `word`.
 int askDeleteProgramFiles(const QString& word);
 

@@ -37,14 +37,6 @@ std::optional<std::string> programSetFile(const std::string& name, size_t limit)
   return bytes;
 }
 
-void reportMissingProgramFile(StepContext& c, const std::string& name) {
-  HINFO1::ShowDefaultPointer();
-  platform::desktop().msgBox(QStringLiteral("Unable to find ") + QString::fromStdString(name) +
-                                 QStringLiteral(" in Tavolette Program!"),
-                             platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Backup Error"));
-  c.view->showStatus(false);
-}
-
 void diskError(const QString& text, int buttons, int* answer = nullptr) {
   const int a = platform::desktop().msgBox(text, buttons, QStringLiteral("Disk Error"));
   if (answer) *answer = a;
@@ -121,7 +113,7 @@ Outcome BackupRecipes(StepContext& c) {
   for (const auto& name : names) {
     auto b = programSetFile(name, recipe_card::kIndexReadLimit);
     if (!b) {
-      reportMissingProgramFile(c, name);
+      media::reportMissingProgramFile(c, name);
       return Outcome::GivenUp;
     }
     indexBytes.push_back(std::move(*b));
@@ -134,7 +126,7 @@ Outcome BackupRecipes(StepContext& c) {
     source = platform::RecordFile::open(platform::programFile(dataName), kRecipeRecordLength,
                                         platform::RecordFile::Mode::MustExist);
     if (!source) {
-      reportMissingProgramFile(c, dataName);
+      media::reportMissingProgramFile(c, dataName);
       return Outcome::GivenUp;
     }
   }
@@ -174,7 +166,7 @@ Outcome BackupRecipes(StepContext& c) {
           firstDiskOk = false;
           break;
         case media::SpanEnd::SourceFailed:
-          reportMissingProgramFile(c, dataName);
+          media::reportMissingProgramFile(c, dataName);
           return Outcome::GivenUp;
       }
     }

@@ -43,11 +43,7 @@ Outcome BackupStorageFiles(StepContext& c, const StorageSet& set) {
   // A set file gone from the program folder would fail every pass.
   for (const auto& name : set.programNames) {
     if (!platform::fileStamp(platform::programFile(name))) {
-      HINFO1::ShowDefaultPointer();
-      platform::desktop().msgBox(QStringLiteral("Unable to find ") + QString::fromStdString(name) +
-                                     QStringLiteral(" in Tavolette Program!"),
-                                 platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Backup Error"));
-      c.view->showStatus(false);
+      media::reportMissingProgramFile(c, name);
       return Outcome::GivenUp;
     }
   }

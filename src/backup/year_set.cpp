@@ -42,11 +42,7 @@ Outcome BackupMenuYear(StepContext& c) {
                                                platform::RecordFile::Mode::MustExist)
                   : std::nullopt;
   auto missing = [&] {
-    HINFO1::ShowDefaultPointer();
-    platform::desktop().msgBox(QStringLiteral("Unable to find ") + QString::fromStdString(source) +
-                                   QStringLiteral(" in Tavolette Program!"),
-                               platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Backup Error"));
-    c.view->showStatus(false);
+    media::reportMissingProgramFile(c, source);
     return Outcome::GivenUp;
   };
   if (!days) return missing();
