@@ -184,6 +184,17 @@ bool findMedium(StepContext& c, int disk, bool lastTryFailed) {
   return true;
 }
 
+bool askNewFirstDisk(StepContext& c, const std::vector<std::string>& setNames) {
+  deleteSetFiles(c, setNames);
+  HINFO1::ShowDefaultPointer();
+  for (;;) {
+    if (AskNewBlankDisk(c) != platform::OK) return false;
+    if (findMedium(c, 1, true)) break;
+  }
+  c.written.clear();
+  return true;
+}
+
 namespace {
 int64_t nowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -37,6 +37,11 @@ bool writeInfoRecords(const std::string& path, const std::array<std::string, 6>&
 // cancelled or offered the program folder (the prompt comes again).
 bool findMedium(StepContext& c, int disk, bool lastTryFailed);
 
+// After a first disk that failed: the set's files removed from it (a medium
+// never keeps part of a set), then a new blank disk asked for until one is
+// found; false when the user cancelled.
+bool askNewFirstDisk(StepContext& c, const std::vector<std::string>& setNames);
+
 // Whether the medium folder holds an information file that this run wrote
 // for an earlier disk; that disk's number, else 0.
 int diskOfThisRun(const StepContext& c, const std::string& infoName);

@@ -170,14 +170,7 @@ Outcome BackupRecipes(StepContext& c) {
           return Outcome::GivenUp;
       }
     }
-    // Nothing of the set stays on a first disk that failed.
-    media::deleteSetFiles(c, setNames);
-    HINFO1::ShowDefaultPointer();
-    for (;;) {
-      if (AskNewBlankDisk(c) != platform::OK) return Outcome::Cancelled;
-      if (media::findMedium(c, 1, true)) break;
-    }
-    c.written.clear();
+    if (!media::askNewFirstDisk(c, setNames)) return Outcome::Cancelled;
     HINFO1::ShowBusyPointer();
   }
 }

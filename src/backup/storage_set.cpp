@@ -57,16 +57,9 @@ Outcome BackupStorageFiles(StepContext& c, const StorageSet& set) {
       HINFO1::ShowDefaultPointer();
       return Outcome::Completed;
     }
-    // A medium never keeps part of a set.
-    media::deleteSetFiles(c, set.mediumNames);
-    HINFO1::ShowDefaultPointer();
-    for (;;) {
-      if (AskNewBlankDisk(c) != platform::OK) {
-        ReportBackupCancelled(c);
-        HINFO1::MsgAnswer = 2;
-        return Outcome::Cancelled;
-      }
-      if (media::findMedium(c, 1, true)) break;
+    if (!media::askNewFirstDisk(c, set.mediumNames)) {
+      ReportBackupCancelled(c);
+      return Outcome::Cancelled;
     }
     HINFO1::ShowBusyPointer();
   }

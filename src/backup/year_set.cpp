@@ -32,7 +32,6 @@ std::string trimmed(std::string s) {
 Outcome BackupMenuYear(StepContext& c) {
   const int year = c.PlanYear;
   c.view->setProgressMax(kDays);
-  c.DiskCounter = 1;
   HINFO1::MsgAnswer = 0;
 
   // The year file; a day never saved reads as zeros.
@@ -88,14 +87,7 @@ Outcome BackupMenuYear(StepContext& c) {
           return missing();
       }
     }
-    media::deleteSetFiles(c, {span.infoName, span.dataName});
-    HINFO1::ShowDefaultPointer();
-    for (;;) {
-      if (AskNewBlankDisk(c) != platform::OK) return Outcome::Cancelled;
-      if (media::findMedium(c, 1, true)) break;
-    }
-    c.written.clear();
-    c.DiskCounter = 1;
+    if (!media::askNewFirstDisk(c, {span.infoName, span.dataName})) return Outcome::Cancelled;
   }
 }
 
