@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
+#include "platform/text_rules.h"
 #include "recipe_card/recipe_files.h"
 #include "shared/hinfo1.h"
 
@@ -319,10 +320,7 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
 Outcome RestoreRecipes(StepContext& c) {
   if (c.cookbook == 1) {
     const DiskInfo probe = readDiskInfo(media::mediumFile(c, recipeInfoName(1)));
-    std::string mark = probe.rec[5];
-    while (!mark.empty() && mark.back() == ' ') mark.pop_back();
-    while (!mark.empty() && mark.front() == ' ') mark.erase(mark.begin());
-    if (mark != "T1") return restoreRecipeSet(c, true);
+    if (platform::text::trimmed(probe.rec[5]) != "T1") return restoreRecipeSet(c, true);
   }
   return restoreRecipeSet(c, false);
 }

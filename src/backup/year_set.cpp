@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
+#include "platform/text_rules.h"
 #include "shared/hinfo1.h"
 
 namespace backup {
@@ -19,13 +20,6 @@ namespace {
 constexpr int kDayRecordLength = 700;
 constexpr int kDays = 431;
 constexpr int kPastLastDay = kDays + 1;
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  return s.substr(i);
-}
 
 }  // namespace
 
@@ -105,7 +99,7 @@ Outcome RestoreMenuYear(StepContext& c) {
   DiskInfo info;
   auto takeDisk = [&](const DiskInfo& i, int number) -> bool {
     disk.reset();
-    if (trimmed(i.rec[0]) != "MPlan" || i.number(2) != number) return false;
+    if (platform::text::trimmed(i.rec[0]) != "MPlan" || i.number(2) != number) return false;
     const double upTo = i.number(4);
     if (upTo != static_cast<int>(upTo) || upTo < first || upTo > kPastLastDay) return false;
     // The last disk holds the days to the end.
@@ -118,7 +112,7 @@ Outcome RestoreMenuYear(StepContext& c) {
   };
 
   info = readDiskInfo(media::mediumFile(c, infoName));
-  if (trimmed(info.rec[1]) != "1" || !takeDisk(info, 1)) {
+  if (platform::text::trimmed(info.rec[1]) != "1" || !takeDisk(info, 1)) {
     ReportBackupNotFound(c);
     return Outcome::GivenUp;
   }
