@@ -109,6 +109,8 @@ class Backup1 : public QDialog, public backup::BackupView {
   backup::Outcome RunStep(bool restore);
   void ShowPath();
   void ReturnToDriveC();
+  // "Device/Drive is Unavailable!", then back to the first drive.
+  void DriveUnavailable();
   // The controls' states from what the handlers allowed and whether a step runs.
   void ApplyStates();
   void Unload();
