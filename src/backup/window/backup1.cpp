@@ -265,16 +265,9 @@ void Backup1::Form_Load() {
   shared_ui::setWindowColor(SSPanel2, shared_ui::buttonFaceColor());
 
   // The lists start at the program folder on its drive.
-  {
-    const QSignalBlocker quietDrive(Drive1);
-    const QSignalBlocker quietDir(Dir1);
-    Drive1->setFirstDrive();
-    Dir1->setPath(QString::fromStdString(platform::programFolder()));
-  }
   BackupPath.clear();
-  startAllowed_ = itemAllowed_ = false;
-  ShowPath();
-  ApplyStates();
+  itemAllowed_ = false;
+  ReturnToDriveC();
 }
 
 void Backup1::Form_Activate() {
@@ -292,8 +285,6 @@ void Backup1::Form_Activate() {
   Image1->setGeometry(twipsToPixels(60), 0, std::max(0, width() - twipsToPixels(215)),
                       std::max(0, height() - twipsToPixels(815)));
 }
-
-void Backup1::resizeEvent(QResizeEvent* event) { QDialog::resizeEvent(event); }
 
 // ---- Drive and folder ----
 

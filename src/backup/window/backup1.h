@@ -96,7 +96,6 @@ class Backup1 : public QDialog, public backup::BackupView {
   virtual void ShowOptionsPopup(const QPoint& global);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void reject() override;  // Esc: the window has no Cancel button
 
  private:
