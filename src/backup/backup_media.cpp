@@ -421,6 +421,13 @@ void reportRestoreWriteFailure() {
       platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Restore Error"));
 }
 
+Outcome restoreWriteFailed(StepContext& c) {
+  reportRestoreWriteFailure();
+  c.view->showStatus(false);
+  c.view->showProgress(false);
+  return Outcome::GivenUp;
+}
+
 Outcome finishDiskRestore(StepContext& c, RestoreTemps& temps, const std::function<void()>& placed) {
   if (!temps.commit()) {
     c.view->showStatus(false);

@@ -108,6 +108,9 @@ class RestoreTemps {
 
 // "The files could not be restored. ..." (title "Restore Error").
 void reportRestoreWriteFailure();
+// The end of a restore over disks whose temporary files could not be
+// written: the report, the status and progress hidden.
+Outcome restoreWriteFailed(StepContext& c);
 
 // The end of a restore over disks: `temps` put in place, then `placed` and
 // "Restoration Completed"; given up when they could not be put in place.

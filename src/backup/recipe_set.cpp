@@ -259,12 +259,6 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
   const auto names = recipeIndexNames(n);
   c.view->setProgressMax(std::max(1, static_cast<int>(diskCount(info))));
   c.view->doEvents();
-  auto writeFailed = [&] {
-    media::reportRestoreWriteFailure();
-    c.view->showStatus(false);
-    c.view->showProgress(false);
-    return Outcome::GivenUp;
-  };
   for (size_t i = 0; i < names.size(); ++i) {
     bool more = false;
     auto bytes = platform::readRegularFile(media::mediumFile(c, names[i]), recipe_card::kIndexReadLimit, &more);
@@ -276,7 +270,7 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
       c.view->showProgress(false);
       return Outcome::GivenUp;
     }
-    if (!temps.write(names[i], *bytes)) return writeFailed();
+    if (!temps.write(names[i], *bytes)) return media::restoreWriteFailed(c);
     c.view->setProgress(static_cast<int>(i) + 1);
   }
 
@@ -284,7 +278,7 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
   const std::string liveData = recipe_card::recipeDataFileName(n);
   temps.add(liveData);
   // A set without records still replaces the data file, with an empty one.
-  if (!temps.write(liveData, {})) return writeFailed();
+  if (!temps.write(liveData, {})) return media::restoreWriteFailed(c);
   bool writeFailure = false;
   // Appends the disk's records; false when the medium failed under them.
   auto copyDisk = [&]() -> bool {
@@ -300,7 +294,7 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
     return true;
   };
   if (!copyDisk()) return noRecipes();
-  if (writeFailure) return writeFailed();
+  if (writeFailure) return media::restoreWriteFailed(c);
   while (info.number(2) != info.number(3)) {
     const int expected = static_cast<int>(info.number(3));
     const bool found = media::askRestoreDisk(c, expected, [&] {
@@ -309,7 +303,7 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
       info = next;
       return true;
     });
-    if (writeFailure) return writeFailed();
+    if (writeFailure) return media::restoreWriteFailed(c);
     if (!found) return media::diskRestoreCancelled(c);
   }
   return media::finishDiskRestore(c, temps, [] { recipe_card::forgetRecordsInUse(); });

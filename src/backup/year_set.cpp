@@ -142,20 +142,14 @@ Outcome RestoreMenuYear(StepContext& c) {
     c.view->setProgress(first - 1);
     return true;
   };
-  auto writeFailed = [&] {
-    media::reportRestoreWriteFailure();
-    c.view->showStatus(false);
-    c.view->showProgress(false);
-    return Outcome::GivenUp;
-  };
-  if (!temps.write(live, {})) return writeFailed();
+  if (!temps.write(live, {})) return media::restoreWriteFailed(c);
   if (!copyDisk()) {
     HINFO1::ShowDefaultPointer();
     c.view->showProgress(false);
     ReportBackupNotFound(c);
     return Outcome::GivenUp;
   }
-  if (writeFailure) return writeFailed();
+  if (writeFailure) return media::restoreWriteFailed(c);
   while (first != kPastLastDay) {
     const int expected = static_cast<int>(info.number(3));
     const bool found = media::askRestoreDisk(c, expected, [&] {
@@ -167,7 +161,7 @@ Outcome RestoreMenuYear(StepContext& c) {
       info = previous;
       return false;
     });
-    if (writeFailure) return writeFailed();
+    if (writeFailure) return media::restoreWriteFailed(c);
     if (!found) return media::diskRestoreCancelled(c);
   }
   return media::finishDiskRestore(c, temps);
