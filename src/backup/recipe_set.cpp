@@ -38,9 +38,8 @@ std::optional<std::string> programSetFile(const std::string& name, size_t limit)
   return bytes;
 }
 
-void diskError(const QString& text, int buttons, int* answer = nullptr) {
-  const int a = platform::desktop().msgBox(text, buttons, QStringLiteral("Disk Error"));
-  if (answer) *answer = a;
+int diskError(const QString& text, int buttons) {
+  return platform::desktop().msgBox(text, buttons, QStringLiteral("Disk Error"));
 }
 
 }  // namespace
@@ -138,10 +137,10 @@ Outcome BackupRecipes(StepContext& c) {
     if (!media::writeNewFile(media::mediumFile(c, names[0]), indexBytes[0])) {
       media::deleteSetFiles(c, {names[0]});
       HINFO1::ShowDefaultPointer();
-      int answer = 0;
-      diskError(QStringLiteral("Unable to access Disk or Disk is Full!\rMake sure Disk is in Drive and Not Write "
-                               "Protected!"),
-                platform::mb::OKCancel + platform::mb::Information, &answer);
+      const int answer =
+          diskError(QStringLiteral("Unable to access Disk or Disk is Full!\rMake sure Disk is in Drive and Not "
+                                   "Write Protected!"),
+                    platform::mb::OKCancel + platform::mb::Information);
       if (answer != platform::OK) {
         HINFO1::MsgAnswer = 2;
         return Outcome::Cancelled;
