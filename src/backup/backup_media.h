@@ -50,7 +50,6 @@ void rememberDisk(StepContext& c, int disk, const std::string& infoPath);
 
 // The records of one set moved across disks (recipe and year backups).
 struct Span {
-  QString kind;           // "Recipe" or "MPlan"
   std::string infoName;   // on every disk
   std::string dataName;   // on every disk
   int recordLength = 0;

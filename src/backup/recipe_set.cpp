@@ -62,7 +62,6 @@ namespace {
 // Information records of a finished recipe disk.
 media::Span recipeSpan(int cookbook, int count) {
   media::Span s;
-  s.kind = QStringLiteral("Recipe");
   s.infoName = recipeInfoName(cookbook);
   s.dataName = recipeBackupDataName(cookbook);
   s.recordLength = kRecipeRecordLength;

@@ -41,7 +41,6 @@ Outcome BackupMenuYear(StepContext& c) {
   if (!days) return missing();
 
   media::Span span;
-  span.kind = QStringLiteral("MPlan");
   span.infoName = yearInfoName(year);
   span.dataName = yearBackupName(year);
   span.recordLength = kDayRecordLength;
