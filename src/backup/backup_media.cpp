@@ -203,8 +203,9 @@ int64_t nowNs() {
 }
 // File times lag the clock by a tick; a disk of this run is at most this much older than its start.
 constexpr int64_t kClockSlackNs = int64_t{2} * 1000 * 1000 * 1000;
-}  // namespace
 
+// Whether the medium folder holds an information file that this run wrote
+// for an earlier disk; that disk's number, else 0.
 int diskOfThisRun(const StepContext& c, const std::string& infoName) {
   const std::string path = mediumFile(c, infoName);
   auto stamp = platform::fileStamp(path);
@@ -216,11 +217,13 @@ int diskOfThisRun(const StepContext& c, const std::string& infoName) {
   return 0;
 }
 
+// Keeps what this run wrote as disk `disk`'s information file.
 void rememberDisk(StepContext& c, int disk, const std::string& infoPath) {
-  if (c.runStartNs == 0) c.runStartNs = nowNs();
   if (auto bytes = platform::readRegularFile(infoPath, 6 * kInfoRecordLength + 1))
     c.written.push_back({disk, *bytes});
 }
+
+}  // namespace
 
 SpanEnd spanRecords(StepContext& c, const Span& span, const platform::RecordFile* source, int total) {
   if (c.runStartNs == 0) c.runStartNs = nowNs();

@@ -42,12 +42,6 @@ bool findMedium(StepContext& c, int disk, bool lastTryFailed);
 // found; false when the user cancelled.
 bool askNewFirstDisk(StepContext& c, const std::vector<std::string>& setNames);
 
-// Whether the medium folder holds an information file that this run wrote
-// for an earlier disk; that disk's number, else 0.
-int diskOfThisRun(const StepContext& c, const std::string& infoName);
-// Keeps what this run wrote as disk `disk`'s information file.
-void rememberDisk(StepContext& c, int disk, const std::string& infoPath);
-
 // The records of one set moved across disks (recipe and year backups).
 struct Span {
   std::string infoName;   // on every disk
