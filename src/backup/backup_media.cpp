@@ -12,6 +12,7 @@
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/text_rules.h"
+#include "recipe_card/recipe_files.h"
 #include "shared/hinfo1.h"
 #include "shared/record_codec.h"
 
@@ -57,11 +58,9 @@ std::string blankLed(long value) { return (value < 0 ? "" : " ") + std::to_strin
 // ---- Names ----
 
 std::vector<std::string> recipeIndexNames(int cookbook) {
-  static const char* const kPrefixes[22] = {"Appe", "Barb", "Brea", "Cake", "Cand", "Cann", "Cass", "Cook",
-                                            "Dess", "Dips", "Easy", "Entr", "Frui", "Lowi", "Meat", "Past",
-                                            "Poul", "Sala", "Soup", "Spec", "Stew", "Vege"};
   std::vector<std::string> names;
-  for (const char* p : kPrefixes) names.push_back(std::string(p) + "nfil.db" + std::to_string(cookbook));
+  for (const char* type : recipe_card::RecipeTypeList)
+    names.push_back(recipe_card::recipeIndexFileName(type, cookbook));
   return names;
 }
 std::string recipeInfoName(int cookbook) { return "DiskInfo.bk" + std::to_string(cookbook); }
@@ -185,6 +184,17 @@ bool findMedium(StepContext& c, int disk, bool lastTryFailed) {
   return true;
 }
 
+bool askNewFirstDisk(StepContext& c, const std::vector<std::string>& setNames) {
+  deleteSetFiles(c, setNames);
+  HINFO1::ShowDefaultPointer();
+  for (;;) {
+    if (AskNewBlankDisk(c) != platform::OK) return false;
+    if (findMedium(c, 1, true)) break;
+  }
+  c.written.clear();
+  return true;
+}
+
 namespace {
 int64_t nowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -193,8 +203,9 @@ int64_t nowNs() {
 }
 // File times lag the clock by a tick; a disk of this run is at most this much older than its start.
 constexpr int64_t kClockSlackNs = int64_t{2} * 1000 * 1000 * 1000;
-}  // namespace
 
+// Whether the medium folder holds an information file that this run wrote
+// for an earlier disk; that disk's number, else 0.
 int diskOfThisRun(const StepContext& c, const std::string& infoName) {
   const std::string path = mediumFile(c, infoName);
   auto stamp = platform::fileStamp(path);
@@ -206,11 +217,13 @@ int diskOfThisRun(const StepContext& c, const std::string& infoName) {
   return 0;
 }
 
+// Keeps what this run wrote as disk `disk`'s information file.
 void rememberDisk(StepContext& c, int disk, const std::string& infoPath) {
-  if (c.runStartNs == 0) c.runStartNs = nowNs();
   if (auto bytes = platform::readRegularFile(infoPath, 6 * kInfoRecordLength + 1))
     c.written.push_back({disk, *bytes});
 }
+
+}  // namespace
 
 SpanEnd spanRecords(StepContext& c, const Span& span, const platform::RecordFile* source, int total) {
   if (c.runStartNs == 0) c.runStartNs = nowNs();
@@ -411,6 +424,13 @@ void reportRestoreWriteFailure() {
       platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Restore Error"));
 }
 
+Outcome restoreWriteFailed(StepContext& c) {
+  reportRestoreWriteFailure();
+  c.view->showStatus(false);
+  c.view->showProgress(false);
+  return Outcome::GivenUp;
+}
+
 Outcome finishDiskRestore(StepContext& c, RestoreTemps& temps, const std::function<void()>& placed) {
   if (!temps.commit()) {
     c.view->showStatus(false);
@@ -431,6 +451,14 @@ Outcome diskRestoreCancelled(StepContext& c) {
   HINFO1::ShowDefaultPointer();
   c.view->showProgress(false);
   return Outcome::Cancelled;
+}
+
+void reportMissingProgramFile(StepContext& c, const std::string& name) {
+  HINFO1::ShowDefaultPointer();
+  platform::desktop().msgBox(QStringLiteral("Unable to find ") + QString::fromStdString(name) +
+                                 QStringLiteral(" in Tavolette Program!"),
+                             platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Backup Error"));
+  c.view->showStatus(false);
 }
 
 int askDeleteProgramFiles(const QString& word) {

@@ -37,15 +37,13 @@ bool writeInfoRecords(const std::string& path, const std::array<std::string, 6>&
 // cancelled or offered the program folder (the prompt comes again).
 bool findMedium(StepContext& c, int disk, bool lastTryFailed);
 
-// Whether the medium folder holds an information file that this run wrote
-// for an earlier disk; that disk's number, else 0.
-int diskOfThisRun(const StepContext& c, const std::string& infoName);
-// Keeps what this run wrote as disk `disk`'s information file.
-void rememberDisk(StepContext& c, int disk, const std::string& infoPath);
+// After a first disk that failed: the set's files removed from it (a medium
+// never keeps part of a set), then a new blank disk asked for until one is
+// found; false when the user cancelled.
+bool askNewFirstDisk(StepContext& c, const std::vector<std::string>& setNames);
 
 // The records of one set moved across disks (recipe and year backups).
 struct Span {
-  QString kind;           // "Recipe" or "MPlan"
   std::string infoName;   // on every disk
   std::string dataName;   // on every disk
   int recordLength = 0;
@@ -103,12 +101,19 @@ class RestoreTemps {
 
 // "The files could not be restored. ..." (title "Restore Error").
 void reportRestoreWriteFailure();
+// The end of a restore over disks whose temporary files could not be
+// written: the report, the status and progress hidden.
+Outcome restoreWriteFailed(StepContext& c);
 
 // The end of a restore over disks: `temps` put in place, then `placed` and
 // "Restoration Completed"; given up when they could not be put in place.
 Outcome finishDiskRestore(StepContext& c, RestoreTemps& temps, const std::function<void()>& placed = {});
 // The end of such a restore when the user cancelled the next disk's prompt.
 Outcome diskRestoreCancelled(StepContext& c);
+
+// "Unable to find `name` in Tavolette Program!" (title "Backup Error"); the
+// status is hidden.
+void reportMissingProgramFile(StepContext& c, const std::string& name);
 
 // The restore's deletion question for the program's files of `word`.
 int askDeleteProgramFiles(const QString& word);

@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
+#include "platform/text_rules.h"
 #include "recipe_card/recipe_files.h"
 #include "shared/hinfo1.h"
 
@@ -37,17 +38,8 @@ std::optional<std::string> programSetFile(const std::string& name, size_t limit)
   return bytes;
 }
 
-void reportMissingProgramFile(StepContext& c, const std::string& name) {
-  HINFO1::ShowDefaultPointer();
-  platform::desktop().msgBox(QStringLiteral("Unable to find ") + QString::fromStdString(name) +
-                                 QStringLiteral(" in Tavolette Program!"),
-                             platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Backup Error"));
-  c.view->showStatus(false);
-}
-
-void diskError(const QString& text, int buttons, int* answer = nullptr) {
-  const int a = platform::desktop().msgBox(text, buttons, QStringLiteral("Disk Error"));
-  if (answer) *answer = a;
+int diskError(const QString& text, int buttons) {
+  return platform::desktop().msgBox(text, buttons, QStringLiteral("Disk Error"));
 }
 
 }  // namespace
@@ -70,7 +62,6 @@ namespace {
 // Information records of a finished recipe disk.
 media::Span recipeSpan(int cookbook, int count) {
   media::Span s;
-  s.kind = QStringLiteral("Recipe");
   s.infoName = recipeInfoName(cookbook);
   s.dataName = recipeBackupDataName(cookbook);
   s.recordLength = kRecipeRecordLength;
@@ -121,7 +112,7 @@ Outcome BackupRecipes(StepContext& c) {
   for (const auto& name : names) {
     auto b = programSetFile(name, recipe_card::kIndexReadLimit);
     if (!b) {
-      reportMissingProgramFile(c, name);
+      media::reportMissingProgramFile(c, name);
       return Outcome::GivenUp;
     }
     indexBytes.push_back(std::move(*b));
@@ -134,7 +125,7 @@ Outcome BackupRecipes(StepContext& c) {
     source = platform::RecordFile::open(platform::programFile(dataName), kRecipeRecordLength,
                                         platform::RecordFile::Mode::MustExist);
     if (!source) {
-      reportMissingProgramFile(c, dataName);
+      media::reportMissingProgramFile(c, dataName);
       return Outcome::GivenUp;
     }
   }
@@ -145,10 +136,10 @@ Outcome BackupRecipes(StepContext& c) {
     if (!media::writeNewFile(media::mediumFile(c, names[0]), indexBytes[0])) {
       media::deleteSetFiles(c, {names[0]});
       HINFO1::ShowDefaultPointer();
-      int answer = 0;
-      diskError(QStringLiteral("Unable to access Disk or Disk is Full!\rMake sure Disk is in Drive and Not Write "
-                               "Protected!"),
-                platform::mb::OKCancel + platform::mb::Information, &answer);
+      const int answer =
+          diskError(QStringLiteral("Unable to access Disk or Disk is Full!\rMake sure Disk is in Drive and Not "
+                                   "Write Protected!"),
+                    platform::mb::OKCancel + platform::mb::Information);
       if (answer != platform::OK) {
         HINFO1::MsgAnswer = 2;
         return Outcome::Cancelled;
@@ -174,18 +165,11 @@ Outcome BackupRecipes(StepContext& c) {
           firstDiskOk = false;
           break;
         case media::SpanEnd::SourceFailed:
-          reportMissingProgramFile(c, dataName);
+          media::reportMissingProgramFile(c, dataName);
           return Outcome::GivenUp;
       }
     }
-    // Nothing of the set stays on a first disk that failed.
-    media::deleteSetFiles(c, setNames);
-    HINFO1::ShowDefaultPointer();
-    for (;;) {
-      if (AskNewBlankDisk(c) != platform::OK) return Outcome::Cancelled;
-      if (media::findMedium(c, 1, true)) break;
-    }
-    c.written.clear();
+    if (!media::askNewFirstDisk(c, setNames)) return Outcome::Cancelled;
     HINFO1::ShowBusyPointer();
   }
 }
@@ -273,12 +257,6 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
   const auto names = recipeIndexNames(n);
   c.view->setProgressMax(std::max(1, static_cast<int>(diskCount(info))));
   c.view->doEvents();
-  auto writeFailed = [&] {
-    media::reportRestoreWriteFailure();
-    c.view->showStatus(false);
-    c.view->showProgress(false);
-    return Outcome::GivenUp;
-  };
   for (size_t i = 0; i < names.size(); ++i) {
     bool more = false;
     auto bytes = platform::readRegularFile(media::mediumFile(c, names[i]), recipe_card::kIndexReadLimit, &more);
@@ -290,7 +268,7 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
       c.view->showProgress(false);
       return Outcome::GivenUp;
     }
-    if (!temps.write(names[i], *bytes)) return writeFailed();
+    if (!temps.write(names[i], *bytes)) return media::restoreWriteFailed(c);
     c.view->setProgress(static_cast<int>(i) + 1);
   }
 
@@ -298,7 +276,7 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
   const std::string liveData = recipe_card::recipeDataFileName(n);
   temps.add(liveData);
   // A set without records still replaces the data file, with an empty one.
-  if (!temps.write(liveData, {})) return writeFailed();
+  if (!temps.write(liveData, {})) return media::restoreWriteFailed(c);
   bool writeFailure = false;
   // Appends the disk's records; false when the medium failed under them.
   auto copyDisk = [&]() -> bool {
@@ -314,7 +292,7 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
     return true;
   };
   if (!copyDisk()) return noRecipes();
-  if (writeFailure) return writeFailed();
+  if (writeFailure) return media::restoreWriteFailed(c);
   while (info.number(2) != info.number(3)) {
     const int expected = static_cast<int>(info.number(3));
     const bool found = media::askRestoreDisk(c, expected, [&] {
@@ -323,7 +301,7 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
       info = next;
       return true;
     });
-    if (writeFailure) return writeFailed();
+    if (writeFailure) return media::restoreWriteFailed(c);
     if (!found) return media::diskRestoreCancelled(c);
   }
   return media::finishDiskRestore(c, temps, [] { recipe_card::forgetRecordsInUse(); });
@@ -334,10 +312,7 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
 Outcome RestoreRecipes(StepContext& c) {
   if (c.cookbook == 1) {
     const DiskInfo probe = readDiskInfo(media::mediumFile(c, recipeInfoName(1)));
-    std::string mark = probe.rec[5];
-    while (!mark.empty() && mark.back() == ' ') mark.pop_back();
-    while (!mark.empty() && mark.front() == ' ') mark.erase(mark.begin());
-    if (mark != "T1") return restoreRecipeSet(c, true);
+    if (platform::text::trimmed(probe.rec[5]) != "T1") return restoreRecipeSet(c, true);
   }
   return restoreRecipeSet(c, false);
 }

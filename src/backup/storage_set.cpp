@@ -43,11 +43,7 @@ Outcome BackupStorageFiles(StepContext& c, const StorageSet& set) {
   // A set file gone from the program folder would fail every pass.
   for (const auto& name : set.programNames) {
     if (!platform::fileStamp(platform::programFile(name))) {
-      HINFO1::ShowDefaultPointer();
-      platform::desktop().msgBox(QStringLiteral("Unable to find ") + QString::fromStdString(name) +
-                                     QStringLiteral(" in Tavolette Program!"),
-                                 platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Backup Error"));
-      c.view->showStatus(false);
+      media::reportMissingProgramFile(c, name);
       return Outcome::GivenUp;
     }
   }
@@ -61,16 +57,9 @@ Outcome BackupStorageFiles(StepContext& c, const StorageSet& set) {
       HINFO1::ShowDefaultPointer();
       return Outcome::Completed;
     }
-    // A medium never keeps part of a set.
-    media::deleteSetFiles(c, set.mediumNames);
-    HINFO1::ShowDefaultPointer();
-    for (;;) {
-      if (AskNewBlankDisk(c) != platform::OK) {
-        ReportBackupCancelled(c);
-        HINFO1::MsgAnswer = 2;
-        return Outcome::Cancelled;
-      }
-      if (media::findMedium(c, 1, true)) break;
+    if (!media::askNewFirstDisk(c, set.mediumNames)) {
+      ReportBackupCancelled(c);
+      return Outcome::Cancelled;
     }
     HINFO1::ShowBusyPointer();
   }

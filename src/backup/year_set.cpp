@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
+#include "platform/text_rules.h"
 #include "shared/hinfo1.h"
 
 namespace backup {
@@ -20,19 +21,11 @@ constexpr int kDayRecordLength = 700;
 constexpr int kDays = 431;
 constexpr int kPastLastDay = kDays + 1;
 
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  return s.substr(i);
-}
-
 }  // namespace
 
 Outcome BackupMenuYear(StepContext& c) {
   const int year = c.PlanYear;
   c.view->setProgressMax(kDays);
-  c.DiskCounter = 1;
   HINFO1::MsgAnswer = 0;
 
   // The year file; a day never saved reads as zeros.
@@ -42,17 +35,12 @@ Outcome BackupMenuYear(StepContext& c) {
                                                platform::RecordFile::Mode::MustExist)
                   : std::nullopt;
   auto missing = [&] {
-    HINFO1::ShowDefaultPointer();
-    platform::desktop().msgBox(QStringLiteral("Unable to find ") + QString::fromStdString(source) +
-                                   QStringLiteral(" in Tavolette Program!"),
-                               platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Backup Error"));
-    c.view->showStatus(false);
+    media::reportMissingProgramFile(c, source);
     return Outcome::GivenUp;
   };
   if (!days) return missing();
 
   media::Span span;
-  span.kind = QStringLiteral("MPlan");
   span.infoName = yearInfoName(year);
   span.dataName = yearBackupName(year);
   span.recordLength = kDayRecordLength;
@@ -92,14 +80,7 @@ Outcome BackupMenuYear(StepContext& c) {
           return missing();
       }
     }
-    media::deleteSetFiles(c, {span.infoName, span.dataName});
-    HINFO1::ShowDefaultPointer();
-    for (;;) {
-      if (AskNewBlankDisk(c) != platform::OK) return Outcome::Cancelled;
-      if (media::findMedium(c, 1, true)) break;
-    }
-    c.written.clear();
-    c.DiskCounter = 1;
+    if (!media::askNewFirstDisk(c, {span.infoName, span.dataName})) return Outcome::Cancelled;
   }
 }
 
@@ -117,7 +98,7 @@ Outcome RestoreMenuYear(StepContext& c) {
   DiskInfo info;
   auto takeDisk = [&](const DiskInfo& i, int number) -> bool {
     disk.reset();
-    if (trimmed(i.rec[0]) != "MPlan" || i.number(2) != number) return false;
+    if (platform::text::trimmed(i.rec[0]) != "MPlan" || i.number(2) != number) return false;
     const double upTo = i.number(4);
     if (upTo != static_cast<int>(upTo) || upTo < first || upTo > kPastLastDay) return false;
     // The last disk holds the days to the end.
@@ -130,7 +111,7 @@ Outcome RestoreMenuYear(StepContext& c) {
   };
 
   info = readDiskInfo(media::mediumFile(c, infoName));
-  if (trimmed(info.rec[1]) != "1" || !takeDisk(info, 1)) {
+  if (platform::text::trimmed(info.rec[1]) != "1" || !takeDisk(info, 1)) {
     ReportBackupNotFound(c);
     return Outcome::GivenUp;
   }
@@ -160,20 +141,14 @@ Outcome RestoreMenuYear(StepContext& c) {
     c.view->setProgress(first - 1);
     return true;
   };
-  auto writeFailed = [&] {
-    media::reportRestoreWriteFailure();
-    c.view->showStatus(false);
-    c.view->showProgress(false);
-    return Outcome::GivenUp;
-  };
-  if (!temps.write(live, {})) return writeFailed();
+  if (!temps.write(live, {})) return media::restoreWriteFailed(c);
   if (!copyDisk()) {
     HINFO1::ShowDefaultPointer();
     c.view->showProgress(false);
     ReportBackupNotFound(c);
     return Outcome::GivenUp;
   }
-  if (writeFailure) return writeFailed();
+  if (writeFailure) return media::restoreWriteFailed(c);
   while (first != kPastLastDay) {
     const int expected = static_cast<int>(info.number(3));
     const bool found = media::askRestoreDisk(c, expected, [&] {
@@ -185,7 +160,7 @@ Outcome RestoreMenuYear(StepContext& c) {
       info = previous;
       return false;
     });
-    if (writeFailure) return writeFailed();
+    if (writeFailure) return media::restoreWriteFailed(c);
     if (!found) return media::diskRestoreCancelled(c);
   }
   return media::finishDiskRestore(c, temps);

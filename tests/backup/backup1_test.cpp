@@ -85,9 +85,7 @@ struct WindowFixture {
   void write(const QString& path, const std::string& bytes) const {
     ASSERT_TRUE(platform::writeFileAtomic(path.toStdString(), bytes));
   }
-  std::string read(const QString& path) const {
-    return platform::readWholeFile(path.toStdString()).value_or("<missing>");
-  }
+  std::string read(const QString& path) const { return backup_testing::bytesOf(path.toStdString()); }
 };
 
 // Label1 as it reads: the underlined letters' ampersands back, lines by CR.

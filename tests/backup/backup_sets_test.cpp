@@ -45,11 +45,7 @@ class BackupSetsTest : public ::testing::Test {
   RecordingView view;
   StepContext c;
 
-  void SetUp() override {
-    c.view = &view;
-    c.cookbook = 3;
-    c.BackupPath = media.disk("A");
-  }
+  void SetUp() override { freshRun(media.disk("A")); }
   // A fresh context for the next step, as a new start command gives.
   void freshRun(const std::string& path) {
     c = StepContext();

@@ -167,11 +167,7 @@ Backup1::Backup1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth
   connect(Drive1, &platform::DriveList::Change, this, [this] { Drive1_Change(); });
   connect(Dir1, &platform::DirList::Change, this, [this] { Dir1_Change(); });
   // A folder that cannot be read is a drive that cannot be read.
-  connect(Dir1, &platform::DirList::Unreadable, this, [this] {
-    platform::desktop().msgBox(QStringLiteral("Device/Drive is Unavailable!"),
-                               platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Device/Drive Error"));
-    ReturnToDriveC();
-  });
+  connect(Dir1, &platform::DirList::Unreadable, this, [this] { DriveUnavailable(); });
 
   platform::ActivationTracker::instance().registerForm(this, [this] { Form_Activate(); });
   Form_Activate();
@@ -269,16 +265,9 @@ void Backup1::Form_Load() {
   shared_ui::setWindowColor(SSPanel2, shared_ui::buttonFaceColor());
 
   // The lists start at the program folder on its drive.
-  {
-    const QSignalBlocker quietDrive(Drive1);
-    const QSignalBlocker quietDir(Dir1);
-    Drive1->setFirstDrive();
-    Dir1->setPath(QString::fromStdString(platform::programFolder()));
-  }
   BackupPath.clear();
-  startAllowed_ = itemAllowed_ = false;
-  ShowPath();
-  ApplyStates();
+  itemAllowed_ = false;
+  ReturnToDriveC();
 }
 
 void Backup1::Form_Activate() {
@@ -296,8 +285,6 @@ void Backup1::Form_Activate() {
   Image1->setGeometry(twipsToPixels(60), 0, std::max(0, width() - twipsToPixels(215)),
                       std::max(0, height() - twipsToPixels(815)));
 }
-
-void Backup1::resizeEvent(QResizeEvent* event) { QDialog::resizeEvent(event); }
 
 // ---- Drive and folder ----
 
@@ -322,11 +309,15 @@ void Backup1::ReturnToDriveC() {
   ApplyStates();
 }
 
+void Backup1::DriveUnavailable() {
+  platform::desktop().msgBox(QStringLiteral("Device/Drive is Unavailable!"),
+                             platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Device/Drive Error"));
+  ReturnToDriveC();
+}
+
 void Backup1::Drive1_Change() {
   if (!Dir1->setDrive(Drive1->drive())) {
-    platform::desktop().msgBox(QStringLiteral("Device/Drive is Unavailable!"),
-                               platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Device/Drive Error"));
-    ReturnToDriveC();
+    DriveUnavailable();
   } else {
     startAllowed_ = !atProgramFolder();
   }
@@ -366,9 +357,7 @@ void Backup1::StartCommand() {
   // The folder is checked again here: the menu items reach this too, and the
   // folder may have gone or become the program folder under another name.
   if (!platform::folderExists(Dir1->path().toStdString())) {
-    platform::desktop().msgBox(QStringLiteral("Device/Drive is Unavailable!"),
-                               platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Device/Drive Error"));
-    ReturnToDriveC();
+    DriveUnavailable();
     return;
   }
   if (atProgramFolder()) {

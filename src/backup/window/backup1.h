@@ -96,7 +96,6 @@ class Backup1 : public QDialog, public backup::BackupView {
   virtual void ShowOptionsPopup(const QPoint& global);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void reject() override;  // Esc: the window has no Cancel button
 
  private:
@@ -109,6 +108,8 @@ class Backup1 : public QDialog, public backup::BackupView {
   backup::Outcome RunStep(bool restore);
   void ShowPath();
   void ReturnToDriveC();
+  // "Device/Drive is Unavailable!", then back to the first drive.
+  void DriveUnavailable();
   // The controls' states from what the handlers allowed and whether a step runs.
   void ApplyStates();
   void Unload();
