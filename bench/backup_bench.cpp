@@ -21,27 +21,6 @@ namespace {
 
 using bench_support::kRecipes;
 
-// Answers Yes to the restore's question; anything else would be a failure.
-class YesDesktop final : public platform::Desktop {
- public:
-  int msgBox(const QString& prompt, int, const QString& title) override {
-    if (title == "Delete Files") return platform::Yes;
-    std::fprintf(stderr, "unexpected message \"%s\": %s\n", qPrintable(title), qPrintable(prompt));
-    std::abort();
-  }
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
-  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-  void setClipboardText(const QString&) override {}
-  void setClipboardImage(const QImage&) override {}
-  QString clipboardText() override { return {}; }
-  void showHelpTopic(int) override {}
-  void openWebLink(const QString&) override {}
-  void beep() override {}
-  void setPointer(platform::Pointer) override {}
-};
-
 class NoView final : public backup::BackupView {
  public:
   void setStatus(const QString&) override {}
@@ -59,7 +38,8 @@ class NoView final : public backup::BackupView {
 struct Setup : bench_support::GeneratedCookbook {
   QTemporaryDir media;
   std::string disk, copies, restoreFrom;
-  YesDesktop yes;
+  // Yes to the restore's question; anything else would be a failure.
+  bench_support::SilentDesktop yes{{{QStringLiteral("Delete Files"), platform::Yes}}, true};
   NoView view;
   std::vector<std::string> setFiles;
 

@@ -26,11 +26,17 @@ namespace bench_support {
 
 inline constexpr int kRecipes = 30000;
 
-// No dialogs while measuring: a message would mean a failed operation.
+// No dialogs while measuring: a message would mean a failed operation,
+// unless its title is one the operation asks (`expected`, answered there).
+// An unexpected one stops the run when `stopOnOther`, else answers OK.
 class SilentDesktop final : public platform::Desktop {
  public:
+  explicit SilentDesktop(std::map<QString, int> expected = {}, bool stopOnOther = false)
+      : expected_(std::move(expected)), stopOnOther_(stopOnOther) {}
   int msgBox(const QString& prompt, int, const QString& title) override {
+    if (const auto it = expected_.find(title); it != expected_.end()) return it->second;
     std::fprintf(stderr, "unexpected message \"%s\": %s\n", qPrintable(title), qPrintable(prompt));
+    if (stopOnOther_) std::abort();
     return platform::OK;
   }
   QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
@@ -44,6 +50,10 @@ class SilentDesktop final : public platform::Desktop {
   void openWebLink(const QString&) override {}
   void beep() override {}
   void setPointer(platform::Pointer) override {}
+
+ private:
+  std::map<QString, int> expected_;
+  bool stopOnOther_;
 };
 
 // Cookbook 1 in a temporary program folder, written by the tests' cookbook
