@@ -228,18 +228,18 @@ void Foodg::Command6_Click() { showTable(Table::HealthySubstitutes, Command6, mO
 void Foodg::layTable(Table table) {
   const food_guides::ReferenceTable& shown = food_guides::referenceTable(table);
   Panel3D1->setCaption(str(shown.title));
-  VSGd1->setRows(shown.rows);
-  VSGd1->setCols(shown.cols);
+  VSGd1->setRows(shown.rows());
+  VSGd1->setCols(shown.cols());
   const auto layout = food_guides::layoutTable(shown, VSGd1->widthTwips(), VSGd1->heightTwips());
-  for (int c = 0; c < shown.cols; ++c) {
+  for (int c = 0; c < shown.cols(); ++c) {
     VSGd1->setColWidth(c, layout.colWidths[c]);
     VSGd1->setFixedAlignment(c, platform::align::CenterCenter);
   }
   // Row 0 keeps the grid's own header height.
-  for (int r = 1; r < shown.rows; ++r) VSGd1->setRowHeight(r, layout.bodyRowHeight);
-  for (int c = 0; c < shown.cols; ++c) VSGd1->setTextMatrix(0, c, shown.headers[c]);
-  for (int c = 0; c < shown.cols; ++c)
-    for (int r = 1; r < shown.rows; ++r) VSGd1->setTextMatrix(r, c, food_guides::cellText(shown, r, c));
+  for (int r = 1; r < shown.rows(); ++r) VSGd1->setRowHeight(r, layout.bodyRowHeight);
+  for (int c = 0; c < shown.cols(); ++c) VSGd1->setTextMatrix(0, c, shown.headers[c]);
+  for (int c = 0; c < shown.cols(); ++c)
+    for (int r = 1; r < shown.rows(); ++r) VSGd1->setTextMatrix(r, c, food_guides::cellText(shown, r, c));
 }
 
 // The Daily Food Guide leaves the grid hidden: its callers show it.
