@@ -129,8 +129,7 @@ void Foodg::restoreDesignState() {
   VSGd1->setRows(0);
   VSGd1->setCols(0);
   Panel3D1->setCaption(QString());
-  for (QPushButton* b : {Command2, Command3, Command4, Command5, Command6}) b->setEnabled(true);
-  for (QAction* a : {mOF, mOC, mOM, mOH, mOHS}) a->setEnabled(true);
+  enableTableChoices();
 }
 
 QString Foodg::captionText() const {
@@ -200,9 +199,13 @@ void Foodg::VSGd1_BeforeScrollTip(int row) {
 
 void Foodg::ResetTableButtons() {
   VSGd1->hide();
+  enableTableChoices();
+  Command1->setFocus();
+}
+
+void Foodg::enableTableChoices() {
   for (QPushButton* b : {Command2, Command3, Command4, Command5, Command6}) b->setEnabled(true);
   for (QAction* a : {mOF, mOC, mOM, mOH, mOHS}) a->setEnabled(true);
-  Command1->setFocus();
 }
 
 void Foodg::showTable(Table table, QPushButton* button, QAction* item) {
