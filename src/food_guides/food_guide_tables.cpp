@@ -9,7 +9,7 @@ namespace {
 const Cell kBlank{" "};
 
 ReferenceTable foodGuide() {
-  return {"Daily Food Guide Requirements", 6, 3, {0.2, 0.4, 0.4}, 0.189, HeightOf::GridHeight,
+  return {"Daily Food Guide Requirements", {0.2, 0.4, 0.4}, 0.189, HeightOf::GridHeight,
           {"Food Group", "Daily Requirements", "Approximate Portion Size for One Serving"},
           {
               {{"Milk"},
@@ -64,15 +64,15 @@ ReferenceTable commonMeasures() {
       {"1 lb. sugar", "2 1/4 cups", " "},
       {"1 lb. tomatoes", "3 medium", "3-4 servings"},
   };
-  ReferenceTable t{"Common Measures of Food", 28, 3, {0.3, 0.3, 0.4}, 0.05, HeightOf::GridHeight,
-              {"Size", "Cups or Amount", "Servings"}, {}};
+  ReferenceTable t{"Common Measures of Food", {0.3, 0.3, 0.4}, 0.05, HeightOf::GridHeight,
+                   {"Size", "Cups or Amount", "Servings"}, {}};
   for (const auto& r : rows) t.body.push_back({{r[0]}, {r[1]}, {r[2]}});
   return t;
 }
 
 ReferenceTable menuIdeas() {
   const Cell breakfast{"Breakfast"}, lunch{"Lunch"}, dinner{"Dinner"};
-  return {"Suggested Menu Ideas", 19, 3, {0.2, 0.4, 0.4}, 0.211, HeightOf::GridHeight,
+  return {"Suggested Menu Ideas", {0.2, 0.4, 0.4}, 0.211, HeightOf::GridHeight,
           {"Meal", "Suggested Menu", "Suggested Menu"},
           {
               {breakfast, {"Orange Juice", "Apple pancakes with maple syrup", "Milk"},
@@ -186,8 +186,8 @@ ReferenceTable kitchenHints() {
       {"To freshen marshmallows", "Close them in a bag with a slice of fresh bread for a day or two."},
       {"To sharpen your scissors.", "Cut sandpaper with them."},
   };
-  ReferenceTable t{"Helpful Kitchen Hints", 31, 3, {0.2, 0.35, 0.45}, 0.085, HeightOf::GridWidth,
-              {"Hint Number", "Hint Action", "Helpful Hint"}, {}};
+  ReferenceTable t{"Helpful Kitchen Hints", {0.2, 0.35, 0.45}, 0.085, HeightOf::GridWidth,
+                   {"Hint Number", "Hint Action", "Helpful Hint"}, {}};
   for (int i = 0; i < 30; ++i)
     t.body.push_back({{" " + std::to_string(i + 1)}, {hints[i][0]}, {hints[i][1]}});
   return t;
@@ -207,8 +207,8 @@ ReferenceTable healthySubstitutes() {
       {"Unsweetened baking Chocolate (1 ounce)",
        "3 Tablespoons cocoa plus 1 Tablespoon polyunsaturated oil or margarine."},
   };
-  ReferenceTable t{"Healthy Recipe Substitutions", 10, 2, {0.45, 0.55}, 0.2, HeightOf::GridHeight,
-              {"When your Recipe calls for:", "Use:"}, {}};
+  ReferenceTable t{"Healthy Recipe Substitutions", {0.45, 0.55}, 0.2, HeightOf::GridHeight,
+                   {"When your Recipe calls for:", "Use:"}, {}};
   for (const auto& r : rows) t.body.push_back({{r[0]}, {r[1]}});
   return t;
 }
@@ -222,9 +222,9 @@ const ReferenceTable& referenceTable(Table t) {
 }
 
 std::string cellText(const ReferenceTable& table, int row, int col) {
-  if (col < 0 || col >= table.cols) return {};
+  if (col < 0 || col >= table.cols()) return {};
   if (row == 0) return table.headers[col];
-  if (row < 1 || row >= table.rows) return {};
+  if (row < 1 || row >= table.rows()) return {};
   std::string text;
   for (const std::string& line : table.body[row - 1][col]) {
     if (!text.empty()) text += '\r';

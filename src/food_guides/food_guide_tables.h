@@ -19,12 +19,14 @@ using Cell = std::vector<std::string>;
 
 struct ReferenceTable {
   const char* title;                  // the main panel's caption
-  int rows, cols;                     // with the header row
   std::vector<double> widths;         // fractions of the grid's width, one per column
   double rowFraction;                 // a body row's height as a fraction of ...
   HeightOf heightOf;                  // ... the grid's height or width
   std::vector<std::string> headers;   // row 0
   std::vector<std::vector<Cell>> body;  // body[row - 1][col]
+
+  int rows() const { return static_cast<int>(body.size()) + 1; }  // with the header row
+  int cols() const { return static_cast<int>(headers.size()); }
 };
 const ReferenceTable& referenceTable(Table t);
 

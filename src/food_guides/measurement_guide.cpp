@@ -6,15 +6,14 @@ namespace food_guides {
 
 void MeasurementGuide::ConvertAmount(int index) {
   if (index > 43) return ConvertAmountMore(index);
-  const ConversionRow* row = conversionRow(index);
-  if (!row) return;
-  ConversionResult = convert(*row, ConversionAmount);
-  FromUnitText = row->fromUnit;
-  ToUnitText = row->toUnit;
+  convertBy(conversionRow(index));
 }
 
 void MeasurementGuide::ConvertAmountMore(int index) {
-  const ConversionRow* row = index > 43 ? conversionRow(index) : nullptr;
+  if (index > 43) convertBy(conversionRow(index));
+}
+
+void MeasurementGuide::convertBy(const ConversionRow* row) {
   if (!row) return;
   ConversionResult = convert(*row, ConversionAmount);
   FromUnitText = row->fromUnit;

@@ -99,6 +99,8 @@ class MeasurementGuide {
  private:
   void chooseRounding(int mode);
   void amountBoxEntered();
+  // The result and unit texts by `row`; nothing without one.
+  void convertBy(const ConversionRow* row);
   void FillRange(int index);
   std::string rangeText(double value) const;
   bool temperature(int index) const { return index == 18 || index == 19; }

@@ -31,7 +31,6 @@
 
 using testing_support::DesktopCall;
 using testing_support::settle;
-using TestConvform = testing_support::PopupRecorder<Convform>;
 
 namespace {
 
@@ -40,7 +39,7 @@ struct ConvformFixture : testing_support::SectionFixture<Convform> {
 };
 
 // The user clicks into the amount box and types.
-void typeAmount(Convform& f, QLineEdit* box, const QString& typed) {
+void typeAmount(QLineEdit* box, const QString& typed) {
   QTest::mouseClick(box, Qt::LeftButton);
   box->selectAll();
   QTest::keyClick(box, Qt::Key_Delete);
@@ -118,7 +117,7 @@ TEST(Convform, OpensInSingleEntryAtHundredthsWithTheFocusOnExit) {
 TEST(Convform, TypingAndAButtonShowTheResultLine) {
   ConvformFixture fx;
   auto& f = fx.open();
-  typeAmount(f, f.Text1, QStringLiteral("2"));
+  typeAmount(f.Text1, QStringLiteral("2"));
   QTest::mouseClick(f.Option3D1[11], Qt::LeftButton);
   EXPECT_EQ(f.Text1->text(), QStringLiteral("2"));
   EXPECT_EQ(f.Label2->text(), QStringLiteral("Cups = "));
@@ -128,7 +127,7 @@ TEST(Convform, TypingAndAButtonShowTheResultLine) {
   EXPECT_NEAR(f.Label3->x(), f.Panel3D1->x() + f.Panel3D1->width() + platform::twipsToPixels(70), 1);
 
   // Typing stops at ten characters; the formatted amount is not cut.
-  typeAmount(f, f.Text1, QStringLiteral("123456789012"));
+  typeAmount(f.Text1, QStringLiteral("123456789012"));
   EXPECT_EQ(f.Text1->text(), QStringLiteral("1234567890"));
   EXPECT_FALSE(f.Panel3D1->isVisible());  // entering the box clears the result line
   QTest::mouseClick(f.Option3D1[12], Qt::LeftButton);
@@ -136,11 +135,11 @@ TEST(Convform, TypingAndAButtonShowTheResultLine) {
   EXPECT_EQ(f.Panel3D1->caption(), QStringLiteral("9,876,543,120"));
   // The ending amount box takes ten typed characters too.
   f.mODo_Click();
-  typeAmount(f, f.Text2, QStringLiteral("123456789012"));
+  typeAmount(f.Text2, QStringLiteral("123456789012"));
   EXPECT_EQ(f.Text2->text(), QStringLiteral("1234567890"));
   EXPECT_EQ(f.engine.screen.Text2, "1234567890");
   f.mOS_Click();
-  typeAmount(f, f.Text1, QStringLiteral("1234567890"));
+  typeAmount(f.Text1, QStringLiteral("1234567890"));
   QTest::mouseClick(f.Option3D1[12], Qt::LeftButton);
   f.Text1->setCursorPosition(13);
   QTest::keyClicks(f.Text1, QStringLiteral("99999"));
@@ -150,7 +149,7 @@ TEST(Convform, TypingAndAButtonShowTheResultLine) {
 TEST(Convform, OneButtonIsSelectedAcrossTheFrames) {
   ConvformFixture fx;
   auto& f = fx.open();
-  typeAmount(f, f.Text1, QStringLiteral("3"));
+  typeAmount(f.Text1, QStringLiteral("3"));
   QTest::mouseClick(f.Option3D1[11], Qt::LeftButton);
   EXPECT_EQ(checkedButtons(f), std::vector<int>{11});
   QTest::mouseClick(f.Option3D1[35], Qt::LeftButton);
@@ -176,7 +175,7 @@ TEST(Convform, RangeTableFillsTheGridAndEscClosesItThenTheWindow) {
   EXPECT_TRUE(f.Text2->isVisible() && f.Label4->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), f.Text1);
   QTest::keyClicks(f.Text1, QStringLiteral("1"));
-  typeAmount(f, f.Text2, QStringLiteral("3"));
+  typeAmount(f.Text2, QStringLiteral("3"));
   f.Option3D1[11]->click();
   ASSERT_TRUE(f.Panel3D2->isVisible());
   ASSERT_EQ(f.Grid1->rows(), 4);
@@ -204,7 +203,7 @@ TEST(Convform, RangeTableFillsTheGridAndEscClosesItThenTheWindow) {
   settle();
   fx.activate(&f);
   expectFreshStart(f);
-  typeAmount(f, f.Text1, QStringLiteral("1"));
+  typeAmount(f.Text1, QStringLiteral("1"));
   f.Option3D1[8]->click();
   EXPECT_EQ(f.Panel3D1->caption(), QStringLiteral(".33"));
 }
@@ -213,8 +212,8 @@ TEST(Convform, ANewActivationShowsTheStateTheEngineIsIn) {
   ConvformFixture fx;
   auto& f = fx.open();
   f.mODo->trigger();
-  typeAmount(f, f.Text1, QStringLiteral("1"));
-  typeAmount(f, f.Text2, QStringLiteral("2"));
+  typeAmount(f.Text1, QStringLiteral("1"));
+  typeAmount(f.Text2, QStringLiteral("2"));
   f.Option3D1[8]->click();
   f.mORThou->trigger();
   ASSERT_TRUE(f.mORThou->isChecked());
@@ -245,9 +244,9 @@ TEST(Convform, EnterInTheAmountBoxGivesTheHintOnlyAfterLeavingExit) {
   EXPECT_EQ(boxes[0].buttons, platform::mb::OKOnly | platform::mb::Information);
   EXPECT_FALSE(f.Panel3D1->isVisible());  // Enter converts nothing
 
-  typeAmount(f, f.Text1, QStringLiteral("0"));
+  typeAmount(f.Text1, QStringLiteral("0"));
   QTest::keyClick(f.Text1, Qt::Key_Return);
-  typeAmount(f, f.Text1, QString());
+  typeAmount(f.Text1, QString());
   QTest::keyClick(f.Text1, Qt::Key_Return);
   EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).size(), 1u);
 }
@@ -339,7 +338,7 @@ TEST(Convform, RightButtonOpensThePopupOverFramesLabelsAndButtonsOnly) {
 
   }
   f.mODo_Click();
-  typeAmount(f, f.Text1, QStringLiteral("1"));
+  typeAmount(f.Text1, QStringLiteral("1"));
   f.Option3D1[11]->click();
   const size_t before = f.popups.size();
   for (QWidget* w : {static_cast<QWidget*>(f.Panel3D2), f.Grid1->viewport(), static_cast<QWidget*>(f.Text1)}) {

@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> column(Table t, int col) {
   const auto& s = referenceTable(t);
   std::vector<std::string> out;
-  for (int r = 1; r < s.rows; ++r) out.push_back(cellText(s, r, col));
+  for (int r = 1; r < s.rows(); ++r) out.push_back(cellText(s, r, col));
   return out;
 }
 
@@ -42,10 +42,10 @@ TEST(FoodGuideTables, ShapesTitlesAndHeaders) {
     const auto& s = referenceTable(c.table);
     SCOPED_TRACE(c.title);
     EXPECT_STREQ(s.title, c.title);
-    EXPECT_EQ(s.rows, c.rows);
-    EXPECT_EQ(s.cols, c.cols);
+    EXPECT_EQ(s.rows(), c.rows);
+    EXPECT_EQ(s.cols(), c.cols);
     EXPECT_EQ(s.headers, c.headers);
-    EXPECT_EQ(static_cast<int>(s.body.size()), c.rows - 1);
+    for (const auto& row : s.body) EXPECT_EQ(static_cast<int>(row.size()), c.cols);
     EXPECT_EQ(static_cast<int>(s.widths.size()), c.cols);
     for (int r = 0; r < c.rows; ++r)
       for (int col = 0; col < c.cols; ++col) EXPECT_FALSE(cellText(s, r, col).empty()) << r << "," << col;
@@ -97,7 +97,7 @@ TEST(FoodGuideTables, QuotedRowsAreByteForByte) {
   for (const auto& c : cases) {
     const auto& s = referenceTable(c.table);
     SCOPED_TRACE(std::string(s.title) + " row " + std::to_string(c.row));
-    for (int col = 0; col < s.cols; ++col) EXPECT_EQ(cellText(s, c.row, col), c.cells[col]) << col;
+    for (int col = 0; col < s.cols(); ++col) EXPECT_EQ(cellText(s, c.row, col), c.cells[col]) << col;
   }
   EXPECT_EQ(cellText(referenceTable(Table::MenuIdeas), 13, 1),
             "Chicken Rice casserole\rGreen beans\rWhole wheat bread\rFruit compote\rPeanut butter cookies");
@@ -163,8 +163,8 @@ TEST(FoodGuideTables, EveryCellHasTheLinesItsTablePrescribes) {
   };
   for (Table t : food_guides::kTables) {
     const auto& s = referenceTable(t);
-    for (int r = 1; r < s.rows; ++r)
-      for (int c = 0; c < s.cols; ++c) {
+    for (int r = 1; r < s.rows(); ++r)
+      for (int c = 0; c < s.cols(); ++c) {
         const auto& cell = s.body[r - 1][c];
         SCOPED_TRACE(std::string(s.title) + " row " + std::to_string(r) + " col " + std::to_string(c));
         const auto [least, most] = allowed(t, r, c);

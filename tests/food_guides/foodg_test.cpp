@@ -57,15 +57,15 @@ void expectShown(Foodg& f, Table shown) {
   const auto& expected = food_guides::referenceTable(shown);
   EXPECT_EQ(f.Panel3D1->caption(), QString::fromLatin1(expected.title));
   EXPECT_TRUE(f.VSGd1->isVisible());
-  ASSERT_EQ(f.VSGd1->rows(), expected.rows);
-  ASSERT_EQ(f.VSGd1->cols(), expected.cols);
-  for (int r = 0; r < expected.rows; ++r)
-    for (int c = 0; c < expected.cols; ++c)
+  ASSERT_EQ(f.VSGd1->rows(), expected.rows());
+  ASSERT_EQ(f.VSGd1->cols(), expected.cols());
+  for (int r = 0; r < expected.rows(); ++r)
+    for (int c = 0; c < expected.cols(); ++c)
       ASSERT_EQ(f.VSGd1->textMatrix(r, c), food_guides::cellText(expected, r, c)) << r << "," << c;
   // Sized from the grid as it stands; the header keeps the grid's own height.
   const auto layout = food_guides::layoutTable(expected, f.VSGd1->widthTwips(), f.VSGd1->heightTwips());
-  for (int c = 0; c < expected.cols; ++c) EXPECT_EQ(f.VSGd1->colWidth(c), layout.colWidths[c]);
-  for (int r = 1; r < expected.rows; ++r) ASSERT_EQ(f.VSGd1->rowHeight(r), layout.bodyRowHeight) << r;
+  for (int c = 0; c < expected.cols(); ++c) EXPECT_EQ(f.VSGd1->colWidth(c), layout.colWidths[c]);
+  for (int r = 1; r < expected.rows(); ++r) ASSERT_EQ(f.VSGd1->rowHeight(r), layout.bodyRowHeight) << r;
   EXPECT_EQ(f.VSGd1->rowHeight(0), platform::pixelsToTwips(f.VSGd1->fontMetrics().height() + 4));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -444,10 +445,8 @@ TEST(MeasurementGuide, EntryModesAndActivationStartAfresh) {
   // A new activation: the engine and the controls in the reset state.
   const int version = g.screen.gridVersion;
   g.Activate();
-  MeasurementScreen fresh;
-  fresh.gridVersion = version + 1;
-  EXPECT_EQ(g.screen.Label1, fresh.Label1);
-  EXPECT_EQ(g.screen.rounding, fresh.rounding);
+  EXPECT_EQ(g.screen.Label1, "Conversion Amount:");
+  EXPECT_EQ(g.screen.rounding, (std::array<bool, 6>{false, false, false, false, true, false}));  // 1/100th
   EXPECT_TRUE(g.screen.mOS && !g.screen.mODo);
   EXPECT_FALSE(g.screen.Label4Visible || g.screen.Text2Visible || g.screen.Panel3D1Visible ||
                g.screen.Panel3D2Visible || g.screen.Label3Visible);

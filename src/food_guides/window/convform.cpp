@@ -11,7 +11,6 @@
 #include <QSignalBlocker>
 
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "platform/codec.h"
@@ -60,15 +59,17 @@ class OptionButton : public QRadioButton {
 // Where a frame stands in the main panel, and its columns' Left edges.
 struct FramePlace {
   ConversionFrame frame;
+  QGroupBox* Convform::*member;
   int left, top, width, height;
   std::vector<int> columns;
 };
 const FramePlace kFrames[] = {
-    {ConversionFrame::WeightsAndMeasures, 225, 720, 9390, 1605, {100, 2390, 4915, 7115}},
-    {ConversionFrame::CanSizes, 230, 2330, 2315, 1915, {100}},
-    {ConversionFrame::Temperature, 2575, 2330, 7035, 633, {100, 3860}},
-    {ConversionFrame::EasyEquivalents, 2575, 2930, 7035, 1315, {100, 3860}},
-    {ConversionFrame::HowMuch, 225, 4260, 9390, 2830, {100, 4920}},
+    {ConversionFrame::WeightsAndMeasures, &Convform::Frame3D2, 225, 720, 9390, 1605,
+     {100, 2390, 4915, 7115}},
+    {ConversionFrame::CanSizes, &Convform::Frame3D1, 230, 2330, 2315, 1915, {100}},
+    {ConversionFrame::Temperature, &Convform::Frame1, 2575, 2330, 7035, 633, {100, 3860}},
+    {ConversionFrame::EasyEquivalents, &Convform::Frame3D4, 2575, 2930, 7035, 1315, {100, 3860}},
+    {ConversionFrame::HowMuch, &Convform::Frame3D5, 225, 4260, 9390, 2830, {100, 4920}},
 };
 }  // namespace
 
@@ -174,15 +175,11 @@ void Convform::buildControls() {
 }
 
 void Convform::buildFrames() {
-  std::map<ConversionFrame, QGroupBox**> members = {
-      {ConversionFrame::WeightsAndMeasures, &Frame3D2}, {ConversionFrame::CanSizes, &Frame3D1},
-      {ConversionFrame::Temperature, &Frame1},          {ConversionFrame::EasyEquivalents, &Frame3D4},
-      {ConversionFrame::HowMuch, &Frame3D5}};
   QWidget* previous = Text2;
   for (const FramePlace& place : kFrames) {
     QGroupBox* frame = shared_ui::control<QGroupBox>(Panel3D3, str(food_guides::frameName(place.frame)),
                                                      str(food_guides::frameCaption(place.frame)));
-    *members[place.frame] = frame;
+    this->*place.member = frame;
     design(frame, place.left, place.top, place.width, place.height);
     std::vector<int> rowInColumn(place.columns.size(), 0);
     for (const auto& row : food_guides::conversionRows()) {

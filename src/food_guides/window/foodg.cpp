@@ -129,8 +129,7 @@ void Foodg::restoreDesignState() {
   VSGd1->setRows(0);
   VSGd1->setCols(0);
   Panel3D1->setCaption(QString());
-  for (QPushButton* b : {Command2, Command3, Command4, Command5, Command6}) b->setEnabled(true);
-  for (QAction* a : {mOF, mOC, mOM, mOH, mOHS}) a->setEnabled(true);
+  enableTableChoices();
 }
 
 QString Foodg::captionText() const {
@@ -200,9 +199,13 @@ void Foodg::VSGd1_BeforeScrollTip(int row) {
 
 void Foodg::ResetTableButtons() {
   VSGd1->hide();
+  enableTableChoices();
+  Command1->setFocus();
+}
+
+void Foodg::enableTableChoices() {
   for (QPushButton* b : {Command2, Command3, Command4, Command5, Command6}) b->setEnabled(true);
   for (QAction* a : {mOF, mOC, mOM, mOH, mOHS}) a->setEnabled(true);
-  Command1->setFocus();
 }
 
 void Foodg::showTable(Table table, QPushButton* button, QAction* item) {
@@ -228,18 +231,18 @@ void Foodg::Command6_Click() { showTable(Table::HealthySubstitutes, Command6, mO
 void Foodg::layTable(Table table) {
   const food_guides::ReferenceTable& shown = food_guides::referenceTable(table);
   Panel3D1->setCaption(str(shown.title));
-  VSGd1->setRows(shown.rows);
-  VSGd1->setCols(shown.cols);
+  VSGd1->setRows(shown.rows());
+  VSGd1->setCols(shown.cols());
   const auto layout = food_guides::layoutTable(shown, VSGd1->widthTwips(), VSGd1->heightTwips());
-  for (int c = 0; c < shown.cols; ++c) {
+  for (int c = 0; c < shown.cols(); ++c) {
     VSGd1->setColWidth(c, layout.colWidths[c]);
     VSGd1->setFixedAlignment(c, platform::align::CenterCenter);
   }
   // Row 0 keeps the grid's own header height.
-  for (int r = 1; r < shown.rows; ++r) VSGd1->setRowHeight(r, layout.bodyRowHeight);
-  for (int c = 0; c < shown.cols; ++c) VSGd1->setTextMatrix(0, c, shown.headers[c]);
-  for (int c = 0; c < shown.cols; ++c)
-    for (int r = 1; r < shown.rows; ++r) VSGd1->setTextMatrix(r, c, food_guides::cellText(shown, r, c));
+  for (int r = 1; r < shown.rows(); ++r) VSGd1->setRowHeight(r, layout.bodyRowHeight);
+  for (int c = 0; c < shown.cols(); ++c) VSGd1->setTextMatrix(0, c, shown.headers[c]);
+  for (int c = 0; c < shown.cols(); ++c)
+    for (int r = 1; r < shown.rows(); ++r) VSGd1->setTextMatrix(r, c, food_guides::cellText(shown, r, c));
 }
 
 // The Daily Food Guide leaves the grid hidden: its callers show it.

@@ -89,6 +89,8 @@ class Foodg : public sections::SectionWindow {
   void buildMenus();
   void buildControls();
   void setUpColors();
+  // Every table's button and menu item enabled.
+  void enableTableChoices();
   // Lays a table into the grid in the same steps for every table.
   void layTable(food_guides::Table table);
   void showTable(food_guides::Table table, QPushButton* button, QAction* item);
