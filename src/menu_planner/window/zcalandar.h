@@ -256,8 +256,6 @@ class Zcalandar : public sections::SectionWindow {
   void setMenuLinesInTabOrder(bool inOrder);
   // zcalandar_calendar.cpp: records 10 to 13 into the options and the calendar.
   void readCalendarOptions(bool firstDayZeroIsSunday);
-  // zcalandar_utilities.cpp: the day's question; false after Cancel.
-  bool askBeforeHandingOver();
   // zcalandar_view.cpp
   void setDayInTabOrder(bool inOrder);
   void setUpViewGrid();
@@ -265,12 +263,23 @@ class Zcalandar : public sections::SectionWindow {
   void markViewShown();
   int viewPanelHeight() const;
   // zcalandar_day.cpp
+  // The day's question when its lines changed; false after Cancel or a
+  // failed save. SaveAnswer is 0 again either way.
+  bool askSaveDayChangesFirst();
+  // The 21 lines as the screen holds them, as bytes.
+  menu_planner::DayLines screenLines() const;
+  // Some line holds text (blanks count) / every line is blank.
+  bool anyMenuEntry() const;
+  bool menuLinesBlank() const;
   void mealPicked(int picker);
   void showLines();
   void showPickerItems(menu_planner::Meal m);
   void lineEdited(int i);
   void reportFailedDayRead();
   bool reportFailedSave(const platform::IoResult& why);
+
+  // The line or entry box being typed in.
+  static constexpr int32_t kTypingBackColor = 65535;  // yellow
 
   std::array<std::unique_ptr<menu_planner::MealItemList>, 3> lists_;
   std::unique_ptr<sections::WindowColors> windowColors_;

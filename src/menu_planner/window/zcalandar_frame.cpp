@@ -141,12 +141,7 @@ void Zcalandar::Form_Unload() {
 
 void Zcalandar::Command2_Click() {
   HideMealPickers();
-  SaveAnswer = 0;
-  if (DayChanged == 1) AskSaveDayChanges();
-  if (SaveAnswer == 2) {
-    SaveAnswer = 0;
-    return;
-  }
+  if (!askSaveDayChangesFirst()) return;
   HINFO1::MsgAnswer = 0;
   if (colors.PanelColorChanged == 1) AskSaveWindowColors();
   HINFO1::MsgAnswer = 0;

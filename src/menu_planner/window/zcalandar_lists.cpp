@@ -20,7 +20,6 @@ using platform::toCp1252;
 
 namespace {
 
-constexpr int32_t kYellow = 65535;
 const QString kEditRoutine = QStringLiteral("Edit Routine");
 
 void fill(QComboBox* box, const std::vector<std::string>& items) {
@@ -125,7 +124,7 @@ void Zcalandar::LoadEditList(Meal meal) {
 
 void Zcalandar::Combo4_Click() {
   Text2->setText(Combo4->currentText());
-  sections::setBackColor(Text2, kYellow);
+  sections::setBackColor(Text2, kTypingBackColor);
   Command12->setEnabled(true);
   Command12->setFocus();
 }
@@ -136,7 +135,7 @@ void Zcalandar::Combo4_DropDown() {
   Text2->clear();
 }
 
-void Zcalandar::Text2_GotFocus() { sections::setBackColor(Text2, kYellow); }
+void Zcalandar::Text2_GotFocus() { sections::setBackColor(Text2, kTypingBackColor); }
 
 void Zcalandar::Text2_LostFocus() { sections::setBackColor(Text2, sections::backColor(Text3)); }
 

@@ -17,12 +17,6 @@
 
 namespace {
 
-bool allLinesBlank(const std::array<QLineEdit*, 21>& lines) {
-  for (QLineEdit* t : lines)
-    if (!t->text().trimmed().isEmpty()) return false;
-  return true;
-}
-
 void message(const char* text, const char* title) {
   platform::desktop().msgBox(QString::fromLatin1(text), platform::mb::OKOnly | platform::mb::Information,
                              QString::fromLatin1(title));
@@ -38,13 +32,7 @@ void Zcalandar::setDayInTabOrder(bool inOrder) {
 
 void Zcalandar::Command7_Click() {
   HideMealPickers();
-  SaveAnswer = 0;
-  if (DayChanged == 1) AskSaveDayChanges();
-  if (SaveAnswer == 2) {
-    SaveAnswer = 0;
-    return;
-  }
-  SaveAnswer = 0;
+  if (!askSaveDayChangesFirst()) return;
   setDayInTabOrder(false);
   Grid1->hide();
   SSPanel3->show();
@@ -61,7 +49,7 @@ void Zcalandar::mOP_Click() {
 }
 
 void Zcalandar::Command5_Click() {
-  if (SSOption1[0]->isChecked() && allLinesBlank(Text1)) {
+  if (SSOption1[0]->isChecked() && menuLinesBlank()) {
     message("There are no Entries to view.", "Print");
     return;
   }
