@@ -253,11 +253,14 @@ class Zcalandar : public sections::SectionWindow {
   void connectControls();
   void setUpColors();
   void chooseList(menu_planner::Meal meal);
+  // The lines and the window's buttons in or out of the tab order, as under
+  // the Print/View panel; under the Edit Lists panel its list buttons take
+  // their place.
+  void setDayInTabOrder(bool inOrder);
   void setMenuLinesInTabOrder(bool inOrder);
   // zcalandar_calendar.cpp: records 10 to 13 into the options and the calendar.
   void readCalendarOptions(bool firstDayZeroIsSunday);
   // zcalandar_view.cpp
-  void setDayInTabOrder(bool inOrder);
   void setUpViewGrid();
   void showViewRows(const menu_planner::MenuView& view);
   void markViewShown();

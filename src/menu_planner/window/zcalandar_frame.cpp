@@ -161,7 +161,7 @@ void Zcalandar::Form_KeyPress(int& keyAscii) {
   // The topmost open panel closes, through its own button.
   if (SSPanel80->EscapePressed()) return;
   if (!Panel3D3->isHidden()) return Command11_Click();
-  if (!SSPanel3->isHidden()) return Command13->click();
+  if (!SSPanel3->isHidden()) return Command13_Click();
   if (!SSPanel6->isHidden()) return Command14_Click();
   mOe_Click();
 }

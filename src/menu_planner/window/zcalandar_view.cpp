@@ -24,12 +24,6 @@ void message(const char* text, const char* title) {
 
 }  // namespace
 
-void Zcalandar::setDayInTabOrder(bool inOrder) {
-  const Qt::FocusPolicy on = inOrder ? Qt::StrongFocus : Qt::ClickFocus;
-  for (QLineEdit* t : Text1) t->setFocusPolicy(on);
-  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command7}) b->setFocusPolicy(on);
-}
-
 void Zcalandar::Command7_Click() {
   HideMealPickers();
   if (!askSaveDayChangesFirst()) return;
