@@ -42,10 +42,11 @@ QComboBox* Zcalandar::mealPicker(Meal m) const {
 }
 
 void Zcalandar::showPickerItems(Meal m) {
+  const std::vector<std::string> shown = mealList(m).shownItems();
   ++settingPickers_;
-  fill(mealPicker(m), mealList(m).shownItems());
+  fill(mealPicker(m), shown);
   --settingPickers_;
-  if (!Panel3D3->isHidden() && m == EditedMeal) fill(Combo4, mealList(m).shownItems());
+  if (!Panel3D3->isHidden() && m == EditedMeal) fill(Combo4, shown);
 }
 
 void Zcalandar::LoadMealItemLists() {
@@ -116,10 +117,10 @@ void Zcalandar::Command9_Click() { chooseList(Meal::Dinner); }
 void Zcalandar::LoadEditList(Meal meal) {
   EditedMeal = meal;
   Text2->clear();
-  // The panel shows exactly what the file holds.
+  // The panel shows exactly what the file holds; its list fills with the
+  // picker's, the panel being open.
   mealList(meal).load();
   showPickerItems(meal);
-  fill(Combo4, mealList(meal).shownItems());
 }
 
 void Zcalandar::Combo4_Click() {
