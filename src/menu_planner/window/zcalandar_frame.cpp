@@ -53,8 +53,6 @@ void Zcalandar::Form_Load() {
   // 9: today's record.
   LoadDayRecord();
   DayChanged = 0;
-  day.LoadedRecordNumber = day.SelectedRecordNumber;
-  day.LoadedYear = day.SelectedYear;
 
   // 10: the panels in the design panel colour.
   const int32_t panel = sections::backColor(Label2);
