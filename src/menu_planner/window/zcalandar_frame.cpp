@@ -178,6 +178,3 @@ void Zcalandar::popupOpening() {
 }
 
 void Zcalandar::popupClosed() { mOCopy->setVisible(false); }
-
-// ---- commands of later concerns ------------------------------------------------
-

@@ -404,7 +404,6 @@ void Zcalandar::restoreDesignState() {
   Panel3D3->setCaption(QStringLiteral("Edit  Lists"));
   setMenuLinesInTabOrder(true);
   printPanelWidened_ = false;
-  // Commands of later concerns wait for them.
   for (QAction* a : {mUB, mUR}) a->setEnabled(false);  // till mU_Click
   mECopy->setEnabled(true);
   mOCopy->setEnabled(true);
