@@ -47,10 +47,15 @@ void MealItemList::load() {
 
 std::vector<std::string> MealItemList::shownItems() const {
   std::vector<std::string> shown = items_;
-  std::stable_sort(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) {
-    return platform::text::lessNoCase(a, b);
-  });
+  std::stable_sort(shown.begin(), shown.end(), platform::text::lessNoCase);
   return shown;
+}
+
+MealItemList::Outcome MealItemList::rewriteWith(std::string item) {
+  std::vector<std::string> grown = items_;
+  grown.push_back(std::move(item));
+  std::stable_sort(grown.begin(), grown.end(), platform::text::lessNoCase);
+  return rewrite(std::move(grown));
 }
 
 MealItemList::Outcome MealItemList::rewrite(std::vector<std::string> items) {
@@ -72,9 +77,7 @@ MealItemList::Outcome MealItemList::learn(std::string_view typed) {
   const std::string key = platform::text::upper(platform::text::trimmedRight(item));
   for (const auto& i : items_)
     if (platform::text::upper(platform::text::trimmedRight(i)) == key) return Outcome::Unchanged;
-  MealItemList grown = *this;
-  grown.items_.push_back(item);
-  return rewrite(grown.shownItems());
+  return rewriteWith(item);
 }
 
 MealItemList::Outcome MealItemList::add(std::string_view typed) {
@@ -82,9 +85,7 @@ MealItemList::Outcome MealItemList::add(std::string_view typed) {
   const std::string key = platform::text::upper(item);
   for (const auto& i : items_)
     if (platform::text::upper(i) == key) return Outcome::Refused;
-  MealItemList grown = *this;
-  grown.items_.push_back(item);
-  return rewrite(grown.shownItems());
+  return rewriteWith(item);
 }
 
 MealItemList::Outcome MealItemList::remove(std::string_view text) {

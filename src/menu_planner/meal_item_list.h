@@ -55,6 +55,8 @@ class MealItemList {
 
  private:
   Outcome rewrite(std::vector<std::string> items);
+  // The items and `item`, rewritten in shown order.
+  Outcome rewriteWith(std::string item);
 
   Meal meal_;
   std::vector<std::string> items_;

@@ -65,14 +65,7 @@ constexpr size_t kYearFileBytes = size_t{kLastDayRecord} * kDayRecordLength;
 
 }  // namespace
 
-std::optional<DayLines> readSavedDay(const QDate& date) {
-  if (!date.isValid()) return std::nullopt;
-  const std::string path = platform::programFile(yearFileName(date.year()));
-  if (path.empty() || !platform::fileExists(path)) return std::nullopt;
-  auto bytes = platform::readFileHead(path, kYearFileBytes);
-  if (!bytes) return std::nullopt;
-  return dayOf(*bytes, date);
-}
+std::optional<DayLines> readSavedDay(const QDate& date) { return YearFileReader().day(date); }
 
 std::optional<DayLines> YearFileReader::day(const QDate& date) {
   if (!date.isValid()) return std::nullopt;

@@ -46,9 +46,9 @@ struct StoredDay {
 };
 StoredDay decodeDayRecord(std::string_view record);
 
-// One day read by date for the view, the print and the backup: nothing when
-// the year file is missing, cannot be read or the day was never saved.
-// Creates nothing.
+// One day read by date: nothing when the year file is missing, cannot be
+// read or the day was never saved. Creates nothing. Readers of many days
+// keep a YearFileReader instead.
 std::optional<DayLines> readSavedDay(const QDate& date);
 
 // A year file read once, for readers of many days (the view and the print

@@ -48,12 +48,8 @@ TEST(MealItemList, LearningAddsNewItemsAndWritesTheSortedList) {
     TempProgramFolder folder;
     MealItemList l = listFrom(folder, Meal::Breakfast, {"toast", "Eggs"});
     EXPECT_EQ(l.learn(c.typed), c.outcome) << c.typed;
-    if (c.outcome == Outcome::Unchanged)
-      EXPECT_EQ(QuotedLineFile::decode(folder.bytes("Menu1.Fil")), (Items{"toast", "Eggs"})) << c.typed;
-    else
-      EXPECT_EQ(QuotedLineFile::decode(folder.bytes("Menu1.Fil")), c.file) << c.typed;
-    const Items expected = c.outcome == Outcome::Unchanged ? Items{"toast", "Eggs"} : c.file;
-    EXPECT_EQ(l.items(), expected);
+    EXPECT_EQ(QuotedLineFile::decode(folder.bytes("Menu1.Fil")), c.file) << c.typed;
+    EXPECT_EQ(l.items(), c.file) << c.typed;
     EXPECT_FALSE(folder.exists("Menu2.Fil"));
   }
 }

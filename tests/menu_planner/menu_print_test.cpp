@@ -7,23 +7,19 @@
 #include <gtest/gtest.h>
 
 #include "menu_planner/print/menu_print.h"
+#include "menu_planner/saved_days.h"
 #include "platform/print/document_surface.h"
 #include "shared/dates.h"
 #include "support/program_folder_fixture.h"
 
 using namespace menu_planner;
 using menu_print::MenuPrintOptions;
+using menu_planner_testing::saveDay;
 using menu_print::Outcome;
 using platform::DocumentSurface;
 using testing_support::TempProgramFolder;
 
 namespace {
-
-void saveDay(const QDate& d, std::initializer_list<std::pair<int, const char*>> set) {
-  DayStore s;
-  for (auto [k, text] : set) s.lines[k] = text;
-  ASSERT_TRUE(s.SaveDayRecord(d));
-}
 
 DayLines full() {
   DayLines l;
@@ -187,11 +183,7 @@ TEST_F(Print, ANegativeNumberPrintsTheHeadingOnly) {
 }
 
 TEST_F(Print, AWrappedItemIsNeverPrintedOver) {
-  DayStore s;
-  s.lines[0] = "x";
-  s.lines[7] = "A long lunch item wraps at large";
-  s.lines[8] = "after";
-  ASSERT_TRUE(s.SaveDayRecord(QDate(2024, 3, 5)));
+  saveDay(QDate(2024, 3, 5), {{0, "x"}, {7, "A long lunch item wraps at large"}, {8, "after"}});
   o.font.size = 72;  // the lunch item wraps at this size
   ASSERT_EQ(render(), Outcome::Drawn);
   // Every line of the first row, printed after the titles, stands above

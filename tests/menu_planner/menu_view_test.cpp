@@ -1,30 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "menu_planner/menu_view.h"
+#include "menu_planner/saved_days.h"
 #include "shared/dates.h"
 #include "support/program_folder_fixture.h"
 
 using namespace menu_planner;
+using menu_planner_testing::linesOf;
+using menu_planner_testing::saveDay;
 using testing_support::TempProgramFolder;
 
 namespace {
 
 constexpr int kPanel = 7200;
-
-// Year files with the given days saved.
-void saveDays(std::initializer_list<std::pair<QDate, DayLines>> days) {
-  for (const auto& [date, lines] : days) {
-    DayStore s;
-    s.lines = lines;
-    ASSERT_TRUE(s.SaveDayRecord(date));
-  }
-}
-
-DayLines linesOf(std::initializer_list<std::pair<int, const char*>> set) {
-  DayLines l;
-  for (auto [k, text] : set) l[k] = text;
-  return l;
-}
 
 }  // namespace
 
@@ -49,7 +37,7 @@ TEST(MenuView, CellsKeepTheLinesThatAreNotBlank) {
 
 TEST(MenuView, OneDayFollowsTheDateOrder) {
   TempProgramFolder folder;
-  saveDays({{QDate(2024, 3, 5), linesOf({{0, "Eggs"}, {2, "Toast"}})}});
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}, {2, "Toast"}});
   for (const auto& [order, text] : {std::pair{"OTHER", "Tue - 05 Mar 2024"}, std::pair{"USA", "Tue - Mar 05, 2024"}}) {
     YearFileReader reader;
     const MenuView v = viewOneDay(QDate(2024, 3, 5), order, kPanel, reader);
@@ -64,7 +52,8 @@ TEST(MenuView, OneDayFollowsTheDateOrder) {
 
 TEST(MenuView, ARangeAcrossTheYearEndReadsEachFileOnce) {
   TempProgramFolder folder;
-  saveDays({{QDate(2024, 12, 30), linesOf({{7, "Soup"}})}, {QDate(2024, 12, 31), DayLines{}}});
+  saveDay(QDate(2024, 12, 30), {{7, "Soup"}});
+  saveDay(QDate(2024, 12, 31), {});
   YearFileReader reader(true);
   const MenuView v = viewDayRange(QDate(2024, 12, 30), 3, kPanel, reader);
   ASSERT_EQ(v.rows.size(), 4u);

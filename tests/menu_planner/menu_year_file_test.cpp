@@ -3,19 +3,15 @@
 #include <set>
 
 #include "menu_planner/menu_year_file.h"
+#include "menu_planner/saved_days.h"
 #include "platform/file_io.h"
 #include "support/program_folder_fixture.h"
 
 using namespace menu_planner;
+using menu_planner_testing::linesOf;
 using testing_support::TempProgramFolder;
 
 namespace {
-
-DayLines linesOf(std::initializer_list<std::pair<int, const char*>> set) {
-  DayLines l;
-  for (auto [k, text] : set) l[k] = text;
-  return l;
-}
 
 std::string savedRecord(const DayLines& l) { return encodeDayRecord(l); }
 

@@ -253,24 +253,36 @@ class Zcalandar : public sections::SectionWindow {
   void connectControls();
   void setUpColors();
   void chooseList(menu_planner::Meal meal);
+  // The lines and the window's buttons in or out of the tab order, as under
+  // the Print/View panel; under the Edit Lists panel its list buttons take
+  // their place.
+  void setDayInTabOrder(bool inOrder);
   void setMenuLinesInTabOrder(bool inOrder);
   // zcalandar_calendar.cpp: records 10 to 13 into the options and the calendar.
   void readCalendarOptions(bool firstDayZeroIsSunday);
-  // zcalandar_utilities.cpp: the day's question; false after Cancel.
-  bool askBeforeHandingOver();
   // zcalandar_view.cpp
-  void setDayInTabOrder(bool inOrder);
   void setUpViewGrid();
   void showViewRows(const menu_planner::MenuView& view);
   void markViewShown();
   int viewPanelHeight() const;
   // zcalandar_day.cpp
+  // The day's question when its lines changed; false after Cancel or a
+  // failed save. SaveAnswer is 0 again either way.
+  bool askSaveDayChangesFirst();
+  // The 21 lines as the screen holds them, as bytes.
+  menu_planner::DayLines screenLines() const;
+  // Some line holds text (blanks count) / every line is blank.
+  bool anyMenuEntry() const;
+  bool menuLinesBlank() const;
   void mealPicked(int picker);
   void showLines();
   void showPickerItems(menu_planner::Meal m);
   void lineEdited(int i);
   void reportFailedDayRead();
   bool reportFailedSave(const platform::IoResult& why);
+
+  // The line or entry box being typed in.
+  static constexpr int32_t kTypingBackColor = 65535;  // yellow
 
   std::array<std::unique_ptr<menu_planner::MealItemList>, 3> lists_;
   std::unique_ptr<sections::WindowColors> windowColors_;
@@ -280,7 +292,6 @@ class Zcalandar : public sections::SectionWindow {
   int printPanelShownWidth_ = -1;
   int settingLines_ = 0;            // nonzero while code sets the lines
   int settingPickers_ = 0;          // nonzero while code sets a picker
-  bool deleteKeyDown_ = false;
-  bool calendarOptionsReady_ = false;
-  bool loadingPrintOptions_ = false;  // the load ticks the print options without a redraw  // the calendar options panel is not built yet      // from the Delete key's press to its release
+  bool deleteKeyDown_ = false;      // from the Delete key's press to its release
+  bool loadingPrintOptions_ = false;  // the load ticks the print options without a redraw
 };

@@ -12,9 +12,7 @@
 #include "shared/print_panel/print_font_width.h"
 
 void Zcalandar::mECopy_Click() {
-  bool any = false;
-  for (QLineEdit* t : Text1) any = any || !t->text().isEmpty();
-  if (!any) {
+  if (!anyMenuEntry()) {
     platform::desktop().msgBox(QStringLiteral("There are currently No Entries to Copy!"),
                                platform::mb::OKOnly | platform::mb::Information, QStringLiteral("Copy"));
     return;
@@ -25,8 +23,7 @@ void Zcalandar::mECopy_Click() {
 }
 
 void Zcalandar::CopyDayMenuToClipboard() {
-  menu_planner::DayLines screen;
-  for (int i = 0; i < 21; ++i) screen[i] = platform::toCp1252(Text1[i]->text());
+  const menu_planner::DayLines screen = screenLines();
   const QString caption = SSPanel4->caption();
   const QString date = caption.isEmpty() ? QString() : shared::dates::longDate(caption, HINFO1::DateOrder);
   const std::string text = menu_planner::dayMenuClipboardText(

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "menu_planner/window/zcalandar.h"
 #include "platform/codec.h"
 #include "platform/control_events.h"
@@ -20,7 +22,6 @@ namespace mb = platform::mb;
 
 namespace {
 
-constexpr int32_t kYellow = 65535;  // red 255, green 255, blue 0
 const QString kPlanner = QStringLiteral("Menu Planner");
 
 int ask(const QString& text, int buttons, const QString& title) {
@@ -76,13 +77,29 @@ bool Zcalandar::reportFailedSave(const platform::IoResult& why) {
   return false;
 }
 
+menu_planner::DayLines Zcalandar::screenLines() const {
+  menu_planner::DayLines lines;
+  for (int i = 0; i < 21; ++i) lines[i] = toCp1252(Text1[i]->text());
+  return lines;
+}
+
+bool Zcalandar::anyMenuEntry() const {
+  return std::any_of(Text1.begin(), Text1.end(),
+                     [](const QLineEdit* t) { return !t->text().isEmpty(); });
+}
+
+bool Zcalandar::menuLinesBlank() const {
+  return std::all_of(Text1.begin(), Text1.end(),
+                     [](const QLineEdit* t) { return t->text().trimmed().isEmpty(); });
+}
+
 bool Zcalandar::SaveDayRecord() {
-  for (int i = 0; i < 21; ++i) day.lines[i] = toCp1252(Text1[i]->text());
+  day.lines = screenLines();
   return reportFailedSave(day.SaveDayRecord(MonthView1->value()));
 }
 
 bool Zcalandar::SaveToLoadedDay() {
-  for (int i = 0; i < 21; ++i) day.lines[i] = toCp1252(Text1[i]->text());
+  day.lines = screenLines();
   return reportFailedSave(day.SaveToLoadedDay());
 }
 
@@ -145,6 +162,14 @@ void Zcalandar::AskSaveDayChanges() {
   }
 }
 
+bool Zcalandar::askSaveDayChangesFirst() {
+  SaveAnswer = 0;
+  if (DayChanged == 1) AskSaveDayChanges();
+  const bool cancelled = SaveAnswer == 2;
+  SaveAnswer = 0;
+  return !cancelled;
+}
+
 void Zcalandar::AskSaveBeforeDateMove() {
   const int answer = ask(QStringLiteral("Save changes/entries before next action?"),
                          mb::YesNo | mb::Question, kPlanner);
@@ -186,10 +211,8 @@ void Zcalandar::MonthView1_MouseUp(int button) {
 
 void Zcalandar::Command1_Click() {
   HideMealPickers();
-  bool anyEntry = false;
-  for (QLineEdit* t : Text1) anyEntry = anyEntry || !t->text().isEmpty();
   int answer = 0;
-  if (!anyEntry)
+  if (!anyMenuEntry())
     answer = ask(QStringLiteral("There are currently No Entries to Save!\rSave anyway?"),
                  mb::YesNo | mb::Information | mb::DefaultButton2, QStringLiteral("Save"));
   if (answer != platform::No && SaveDayRecord()) DayChanged = 0;
@@ -199,9 +222,7 @@ void Zcalandar::Command1_Click() {
 void Zcalandar::Command3_Click() {
   toolbars().setStatusText(QStringLiteral("Clear Entries"));
   HideMealPickers();
-  bool anyEntry = false;
-  for (QLineEdit* t : Text1) anyEntry = anyEntry || !t->text().isEmpty();
-  if (!anyEntry) {
+  if (!anyMenuEntry()) {
     ask(QStringLiteral("There are currently No Entries to Clear!"), mb::OKOnly | mb::Information,
         QStringLiteral("Clear Entries"));
   } else if (ask(QStringLiteral("Clear all Entries for ") + SSPanel4->caption() + QStringLiteral("?"),
@@ -240,7 +261,7 @@ void Zcalandar::Text1_GotFocus(int i) {
     LearnFlag = 0;
     LearnMenuLine(CurrentLine);
   }
-  sections::setBackColor(Text1[i], kYellow);
+  sections::setBackColor(Text1[i], kTypingBackColor);
   CurrentLine = static_cast<int16_t>(i);
   HideMealPickers();
   LearnFlag = 0;

@@ -53,8 +53,6 @@ void Zcalandar::Form_Load() {
   // 9: today's record.
   LoadDayRecord();
   DayChanged = 0;
-  day.LoadedRecordNumber = day.SelectedRecordNumber;
-  day.LoadedYear = day.SelectedYear;
 
   // 10: the panels in the design panel colour.
   const int32_t panel = sections::backColor(Label2);
@@ -141,12 +139,7 @@ void Zcalandar::Form_Unload() {
 
 void Zcalandar::Command2_Click() {
   HideMealPickers();
-  SaveAnswer = 0;
-  if (DayChanged == 1) AskSaveDayChanges();
-  if (SaveAnswer == 2) {
-    SaveAnswer = 0;
-    return;
-  }
+  if (!askSaveDayChangesFirst()) return;
   HINFO1::MsgAnswer = 0;
   if (colors.PanelColorChanged == 1) AskSaveWindowColors();
   HINFO1::MsgAnswer = 0;
@@ -166,7 +159,7 @@ void Zcalandar::Form_KeyPress(int& keyAscii) {
   // The topmost open panel closes, through its own button.
   if (SSPanel80->EscapePressed()) return;
   if (!Panel3D3->isHidden()) return Command11_Click();
-  if (!SSPanel3->isHidden()) return Command13->click();
+  if (!SSPanel3->isHidden()) return Command13_Click();
   if (!SSPanel6->isHidden()) return Command14_Click();
   mOe_Click();
 }
@@ -185,6 +178,3 @@ void Zcalandar::popupOpening() {
 }
 
 void Zcalandar::popupClosed() { mOCopy->setVisible(false); }
-
-// ---- commands of later concerns ------------------------------------------------
-

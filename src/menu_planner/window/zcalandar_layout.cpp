@@ -363,12 +363,16 @@ void Zcalandar::connectControls() {
   setMenuLinesInTabOrder(true);
 }
 
-void Zcalandar::setMenuLinesInTabOrder(bool inOrder) {
-  // The lines and the window's buttons leave the tab order while the Edit
-  // Lists panel is open; its list buttons join it.
+void Zcalandar::setDayInTabOrder(bool inOrder) {
   const Qt::FocusPolicy on = inOrder ? Qt::StrongFocus : Qt::ClickFocus;
   for (QLineEdit* t : Text1) t->setFocusPolicy(on);
   for (QPushButton* b : {Command1, Command2, Command3, Command4, Command7}) b->setFocusPolicy(on);
+}
+
+void Zcalandar::setMenuLinesInTabOrder(bool inOrder) {
+  // The lines and the window's buttons leave the tab order while the Edit
+  // Lists panel is open; its list buttons join it.
+  setDayInTabOrder(inOrder);
   const Qt::FocusPolicy list = inOrder ? Qt::NoFocus : Qt::StrongFocus;
   for (QPushButton* b : {Command8, Command9, Command10}) b->setFocusPolicy(list);
   if (inOrder)
@@ -400,7 +404,6 @@ void Zcalandar::restoreDesignState() {
   Panel3D3->setCaption(QStringLiteral("Edit  Lists"));
   setMenuLinesInTabOrder(true);
   printPanelWidened_ = false;
-  // Commands of later concerns wait for them.
   for (QAction* a : {mUB, mUR}) a->setEnabled(false);  // till mU_Click
   mECopy->setEnabled(true);
   mOCopy->setEnabled(true);

@@ -20,7 +20,6 @@ using platform::toCp1252;
 
 namespace {
 
-constexpr int32_t kYellow = 65535;
 const QString kEditRoutine = QStringLiteral("Edit Routine");
 
 void fill(QComboBox* box, const std::vector<std::string>& items) {
@@ -43,10 +42,11 @@ QComboBox* Zcalandar::mealPicker(Meal m) const {
 }
 
 void Zcalandar::showPickerItems(Meal m) {
+  const std::vector<std::string> shown = mealList(m).shownItems();
   ++settingPickers_;
-  fill(mealPicker(m), mealList(m).shownItems());
+  fill(mealPicker(m), shown);
   --settingPickers_;
-  if (!Panel3D3->isHidden() && m == EditedMeal) fill(Combo4, mealList(m).shownItems());
+  if (!Panel3D3->isHidden() && m == EditedMeal) fill(Combo4, shown);
 }
 
 void Zcalandar::LoadMealItemLists() {
@@ -117,15 +117,15 @@ void Zcalandar::Command9_Click() { chooseList(Meal::Dinner); }
 void Zcalandar::LoadEditList(Meal meal) {
   EditedMeal = meal;
   Text2->clear();
-  // The panel shows exactly what the file holds.
+  // The panel shows exactly what the file holds; its list fills with the
+  // picker's, the panel being open.
   mealList(meal).load();
   showPickerItems(meal);
-  fill(Combo4, mealList(meal).shownItems());
 }
 
 void Zcalandar::Combo4_Click() {
   Text2->setText(Combo4->currentText());
-  sections::setBackColor(Text2, kYellow);
+  sections::setBackColor(Text2, kTypingBackColor);
   Command12->setEnabled(true);
   Command12->setFocus();
 }
@@ -136,7 +136,7 @@ void Zcalandar::Combo4_DropDown() {
   Text2->clear();
 }
 
-void Zcalandar::Text2_GotFocus() { sections::setBackColor(Text2, kYellow); }
+void Zcalandar::Text2_GotFocus() { sections::setBackColor(Text2, kTypingBackColor); }
 
 void Zcalandar::Text2_LostFocus() { sections::setBackColor(Text2, sections::backColor(Text3)); }
 

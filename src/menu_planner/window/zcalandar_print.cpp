@@ -14,13 +14,23 @@
 #include "platform/codec.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
-#include "shared/dates.h"
 #include "platform/units.h"
+#include "shared/dates.h"
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_panel_placement.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/named_controls.h"
+
+namespace {
+
+void nothingToPrint() {
+  platform::desktop().msgBox(QStringLiteral("There are no Entries to print."),
+                             platform::mb::OKOnly | platform::mb::Information,
+                             QStringLiteral("Print"));
+}
+
+}  // namespace
 
 void Zcalandar::buildPrintPanel() {
   print_panel::PrintPreviewPanel::Hooks hooks =
@@ -44,14 +54,9 @@ void Zcalandar::buildPrintPanel() {
 }
 
 void Zcalandar::Command6_Click() {
-  if (SSOption1[0]->isChecked()) {
-    bool blank = true;
-    for (QLineEdit* t : Text1) blank = blank && t->text().trimmed().isEmpty();
-    if (blank) {
-      platform::desktop().msgBox(QStringLiteral("There are no Entries to print."),
-                                 platform::mb::OKOnly | platform::mb::Information, QStringLiteral("Print"));
-      return;
-    }
+  if (SSOption1[0]->isChecked() && menuLinesBlank()) {
+    nothingToPrint();
+    return;
   }
   SSPanel80->OpenPanel(Text1[0]);
   if (QPushButton* cancel = SSPanel80->command(print_panel::PanelCommand::Cancel)) cancel->setFocus();
@@ -73,8 +78,7 @@ void Zcalandar::RedrawPrintPreview() {
   menu_planner::YearFileReader reader(true);
   if (menu_print::RenderMenuPrint(SSPanel80->VSPrinter1->surface(), o, reader) ==
       menu_print::Outcome::NothingToPrint)
-    platform::desktop().msgBox(QStringLiteral("There are no Entries to print."),
-                               platform::mb::OKOnly | platform::mb::Information, QStringLiteral("Print"));
+    nothingToPrint();
 }
 
 void Zcalandar::Check82_Click() {

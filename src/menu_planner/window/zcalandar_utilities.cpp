@@ -19,19 +19,8 @@ void Zcalandar::mU_Click() {
   mUB->setEnabled(backupUtility_ && stamp && stamp->size > 0);
 }
 
-bool Zcalandar::askBeforeHandingOver() {
-  if (DayChanged != 1) return true;
-  AskSaveDayChanges();
-  if (SaveAnswer == 2) {
-    SaveAnswer = 0;
-    return false;
-  }
-  SaveAnswer = 0;
-  return true;
-}
-
 void Zcalandar::mUB_Click() {
-  if (!backupUtility_ || !askBeforeHandingOver()) return;
+  if (!backupUtility_ || !askSaveDayChangesFirst()) return;
   HINFO1::MsgAnswer = day.SelectedYear;
   HINFO1::RestoreFlag = 0;
   HINFO1::BackupMode = 34;
@@ -42,7 +31,7 @@ void Zcalandar::mUB_Click() {
 
 void Zcalandar::mUR_Click() {
   // Typed lines are asked about first: the reload would drop them.
-  if (!backupUtility_ || !askBeforeHandingOver()) return;
+  if (!backupUtility_ || !askSaveDayChangesFirst()) return;
   HINFO1::RestoreFlag = 99;
   HINFO1::BackupMode = 35;
   HINFO1::MsgAnswer = day.SelectedYear;

@@ -17,12 +17,6 @@
 
 namespace {
 
-bool allLinesBlank(const std::array<QLineEdit*, 21>& lines) {
-  for (QLineEdit* t : lines)
-    if (!t->text().trimmed().isEmpty()) return false;
-  return true;
-}
-
 void message(const char* text, const char* title) {
   platform::desktop().msgBox(QString::fromLatin1(text), platform::mb::OKOnly | platform::mb::Information,
                              QString::fromLatin1(title));
@@ -30,21 +24,9 @@ void message(const char* text, const char* title) {
 
 }  // namespace
 
-void Zcalandar::setDayInTabOrder(bool inOrder) {
-  const Qt::FocusPolicy on = inOrder ? Qt::StrongFocus : Qt::ClickFocus;
-  for (QLineEdit* t : Text1) t->setFocusPolicy(on);
-  for (QPushButton* b : {Command1, Command2, Command3, Command4, Command7}) b->setFocusPolicy(on);
-}
-
 void Zcalandar::Command7_Click() {
   HideMealPickers();
-  SaveAnswer = 0;
-  if (DayChanged == 1) AskSaveDayChanges();
-  if (SaveAnswer == 2) {
-    SaveAnswer = 0;
-    return;
-  }
-  SaveAnswer = 0;
+  if (!askSaveDayChangesFirst()) return;
   setDayInTabOrder(false);
   Grid1->hide();
   SSPanel3->show();
@@ -61,7 +43,7 @@ void Zcalandar::mOP_Click() {
 }
 
 void Zcalandar::Command5_Click() {
-  if (SSOption1[0]->isChecked() && allLinesBlank(Text1)) {
+  if (SSOption1[0]->isChecked() && menuLinesBlank()) {
     message("There are no Entries to view.", "Print");
     return;
   }

@@ -20,10 +20,6 @@ namespace {
 const QString kMoveQuestion = QStringLiteral("Save changes/entries before next action?");
 const QString kExitQuestion = QStringLiteral("Save changes/entries before next action or exiting?");
 
-std::vector<std::string> fileItems(const ZcalandarFixture& fx, const char* name) {
-  return QuotedLineFile::decode(fx.folder.bytes(name));
-}
-
 }  // namespace
 
 TEST(ZcalandarDay, OpensOnTodayWithAnEmptyDay) {
@@ -115,9 +111,7 @@ TEST(ZcalandarDay, SaveOfAnEmptyDayAsksAndALineOfBlanksCountsAsAnEntry) {
 
 TEST(ZcalandarDay, ClearedLinesMovedAwayFromAreStoredAsAnEmptySavedDay) {
   ZcalandarFixture fx;
-  menu_planner::DayLines lines;
-  lines[0] = "Waffles";
-  fx.folder.write(" 2024.Mnu", std::string(52 * 700, '\0') + menu_planner::encodeDayRecord(lines));
+  saveDay(QDate(2024, 3, 5), {{0, "Waffles"}});
   auto& f = fx.open();
   fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Clear all Entries for Tuesday, March 5, 2024?"));
   f.Command3_Click();
@@ -158,9 +152,7 @@ TEST(ZcalandarDay, ExitAnsweredCancelKeepsTheWindowAndTheLines) {
 
 TEST(ZcalandarDay, DeleteMarksTheDayWithoutEnablingSave) {
   ZcalandarFixture fx;
-  menu_planner::DayLines lines;
-  lines[0] = "Waffles";
-  fx.folder.write(" 2024.Mnu", std::string(52 * 700, '\0') + menu_planner::encodeDayRecord(lines));
+  saveDay(QDate(2024, 3, 5), {{0, "Waffles"}});
   auto& f = fx.open();
   ASSERT_FALSE(f.Command1->isEnabled());
   f.Text1[0]->setCursorPosition(0);
@@ -215,7 +207,7 @@ TEST(ZcalandarDay, EnterMovesOnAndLearnsTabDoesNot) {
   enter(f.Text1[20]);
   EXPECT_EQ(focused(), f.Text1[0]);
   EXPECT_EQ(f.Text1[20]->text(), QStringLiteral("Roast"));  // Enter types nothing
-  EXPECT_EQ(fileItems(fx, "Menu3.Fil"), std::vector<std::string>{"Roast"});
+  EXPECT_EQ(fx.listItems("Menu3.Fil"), std::vector<std::string>{"Roast"});
   EXPECT_TRUE(f.Combo1->isVisible());
 
   // Typed and left with Tab: not learned.
@@ -229,7 +221,7 @@ TEST(ZcalandarDay, EnterMovesOnAndLearnsTabDoesNot) {
   click(f.Text1[8]);
   typeInto(f.Text1[8], QStringLiteral("Chili"));
   click(f.Text1[9]);
-  EXPECT_EQ(fileItems(fx, "Menu2.Fil"), std::vector<std::string>{"Chili"});
+  EXPECT_EQ(fx.listItems("Menu2.Fil"), std::vector<std::string>{"Chili"});
   EXPECT_EQ(f.Combo2->count(), 1);
   EXPECT_FALSE(fx.folder.exists("Menu1.Fil"));
 }
@@ -249,7 +241,7 @@ TEST(ZcalandarDay, APickFillsTheLineAndMovesOn) {
   // Text typed into a line only moves the picker's current item.
   typeInto(f.Text1[14], QStringLiteral("Pie"));
   EXPECT_EQ(f.Combo3->currentText(), QStringLiteral("Pie"));
-  EXPECT_EQ(fileItems(fx, "Menu3.Fil"), (std::vector<std::string>{"Stew", "Pie"}));
+  EXPECT_EQ(fx.listItems("Menu3.Fil"), (std::vector<std::string>{"Stew", "Pie"}));
 }
 
 TEST(ZcalandarDay, WriteFailuresAreReportedAndKeepTheLinesUnsaved) {
@@ -287,9 +279,7 @@ TEST(ZcalandarDay, WriteFailuresAreReportedAndKeepTheLinesUnsaved) {
 
 TEST(ZcalandarDay, AReadFailureLeavesThePreviousDayAlone) {
   ZcalandarFixture fx;
-  menu_planner::DayLines lines;
-  lines[0] = "Waffles";
-  fx.folder.write(" 2024.Mnu", std::string(52 * 700, '\0') + menu_planner::encodeDayRecord(lines));
+  saveDay(QDate(2024, 3, 5), {{0, "Waffles"}});
   fx.folder.write(" 2025.Mnu", "");
   auto& f = fx.open();
   platform::setFaultHook([](platform::FileOp op, const std::string& p) {

@@ -5,6 +5,7 @@
 
 #include "platform/month_view.h"
 #include "shared/dates.h"
+#include "shared/quoted_line_file.h"
 
 ZcalandarFixture::ZcalandarFixture() : SectionFixture(shell::Section::MenuPlanner) {
   shared::dates::setNowSource([] { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 30)); });
@@ -27,6 +28,10 @@ std::optional<menu_planner::DayLines> ZcalandarFixture::saved(int day, int month
   auto d = menu_planner::decodeDayRecord(r);
   if (!d.saved) return std::nullopt;
   return d.lines;
+}
+
+std::vector<std::string> ZcalandarFixture::listItems(const char* name) const {
+  return QuotedLineFile::decode(folder.bytes(name));
 }
 
 namespace zcalandar_testing {

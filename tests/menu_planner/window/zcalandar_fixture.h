@@ -9,8 +9,10 @@
 #include <QPushButton>
 
 #include <string>
+#include <vector>
 
 #include "menu_planner/menu_year_file.h"
+#include "menu_planner/saved_days.h"
 #include "menu_planner/window/zcalandar.h"
 #include "support/section_fixture.h"
 
@@ -25,9 +27,12 @@ struct ZcalandarFixture : testing_support::SectionFixture<Zcalandar> {
   std::string record(int day, int month, int year = 2024) const;
   // The day as the year file holds it; nothing when never saved.
   std::optional<menu_planner::DayLines> saved(int day, int month, int year = 2024) const;
+  // The items of a meal list file as it stands.
+  std::vector<std::string> listItems(const char* name) const;
 };
 
 namespace zcalandar_testing {
+using menu_planner_testing::saveDay;
 void click(QWidget* w);
 void enter(QWidget* w);
 void typeInto(QWidget* w, const QString& text);

@@ -119,7 +119,11 @@ TEST(ZcalandarFrame, ThePrintPanelIsWidenedOncePerOpeningInFullScreen) {
     f.Form_Activate();
     EXPECT_EQ(f.SSPanel80->width(), width);
     EXPECT_EQ(f.SSPanel80->x(), (f.Panel3D1->width() - width) / 2);
-    if (!fullScreen) {
+    if (fullScreen) {
+      // Its design width stretched as the main panel is, and 100 twips more.
+      const double stretched = f.Panel3D1->width() * 9570.0 / 9900;
+      EXPECT_NEAR(width, stretched + platform::twipsToPixels(100), 1.5);
+    } else {
       EXPECT_EQ(platform::pixelsToTwips(width), 9570);
     }
   }

@@ -13,10 +13,6 @@ using Items = std::vector<std::string>;
 
 namespace {
 
-Items fileItems(const ZcalandarFixture& fx, const char* name) {
-  return QuotedLineFile::decode(fx.folder.bytes(name));
-}
-
 QStringList itemsOf(const QComboBox* c) {
   QStringList out;
   for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
@@ -88,7 +84,7 @@ TEST(ZcalandarLists, AddRefusesADuplicateAndFillsThePickerAtOnce) {
   enter(f.Text2);
   typeInto(f.Text2, QStringLiteral("apple"));
   enter(f.Text2);
-  EXPECT_EQ(fileItems(fx, "Menu1.Fil"), (Items{"apple", "Eggs", "Eggs "}));
+  EXPECT_EQ(fx.listItems("Menu1.Fil"), (Items{"apple", "Eggs", "Eggs "}));
   EXPECT_EQ(itemsOf(f.Combo1), (QStringList{"apple", "Eggs", "Eggs "}));
   EXPECT_EQ(itemsOf(f.Combo4), (QStringList{"apple", "Eggs", "Eggs "}));
   EXPECT_FALSE(f.Command12->isEnabled());
@@ -107,7 +103,7 @@ TEST(ZcalandarLists, DeleteTakesThePickedItemAndNeverTheOnlyOne) {
   f.Command12_Click();
   settle();
   // The first match, case ignored; the rest keep their file order.
-  EXPECT_EQ(fileItems(fx, "Menu3.Fil"), (Items{"Pie", "stew"}));
+  EXPECT_EQ(fx.listItems("Menu3.Fil"), (Items{"Pie", "stew"}));
   EXPECT_EQ(itemsOf(f.Combo3), (QStringList{"Pie", "stew"}));
   EXPECT_FALSE(f.Command12->isEnabled());
   EXPECT_EQ(focused(), f.Command11);
@@ -116,7 +112,7 @@ TEST(ZcalandarLists, DeleteTakesThePickedItemAndNeverTheOnlyOne) {
   f.Command8_Click();
   choose(f.Combo4, QStringLiteral("Soup"));
   f.Command12_Click();
-  EXPECT_EQ(fileItems(fx, "Menu2.Fil"), Items{"Soup"});
+  EXPECT_EQ(fx.listItems("Menu2.Fil"), Items{"Soup"});
   EXPECT_EQ(itemsOf(f.Combo4), QStringList{"Soup"});
 }
 
@@ -127,11 +123,11 @@ TEST(ZcalandarLists, ALineLearnedWhileThePanelIsOpenStaysAfterAnAdd) {
   click(f.Text1[1]);
   typeInto(f.Text1[1], QStringLiteral("Granola"));
   click(f.Text1[2]);
-  EXPECT_EQ(fileItems(fx, "Menu1.Fil"), Items{"Granola"});
+  EXPECT_EQ(fx.listItems("Menu1.Fil"), Items{"Granola"});
   EXPECT_EQ(itemsOf(f.Combo4), QStringList{"Granola"});
   typeInto(f.Text2, QStringLiteral("Yogurt"));
   enter(f.Text2);
-  EXPECT_EQ(fileItems(fx, "Menu1.Fil"), (Items{"Granola", "Yogurt"}));
+  EXPECT_EQ(fx.listItems("Menu1.Fil"), (Items{"Granola", "Yogurt"}));
 }
 
 TEST(ZcalandarLists, AFailedRewriteIsReportedAndKeepsTheFile) {
@@ -153,6 +149,6 @@ TEST(ZcalandarLists, AFailedRewriteIsReportedAndKeepsTheFile) {
   platform::setFaultHook({});
   for (const auto& call : fx.desktop.callsOf(DesktopCall::MsgBox))
     EXPECT_EQ(call.title, QStringLiteral("Edit Routine"));
-  EXPECT_EQ(fileItems(fx, "Menu1.Fil"), Items{"Eggs"});
+  EXPECT_EQ(fx.listItems("Menu1.Fil"), Items{"Eggs"});
   EXPECT_EQ(itemsOf(f.Combo1), QStringList{"Eggs"});
 }

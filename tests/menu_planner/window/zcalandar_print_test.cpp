@@ -19,16 +19,6 @@ using namespace zcalandar_testing;
 using testing_support::DesktopCall;
 using testing_support::ScriptedPrintDialogs;
 
-namespace {
-
-void saveDay(const QDate& d, std::initializer_list<std::pair<int, const char*>> set) {
-  menu_planner::DayStore s;
-  for (auto [k, text] : set) s.lines[k] = text;
-  ASSERT_TRUE(s.SaveDayRecord(d));
-}
-
-}  // namespace
-
 TEST(ZcalandarPrint, NothingOnTheScreenRefusesThePanel) {
   ZcalandarFixture fx;
   auto& f = fx.open();

@@ -11,16 +11,6 @@
 using namespace zcalandar_testing;
 using testing_support::DesktopCall;
 
-namespace {
-
-void saveDay(const QDate& d, std::initializer_list<std::pair<int, const char*>> set) {
-  menu_planner::DayStore s;
-  for (auto [k, text] : set) s.lines[k] = text;
-  ASSERT_TRUE(s.SaveDayRecord(d));
-}
-
-}  // namespace
-
 TEST(ZcalandarView, LinesAnsweredNoStayOutOfTheViewAndCloseReplacesThem) {
   ZcalandarFixture fx;
   saveDay(QDate(2024, 3, 5), {{0, "Eggs"}, {2, "Toast"}});
