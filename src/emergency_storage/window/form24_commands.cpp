@@ -81,10 +81,11 @@ void Form24::LoadStorageTable() {
 }
 
 bool Form24::SaveStorageTable() {
-  if (!allButtonEnabled()) applyWrites(storage::MarkTitleRows(model), false);
+  const storage::StorageSave save = storage::SaveStorageTable(model, toCp1252(Text2->text()));
+  applyWrites(save.marks, false);
   Command3D1_Click(0);
-  if (storage::WriteStorageFiles(model.table, toCp1252(Text2->text()))) return true;
-  model.DataChanged = 1;
+  if (save.saved) return true;
+  model.DataChanged = 1;  // the switch to the All view cleared it
   platform::desktop().msgBox(qs(storage::kSaveFailedMessage),
                              platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kStorageTitle));
   return false;
@@ -138,7 +139,7 @@ void Form24::Command6_Click() {
 
 void Form24::mOS_Click() {
   HINFO1::ShowBusyPointer();
-  if (SaveStorageTable()) model.DataChanged = 0;
+  SaveStorageTable();
   HINFO1::ShowDefaultPointer();
 }
 
@@ -171,7 +172,6 @@ void Form24::mUB_Click() {
       if (saved) HINFO1::PauseOneSecond();
       HINFO1::ShowDefaultPointer();
       if (!saved) return;
-      model.DataChanged = 0;
     }
     // No: the changes stay marked, so Exit still asks about them.
   }
