@@ -20,15 +20,11 @@
 using platform::fromCp1252;
 using platform::toCp1252;
 
-namespace {
-QString qs(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
-}  // namespace
-
 void Form24::Command3D1_Click(int index) {
   if (storage::SwitchAsksToSave(index, model.DataChanged)) {
     const int answer = platform::desktop().msgBox(
-        qs(storage::kSwitchQuestion), platform::mb::YesNoCancel + platform::mb::Question,
-        qs(storage::kStorageTitle));
+        fromCp1252(storage::kSwitchQuestion), platform::mb::YesNoCancel + platform::mb::Question,
+        fromCp1252(storage::kStorageTitle));
     HINFO1::MsgAnswer = answer;
     switch (storage::SwitchDecision(index, model.DataChanged, answer)) {
       case storage::SwitchAction::Stop:
@@ -73,8 +69,9 @@ void Form24::LoadStorageTable() {
   applyWrites(load.grid, false);
   Text2->setText(fromCp1252(load.familyText));
   if (load.status == storage::LoadStatus::Unreadable)
-    platform::desktop().msgBox(qs(storage::kUnreadableMessage),
-                               platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kStorageTitle));
+    platform::desktop().msgBox(fromCp1252(storage::kUnreadableMessage),
+                               platform::mb::OKOnly + platform::mb::Exclamation,
+                               fromCp1252(storage::kStorageTitle));
   RecomputeTotalsNeeded();
   Grid1->setRow(1);
   Grid1->setCol(0);
@@ -86,8 +83,9 @@ bool Form24::SaveStorageTable() {
   Command3D1_Click(0);
   if (save.saved) return true;
   model.DataChanged = 1;  // the switch to the All view cleared it
-  platform::desktop().msgBox(qs(storage::kSaveFailedMessage),
-                             platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kStorageTitle));
+  platform::desktop().msgBox(fromCp1252(storage::kSaveFailedMessage),
+                             platform::mb::OKOnly + platform::mb::Exclamation,
+                             fromCp1252(storage::kStorageTitle));
   return false;
 }
 
@@ -100,14 +98,16 @@ void Form24::RecomputeTotalsNeeded() {
 void Form24::Command4_Click() {
   EndCellInput();
   const int answer = platform::desktop().msgBox(
-      qs(storage::kItemDefaultsQuestion),
-      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2, qs(storage::kDefaultsTitle));
+      fromCp1252(storage::kItemDefaultsQuestion),
+      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2,
+      fromCp1252(storage::kDefaultsTitle));
   HINFO1::MsgAnswer = answer;
   if (answer != platform::Yes) return;
   const auto titles = storage::ReadDefaultTitles();
   if (!titles) {
-    platform::desktop().msgBox(qs(storage::kTitlesMissingMessage),
-                               platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kDefaultsTitle));
+    platform::desktop().msgBox(fromCp1252(storage::kTitlesMissingMessage),
+                               platform::mb::OKOnly + platform::mb::Exclamation,
+                               fromCp1252(storage::kDefaultsTitle));
     return;
   }
   applyWrites(storage::ApplyItemDefaults(model, *titles), false);
@@ -116,14 +116,16 @@ void Form24::Command4_Click() {
 void Form24::Command5_Click() {
   EndCellInput();
   const int answer = platform::desktop().msgBox(
-      qs(storage::kApproxAmountsQuestion),
-      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2, qs(storage::kDefaultsTitle));
+      fromCp1252(storage::kApproxAmountsQuestion),
+      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2,
+      fromCp1252(storage::kDefaultsTitle));
   HINFO1::MsgAnswer = answer;
   if (answer != platform::Yes) return;
   const auto amounts = storage::ReadDefaultAmounts();
   if (!amounts) {
-    platform::desktop().msgBox(qs(storage::kAmountsMissingMessage),
-                               platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kDefaultsTitle));
+    platform::desktop().msgBox(fromCp1252(storage::kAmountsMissingMessage),
+                               platform::mb::OKOnly + platform::mb::Exclamation,
+                               fromCp1252(storage::kDefaultsTitle));
     return;
   }
   const storage::Outcome o =
@@ -146,10 +148,10 @@ void Form24::mOS_Click() {
 void Form24::mOClr_Click() {
   // The clearing is the All view's; the side button reaches here from a category too.
   if (allButtonEnabled()) return ShowAllViewOnlyMessage();
-  toolbars().setStatusText(qs(storage::kClearStatus));
+  toolbars().setStatusText(fromCp1252(storage::kClearStatus));
   const int answer = platform::desktop().msgBox(
-      qs(storage::kClearQuestion), platform::mb::YesNoCancel + platform::mb::DefaultButton2,
-      qs(storage::kClearTitle));
+      fromCp1252(storage::kClearQuestion), platform::mb::YesNoCancel + platform::mb::DefaultButton2,
+      fromCp1252(storage::kClearTitle));
   HINFO1::MsgAnswer = answer;
   if (answer == platform::Yes) applyWrites(storage::ClearLastActionColumns(model), false);
   toolbars().setStatusText(windowTitle());
@@ -163,7 +165,7 @@ void Form24::mUB_Click() {
     HINFO1::MsgAnswer = 0;
     const int answer = platform::desktop().msgBox(
         QStringLiteral("Save changes made to Food Storage data before making backup?"),
-        platform::mb::YesNoCancel + platform::mb::Question, qs(storage::kStorageTitle));
+        platform::mb::YesNoCancel + platform::mb::Question, fromCp1252(storage::kStorageTitle));
     HINFO1::MsgAnswer = answer;
     if (answer == platform::Cancel) return;
     if (answer == platform::Yes) {
@@ -206,6 +208,7 @@ void Form24::mOCopy_Click() {
     return platform::pixelsToTwips(metrics.horizontalAdvance(fromCp1252(s)));
   });
   platform::desktop().setClipboardText(fromCp1252(text));
-  platform::desktop().msgBox(qs(storage::kCopiedMessage), platform::mb::OKOnly + platform::mb::Information,
-                             qs(storage::kCopyTitle));
+  platform::desktop().msgBox(fromCp1252(storage::kCopiedMessage),
+                             platform::mb::OKOnly + platform::mb::Information,
+                             fromCp1252(storage::kCopyTitle));
 }

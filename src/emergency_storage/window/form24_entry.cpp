@@ -23,10 +23,9 @@ using platform::fromCp1252;
 using platform::toCp1252;
 
 namespace {
-QString qs(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
-
 void info(std::string_view text, std::string_view title) {
-  platform::desktop().msgBox(qs(text), platform::mb::OKOnly + platform::mb::Information, qs(title));
+  platform::desktop().msgBox(fromCp1252(text), platform::mb::OKOnly + platform::mb::Information,
+                             fromCp1252(title));
 }
 
 // A character the Input Box and the family box never take: outside
