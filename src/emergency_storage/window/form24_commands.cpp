@@ -20,6 +20,29 @@
 using platform::fromCp1252;
 using platform::toCp1252;
 
+namespace {
+void exclaim(std::string_view text, std::string_view title) {
+  platform::desktop().msgBox(fromCp1252(text), platform::mb::OKOnly + platform::mb::Exclamation,
+                             fromCp1252(title));
+}
+
+// The question of Item Defaults and Approx. Amts.: the default files are
+// read only after Yes.
+using Defaults = std::optional<std::vector<std::string>>;
+Defaults readDefaultsAfterYes(std::string_view question, Defaults (*read)(),
+                              std::string_view missingMessage) {
+  const int answer = platform::desktop().msgBox(
+      fromCp1252(question),
+      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2,
+      fromCp1252(storage::kDefaultsTitle));
+  HINFO1::MsgAnswer = answer;
+  if (answer != platform::Yes) return std::nullopt;
+  Defaults items = read();
+  if (!items) exclaim(missingMessage, storage::kDefaultsTitle);
+  return items;
+}
+}  // namespace
+
 void Form24::Command3D1_Click(int index) {
   if (storage::SwitchAsksToSave(index, model.DataChanged)) {
     const int answer = platform::desktop().msgBox(
@@ -69,9 +92,7 @@ void Form24::LoadStorageTable() {
   applyWrites(load.grid, false);
   Text2->setText(fromCp1252(load.familyText));
   if (load.status == storage::LoadStatus::Unreadable)
-    platform::desktop().msgBox(fromCp1252(storage::kUnreadableMessage),
-                               platform::mb::OKOnly + platform::mb::Exclamation,
-                               fromCp1252(storage::kStorageTitle));
+    exclaim(storage::kUnreadableMessage, storage::kStorageTitle);
   RecomputeTotalsNeeded();
   Grid1->setRow(1);
   Grid1->setCol(0);
@@ -83,9 +104,7 @@ bool Form24::SaveStorageTable() {
   Command3D1_Click(0);
   if (save.saved) return true;
   model.DataChanged = 1;  // the switch to the All view cleared it
-  platform::desktop().msgBox(fromCp1252(storage::kSaveFailedMessage),
-                             platform::mb::OKOnly + platform::mb::Exclamation,
-                             fromCp1252(storage::kStorageTitle));
+  exclaim(storage::kSaveFailedMessage, storage::kStorageTitle);
   return false;
 }
 
@@ -97,37 +116,17 @@ void Form24::RecomputeTotalsNeeded() {
 
 void Form24::Command4_Click() {
   EndCellInput();
-  const int answer = platform::desktop().msgBox(
-      fromCp1252(storage::kItemDefaultsQuestion),
-      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2,
-      fromCp1252(storage::kDefaultsTitle));
-  HINFO1::MsgAnswer = answer;
-  if (answer != platform::Yes) return;
-  const auto titles = storage::ReadDefaultTitles();
-  if (!titles) {
-    platform::desktop().msgBox(fromCp1252(storage::kTitlesMissingMessage),
-                               platform::mb::OKOnly + platform::mb::Exclamation,
-                               fromCp1252(storage::kDefaultsTitle));
-    return;
-  }
-  applyWrites(storage::ApplyItemDefaults(model, *titles), false);
+  const auto titles = readDefaultsAfterYes(
+      storage::kItemDefaultsQuestion, storage::ReadDefaultTitles, storage::kTitlesMissingMessage);
+  if (titles) applyWrites(storage::ApplyItemDefaults(model, *titles), false);
 }
 
 void Form24::Command5_Click() {
   EndCellInput();
-  const int answer = platform::desktop().msgBox(
-      fromCp1252(storage::kApproxAmountsQuestion),
-      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2,
-      fromCp1252(storage::kDefaultsTitle));
-  HINFO1::MsgAnswer = answer;
-  if (answer != platform::Yes) return;
-  const auto amounts = storage::ReadDefaultAmounts();
-  if (!amounts) {
-    platform::desktop().msgBox(fromCp1252(storage::kAmountsMissingMessage),
-                               platform::mb::OKOnly + platform::mb::Exclamation,
-                               fromCp1252(storage::kDefaultsTitle));
-    return;
-  }
+  const auto amounts =
+      readDefaultsAfterYes(storage::kApproxAmountsQuestion, storage::ReadDefaultAmounts,
+                           storage::kAmountsMissingMessage);
+  if (!amounts) return;
   const storage::Outcome o =
       storage::ApplyApproxAmounts(model, *amounts, toCp1252(family()), allButtonEnabled());
   applyWrites(o, true);
