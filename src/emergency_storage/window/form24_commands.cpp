@@ -70,8 +70,8 @@ void Form24::Command3D1_Click(int index) {
   HINFO1::ShowBusyPointer();
   applyEnableSet(index);
   EndCellInput();
-  for (QPushButton* b : Command3D1) b->setEnabled(true);
-  Command3D1[index]->setEnabled(false);
+  const auto buttons = storage::EnableSetFor(index).categoryButtons;
+  for (size_t i = 0; i < Command3D1.size(); ++i) Command3D1[i]->setEnabled(buttons[i]);
   model.view.category = index;
   model.view.SetCategoryRows(index);
   const auto rows = storage::ShowStorageRows(model.table, model.view);
