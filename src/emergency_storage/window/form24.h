@@ -181,6 +181,8 @@ class Form24 : public sections::SectionWindow {
   void buildColors();
   void buildPrintPanel();
   void printLoadSteps();
+  // Cell (row, col) of the table as the All view's grid shows it.
+  const std::string& tableCellAsShown(int row, int col) const;
   // The grid background in use shown again: its picture, or its colour.
   void showStoredGridBackground();
   void connectControls();
