@@ -190,6 +190,10 @@ class Form24 : public sections::SectionWindow {
   // its current cell onto the grid's cursor.
   void applyWrites(const storage::Outcome& o, bool moveCursor);
   void applyEnableSet(int index);
+  // The Input Box's text committed into the pending entry's cell.
+  storage::CommitOutcome commitInputBox();
+  // After an entry: Save, or "&All" in a category view.
+  void focusSaveOrAll();
   void showTooLarge();
   bool entryOpen() const;
   QString family() const;
