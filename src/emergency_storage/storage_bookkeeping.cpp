@@ -16,14 +16,14 @@ void writeSame(StorageModel& m, Outcome& out, int row, int col, std::string text
   write(m, out, row, col, text, text);
 }
 
-// " lbs" from column 3's unit, or nothing.
-std::string unitPart(const StorageModel& m, int row) {
-  const auto unit = unitOf(m.table.cell(row, TotalNeeded));
+// " lbs" from an amount's unit, or nothing.
+std::string unitSuffix(std::string_view amount) {
+  const auto unit = unitOf(amount);
   return unit ? " " + *unit : std::string();
 }
 
 std::string onHandText(float h, const StorageModel& m, int row) {
-  return std::string(trimLeft(paddedForm(h))) + unitPart(m, row);
+  return std::string(trimLeft(paddedForm(h))) + unitSuffix(m.table.cell(row, TotalNeeded));
 }
 
 // The family size and the total needed of a row, when both fit single precision.
@@ -36,18 +36,34 @@ std::optional<Totals> totalsFor(double family, double perPerson) {
   return Totals{*f, *p};
 }
 
-std::optional<float> addedOnHand(const StorageModel& m, int row, double added) {
-  const auto d = toSingle(added);
+// The amount on hand after `amount` is added (AmountAdded) or used
+// (AmountUsed), when it fits single precision.
+std::optional<float> onHandAfter(const StorageModel& m, int row, int col, double amount) {
+  const auto a = toSingle(amount);
   const auto h0 = toSingle(numericValue(m.table.cell(row, OnHand)));
-  if (!d || !h0) return std::nullopt;
-  return toSingle(static_cast<double>(*h0) + *d);
+  if (!a || !h0) return std::nullopt;
+  return toSingle(col == AmountAdded ? static_cast<double>(*h0) + *a : static_cast<double>(*h0) - *a);
 }
 
-std::optional<float> usedOnHand(const StorageModel& m, int row, double used) {
-  const auto u = toSingle(used);
-  const auto h0 = toSingle(numericValue(m.table.cell(row, OnHand)));
-  if (!u || !h0) return std::nullopt;
-  return toSingle(static_cast<double>(*h0) - *u);
+// The amount of column 6 or 7 put on or taken off hand, the other column emptied.
+Outcome applyOnHandChange(StorageModel& m, int row, int col) {
+  Outcome out;
+  out.currentRow = row;
+  out.currentCol = col;
+  const double amount = numericValue(m.table.cell(row, col));
+  if (!(amount > 0)) return out;
+  const auto h = onHandAfter(m, row, col, amount);
+  if (!h) {
+    out.tooLarge = true;
+    return out;
+  }
+  // A use that leaves nothing on hand empties the cell.
+  const bool nothingLeft = col == AmountUsed && !(*h > 0);
+  writeSame(m, out, row, OnHand, nothingLeft ? std::string() : onHandText(*h, m, row));
+  const int other = col == AmountAdded ? AmountUsed : AmountAdded;
+  writeSame(m, out, row, other, {});
+  out.currentCol = other;
+  return out;
 }
 
 // ComputeTotalNeeded for one row; false when its numbers leave single precision.
@@ -55,8 +71,7 @@ bool computeRow(StorageModel& m, Outcome& out, int row, double family) {
   const std::string& perPerson = m.table.cell(row, PerPerson);
   const auto t = totalsFor(family, numericValue(perPerson));
   if (!t) return false;
-  const auto unit = unitOf(perPerson);
-  const std::string suffix = unit ? " " + *unit : std::string();
+  const std::string suffix = unitSuffix(perPerson);
   write(m, out, row, Family, shortForm(t->f), paddedForm(t->f));
   write(m, out, row, TotalNeeded, shortForm(t->p) + suffix, paddedForm(t->p) + suffix);
   out.currentCol = TotalNeeded;
@@ -96,41 +111,9 @@ Outcome ClearRowAmounts(StorageModel& m, int row) {
   return out;
 }
 
-Outcome ApplyAmountAdded(StorageModel& m, int row) {
-  Outcome out;
-  out.currentRow = row;
-  out.currentCol = AmountAdded;
-  const double d = numericValue(m.table.cell(row, AmountAdded));
-  if (!(d > 0)) return out;
-  const auto h = addedOnHand(m, row, d);
-  if (!h) {
-    out.tooLarge = true;
-    return out;
-  }
-  m.EntryBusy = 99;
-  writeSame(m, out, row, OnHand, onHandText(*h, m, row));
-  m.EntryBusy = 0;
-  writeSame(m, out, row, AmountUsed, {});
-  out.currentCol = AmountUsed;
-  return out;
-}
+Outcome ApplyAmountAdded(StorageModel& m, int row) { return applyOnHandChange(m, row, AmountAdded); }
 
-Outcome ApplyAmountUsed(StorageModel& m, int row) {
-  Outcome out;
-  out.currentRow = row;
-  out.currentCol = AmountUsed;
-  const double u = numericValue(m.table.cell(row, AmountUsed));
-  if (!(u > 0)) return out;
-  const auto h = usedOnHand(m, row, u);
-  if (!h) {
-    out.tooLarge = true;
-    return out;
-  }
-  writeSame(m, out, row, OnHand, *h > 0 ? onHandText(*h, m, row) : std::string());
-  writeSame(m, out, row, AmountAdded, {});
-  out.currentCol = AmountAdded;
-  return out;
-}
+Outcome ApplyAmountUsed(StorageModel& m, int row) { return applyOnHandChange(m, row, AmountUsed); }
 
 CommitOutcome CommitInputBox(StorageModel& m, std::string_view text, int row, int col,
                              std::string_view familyText, bool allButtonEnabled) {
@@ -158,8 +141,7 @@ CommitOutcome CommitInputBox(StorageModel& m, std::string_view text, int row, in
   // Numbers beyond single precision leave the row as it was.
   const bool tooLarge =
       (col == PerPerson && !totalsFor(numericValue(familyText), value)) ||
-      (col == AmountAdded && value > 0 && !addedOnHand(m, row, value)) ||
-      (col == AmountUsed && value > 0 && !usedOnHand(m, row, value));
+      ((col == AmountAdded || col == AmountUsed) && value > 0 && !onHandAfter(m, row, col, value));
   if (tooLarge) {
     out.tooLarge = true;
     out.focus = CommitOutcome::Focus::Grid;

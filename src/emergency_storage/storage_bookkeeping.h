@@ -18,7 +18,7 @@ struct StorageModel {
   int DataChanged = 0;   // 1 while the table or the family size is unsaved
   int InputColumn = 0;   // column of the pending entry
   int InputRow = 0;      // grid row of the pending entry
-  int EntryBusy = 0;     // 99 while the window loads or applies an addition
+  int EntryBusy = 0;     // 99 while the window loads
 
   // Empties the table, the view, the flags and the entry fields, and the
   // shared module's scratch number and answer.

@@ -3,8 +3,7 @@
 namespace storage {
 
 std::string StorageClipboardText(const std::vector<std::array<std::string, kColumns>>& rows,
-                                 const TextWidth& width) {
-  const std::string b = " ";
+                                 const text_width::TextWidth& width) {
   auto blanks = [](int n) { return std::string(static_cast<size_t>(n), ' '); };
   std::string out;
   out += "Storage" + blanks(19) + "Number  Amount     Total" + blanks(10) +
@@ -19,7 +18,7 @@ std::string StorageClipboardText(const std::vector<std::array<std::string, kColu
       const std::string& text = row[static_cast<size_t>(c)];
       if (text != NotApplicableMark) line += text;
       if (c < kColumns - 1)
-        while (width(line) < kCopyStops[static_cast<size_t>(c)]) line += b;
+        line = text_width::PadToWidth(std::move(line), kCopyStops[static_cast<size_t>(c)], width);
     }
     out += line + "\r";
   }

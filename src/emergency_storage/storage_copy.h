@@ -3,24 +3,22 @@
 // row with an item, its cells padded with blanks to fixed stops measured in
 // the window's font. Lines end in CR alone.
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "emergency_storage/storage_table.h"
+#include "shared/text_width.h"
 
 namespace storage {
-
-// Width of a single-byte text in twips, in the window's display font.
-using TextWidth = std::function<int(std::string_view)>;
 
 // Where the text after each of columns 0-6 must start at the least (twips).
 inline constexpr std::array<int, 7> kCopyStops{2200, 2600, 3600, 4800, 6000, 7300, 8100};
 
 // `rows`: the grid's data rows as it shows them, in order.
+// `width`: twips in the window's display font.
 std::string StorageClipboardText(const std::vector<std::array<std::string, kColumns>>& rows,
-                                 const TextWidth& width);
+                                 const text_width::TextWidth& width);
 
 inline constexpr std::string_view kCopiedMessage = "Data has been copied to the Windows Clipboard.";
 inline constexpr std::string_view kCopyTitle = "Copy Option";

@@ -35,13 +35,14 @@ ClickRoute RouteGridClick(const GridClick& c, int inputRow) {
       if (c.item.empty()) r.message = GuidanceMessage::ItemNameFirst;
       return r;
     case 2:
-    case 3:
+    case 3:  // the total needed is entered as the amount per person
+    case 6:
       r.currentCol = 0;
       if (noName) {
         r.message = GuidanceMessage::ItemNameFirst;
         r.inputColumn = 0;
       } else {
-        r.inputColumn = 2;
+        r.inputColumn = c.col == 6 ? 6 : 2;
       }
       break;
     case 4:
@@ -55,15 +56,6 @@ ClickRoute RouteGridClick(const GridClick& c, int inputRow) {
       }
       r.currentCol = 5;
       r.showCalendar = true;
-      break;
-    case 6:
-      r.currentCol = 0;
-      if (noName) {
-        r.message = GuidanceMessage::ItemNameFirst;
-        r.inputColumn = 0;
-      } else {
-        r.inputColumn = 6;
-      }
       break;
     case 7:
       r.currentCol = 4;

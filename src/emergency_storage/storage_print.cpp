@@ -62,11 +62,8 @@ class Layout {
 
  private:
   double pw() const { return s_.pageWidth(); }
-  double columnX(int c) const {
-    if (c == 0) return pw() / 40;
-    return pw() / (columns_ == 8 ? kHeads[c].eight : kHeads[c].five);
-  }
   double headX(int c) const { return pw() / (columns_ == 8 ? kHeads[c].eight : kHeads[c].five); }
+  double columnX(int c) const { return c == 0 ? pw() / 40 : headX(c); }
 
   void printAt(double x, const QString& text) {
     s_.setCurrentX(x);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace storage {
 
 bool isTitleRow(int row) {
@@ -17,11 +16,6 @@ void StorageView::SetCategoryRows(int index) {
   if (index < 0 || index >= static_cast<int>(StorageCategories.size())) return;
   first = StorageCategories[static_cast<size_t>(index)].first;
   last = StorageCategories[static_cast<size_t>(index)].last;
-}
-
-RowBlock FindRowBlock(const StorageView& view) {
-  if (view.isAll()) return {false, 1};
-  return {true, view.first};
 }
 
 std::vector<std::array<std::string, kColumns>> ShowStorageRows(const StorageTable& table,

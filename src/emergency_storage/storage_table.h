@@ -65,13 +65,6 @@ struct StorageView {
   bool shows(int tableRow) const { return tableRow >= first && tableRow <= last && first > 0; }
 };
 
-// Where the added/used bookkeeping finds its table row.
-struct RowBlock {
-  bool categoryView;
-  int firstRow;  // table row of grid row 1
-};
-RowBlock FindRowBlock(const StorageView& view);
-
 // The data rows the view shows, table texts unchanged, in grid order.
 std::vector<std::array<std::string, kColumns>> ShowStorageRows(const StorageTable& table,
                                                                const StorageView& view);
@@ -83,7 +76,6 @@ std::string columnHeader(int col, std::string_view dateOrder);
 inline constexpr std::array<double, kColumns> kColumnShares{0.21, 0.09, 0.11, 0.11,
                                                             0.11, 0.12, 0.11, 0.11};
 enum class CellAlign { LeftCenter, Center };
-inline CellAlign headerAlignment(int) { return CellAlign::Center; }
 inline CellAlign dataAlignment(int col) { return col == 0 ? CellAlign::LeftCenter : CellAlign::Center; }
 
 // The category switch. A switch to a category with unsaved changes asks

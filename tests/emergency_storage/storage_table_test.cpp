@@ -27,9 +27,11 @@ TEST(StorageViews, RowsOfEachCategory) {
   v.category = 8;
   v.SetCategoryRows(9);  // outside 0-8: unchanged
   EXPECT_EQ(v.first, 55);
-  const RowBlock misc = FindRowBlock(v);
-  EXPECT_TRUE(misc.categoryView);
-  EXPECT_EQ(misc.firstRow, 55);
+  EXPECT_FALSE(v.isAll());
+  EXPECT_EQ(v.tableRow(1), 55);
+  EXPECT_EQ(v.gridRow(60), 6);
+  EXPECT_TRUE(v.shows(55));
+  EXPECT_FALSE(v.shows(54));
 }
 
 TEST(StorageViews, ShownRowsKeepTheTableTexts) {

@@ -181,6 +181,8 @@ class Form24 : public sections::SectionWindow {
   void buildColors();
   void buildPrintPanel();
   void printLoadSteps();
+  // Cell (row, col) of the table as the All view's grid shows it.
+  const std::string& tableCellAsShown(int row, int col) const;
   // The grid background in use shown again: its picture, or its colour.
   void showStoredGridBackground();
   void connectControls();
@@ -188,6 +190,10 @@ class Form24 : public sections::SectionWindow {
   // its current cell onto the grid's cursor.
   void applyWrites(const storage::Outcome& o, bool moveCursor);
   void applyEnableSet(int index);
+  // The Input Box's text committed into the pending entry's cell.
+  storage::CommitOutcome commitInputBox();
+  // After an entry: Save, or "&All" in a category view.
+  void focusSaveOrAll();
   void showTooLarge();
   bool entryOpen() const;
   QString family() const;

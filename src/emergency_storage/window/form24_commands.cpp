@@ -21,14 +21,33 @@ using platform::fromCp1252;
 using platform::toCp1252;
 
 namespace {
-QString qs(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+void exclaim(std::string_view text, std::string_view title) {
+  platform::desktop().msgBox(fromCp1252(text), platform::mb::OKOnly + platform::mb::Exclamation,
+                             fromCp1252(title));
+}
+
+// The question of Item Defaults and Approx. Amts.: the default files are
+// read only after Yes.
+using Defaults = std::optional<std::vector<std::string>>;
+Defaults readDefaultsAfterYes(std::string_view question, Defaults (*read)(),
+                              std::string_view missingMessage) {
+  const int answer = platform::desktop().msgBox(
+      fromCp1252(question),
+      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2,
+      fromCp1252(storage::kDefaultsTitle));
+  HINFO1::MsgAnswer = answer;
+  if (answer != platform::Yes) return std::nullopt;
+  Defaults items = read();
+  if (!items) exclaim(missingMessage, storage::kDefaultsTitle);
+  return items;
+}
 }  // namespace
 
 void Form24::Command3D1_Click(int index) {
   if (storage::SwitchAsksToSave(index, model.DataChanged)) {
     const int answer = platform::desktop().msgBox(
-        qs(storage::kSwitchQuestion), platform::mb::YesNoCancel + platform::mb::Question,
-        qs(storage::kStorageTitle));
+        fromCp1252(storage::kSwitchQuestion), platform::mb::YesNoCancel + platform::mb::Question,
+        fromCp1252(storage::kStorageTitle));
     HINFO1::MsgAnswer = answer;
     switch (storage::SwitchDecision(index, model.DataChanged, answer)) {
       case storage::SwitchAction::Stop:
@@ -51,8 +70,8 @@ void Form24::Command3D1_Click(int index) {
   HINFO1::ShowBusyPointer();
   applyEnableSet(index);
   EndCellInput();
-  for (QPushButton* b : Command3D1) b->setEnabled(true);
-  Command3D1[index]->setEnabled(false);
+  const auto buttons = storage::EnableSetFor(index).categoryButtons;
+  for (size_t i = 0; i < Command3D1.size(); ++i) Command3D1[i]->setEnabled(buttons[i]);
   model.view.category = index;
   model.view.SetCategoryRows(index);
   const auto rows = storage::ShowStorageRows(model.table, model.view);
@@ -73,20 +92,19 @@ void Form24::LoadStorageTable() {
   applyWrites(load.grid, false);
   Text2->setText(fromCp1252(load.familyText));
   if (load.status == storage::LoadStatus::Unreadable)
-    platform::desktop().msgBox(qs(storage::kUnreadableMessage),
-                               platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kStorageTitle));
+    exclaim(storage::kUnreadableMessage, storage::kStorageTitle);
   RecomputeTotalsNeeded();
   Grid1->setRow(1);
   Grid1->setCol(0);
 }
 
 bool Form24::SaveStorageTable() {
-  if (!allButtonEnabled()) applyWrites(storage::MarkTitleRows(model), false);
+  const storage::StorageSave save = storage::SaveStorageTable(model, toCp1252(Text2->text()));
+  applyWrites(save.marks, false);
   Command3D1_Click(0);
-  if (storage::WriteStorageFiles(model.table, toCp1252(Text2->text()))) return true;
-  model.DataChanged = 1;
-  platform::desktop().msgBox(qs(storage::kSaveFailedMessage),
-                             platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kStorageTitle));
+  if (save.saved) return true;
+  model.DataChanged = 1;  // the switch to the All view cleared it
+  exclaim(storage::kSaveFailedMessage, storage::kStorageTitle);
   return false;
 }
 
@@ -98,33 +116,17 @@ void Form24::RecomputeTotalsNeeded() {
 
 void Form24::Command4_Click() {
   EndCellInput();
-  const int answer = platform::desktop().msgBox(
-      qs(storage::kItemDefaultsQuestion),
-      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2, qs(storage::kDefaultsTitle));
-  HINFO1::MsgAnswer = answer;
-  if (answer != platform::Yes) return;
-  const auto titles = storage::ReadDefaultTitles();
-  if (!titles) {
-    platform::desktop().msgBox(qs(storage::kTitlesMissingMessage),
-                               platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kDefaultsTitle));
-    return;
-  }
-  applyWrites(storage::ApplyItemDefaults(model, *titles), false);
+  const auto titles = readDefaultsAfterYes(
+      storage::kItemDefaultsQuestion, storage::ReadDefaultTitles, storage::kTitlesMissingMessage);
+  if (titles) applyWrites(storage::ApplyItemDefaults(model, *titles), false);
 }
 
 void Form24::Command5_Click() {
   EndCellInput();
-  const int answer = platform::desktop().msgBox(
-      qs(storage::kApproxAmountsQuestion),
-      platform::mb::YesNo + platform::mb::Question + platform::mb::DefaultButton2, qs(storage::kDefaultsTitle));
-  HINFO1::MsgAnswer = answer;
-  if (answer != platform::Yes) return;
-  const auto amounts = storage::ReadDefaultAmounts();
-  if (!amounts) {
-    platform::desktop().msgBox(qs(storage::kAmountsMissingMessage),
-                               platform::mb::OKOnly + platform::mb::Exclamation, qs(storage::kDefaultsTitle));
-    return;
-  }
+  const auto amounts =
+      readDefaultsAfterYes(storage::kApproxAmountsQuestion, storage::ReadDefaultAmounts,
+                           storage::kAmountsMissingMessage);
+  if (!amounts) return;
   const storage::Outcome o =
       storage::ApplyApproxAmounts(model, *amounts, toCp1252(family()), allButtonEnabled());
   applyWrites(o, true);
@@ -138,17 +140,17 @@ void Form24::Command6_Click() {
 
 void Form24::mOS_Click() {
   HINFO1::ShowBusyPointer();
-  if (SaveStorageTable()) model.DataChanged = 0;
+  SaveStorageTable();
   HINFO1::ShowDefaultPointer();
 }
 
 void Form24::mOClr_Click() {
   // The clearing is the All view's; the side button reaches here from a category too.
   if (allButtonEnabled()) return ShowAllViewOnlyMessage();
-  toolbars().setStatusText(qs(storage::kClearStatus));
+  toolbars().setStatusText(fromCp1252(storage::kClearStatus));
   const int answer = platform::desktop().msgBox(
-      qs(storage::kClearQuestion), platform::mb::YesNoCancel + platform::mb::DefaultButton2,
-      qs(storage::kClearTitle));
+      fromCp1252(storage::kClearQuestion), platform::mb::YesNoCancel + platform::mb::DefaultButton2,
+      fromCp1252(storage::kClearTitle));
   HINFO1::MsgAnswer = answer;
   if (answer == platform::Yes) applyWrites(storage::ClearLastActionColumns(model), false);
   toolbars().setStatusText(windowTitle());
@@ -162,7 +164,7 @@ void Form24::mUB_Click() {
     HINFO1::MsgAnswer = 0;
     const int answer = platform::desktop().msgBox(
         QStringLiteral("Save changes made to Food Storage data before making backup?"),
-        platform::mb::YesNoCancel + platform::mb::Question, qs(storage::kStorageTitle));
+        platform::mb::YesNoCancel + platform::mb::Question, fromCp1252(storage::kStorageTitle));
     HINFO1::MsgAnswer = answer;
     if (answer == platform::Cancel) return;
     if (answer == platform::Yes) {
@@ -171,7 +173,6 @@ void Form24::mUB_Click() {
       if (saved) HINFO1::PauseOneSecond();
       HINFO1::ShowDefaultPointer();
       if (!saved) return;
-      model.DataChanged = 0;
     }
     // No: the changes stay marked, so Exit still asks about them.
   }
@@ -206,6 +207,7 @@ void Form24::mOCopy_Click() {
     return platform::pixelsToTwips(metrics.horizontalAdvance(fromCp1252(s)));
   });
   platform::desktop().setClipboardText(fromCp1252(text));
-  platform::desktop().msgBox(qs(storage::kCopiedMessage), platform::mb::OKOnly + platform::mb::Information,
-                             qs(storage::kCopyTitle));
+  platform::desktop().msgBox(fromCp1252(storage::kCopiedMessage),
+                             platform::mb::OKOnly + platform::mb::Information,
+                             fromCp1252(storage::kCopyTitle));
 }

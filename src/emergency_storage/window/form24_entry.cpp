@@ -23,16 +23,28 @@ using platform::fromCp1252;
 using platform::toCp1252;
 
 namespace {
-QString qs(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
-
 void info(std::string_view text, std::string_view title) {
-  platform::desktop().msgBox(qs(text), platform::mb::OKOnly + platform::mb::Information, qs(title));
+  platform::desktop().msgBox(fromCp1252(text), platform::mb::OKOnly + platform::mb::Information,
+                             fromCp1252(title));
 }
 
 // A character the Input Box and the family box never take: outside
 // Windows-1252, or a double quote (it would split a stored item).
 bool refusedCharacter(QChar ch) {
   return ch == QLatin1Char('"') || !platform::canEncodeCp1252(ch.unicode());
+}
+
+// The box's last character taken off unless `passes` lets it stand.
+void dropLastUnless(QLineEdit* box, bool (*passes)(QChar)) {
+  QString t = box->text();
+  if (t.isEmpty() || passes(t.back())) return;
+  if (t.size() == 1) {
+    box->clear();
+  } else {
+    t.chop(1);
+    box->setText(t);
+    box->end(false);
+  }
 }
 }  // namespace
 
@@ -99,6 +111,16 @@ QString Form24::family() const { return Text2->text(); }
 bool Form24::entryOpen() const {
   return Grid1->highLight() != platform::highlight::Never &&
          sections::backColor(Text1) != sections::backColor(Text3);
+}
+
+storage::CommitOutcome Form24::commitInputBox() {
+  return storage::CommitInputBox(model, toCp1252(Text1->text()),
+                                 model.view.tableRow(model.InputRow), model.InputColumn,
+                                 toCp1252(family()), allButtonEnabled());
+}
+
+void Form24::focusSaveOrAll() {
+  (Command6->isEnabled() ? Command6 : Command3D1[0])->setFocus(Qt::OtherFocusReason);
 }
 
 void Form24::applyWrites(const storage::Outcome& o, bool moveCursor) {
@@ -197,17 +219,7 @@ void Form24::Text1_Change() {
   const int col = Grid1->col();
   if (col < 1 || col == 2) return;
   // Only the last character is tested: ".", "/" and the digits pass.
-  QString t = Text1->text();
-  if (t.isEmpty()) return;
-  const ushort last = t.back().unicode();
-  if (last >= 46 && last <= 57) return;
-  if (t.size() == 1) {
-    Text1->clear();
-  } else {
-    t.chop(1);
-    Text1->setText(t);
-    Text1->end(false);
-  }
+  dropLastUnless(Text1, [](QChar c) { return c.unicode() >= 46 && c.unicode() <= 57; });
 }
 
 void Form24::Text1_Click() {
@@ -225,9 +237,7 @@ void Form24::Text1_KeyPress(int& keyAscii) {
   keyAscii = 0;
   Grid1->setRow(model.InputRow);
   Grid1->setCol(model.InputColumn);
-  const storage::CommitOutcome o =
-      storage::CommitInputBox(model, toCp1252(Text1->text()), model.view.tableRow(model.InputRow),
-                              model.InputColumn, toCp1252(family()), allButtonEnabled());
+  const storage::CommitOutcome o = commitInputBox();
   if (fromCp1252(o.inputBoxText) != Text1->text()) Text1->setText(fromCp1252(o.inputBoxText));
   applyWrites(o, true);
   if (o.focus == storage::CommitOutcome::Focus::InputBox) Grid1->setCol(2);
@@ -241,7 +251,7 @@ void Form24::Text1_KeyPress(int& keyAscii) {
       break;
     case storage::CommitOutcome::Focus::SaveOrAll:
       Grid1->setHighLight(platform::highlight::Never);
-      (Command6->isEnabled() ? Command6 : Command3D1[0])->setFocus(Qt::OtherFocusReason);
+      focusSaveOrAll();
       break;
   }
 }
@@ -253,17 +263,7 @@ void Form24::Text1_LostFocus() {
 }
 
 void Form24::Text2_Change() {
-  QString t = Text2->text();
-  if (t.isEmpty()) return;
-  const QChar last = t.back();
-  if (last >= QLatin1Char('0') && last <= QLatin1Char('9')) return;
-  if (t.size() == 1) {
-    Text2->clear();
-  } else {
-    t.chop(1);
-    Text2->setText(t);
-    Text2->end(false);
-  }
+  dropLastUnless(Text2, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 void Form24::Text2_GotFocus() {
@@ -285,13 +285,10 @@ void Form24::MonthView1_DateClick(const QDate& date) {
   Text1->setText(shared::dates::format(date, other ? u"dd/mm/yy" : u"mm/dd/yy"));
   Grid1->setRow(model.InputRow);
   Grid1->setCol(model.InputColumn);
-  const storage::CommitOutcome o =
-      storage::CommitInputBox(model, toCp1252(Text1->text()), model.view.tableRow(model.InputRow),
-                              model.InputColumn, toCp1252(family()), allButtonEnabled());
+  const storage::CommitOutcome o = commitInputBox();
   applyWrites(o, true);
   if (o.tooLarge) showTooLarge();
-  if (o.focus == storage::CommitOutcome::Focus::SaveOrAll)
-    (Command6->isEnabled() ? Command6 : Command3D1[0])->setFocus(Qt::OtherFocusReason);
+  if (o.focus == storage::CommitOutcome::Focus::SaveOrAll) focusSaveOrAll();
   Text1->clear();
   EndCellInput();
 }

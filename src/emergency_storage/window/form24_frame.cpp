@@ -119,9 +119,9 @@ void Form24::Command2_Click() {
 void Form24::mOe_Click() { Command2_Click(); }
 
 bool Form24::askSaveBefore(const char* question) {
-  const int answer = platform::desktop().msgBox(
-      QString::fromLatin1(question), platform::mb::YesNoCancel + platform::mb::Question,
-      QString::fromLatin1(storage::kStorageTitle.data(), static_cast<int>(storage::kStorageTitle.size())));
+  const int answer = platform::desktop().msgBox(QString::fromLatin1(question),
+                                                platform::mb::YesNoCancel + platform::mb::Question,
+                                                platform::fromCp1252(storage::kStorageTitle));
   HINFO1::MsgAnswer = answer;
   if (answer == platform::Cancel) return false;
   if (answer != platform::Yes) return true;
@@ -172,8 +172,7 @@ void Form24::applyEnableSet(int index) {
 }
 
 void Form24::showTooLarge() {
-  platform::desktop().msgBox(
-      QString::fromLatin1(storage::kTooLargeMessage.data(), static_cast<int>(storage::kTooLargeMessage.size())),
-      platform::mb::OKOnly + platform::mb::Exclamation,
-      QString::fromLatin1(storage::kEntryTitle.data(), static_cast<int>(storage::kEntryTitle.size())));
+  platform::desktop().msgBox(platform::fromCp1252(storage::kTooLargeMessage),
+                             platform::mb::OKOnly + platform::mb::Exclamation,
+                             platform::fromCp1252(storage::kEntryTitle));
 }

@@ -11,6 +11,7 @@
 
 #include "emergency_storage/storage_table.h"
 #include "emergency_storage/window/form24.h"
+#include "platform/codec.h"
 #include "platform/controls/controls.h"
 #include "platform/grid/grid.h"
 #include "platform/month_view.h"
@@ -129,9 +130,8 @@ void Form24::buildControls() {
   // The category buttons in one row under the grid, in index order.
   for (int i = 0; i < 9; ++i) {
     const auto& cat = storage::StorageCategories[static_cast<size_t>(i)];
-    Command3D1[i] = shared_ui::control<QPushButton>(
-        p, shared_ui::indexedName("Command3D1", i),
-        QString::fromLatin1(cat.caption.data(), static_cast<int>(cat.caption.size())));
+    Command3D1[i] = shared_ui::control<QPushButton>(p, shared_ui::indexedName("Command3D1", i),
+                                                    platform::fromCp1252(cat.caption));
     design(Command3D1[i], 120 + i * 1175, 5360, 1100, 400);
   }
 

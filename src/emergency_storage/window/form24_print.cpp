@@ -36,14 +36,11 @@ void Form24::buildPrintPanel() {
       print_panel::sectionPanelHooks(*this, mO, [this] { RenderStoragePrint(); });
   hooks.openingResets = [this] {
     UpdateOnHandRanges();
-    // The snapshot: all eight columns of rows 1-60, trailing blanks off. A
-    // category view's grid holds a few rows: the table holds what the All
-    // view's grid shows.
+    // The snapshot: all eight columns of rows 1-60, trailing blanks off.
     Snapshot = {};
     for (int r = 1; r <= storage::kRows; ++r)
       for (int c = 0; c < storage::kColumns; ++c) {
-        const std::string& text = model.view.isAll() && r < Grid1->rows() ? Grid1->textMatrix(r, c)
-                                                                            : model.table.cell(r, c);
+        const std::string& text = tableCellAsShown(r, c);
         Snapshot[static_cast<size_t>(r)][static_cast<size_t>(c) + 1] =
             std::string(platform::text::trimmedRight(text));
       }
@@ -110,11 +107,17 @@ void Form24::mOPrt_Click() {
   StatusBar1->setPanelText(1, windowTitle());
 }
 
+const std::string& Form24::tableCellAsShown(int row, int col) const {
+  // A category view's grid holds a few rows: the table holds what the All
+  // view's grid shows.
+  return model.view.isAll() && row < Grid1->rows() ? Grid1->textMatrix(row, col)
+                                                   : model.table.cell(row, col);
+}
+
 void Form24::UpdateOnHandRanges() {
   bool found = false;
   for (int r = 1; r <= storage::kRows && !found; ++r) {
-    const std::string& onHand = model.view.isAll() && r < Grid1->rows() ? Grid1->textMatrix(r, storage::OnHand)
-                                                                         : model.table.cell(r, storage::OnHand);
+    const std::string& onHand = tableCellAsShown(r, storage::OnHand);
     found = !onHand.empty() && onHand != storage::NotApplicableMark;
   }
   SSOption83[0]->setEnabled(found);

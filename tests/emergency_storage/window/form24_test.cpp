@@ -211,6 +211,31 @@ TEST(Form24, GridClicksOpenTheEntryTheirColumnAllows) {
   EXPECT_EQ(f.Text2->text(), QStringLiteral("4"));
 }
 
+TEST(Form24, IncompleteDefaultFilesAreReportedAndChangeNothing) {
+  Today today;
+  Form24Fixture fx;
+  writeTable(fx);
+  fx.folder.write("EmerE3.Fil", "\"T\"\r\n");
+  fx.folder.write("EmerE4.Fil", "\"1\"\r\n");
+  TestForm24& f = fx.open();
+  fx.desktop.answerMsgBox(No, QStringLiteral("Replace Item Titles with Default Titles?"));
+  fx.click(f.Command4);
+  fx.desktop.answerMsgBox(Yes, QStringLiteral("Replace Item Titles with Default Titles?"))
+      .answerMsgBox(
+          OK, QStringLiteral("The default item titles (EmerE3.Fil) are missing or incomplete."));
+  fx.click(f.Command4);
+  fx.desktop.answerMsgBox(Yes, QStringLiteral("with Default Amounts?"))
+      .answerMsgBox(OK,
+                    QStringLiteral("The default amounts (EmerE4.Fil) are missing or incomplete."));
+  fx.click(f.Command5);
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).back().title,
+            QStringLiteral("Default Setting"));
+  EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
+  EXPECT_EQ(fx.cell(2, 0), "Rice");
+  EXPECT_EQ(fx.cell(2, 2), "2 lbs");
+  EXPECT_EQ(f.model.DataChanged, 0);
+}
+
 TEST(Form24, CategorySwitchAsksAboutUnsavedChanges) {
   Today today;
   Form24Fixture fx;
