@@ -29,9 +29,7 @@ constexpr const char* kTitle = "Tavolette - Emergency Storage";
 }  // namespace
 
 QString Form24::captionText() const {
-  QString caption = QString::fromLatin1(kTitle);
-  if (!HINFO1::FamilyName.empty()) caption = platform::fromCp1252(HINFO1::FamilyName) + QLatin1Char(' ') + caption;
-  return caption;
+  return familyCaption(QString::fromLatin1(kTitle));
 }
 
 void Form24::Form_Load() {

@@ -27,8 +27,6 @@ using platform::CaptionPanel;
 namespace {
 // The design size of the content area (the smaller display without its
 // menu bar); the elastic layout stretches from it.
-constexpr int kDesignWidth = 12000;
-constexpr int kDesignHeight = 8700;
 constexpr int kPanelWidth = 10800;
 constexpr int kPanelHeight = 7300;
 
@@ -36,7 +34,7 @@ QString str(const char* text) { return QString::fromLatin1(text); }
 }  // namespace
 
 Form24::Form24()
-    : SectionWindow(sections::SectionId::Form24, QSize(kDesignWidth, kDesignHeight), "Form24") {
+    : SectionWindow(sections::SectionId::Form24, "Form24") {
   buildMenus();
   Panel3D1 = shared_ui::named(new CaptionPanel(Form, QString()), QStringLiteral("Panel3D1"),
                               QStringLiteral("Emergency storage"));

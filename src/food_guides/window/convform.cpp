@@ -30,8 +30,6 @@
 using food_guides::ConversionFrame;
 
 namespace {
-constexpr int kDesignWidth = 12000;
-constexpr int kDesignHeight = 8700;
 constexpr int kPanelWidth = 9825;
 constexpr int kPanelHeight = 7300;
 constexpr int kRangeWidth = 6255;
@@ -74,7 +72,7 @@ const FramePlace kFrames[] = {
 }  // namespace
 
 Convform::Convform()
-    : SectionWindow(sections::SectionId::Convform, QSize(kDesignWidth, kDesignHeight), "Convform") {
+    : SectionWindow(sections::SectionId::Convform, "Convform") {
   setWindowTitle(str("Tavolette - Food Measurement Guide"));
   buildMenus();
   Panel3D3 = shared_ui::named(new platform::CaptionPanel(Form, QString()), QStringLiteral("Panel3D3"),

@@ -26,8 +26,6 @@ using food_guides::Table;
 
 namespace {
 // The design size of the content area, as every section window has it.
-constexpr int kDesignWidth = 12000;
-constexpr int kDesignHeight = 8700;
 // The main panel: the Food Measurement Guide's panel size.
 constexpr int kPanelWidth = 9825;
 constexpr int kPanelHeight = 7300;
@@ -41,7 +39,7 @@ QString str(const char* text) { return QString::fromLatin1(text); }
 }  // namespace
 
 Foodg::Foodg()
-    : SectionWindow(sections::SectionId::Foodg, QSize(kDesignWidth, kDesignHeight), "Foodg") {
+    : SectionWindow(sections::SectionId::Foodg, "Foodg") {
   setWindowTitle(str("Tavolette - Food Guide"));
   buildMenus();
   // The panel speaks its caption, the title of the table shown.
@@ -133,9 +131,7 @@ void Foodg::restoreDesignState() {
 }
 
 QString Foodg::captionText() const {
-  const QString caption = str("Tavolette - Food Guide");
-  if (HINFO1::FamilyName.empty()) return caption;
-  return platform::fromCp1252(HINFO1::FamilyName) + QLatin1Char(' ') + caption;
+  return familyCaption(str("Tavolette - Food Guide"));
 }
 
 // ---- load, activation, unload ----------------------------------------------------

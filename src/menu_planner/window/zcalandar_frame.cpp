@@ -29,9 +29,7 @@ using platform::fromCp1252;
 Zcalandar::~Zcalandar() = default;
 
 QString Zcalandar::captionText() const {
-  const QString design = QStringLiteral("Tavolette - Menu Planner");
-  if (HINFO1::FamilyName.empty()) return design;
-  return fromCp1252(HINFO1::FamilyName) + QLatin1Char(' ') + design;
+  return familyCaption(QStringLiteral("Tavolette - Menu Planner"));
 }
 
 void Zcalandar::Form_Load() {

@@ -33,8 +33,6 @@ using shared_ui::indexedName;
 namespace {
 // The content area's design size: the main screen's smaller display
 // without its menu bar. The elastic layout stretches from it.
-constexpr int kDesignWidth = 12000;
-constexpr int kDesignHeight = 8700;
 // The main panel; 0.032 of its height holds one line of the view grid.
 constexpr int kPanelWidth = 9900;
 constexpr int kPanelHeight = 7200;
@@ -55,7 +53,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
 }  // namespace
 
 Zcalandar::Zcalandar()
-    : SectionWindow(sections::SectionId::Zcalandar, QSize(kDesignWidth, kDesignHeight), "Zcalandar") {
+    : SectionWindow(sections::SectionId::Zcalandar, "Zcalandar") {
   for (int m = 0; m < 3; ++m)
     lists_[m] = std::make_unique<menu_planner::MealItemList>(static_cast<menu_planner::Meal>(m + 1));
   buildMenus();

@@ -35,11 +35,7 @@ void nothingToPrint() {
 void Zcalandar::buildPrintPanel() {
   print_panel::PrintPreviewPanel::Hooks hooks =
       print_panel::sectionPanelHooks(*this, mO, [this] { RedrawPrintPreview(); });
-  hooks.openingResets = [this] {
-    const QString range = menu_print::rangeCaption(SSOption1[0]->isChecked());
-    SSPanel80->SSOption81->setText(range);
-    SSPanel80->SSOption81->setAccessibleName(range);
-  };
+  hooks.openingResets = [this] { SSPanel80->setRangeCaption(menu_print::rangeCaption(SSOption1[0]->isChecked())); };
   SSPanel80 = print_panel::placePrintPreviewPanel(
       Panel3D1, window_colors::SectionId::Zcalandar, std::move(hooks), {115, 0, 9570, 7200},
       [this](QWidget* w, int left, int top, int width, int height) { return design(w, left, top, width, height); });

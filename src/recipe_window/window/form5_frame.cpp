@@ -38,11 +38,9 @@ int pixelsOf(double tw) { return platform::twipsToPixels(static_cast<int32_t>(st
 Form5::~Form5() = default;
 
 QString Form5::captionText() const {
-  QString caption;
-  if (!HINFO1::FamilyName.empty()) caption = fromCp1252(HINFO1::FamilyName) + QLatin1Char(' ');
   const int n = HINFO1::CurrentCookbook;
   const std::string title = n >= 1 && n <= 8 ? CookbookTitleTable[n] : std::string();
-  return caption + QStringLiteral("Tavolette - Recipe File - Cookbook #%1 - ").arg(n) + fromCp1252(title);
+  return familyCaption(QStringLiteral("Tavolette - Recipe File - Cookbook #%1 - ").arg(n) + fromCp1252(title));
 }
 
 void Form5::Form_Load() {

@@ -31,8 +31,6 @@ using platform::CaptionPanel;
 namespace {
 // The design size of the content area: the main screen's smaller display
 // without its menu bar. The elastic layout stretches from it.
-constexpr int kDesignWidth = 12000;
-constexpr int kDesignHeight = 8700;
 // The card panel; the search panels take its size and place.
 constexpr int kCardWidth = 9660;
 constexpr int kCardHeight = 7185;
@@ -42,7 +40,7 @@ QString str(const char* text) { return QString::fromLatin1(text); }
 }  // namespace
 
 Form5::Form5()
-    : SectionWindow(sections::SectionId::Form5, QSize(kDesignWidth, kDesignHeight), "Form5") {
+    : SectionWindow(sections::SectionId::Form5, "Form5") {
   buildMenus();
   buildFrame();
   buildCard();

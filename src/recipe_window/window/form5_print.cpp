@@ -152,7 +152,7 @@ void Form5::buildPrintPanel() {
 void Form5::restorePrintDesignState() {
   SSPanel80->SSCommand1->setText(QStringLiteral("Enlarge"));
   SSPanel80->SSCommand80[4]->setEnabled(false);
-  SSPanel80->SSOption81->setText(QLatin1String(kRecipeRange));
+  SSPanel80->setRangeCaption(QLatin1String(kRecipeRange));
   SSPanel80->SSOption81->setChecked(true);
   SSPanel80->printOptionsFrame()->setEnabled(true);
   Frame2->setEnabled(true);
@@ -195,8 +195,7 @@ void Form5::printOpeningResets() {
 
 void Form5::mOW_Click() {
   mO->setEnabled(false);
-  SSPanel80->SSOption81->setText(QLatin1String(kWorksheet));
-  SSPanel80->SSOption81->setAccessibleName(QLatin1String(kWorksheet));
+  SSPanel80->setRangeCaption(QLatin1String(kWorksheet));
   StatusBar1->setPanelText(1, QLatin1String(kWorksheet));
   Frame2->setEnabled(false);
   SSPanel80->printOptionsFrame()->setEnabled(false);

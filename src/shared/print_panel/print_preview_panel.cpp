@@ -115,7 +115,7 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
                                                                       : values_.printRangeCaption),
                        SSFrame80[0]);
   SSOption81->setObjectName(QString::fromLatin1(values_.printRangeOption));
-  SSOption81->setAccessibleName(SSOption81->text());
+  setRangeCaption(SSOption81->text());
   SSOption81->setChecked(true);
   // Display only: it says what will print.
   SSOption81->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -190,6 +190,11 @@ QPushButton* PrintPreviewPanel::command(PanelCommand kind) const {
   return nullptr;
 }
 
+void PrintPreviewPanel::setRangeCaption(const QString& caption) {
+  SSOption81->setText(caption);
+  SSOption81->setAccessibleName(caption);
+}
+
 PrintFontValues PrintPreviewPanel::printFont() {
   PrintFontValues f = currentPrintFont();
   f.color = sections::shownColor(f.color);
@@ -248,9 +253,7 @@ void PrintPreviewPanel::OpenPanel(const FontSource& fontSource) {
   ApplyDefaultPrintFont(fontSource);
   defaultSizeWhenUnset(values_);
   ShowPrintFontSample();
-  const QString range = QString::fromLatin1(values_.printRangeCaption);
-  SSOption81->setText(range);
-  SSOption81->setAccessibleName(range);
+  setRangeCaption(QString::fromLatin1(values_.printRangeCaption));
   if (hooks_.openingResets) hooks_.openingResets();
   ShowPanel();
   RedrawPrintPreview();

@@ -67,6 +67,8 @@ class PrintPreviewPanel : public QFrame {
   QGroupBox* printOptionsFrame() const { return SSFrame80[2]; }
   bool isOpen() const { return isVisible(); }
   QPushButton* command(PanelCommand kind) const;
+  // What the Print Range option says will print, shown and spoken.
+  void setRangeCaption(const QString& caption);
 
   // The preview's place at normal size, taken at every activation (twips).
   int32_t PreviewNormalWidth = 0;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/codec.h"
 #include "platform/control_events.h"
 #include "platform/events.h"
 #include "platform/units.h"
@@ -59,8 +60,8 @@ class SectionEvents : public QObject {
   platform::PassedUpGuard passed_;
 };
 
-SectionWindow::SectionWindow(SectionId which, QSize designTwips, const char* objectName)
-    : vsElasticLight1(designTwips), which_(which) {
+SectionWindow::SectionWindow(SectionId which, const char* objectName)
+    : vsElasticLight1(QSize(kDesignWidth, kDesignHeight)), which_(which) {
   setObjectName(QString::fromLatin1(objectName));
   Form = new QWidget(this);
   Form->setObjectName(QStringLiteral("Form"));
@@ -163,6 +164,11 @@ void SectionWindow::closeEvent(QCloseEvent* event) {
   // The close box is the window's Exit, with its questions.
   event->ignore();
   if (!unloading_) mOe_Click();
+}
+
+QString SectionWindow::familyCaption(const QString& design) {
+  if (HINFO1::FamilyName.empty()) return design;
+  return platform::fromCp1252(HINFO1::FamilyName) + QLatin1Char(' ') + design;
 }
 
 void SectionWindow::mH_Click() { WindowHelp(helpTopic()); }

@@ -70,6 +70,9 @@ class SectionWindow : public QMainWindow {
   virtual void Form_MouseUp(int button);
   virtual void mOe_Click() = 0;
   void mH_Click();
+  // The window's caption: the family name and a blank before `design`, when
+  // there is a family name.
+  static QString familyCaption(const QString& design);
   virtual int helpTopic() const = 0;
   // Prepares and shows the "&Options" menu as a popup at the mouse.
   void ShowOptionsPopup();
@@ -78,7 +81,9 @@ class SectionWindow : public QMainWindow {
   void StatusBar1_PanelClick(int panel) { toolbars_->StatusBar1_PanelClick(panel); }
 
  protected:
-  SectionWindow(SectionId which, QSize designTwips, const char* objectName);
+  // Every section window's design size, twips.
+  static constexpr int kDesignWidth = 12000, kDesignHeight = 8700;
+  SectionWindow(SectionId which, const char* objectName);
 
   // Builds the background picture, the toolbars and the status bar around
   // `mainPanel`; `options` is the "&Options" menu the popup shows. The

@@ -34,9 +34,7 @@ constexpr int32_t kYellow = 65535;
 }  // namespace
 
 QString Shoplist::captionText() const {
-  QString caption;
-  if (!HINFO1::FamilyName.empty()) caption = platform::fromCp1252(HINFO1::FamilyName) + QLatin1Char(' ');
-  return caption + QStringLiteral("Tavolette - Shopping List Maker");
+  return familyCaption(QStringLiteral("Tavolette - Shopping List Maker"));
 }
 
 void Shoplist::Form_Load() {

@@ -29,8 +29,6 @@ using platform::CaptionPanel;
 
 namespace {
 // The design size of the content area, as the other sections have it.
-constexpr int kDesignWidth = 12000;
-constexpr int kDesignHeight = 8700;
 constexpr int kPanelWidth = 10200;
 constexpr int kPanelHeight = 7350;
 
@@ -56,7 +54,7 @@ constexpr const char* kCommandCaptions[14] = {
 }  // namespace
 
 Shoplist::Shoplist()
-    : SectionWindow(sections::SectionId::Shoplist, QSize(kDesignWidth, kDesignHeight), "Shoplist") {
+    : SectionWindow(sections::SectionId::Shoplist, "Shoplist") {
   buildMenus();
   buildFrame();
   buildEntry();

@@ -59,9 +59,7 @@ void Shoplist::restorePrintDesignState() {
   SSPanel80->SSCommand1->setText(QStringLiteral("Enlarge"));
   SSPanel80->SSCommand1->setAccessibleName(QStringLiteral("Enlarge"));
   SSPanel80->VSPrinter1->setZoomMode(platform::PrintPreview::Normal);
-  const QString range = QString::fromLatin1(SSPanel80->values().designRangeCaption);
-  SSPanel80->SSOption81->setText(range);
-  SSPanel80->SSOption81->setAccessibleName(range);
+  SSPanel80->setRangeCaption(QString::fromLatin1(SSPanel80->values().designRangeCaption));
   SSPanel80->printOptionsFrame()->setEnabled(true);
   worksheetShown_ = false;
 }
