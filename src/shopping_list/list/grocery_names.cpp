@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_rules.h"
 #include "shared/quoted_line_file.h"
+#include "shopping_list/list/list_model.h"
 
 namespace shopping_list {
 
@@ -96,7 +97,7 @@ GroceryNames::Outcome GroceryNames::remove(std::string_view name, platform::IoRe
 }
 
 std::optional<size_t> GroceryNames::typeAheadIndex(std::string_view typed) const {
-  while (!typed.empty() && typed.front() == ' ') typed.remove_prefix(1);
+  typed = leftTrimmed(typed);
   if (typed.empty()) return std::nullopt;
   const std::string t = upper(typed);
   for (size_t i = 0; i < sorted_.size(); ++i) {

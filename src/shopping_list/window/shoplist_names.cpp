@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 #include "platform/codec.h"
 #include "platform/desktop.h"
 #include "platform/grid/grid.h"
@@ -82,9 +80,7 @@ void Shoplist::Combo1_Click() {
   const QString text = Combo1->currentText();
   if (text.isEmpty()) return;
   if (RowPicked()) {
-    std::string chosen = toCp1252(text);
-    chosen.erase(0, std::min(chosen.find_first_not_of(' '), chosen.size()));
-    PendingItemText = chosen;
+    PendingItemText = shopping_list::leftTrimmed(toCp1252(text));
     StoreItemInRow();
     setRowPicked(false);
     Command1[0]->setFocus();
@@ -165,9 +161,7 @@ void Shoplist::AddQuickSelections() {
   for (QCheckBox* c : SSCheck1) {
     if (!c->isChecked()) continue;
     ListChanged = 1;
-    std::string name = toCp1252(c->text());
-    name.erase(0, std::min(name.find_first_not_of(' '), name.size()));
-    list.append(name);
+    list.append(std::string(shopping_list::leftTrimmed(toCp1252(c->text()))));
     c->setChecked(false);
   }
   SSPanel1->hide();
