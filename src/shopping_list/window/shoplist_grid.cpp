@@ -22,7 +22,6 @@ using shopping_list::leftTrimmed;
 
 namespace {
 constexpr int32_t kRed = 255;
-constexpr double kClearWithoutAsking = 980;
 constexpr double kYes = platform::Yes;
 constexpr double kCancel = platform::Cancel;
 }  // namespace

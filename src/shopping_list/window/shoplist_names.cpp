@@ -18,8 +18,6 @@ using platform::fromCp1252;
 using platform::toCp1252;
 
 namespace {
-constexpr int32_t kYellow = 65535;
-
 void reportNamesNotWritten() {
   platform::desktop().msgBox(QStringLiteral("LISTNAME.Fil\rThe remembered item names could not be changed: "
                                             "the file cannot be written."),
@@ -87,7 +85,7 @@ void Shoplist::Combo1_Click() {
     ListChanged = 1;
   } else {
     Text1[0]->setText(text);
-    sections::setBackColor(Text1[0], kYellow);
+    sections::setBackColor(Text1[0], kFocusedEntryColor);
     Combo1->setEditText(QString());
     Command1[1]->setEnabled(true);
     Command1[2]->setEnabled(true);
