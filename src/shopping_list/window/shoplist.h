@@ -290,6 +290,10 @@ class Shoplist : public sections::SectionWindow {
   int combo2DesignWidth_ = 0, combo3DesignWidth_ = 0, formDesignWidth_ = 0;  // twips
   std::string RecipeTypeChosen;
   recipe_card::RecipeRecord RecipeSelectRecord;
+  // shoplist_recipes.cpp: the types offered, none chosen; no ingredient box
+  // shown or ticked, so neither adding exit is enabled.
+  void listRecipeTypes();
+  void hideIngredientBoxes();
   void showRememberedNames();
   void keepOwnColours();
   // shoplist_frame.cpp
