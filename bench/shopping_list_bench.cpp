@@ -285,8 +285,6 @@ BENCHMARK(BM_ListRecipesOfAType)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_ReadOneRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowRecipeIngredients)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
 // The printed list: 2,000 rows from the grid.
 std::vector<std::pair<QString, QString>>& printRows() {
   static std::vector<std::pair<QString, QString>> rows = [] {
@@ -333,6 +331,8 @@ void BM_RenderShoppingList(benchmark::State& state) {
 
 BENCHMARK(BM_Baseline_DrawListTexts)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_RenderShoppingList)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

@@ -86,6 +86,17 @@ TEST(GroceryNames, AFailedRewriteChangesNothing) {
   platform::setFaultHook(nullptr);
   EXPECT_EQ(folder.bytes("LISTNAME.Fil"), "\"Tea\"\r\n");
   EXPECT_EQ(g.names(), std::vector<std::string>{"Tea"});
+
+  // The lone empty name stays when its replacement cannot be written.
+  folder.write("LISTNAME.Fil", "\"\"\r\n");
+  g = GroceryNames::load();
+  platform::setFaultHook([](platform::FileOp op, const std::string&) { return op == platform::FileOp::Write; });
+  EXPECT_EQ(g.remember("Jam"), Outcome::Failed);
+  platform::setFaultHook(nullptr);
+  EXPECT_EQ(g.names(), std::vector<std::string>{""});
+  EXPECT_EQ(g.remember("Rice"), Outcome::Added);
+  EXPECT_EQ(folder.bytes("LISTNAME.Fil"), "\"Rice\"\r\n");
+  EXPECT_EQ(g.sorted(), std::vector<std::string>{"Rice"});
 }
 
 }  // namespace

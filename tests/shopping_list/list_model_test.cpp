@@ -42,8 +42,9 @@ TEST(ListEntry, EncodeAndDecode) {
     EXPECT_EQ(entryItem(e), c.shownItem);
     EXPECT_EQ(entryAmount(e), c.shownAmount);
   }
-  // A bare item of 31 characters stays whole in the list; its amount reads empty.
-  EXPECT_EQ(entryAmount(i31), "5");  // what a reader finds from character 31 on
+  // A bare item of 31 characters stays whole in the list, and a reader
+  // takes its character 31 for an amount.
+  EXPECT_EQ(entryAmount(i31), "5");
 }
 
 TEST(ListEntry, SortedPositionsAreReadWhole) {
@@ -172,10 +173,6 @@ TEST(AmountKeys, DigitsAndMeasures) {
     EXPECT_EQ(got, c.after);
   }
 }
-
-}  // namespace
-
-namespace {
 
 TEST(RecipeSelect, IngredientCaptions) {
   struct Case {

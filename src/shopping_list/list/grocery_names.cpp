@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_rules.h"
 #include "shared/quoted_line_file.h"
+#include "shopping_list/list/list_model.h"
 
 namespace shopping_list {
 
@@ -50,15 +51,14 @@ GroceryNames::Outcome GroceryNames::remember(std::string_view name, platform::Io
   if (name.empty() || isRemembered(name)) return Outcome::Unchanged;
   const bool replacesEmpty = names_.size() == 1 && names_[0].empty();
   if (!replacesEmpty && names_.size() >= kMaxRememberedNames) return Outcome::Unchanged;
-  std::vector<std::string> next;
-  if (replacesEmpty) next.emplace_back(name);
+  if (replacesEmpty) names_.clear();
   names_.emplace_back(name);
-  if (auto r = write(replacesEmpty ? next : names_); !r) {
+  if (auto r = write(names_); !r) {
     names_.pop_back();
+    if (replacesEmpty) names_.emplace_back();
     if (why) *why = r;
     return Outcome::Failed;
   }
-  if (replacesEmpty) names_ = std::move(next);
   if (names_.size() == 1) {
     sortAll();
   } else {
@@ -96,7 +96,7 @@ GroceryNames::Outcome GroceryNames::remove(std::string_view name, platform::IoRe
 }
 
 std::optional<size_t> GroceryNames::typeAheadIndex(std::string_view typed) const {
-  while (!typed.empty() && typed.front() == ' ') typed.remove_prefix(1);
+  typed = leftTrimmed(typed);
   if (typed.empty()) return std::nullopt;
   const std::string t = upper(typed);
   for (size_t i = 0; i < sorted_.size(); ++i) {

@@ -6,12 +6,10 @@
 
 namespace shopping_list {
 
-namespace {
 std::string_view leftTrimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   return s;
 }
-}  // namespace
 
 std::string makeEntry(std::string_view item, std::string_view amount) {
   item = leftTrimmed(item);

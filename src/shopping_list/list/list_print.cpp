@@ -19,12 +19,7 @@ class ListLayout {
       : s_(s), set_(set), w_(s.pageWidth()), h_(s.pageHeight()) {}
 
   void run(const std::vector<std::pair<QString, QString>>& rows) {
-    s_.discardDocument();
-    applyFont();
-    s_.setTextColor(set_.font.color);
-    s_.setLineColor(set_.font.color);
-    s_.zeroMargins();
-    s_.startDocument();
+    start();
     heading();
     top_ = std::round(s_.currentY());
     int group = 0;
@@ -82,12 +77,7 @@ class ListLayout {
   }
 
   void worksheet() {
-    s_.discardDocument();
-    applyFont();
-    s_.setTextColor(set_.font.color);
-    s_.setLineColor(set_.font.color);
-    s_.zeroMargins();
-    s_.startDocument();
+    start();
     const double right = w_ - 5;
     double bottom = std::round(h_ - 200);
     s_.drawLine(2, 2, right, 2);
@@ -125,7 +115,16 @@ class ListLayout {
   }
 
  private:
-  void applyFont() { print_font::setSurfaceFont(s_, set_.font); }
+  // A fresh document in the print font, its colour for text and lines,
+  // measured from the paper's edges.
+  void start() {
+    s_.discardDocument();
+    print_font::setSurfaceFont(s_, set_.font);
+    s_.setTextColor(set_.font.color);
+    s_.setLineColor(set_.font.color);
+    s_.zeroMargins();
+    s_.startDocument();
+  }
   void centred(const QString& text, double centre) {
     s_.setCurrentX(centre - s_.textWidth(text) / 2);
     s_.printText(text);

@@ -272,6 +272,13 @@ class Shoplist : public sections::SectionWindow {
   void popupClosed() override;
 
  private:
+  // The entry box with the focus is yellow.
+  static constexpr int32_t kFocusedEntryColor = 65535;
+  // HINFO1::MsgAnswer as New and Open set it: Clear Grid clears without its questions.
+  static constexpr double kClearWithoutAsking = 980;
+  // The entry box that had the focus back in the normal entry colour.
+  void unmarkFocusedEntry();
+
   // shoplist_layout.cpp
   void buildMenus();
   void buildFrame();
@@ -283,6 +290,10 @@ class Shoplist : public sections::SectionWindow {
   int combo2DesignWidth_ = 0, combo3DesignWidth_ = 0, formDesignWidth_ = 0;  // twips
   std::string RecipeTypeChosen;
   recipe_card::RecipeRecord RecipeSelectRecord;
+  // shoplist_recipes.cpp: the types offered, none chosen; no ingredient box
+  // shown or ticked, so neither adding exit is enabled.
+  void listRecipeTypes();
+  void hideIngredientBoxes();
   void showRememberedNames();
   void keepOwnColours();
   // shoplist_frame.cpp

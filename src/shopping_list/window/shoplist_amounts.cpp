@@ -34,9 +34,7 @@ void Shoplist::SSCommand1_Click(int index) {
     Grid1->setTextMatrix(PickedRow, 1, toCp1252(Text1[1]->text()));
     ListChanged = 1;
     Grid1->setCol(0);
-    std::string_view item = Grid1->textMatrix(PickedRow, 0);
-    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
-    PendingItemText = std::string(item);
+    PendingItemText = shopping_list::leftTrimmed(Grid1->textMatrix(PickedRow, 0));
     StoreItemInRow();
     // Storing drops the pick.
     setRowPicked(false);

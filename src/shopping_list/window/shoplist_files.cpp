@@ -20,7 +20,6 @@
 using platform::fromCp1252;
 
 namespace {
-constexpr double kClearWithoutAsking = 980;
 constexpr double kYes = platform::Yes;
 constexpr double kCancel = platform::Cancel;
 

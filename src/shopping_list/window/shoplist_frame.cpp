@@ -28,11 +28,6 @@
 #include "shared/sections/section_toolbars.h"
 #include "shopping_list/window/shoplist.h"
 
-namespace {
-// The entry box with the focus is yellow.
-constexpr int32_t kYellow = 65535;
-}  // namespace
-
 QString Shoplist::captionText() const {
   return familyCaption(QStringLiteral("Tavolette - Shopping List Maker"));
 }
@@ -193,20 +188,22 @@ void Shoplist::Command1_Click(int index) {
   }
 }
 
-void Shoplist::Command1_GotFocus(int index) {
+void Shoplist::unmarkFocusedEntry() {
   const int32_t entry = sections::backColor(Text2);
   for (QLineEdit* t : Text1)
-    if (sections::backColor(t) == kYellow) sections::setBackColor(t, entry);
+    if (sections::backColor(t) == kFocusedEntryColor) sections::setBackColor(t, entry);
+}
+
+void Shoplist::Command1_GotFocus(int index) {
+  unmarkFocusedEntry();
   if (Text1[0]->text().isEmpty() && index != 3)
     for (int i : {1, 2, 3}) Command1[i]->setEnabled(false);
   if (ListChanged == 1 && !Command1[6]->isEnabled()) setListCommandsEnabled(true);
 }
 
 void Shoplist::Text1_GotFocus(int index) {
-  const int32_t entry = sections::backColor(Text2);
-  for (QLineEdit* t : Text1)
-    if (sections::backColor(t) == kYellow) sections::setBackColor(t, entry);
-  sections::setBackColor(Text1[index], kYellow);
+  unmarkFocusedEntry();
+  sections::setBackColor(Text1[index], kFocusedEntryColor);
   if (index == 0 || index == 2) {
     SSPanel4->show();
     SSPanel4->raise();

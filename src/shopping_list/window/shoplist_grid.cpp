@@ -18,17 +18,12 @@
 
 using platform::fromCp1252;
 using platform::toCp1252;
+using shopping_list::leftTrimmed;
 
 namespace {
 constexpr int32_t kRed = 255;
-constexpr double kClearWithoutAsking = 980;
 constexpr double kYes = platform::Yes;
 constexpr double kCancel = platform::Cancel;
-
-std::string leftTrimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return std::string(s);
-}
 }  // namespace
 
 bool Shoplist::RowPicked() const { return Grid1->highLight() == platform::highlight::Always; }
@@ -38,7 +33,7 @@ void Shoplist::setRowPicked(bool picked) {
 }
 
 void Shoplist::AddItemToList() {
-  const std::string item = leftTrimmed(toCp1252(Text1[0]->text()));
+  const std::string item(leftTrimmed(toCp1252(Text1[0]->text())));
   if (item.empty()) return;
   list.append(shopping_list::makeEntry(item, ""));
   RememberItemName();

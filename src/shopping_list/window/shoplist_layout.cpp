@@ -94,10 +94,9 @@ void Shoplist::buildMenus() {
   mOCB = mO->addMenu(str("Select Cook&book"));
   mOCB->setObjectName(QStringLiteral("mOCB"));
   for (int i = 1; i <= 8; ++i) {
-    mOCB1[i] = mOCB->addAction(QStringLiteral("Cookbook #&%1").arg(i));
-    mOCB1[i]->setObjectName(shared_ui::indexedName("mOCB1", i));
+    mOCB1[i] = shared_ui::menuItem(mOCB, shared_ui::indexedName("mOCB1", i), QStringLiteral("Cookbook #&%1").arg(i),
+                                   [this, i] { mOCB1_Click(i); });
     mOCB1[i]->setCheckable(true);
-    connect(mOCB1[i], &QAction::triggered, this, [this, i] { mOCB1_Click(i); });
   }
   shared_ui::menuSeparator(mO, "mO12");
   mON = shared_ui::menuItem(mO, "mON", "&New Shopping List", [this] { mON_Click(); });

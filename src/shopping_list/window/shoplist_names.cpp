@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 #include "platform/codec.h"
 #include "platform/desktop.h"
 #include "platform/grid/grid.h"
@@ -20,8 +18,6 @@ using platform::fromCp1252;
 using platform::toCp1252;
 
 namespace {
-constexpr int32_t kYellow = 65535;
-
 void reportNamesNotWritten() {
   platform::desktop().msgBox(QStringLiteral("LISTNAME.Fil\rThe remembered item names could not be changed: "
                                             "the file cannot be written."),
@@ -82,16 +78,14 @@ void Shoplist::Combo1_Click() {
   const QString text = Combo1->currentText();
   if (text.isEmpty()) return;
   if (RowPicked()) {
-    std::string chosen = toCp1252(text);
-    chosen.erase(0, std::min(chosen.find_first_not_of(' '), chosen.size()));
-    PendingItemText = chosen;
+    PendingItemText = shopping_list::leftTrimmed(toCp1252(text));
     StoreItemInRow();
     setRowPicked(false);
     Command1[0]->setFocus();
     ListChanged = 1;
   } else {
     Text1[0]->setText(text);
-    sections::setBackColor(Text1[0], kYellow);
+    sections::setBackColor(Text1[0], kFocusedEntryColor);
     Combo1->setEditText(QString());
     Command1[1]->setEnabled(true);
     Command1[2]->setEnabled(true);
@@ -165,9 +159,7 @@ void Shoplist::AddQuickSelections() {
   for (QCheckBox* c : SSCheck1) {
     if (!c->isChecked()) continue;
     ListChanged = 1;
-    std::string name = toCp1252(c->text());
-    name.erase(0, std::min(name.find_first_not_of(' '), name.size()));
-    list.append(name);
+    list.append(std::string(shopping_list::leftTrimmed(toCp1252(c->text()))));
     c->setChecked(false);
   }
   SSPanel1->hide();

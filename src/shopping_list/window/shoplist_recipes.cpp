@@ -51,10 +51,7 @@ QString Shoplist::recipeSelectStatus() const {
 void Shoplist::mOR_Click() {
   if (!mOR->isChecked()) {
     mOCB->setEnabled(true);
-    Combo2->clear();
-    for (const char* type : recipe_card::RecipeTypeList) Combo2->addItem(fromCp1252(type));
-    Combo2->setCurrentIndex(-1);
-    RecipeTypeChosen.clear();
+    listRecipeTypes();
     SSPanel5->show();
     SSPanel5->raise();
     mOR->setChecked(true);
@@ -89,20 +86,28 @@ void Shoplist::PrepareRecipeSelect() {
     c->hide();
   }
   Label8->hide();
-  Combo2->clear();
   Combo3->clear();
+  listRecipeTypes();
+}
+
+void Shoplist::listRecipeTypes() {
+  Combo2->clear();
   for (const char* type : recipe_card::RecipeTypeList) Combo2->addItem(fromCp1252(type));
   Combo2->setCurrentIndex(-1);
   RecipeTypeChosen.clear();
 }
 
-void Shoplist::Combo2_Click() {
+void Shoplist::hideIngredientBoxes() {
   for (QCheckBox* c : SSCheck2) {
     c->hide();
     c->setChecked(false);
   }
   Command1[11]->setEnabled(false);
   Command1[12]->setEnabled(false);
+}
+
+void Shoplist::Combo2_Click() {
+  hideIngredientBoxes();
   RecipeTypeChosen = toCp1252(Combo2->currentText());
   QStringList lines;
   for (const auto& line : shopping_list::recipeLines(RecipeTypeChosen, HINFO1::ShoplistCookbook))
@@ -132,12 +137,7 @@ void Shoplist::Combo3_Click() {
 }
 
 void Shoplist::ShowRecipeIngredients() {
-  Command1[11]->setEnabled(false);
-  Command1[12]->setEnabled(false);
-  for (QCheckBox* c : SSCheck2) {
-    c->hide();
-    c->setChecked(false);
-  }
+  hideIngredientBoxes();
   const auto captions = shopping_list::ingredientCaptions(RecipeSelectRecord);
   for (size_t n = 0; n < captions.size() && n < SSCheck2.size(); ++n) {
     SSCheck2[n]->setText(fromCp1252(captions[n]));

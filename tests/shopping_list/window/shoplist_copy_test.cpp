@@ -16,7 +16,7 @@ using testing_support::DesktopCall;
 
 namespace {
 
-constexpr int OK = 1;
+using platform::OK;
 
 // The item lines of a copy: the text after the column titles, split at CR.
 QStringList itemLines(const QString& copy) {

@@ -19,8 +19,7 @@ Shoplist& ShoplistFixture::start(bool dayFirst) {
     dateFormat = QStringLiteral("d/M/yy");
     shared::dates::setSystemFormats(dateFormat, QStringLiteral("dddd, d MMMM yyyy"));
   }
-  Shoplist& w = open();
-  return w;
+  return open();
 }
 
 void ShoplistFixture::typeItem(const QString& item) {

@@ -18,6 +18,12 @@
 
 using testing_support::settle;
 
+// An item padded to the 30 characters before an entry's amount.
+inline std::string pad30(std::string s) {
+  s.resize(30, ' ');
+  return s;
+}
+
 struct ShoplistFixture : testing_support::SectionFixture<Shoplist> {
   ShoplistFixture();
   ~ShoplistFixture();

@@ -13,11 +13,6 @@ namespace {
 
 using platform::Yes;
 
-std::string pad30(std::string s) {
-  s.resize(30, ' ');
-  return s;
-}
-
 QStringList comboItems(QComboBox* c) {
   QStringList out;
   for (int i = 0; i < c->count(); ++i) out << c->itemText(i);

@@ -25,7 +25,7 @@ using testing_support::ScriptedPrintDialogs;
 
 namespace {
 
-constexpr int OK = 1;
+using platform::OK;
 
 struct PrintFixture {
   ShoplistFixture fx;

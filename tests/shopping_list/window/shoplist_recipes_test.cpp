@@ -20,11 +20,6 @@ using recipe_card::RecipeIndexLine;
 using testing_support::CookbookBuilder;
 using testing_support::Recipe;
 
-std::string pad30(std::string s) {
-  s.resize(30, ' ');
-  return s;
-}
-
 QStringList folderListing(const ShoplistFixture& fx) {
   return QDir(QString::fromStdString(fx.folder.path())).entryList(QDir::Files, QDir::Name);
 }

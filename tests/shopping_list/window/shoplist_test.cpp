@@ -21,11 +21,6 @@ using platform::No;
 using platform::OK;
 using platform::Yes;
 
-std::string pad30(std::string s) {
-  s.resize(30, ' ');
-  return s;
-}
-
 // The bytes of a list file of rows (item cell, amount cell).
 std::string listBytes(const std::vector<std::pair<std::string, std::string>>& rows) {
   std::string out;
