@@ -126,8 +126,7 @@ void Shoplist::DisableListMenus() {
 void Shoplist::EnableListMenus() {
   mOCl->setEnabled(Command1[6]->isEnabled());
   mOS->setEnabled(Command1[5]->isEnabled());
-  for (QAction* a : {mON, mOP, mODeLst, mOBC, mOTC, mOC}) a->setEnabled(true);
-  // Printing is not part of the window yet.
+  for (QAction* a : {mON, mOP, mODeLst, mOPrt, mOBC, mOTC, mOC}) a->setEnabled(true);
 }
 
 void Shoplist::mOSel_Click() {

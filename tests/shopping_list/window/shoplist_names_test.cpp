@@ -109,7 +109,8 @@ TEST(ShoplistQuickSelect, CheckedItemsAreAddedInIndexOrder) {
   w.Command1[10]->click();
   EXPECT_FALSE(w.SSPanel1->isVisible());
   EXPECT_EQ(w.list.size(), 1u);
-  EXPECT_TRUE(w.mON->isEnabled());
+  for (QAction* a : {w.mON, w.mOP, w.mODeLst, w.mOPrt, w.mOBC, w.mOTC, w.mOC})
+    EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
   w.mOSel->trigger();
   EXPECT_TRUE(w.SSCheck1[10]->isChecked());
   EXPECT_TRUE(w.SSCheck1[18]->isChecked());
