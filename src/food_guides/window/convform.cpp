@@ -221,6 +221,7 @@ void Convform::setUpColors() {
   wc.gridSample = sections::DefaultColorSample(Text3, window_colors::kSystemWindow);
   wc.gridBackground = {[this] { return Grid1->backColor(); }, [this](int32_t c) { Grid1->setBackColor(c); }};
   wc.showGridPicture = [this](const std::string& path) { return Grid1->loadPicture(path); };
+  wc.clearGridPicture = [this] { Grid1->clearPicture(); };
   wc.text = {[this] { return Grid1->foreColor(); }, [this](int32_t c) { Grid1->setForeColor(c); }};
   sections::setBackColor(Frame1, window_colors::kSystemButtonFace);
   for (QWidget* w : Panel3D3->findChildren<QWidget*>()) {
@@ -244,7 +245,6 @@ void Convform::Form_Load() {
   }
   for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, Text1, Text2})
     sections::setBackColor(w, sections::backColor(Text3));
-  Grid1->clearPicture();
   windowColors_->LoadWindowColors();
   HINFO1::PrintFontUnderline = false;
   HINFO1::PrintFontStrikethru = false;

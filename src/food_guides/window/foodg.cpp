@@ -279,14 +279,12 @@ void Foodg::setUpColors() {
   wc.gridSample = sections::DefaultColorSample(Text1, window_colors::kSystemWindow);
   wc.gridBackground = {[this] { return VSGd1->backColor(); }, [this](int32_t c) { VSGd1->setBackColor(c); }};
   wc.showGridPicture = [this](const std::string& path) { return VSGd1->loadPicture(path); };
+  wc.clearGridPicture = [this] { VSGd1->clearPicture(); };
   wc.text = {[this] { return VSGd1->foreColor(); }, [this](int32_t c) { VSGd1->setForeColor(c); }};
   sections::setForeColor(Panel3D1, window_colors::kSystemButtonText);
 }
 
-void Foodg::LoadWindowColors() {
-  VSGd1->clearPicture();
-  windowColors_->LoadWindowColors();
-}
+void Foodg::LoadWindowColors() { windowColors_->LoadWindowColors(); }
 
 bool Foodg::SaveWindowColors() { return windowColors_->SaveWindowColors(); }
 

@@ -19,6 +19,7 @@ void Zcalandar::setUpColors() {
   wc.gridSample = sections::DefaultColorSample(Text3, window_colors::kSystemWindow);
   wc.gridBackground = {[this] { return Grid1->backColor(); }, [this](int32_t c) { Grid1->setBackColor(c); }};
   wc.showGridPicture = [this](const std::string& path) { return Grid1->loadPicture(path); };
+  wc.clearGridPicture = [this] { Grid1->clearPicture(); };
   std::vector<QWidget*> lines(Text1.begin(), Text1.end());
   auto lineText = sections::foreColorTarget(lines);
   wc.text = {[this] { return sections::foreColor(Text1[0]); },

@@ -33,6 +33,10 @@ void Form5::setUpColors() {
     const bool shown = Grid1->loadPicture(path);
     return Grid2->loadPicture(path) && shown;
   };
+  wc.clearGridPicture = [this] {
+    Grid1->clearPicture();
+    Grid2->clearPicture();
+  };
   wc.text = {[this] { return Grid1->foreColor(); },
              [this](int32_t c) {
                Grid1->setForeColor(c);

@@ -189,6 +189,7 @@ void WindowColors::LoadWindowColors() {
   }
 
   if (values_.gridBackgroundRecord && gridBackground) {
+    if (clearGridPicture) clearGridPicture();
     const auto stored = SettingsStore::tryReadText(*values_.gridBackgroundRecord);
     const std::string storedText = std::string(platform::text::trimmedRight(stored.value_or(std::string())));
     const auto bg = wc::readGridBackground(storedText);

@@ -84,6 +84,9 @@ class WindowColors {
   // Shows a background picture (a full path) on the grids; false when it
   // cannot be shown, and the grids then keep their look.
   std::function<bool(const std::string& path)> showGridPicture;
+  // Takes a shown picture off the grids: a window that lives on between
+  // openings must not keep one its stored background no longer names.
+  std::function<void()> clearGridPicture;
   ColorTarget text;
   ColorConflictCheck textConflict;
 

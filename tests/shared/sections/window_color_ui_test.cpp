@@ -153,6 +153,23 @@ TEST(RecipeWindowColors, LoadsTheSharedGridColours) {
   }
 }
 
+// The window lives on between openings: a picture shown at one opening is
+// gone at the next when the stored background has become a colour.
+TEST(RecipeWindowColors, APictureShownBeforeGoesWithTheNextLoad) {
+  TempProgramFolder folder;
+  folder.write("WP3.jpg", "picture");
+  WindowColorState state;
+  RecipeHost host(state);
+  host.colors.clearGridPicture = [&host] { host.pictures.clear(); };
+  store(settings::GridBackgroundSetting, "WP3");
+  host.colors.LoadWindowColors();
+  ASSERT_EQ(host.pictures.size(), 1u);
+  store(settings::GridBackgroundSetting, "65280");
+  host.colors.LoadWindowColors();
+  EXPECT_TRUE(host.pictures.empty());
+  EXPECT_EQ(backColor(host.Grid1), kGreen);
+}
+
 TEST(RecipeWindowColors, PanelColorQuestionAndChoices) {
   enum Setup { Plain, SampleIsRed };
   struct Case {
