@@ -249,8 +249,8 @@ std::string singularUnitText(std::string_view unit) {
 }
 
 double roundWhole(double x) {
-  const double m = std::floor(std::fabs(x) + 0.5);
-  return x < 0 && m != 0 ? -m : m;
+  const double v = std::floor(x + 0.5);
+  return v == 0 ? 0.0 : v;  // never a negative zero
 }
 
 std::optional<std::string> cutResultText(double x, int decimals) {

@@ -61,7 +61,7 @@ std::string singularUnitText(std::string_view unit);
 enum RoundingMode { kNoRoundingYet = 0, kNoRounding = 1, kWholeNumber = 2, kTenths = 3,
                     kHundredths = 4, kThousandths = 5 };
 
-// Whole Number: the nearest whole number, halves away from zero.
+// Whole Number: the nearest whole number, halves upward (2.5 gives 3, -2.5 gives -2).
 double roundWhole(double x);
 // 1/10th, 1/100th, 1/1000th (`decimals` 1 to 3): half a unit of the last
 // kept decimal added to the magnitude, then its plain text cut after that

@@ -182,7 +182,7 @@ TEST(MeasurementConversions, RoundingCutsTheTextOfTheMagnitude) {
   };
   for (const auto& c : cases) EXPECT_EQ(cutResultText(c.x, c.decimals), c.text) << c.x << " " << c.decimals;
 
-  const std::pair<double, double> whole[] = {{2.5, 3}, {-2.5, -3}, {-17.78, -18}, {0.25, 0}, {0.75, 1}, {-0.4, 0}};
+  const std::pair<double, double> whole[] = {{2.5, 3}, {-2.5, -2}, {-17.78, -18}, {0.25, 0}, {0.75, 1}, {-0.4, 0}, {-0.5, 0}};
   for (const auto& [x, v] : whole) {
     EXPECT_EQ(roundWhole(x), v) << x;
     EXPECT_FALSE(std::signbit(roundWhole(x)) && v == 0) << x;
