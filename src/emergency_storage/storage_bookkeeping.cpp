@@ -4,6 +4,7 @@
 
 #include "emergency_storage/storage_numbers.h"
 #include "shared/hinfo1.h"
+#include "platform/text_rules.h"
 
 namespace storage {
 namespace {
@@ -23,7 +24,7 @@ std::string unitSuffix(std::string_view amount) {
 }
 
 std::string onHandText(float h, const StorageModel& m, int row) {
-  return std::string(trimLeft(paddedForm(h))) + unitSuffix(m.table.cell(row, TotalNeeded));
+  return std::string(platform::text::trimmedLeft(paddedForm(h))) + unitSuffix(m.table.cell(row, TotalNeeded));
 }
 
 // The family size and the total needed of a row, when both fit single precision.
@@ -135,7 +136,7 @@ CommitOutcome CommitInputBox(StorageModel& m, std::string_view text, int row, in
       out.focus = CommitOutcome::Focus::Grid;
       return out;
     }
-    if (col >= 1) t = std::string(trimLeft(t));
+    if (col >= 1) t = std::string(platform::text::trimmedLeft(t));
     out.inputBoxText = t;
   }
   // Numbers beyond single precision leave the row as it was.

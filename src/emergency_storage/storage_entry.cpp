@@ -26,7 +26,7 @@ ClickRoute RouteGridClick(const GridClick& c, int inputRow) {
   r.hideCopyItem = true;
   r.inputColumn = c.col;
   r.inputRow = c.row;
-  const bool noName = trimLeft(c.item).empty();
+  const bool noName = platform::text::trimmedLeft(c.item).empty();
   switch (c.col) {
     case 0:
       break;

@@ -3,6 +3,7 @@
 #include "emergency_storage/storage_numbers.h"
 #include "platform/program_folder.h"
 #include "shared/quoted_line_file.h"
+#include "platform/text_rules.h"
 
 namespace storage {
 namespace {
@@ -31,7 +32,7 @@ StorageLoad LoadStorageTable(StorageModel& m) {
       for (size_t k = 0; k < items.size(); ++k) {
         const int row = static_cast<int>(k) / kColumns + 1;
         const int col = static_cast<int>(k) % kColumns;
-        std::string grid = col == 0 ? items[k] : std::string(trimLeft(items[k]));
+        std::string grid = col == 0 ? items[k] : std::string(platform::text::trimmedLeft(items[k]));
         m.table.set(row, col, items[k]);
         load.grid.writes.push_back({row, col, std::move(grid), items[k]});
       }
@@ -94,7 +95,7 @@ Outcome ApplyApproxAmounts(StorageModel& m, const std::vector<std::string>& amou
   Outcome out;
   for (size_t k = 0; k < kDefaultAmountRows.size() && k < amounts.size(); ++k) {
     const int r = kDefaultAmountRows[k];
-    std::string text(trimLeft(amounts[k]));
+    std::string text(platform::text::trimmedLeft(amounts[k]));
     m.table.set(r, PerPerson, text);
     out.writes.push_back({r, PerPerson, text, text});
   }

@@ -1,4 +1,5 @@
 #include "emergency_storage/storage_numbers.h"
+#include "platform/text_rules.h"
 
 #include <locale.h>
 
@@ -48,11 +49,6 @@ bool readFraction(std::string_view s, size_t i, NumberRead& out) {
 
 }  // namespace
 
-std::string_view trimLeft(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return s;
-}
-
 NumberRead readNumber(std::string_view s) {
   NumberRead out;
   size_t i = 0;
@@ -101,7 +97,7 @@ NumberRead readNumber(std::string_view s) {
 }
 
 std::optional<std::string> unitOf(std::string_view amount) {
-  std::string_view t = trimLeft(amount);
+  std::string_view t = platform::text::trimmedLeft(amount);
   const NumberRead n = readNumber(t);
   if (n.fraction) t = t.substr(n.end);
   const size_t blank = t.find(' ');

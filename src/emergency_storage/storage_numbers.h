@@ -36,6 +36,5 @@ std::string shortForm(float value);
 // no zero before the point: " 8", " .5", "-.5".
 std::string paddedForm(float value);
 
-std::string_view trimLeft(std::string_view s);  // leading blanks off
 
 }  // namespace storage

@@ -73,9 +73,11 @@ std::string upper(std::string_view s) {
   return out;
 }
 
-std::string_view trimmed(std::string_view s) {
+std::string_view trimmed(std::string_view s) { return trimmedRight(trimmedLeft(s)); }
+
+std::string_view trimmedLeft(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return trimmedRight(s);
+  return s;
 }
 
 std::string_view trimmedRight(std::string_view s) {

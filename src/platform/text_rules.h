@@ -19,6 +19,7 @@ inline bool lessNoCase(std::string_view a, std::string_view b) { return compareN
 
 std::string upper(std::string_view s);
 std::string_view trimmed(std::string_view s);       // blanks off both ends
+std::string_view trimmedLeft(std::string_view s);   // blanks off the start (LTrim)
 std::string_view trimmedRight(std::string_view s);  // blanks off the end (RTrim)
 
 }  // namespace platform::text

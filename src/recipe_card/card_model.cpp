@@ -28,11 +28,6 @@ void saveFailed(const char* why) {
 
 bool isDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
-std::string_view ltrim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return s;
-}
-
 bool readIndexBytes(const std::string& path, std::string& out) {
   auto bytes = platform::readWholeFile(path, kIndexReadLimit);
   if (!bytes) return false;
@@ -221,7 +216,7 @@ void RecipeCard::enterViewMode() {
   commands.Command1 = commands.mOCr = true;
   commands.Command2 = commands.mOV = commands.mOIm = false;
   commands.mOex = commands.mOCo1 = true;
-  commands.Toolbar2Copy = !ltrim(boxes.Text8).empty() || !boxes.Combo2.empty();
+  commands.Toolbar2Copy = !platform::text::trimmedLeft(boxes.Text8).empty() || !boxes.Combo2.empty();
   ClearCard();
   ModeCaption = "View Recipe";
   notify();
@@ -233,7 +228,7 @@ void RecipeCard::enterModifyMode() {
   for (int i = 0; i < kLines; ++i) boxes.Text1[i] = RawAmounts[i];
   ModeCaption = "Modify Recipe";
   commands.mOMo = commands.mOCo1 = commands.Command5 = false;
-  commands.Toolbar2Copy = !ltrim(boxes.Text8).empty() || !boxes.Combo2.empty();
+  commands.Toolbar2Copy = !platform::text::trimmedLeft(boxes.Text8).empty() || !boxes.Combo2.empty();
   notify();
 }
 
@@ -283,7 +278,7 @@ void RecipeCard::enableRecordCommands() {
   commands.Command4 = commands.Command5 = commands.Command7 = commands.Command8 = true;
   commands.mODel = commands.mOMo = commands.mOP = commands.mOCal = commands.mOCo1 = true;
   commands.Toolbar2Delete = true;
-  if (!ltrim(boxes.Text8).empty() || !boxes.Combo2.empty())
+  if (!platform::text::trimmedLeft(boxes.Text8).empty() || !boxes.Combo2.empty())
     commands.Toolbar2Print = commands.Toolbar2Copy = true;
 }
 

@@ -22,11 +22,6 @@ namespace {
 
 constexpr char kSearchTitle[] = "Search";
 
-std::string_view ltrim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return s;
-}
-
 // The shared upper-casing, as a table so a record costs no allocation.
 const std::array<char, 256>& upperTable() {
   static const std::array<char, 256> table = [] {
@@ -386,7 +381,7 @@ bool recordMatches(std::string_view rec, const Terms& t) {
 Terms termsOf(const TermBoxes& b, bool byType, bool frame1Enabled, int16_t option) {
   Terms t;
   t.blankBefore = !byType;
-  t.terms.emplace_back(platform::text::upper(byType ? ltrim(b.Text12) : std::string_view(b.Text12)));
+  t.terms.emplace_back(platform::text::upper(byType ? platform::text::trimmedLeft(b.Text12) : std::string_view(b.Text12)));
   for (const std::string* box : {&b.Text13, &b.Text14}) {
     if (!holdsTerm(*box)) break;
     t.terms.emplace_back(platform::text::upper(byType ? platform::text::trimmed(*box) : std::string_view(*box)));
@@ -524,14 +519,14 @@ void PackTerms(TermBoxes& b) {
 }
 
 std::optional<bool> OptionsFrameAfterChange(int box, std::string_view text13, std::string_view text14) {
-  const bool noTerms = ltrim(text13).empty() && ltrim(text14).empty();
+  const bool noTerms = platform::text::trimmedLeft(text13).empty() && platform::text::trimmedLeft(text14).empty();
   switch (box) {
     case 12:
       if (text13.empty() && text14.empty()) return false;
       return std::nullopt;
     case 13:
       if (noTerms) return false;
-      if (!ltrim(text13).empty()) return true;
+      if (!platform::text::trimmedLeft(text13).empty()) return true;
       return std::nullopt;
     case 14:
       if (noTerms) return false;

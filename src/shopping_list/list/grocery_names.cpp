@@ -96,7 +96,7 @@ GroceryNames::Outcome GroceryNames::remove(std::string_view name, platform::IoRe
 }
 
 std::optional<size_t> GroceryNames::typeAheadIndex(std::string_view typed) const {
-  typed = leftTrimmed(typed);
+  typed = platform::text::trimmedLeft(typed);
   if (typed.empty()) return std::nullopt;
   const std::string t = upper(typed);
   for (size_t i = 0; i < sorted_.size(); ++i) {

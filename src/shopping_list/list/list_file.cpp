@@ -19,7 +19,7 @@ std::vector<std::string> entriesFromItems(const std::vector<std::string>& items)
   std::vector<std::string> entries;
   entries.reserve(items.size() / 2);
   for (size_t i = 0; i < items.size(); i += 2) {
-    std::string_view item = leftTrimmed(items[i]);
+    std::string_view item = platform::text::trimmedLeft(items[i]);
     if (item.empty()) continue;
     item = item.substr(0, kMaxFieldLength);
     std::string_view amount = i + 1 < items.size() ? std::string_view(items[i + 1]) : std::string_view();

@@ -6,13 +6,8 @@
 
 namespace shopping_list {
 
-std::string_view leftTrimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return s;
-}
-
 std::string makeEntry(std::string_view item, std::string_view amount) {
-  item = leftTrimmed(item);
+  item = platform::text::trimmedLeft(item);
   if (amount.empty()) return std::string(item);
   std::string entry(item.substr(0, kItemWidth));
   entry.resize(kItemWidth, ' ');

@@ -22,9 +22,6 @@ inline constexpr const char* kItemHeader = "Grocery Item";
 inline constexpr const char* kAmountHeader = "Amount to Purchase";
 inline constexpr const char* kCountHeader = "Grocery Items = ";
 
-// Without its leading blanks: how an item typed, chosen or shown in the
-// grid ("  " + item) becomes an entry's item.
-std::string_view leftTrimmed(std::string_view s);
 // A List1 entry: the item alone, or the item (cut to 30) padded to 30
 // followed by the amount. The item is left-trimmed.
 std::string makeEntry(std::string_view item, std::string_view amount);

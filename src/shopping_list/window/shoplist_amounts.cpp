@@ -7,6 +7,7 @@
 #include "shared/hinfo1.h"
 #include "shopping_list/list/amount_keys.h"
 #include "shopping_list/window/shoplist.h"
+#include "platform/text_rules.h"
 
 using platform::fromCp1252;
 using platform::toCp1252;
@@ -34,7 +35,7 @@ void Shoplist::SSCommand1_Click(int index) {
     Grid1->setTextMatrix(PickedRow, 1, toCp1252(Text1[1]->text()));
     ListChanged = 1;
     Grid1->setCol(0);
-    PendingItemText = shopping_list::leftTrimmed(Grid1->textMatrix(PickedRow, 0));
+    PendingItemText = platform::text::trimmedLeft(Grid1->textMatrix(PickedRow, 0));
     StoreItemInRow();
     // Storing drops the pick.
     setRowPicked(false);

@@ -18,7 +18,6 @@
 
 using platform::fromCp1252;
 using platform::toCp1252;
-using shopping_list::leftTrimmed;
 
 namespace {
 constexpr int32_t kRed = 255;
@@ -33,7 +32,7 @@ void Shoplist::setRowPicked(bool picked) {
 }
 
 void Shoplist::AddItemToList() {
-  const std::string item(leftTrimmed(toCp1252(Text1[0]->text())));
+  const std::string item(platform::text::trimmedLeft(toCp1252(Text1[0]->text())));
   if (item.empty()) return;
   list.append(shopping_list::makeEntry(item, ""));
   RememberItemName();
@@ -151,7 +150,7 @@ void Shoplist::mODel_Click() {
   setRowPicked(false);
   Grid1->setCellBackColor(row, 0, row, Grid1->cols() - 1, kRed);
   const std::string& item = Grid1->textMatrix(row, 0);
-  PendingItemText = leftTrimmed(item);
+  PendingItemText = platform::text::trimmedLeft(item);
   const QString question =
       item.empty() ? QStringLiteral("Delete This Row?")
                    : QStringLiteral("Delete Item and Amount for - \r") + fromCp1252(PendingItemText) +
@@ -189,7 +188,7 @@ void Shoplist::Grid1_Click() {
   HideCalendar();
   PickedColumn = static_cast<int16_t>(Grid1->col());
   PickedRow = Grid1->row() < 1 ? 1 : Grid1->row();
-  PendingItemText = leftTrimmed(Grid1->text());
+  PendingItemText = platform::text::trimmedLeft(Grid1->text());
   if (PickedColumn == 1) Text1[0]->clear();
   if (platform::text::trimmed(toCp1252(Text1[0]->text())).empty()) {
     const std::string item = Grid1->textMatrix(PickedRow, 0);
@@ -200,7 +199,7 @@ void Shoplist::Grid1_Click() {
         Text1[0]->setFocus();
         return;
       }
-      Label1->setText(QStringLiteral("Amount of ") + fromCp1252(leftTrimmed(item)));
+      Label1->setText(QStringLiteral("Amount of ") + fromCp1252(platform::text::trimmedLeft(item)));
       SSPanel4->hide();
       Grid1->setCol(1);
       Text1[1]->setText(fromCp1252(Grid1->textMatrix(PickedRow, 1)));
@@ -216,7 +215,7 @@ void Shoplist::Grid1_Click() {
       }
     }
   } else if (PickedColumn == 0) {
-    PendingItemText = leftTrimmed(toCp1252(Text1[0]->text()));
+    PendingItemText = platform::text::trimmedLeft(toCp1252(Text1[0]->text()));
     StoreItemInRow();
     ListChanged = 1;
     RememberItemName();
@@ -296,7 +295,7 @@ bool Shoplist::Text1_KeyDown(int index, int keyCode) {
   if (keyCode != platform::key::Return || Text1[index]->text().isEmpty()) return false;
   if (index == 0 && RowPicked()) {
     platform::desktop().beep();
-    PendingItemText = leftTrimmed(toCp1252(Text1[0]->text()));
+    PendingItemText = platform::text::trimmedLeft(toCp1252(Text1[0]->text()));
     StoreItemInRow();
     setRowPicked(false);
     Text1[0]->clear();

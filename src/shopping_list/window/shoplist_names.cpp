@@ -13,6 +13,7 @@
 #include "platform/grid/grid.h"
 #include "shared/hinfo1.h"
 #include "shopping_list/window/shoplist.h"
+#include "platform/text_rules.h"
 
 using platform::fromCp1252;
 using platform::toCp1252;
@@ -78,7 +79,7 @@ void Shoplist::Combo1_Click() {
   const QString text = Combo1->currentText();
   if (text.isEmpty()) return;
   if (RowPicked()) {
-    PendingItemText = shopping_list::leftTrimmed(toCp1252(text));
+    PendingItemText = platform::text::trimmedLeft(toCp1252(text));
     StoreItemInRow();
     setRowPicked(false);
     Command1[0]->setFocus();
@@ -158,7 +159,7 @@ void Shoplist::AddQuickSelections() {
   for (QCheckBox* c : SSCheck1) {
     if (!c->isChecked()) continue;
     ListChanged = 1;
-    list.append(std::string(shopping_list::leftTrimmed(toCp1252(c->text()))));
+    list.append(std::string(platform::text::trimmedLeft(toCp1252(c->text()))));
     c->setChecked(false);
   }
   SSPanel1->hide();
