@@ -15,6 +15,7 @@
 #include <string>
 
 #include "foodg_fixture.h"
+#include "support/section_checks.h"
 #include "platform/controls/controls.h"
 #include "platform/file_io.h"
 #include "platform/grid/grid.h"
@@ -411,26 +412,7 @@ TEST(Foodg, TopToolbarSectionButtonsSayLoadingThenExit) {
 
 TEST(Foodg, HiddenTopToolbarComesBackFromTheStatusPanel) {
   FoodgFixture fx;
-  ASSERT_TRUE(SettingsStore::writeText(settings::TopToolbarSetting, "OFF"));
-  auto& f = fx.open();
-  ASSERT_EQ(HINFO1::TopToolbarHidden, 99);
-  EXPECT_FALSE(f.Toolbar1->isVisible());
-  EXPECT_TRUE(f.StatusBar1->panelVisible(2));
-  const int32_t panelHeight = platform::pixelsToTwips(f.Panel3D1->height());
-  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
-              sections::mainPanelTopWithoutToolbar(HINFO1::MainHeight, panelHeight), 15);
-
-  f.StatusBar1_PanelClick(2);
-  EXPECT_TRUE(f.Toolbar1->isVisible());
-  EXPECT_FALSE(f.StatusBar1->panelVisible(2));
-  EXPECT_EQ(HINFO1::TopToolbarHidden, 0);
-  EXPECT_EQ(fx.recordBytes("GColor1.Fil", 20, 55).substr(0, 2), std::string("\0\0", 2));
-  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
-              sections::mainPanelTopUnderToolbar(
-                  HINFO1::MainHeight, panelHeight, platform::pixelsToTwips(f.StatusBar1->height()),
-                  platform::pixelsToTwips(f.Toolbar1->y()),
-                  platform::pixelsToTwips(f.Toolbar1->height()), 0),
-              15);
+  testing_support::expectHiddenTopToolbarComesBack(fx);
 }
 
 TEST(Foodg, ZeroSizedGridLaysRowsOfNoHeight) {

@@ -22,6 +22,7 @@
 #include "shared/settings_store.h"
 #include "shared/sections/section_toolbars.h"
 #include "form24_fixture.h"
+#include "support/section_checks.h"
 
 using platform::Cancel;
 using platform::No;
@@ -532,4 +533,9 @@ TEST(Form24Screens, GrabsTheWindow) {
   f.Command1_Click();
   settle();
   grab(f, "form24_print.png");
+}
+
+TEST(Form24, HiddenTopToolbarComesBackFromTheStatusPanel) {
+  Form24Fixture fx;
+  testing_support::expectHiddenTopToolbarComesBack(fx);
 }

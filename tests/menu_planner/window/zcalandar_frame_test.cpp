@@ -18,6 +18,7 @@
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
 #include "zcalandar_fixture.h"
+#include "support/section_checks.h"
 
 using namespace zcalandar_testing;
 using testing_support::DesktopCall;
@@ -260,4 +261,9 @@ TEST(ZcalandarFrame, TopToolbarSectionButtonsCloseThePlannerAfterItsQuestions) {
     EXPECT_TRUE(fx.main->isVisible());
     EXPECT_FALSE(fx.saved(5, 3));
   }
+}
+
+TEST(ZcalandarFrame, HiddenTopToolbarComesBackFromTheStatusPanel) {
+  ZcalandarFixture fx;
+  testing_support::expectHiddenTopToolbarComesBack(fx);
 }

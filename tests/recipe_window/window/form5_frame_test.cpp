@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "form5_fixture.h"
+#include "support/section_checks.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_tables.h"
@@ -213,28 +214,7 @@ TEST(Form5Frame, TopToolbarSectionButtonsRunExit) {
 
 TEST(Form5Frame, HiddenTopToolbarComesBackFromTheStatusPanel) {
   Form5Fixture fx;
-  ASSERT_TRUE(SettingsStore::writeText(settings::TopToolbarSetting, "OFF"));
-  auto& f = fx.open();
-  ASSERT_EQ(HINFO1::TopToolbarHidden, 99);
-  EXPECT_FALSE(f.Toolbar1->isVisible());
-  EXPECT_TRUE(f.StatusBar1->panelVisible(2));
-  const int32_t panelHeight = platform::pixelsToTwips(f.Panel3D1->height());
-  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
-              sections::mainPanelTopWithoutToolbar(HINFO1::MainHeight, panelHeight), 15);
-
-  f.StatusBar1_PanelClick(2);
-  EXPECT_TRUE(f.Toolbar1->isVisible());
-  EXPECT_FALSE(f.StatusBar1->panelVisible(2));
-  EXPECT_EQ(HINFO1::TopToolbarHidden, 0);
-  EXPECT_EQ(fx.recordBytes("GColor1.Fil", 20, 55).substr(0, 2), std::string("\0\0", 2));
-  EXPECT_EQ(SettingsStore::readText(settings::TopToolbarSetting), "");
-  // The card panel now stands under the toolbar, without the activation's 45 twips.
-  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
-              sections::mainPanelTopUnderToolbar(
-                  HINFO1::MainHeight, panelHeight, platform::pixelsToTwips(f.StatusBar1->height()),
-                  platform::pixelsToTwips(f.Toolbar1->y()),
-                  platform::pixelsToTwips(f.Toolbar1->height()), 0),
-              15);
+  testing_support::expectHiddenTopToolbarComesBack(fx);
 }
 
 TEST(Form5Frame, CardPanelStandsUnderTheTopToolbarAtActivation) {

@@ -13,6 +13,7 @@
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
 #include "shoplist_fixture.h"
+#include "support/section_checks.h"
 
 namespace {
 
@@ -435,6 +436,11 @@ TEST(Shoplist, EscClosesTheCalendarThenExits) {
   EXPECT_TRUE(w.isLoaded());
   QTest::keyClick(&w, Qt::Key_Escape);
   EXPECT_FALSE(w.isLoaded());
+}
+
+TEST(Shoplist, HiddenTopToolbarComesBackFromTheStatusPanel) {
+  ShoplistFixture fx;
+  testing_support::expectHiddenTopToolbarComesBack(fx);
 }
 
 }  // namespace

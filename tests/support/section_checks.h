@@ -1,0 +1,45 @@
+#pragma once
+// Checks every section window passes alike, given its test fixture.
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/units.h"
+#include "shared/hinfo1.h"
+#include "shared/sections/section_tables.h"
+#include "shared/sections/section_toolbars.h"
+#include "shared/settings_store.h"
+
+namespace testing_support {
+
+// With the top toolbar stored hidden the window opens without it, its main
+// panel placed for no toolbar. A click on status panel 2 brings the toolbar
+// back for good (record 55 emptied) and places the panel under it, without
+// the activation's correction.
+template <class Fixture>
+void expectHiddenTopToolbarComesBack(Fixture& fx) {
+  ASSERT_TRUE(SettingsStore::writeText(settings::TopToolbarSetting, "OFF"));
+  auto& f = fx.open();
+  ASSERT_EQ(HINFO1::TopToolbarHidden, 99);
+  EXPECT_FALSE(f.Toolbar1->isVisible());
+  EXPECT_TRUE(f.StatusBar1->panelVisible(2));
+  const int32_t panelHeight = platform::pixelsToTwips(f.Panel3D1->height());
+  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
+              sections::mainPanelTopWithoutToolbar(HINFO1::MainHeight, panelHeight), 15);
+
+  f.StatusBar1_PanelClick(2);
+  EXPECT_TRUE(f.Toolbar1->isVisible());
+  EXPECT_FALSE(f.StatusBar1->panelVisible(2));
+  EXPECT_EQ(HINFO1::TopToolbarHidden, 0);
+  EXPECT_EQ(fx.recordBytes("GColor1.Fil", 20, 55).substr(0, 2), std::string("\0\0", 2));
+  EXPECT_EQ(SettingsStore::readText(settings::TopToolbarSetting), "");
+  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
+              sections::mainPanelTopUnderToolbar(
+                  HINFO1::MainHeight, panelHeight, platform::pixelsToTwips(f.StatusBar1->height()),
+                  platform::pixelsToTwips(f.Toolbar1->y()), platform::pixelsToTwips(f.Toolbar1->height()), 0),
+              15);
+}
+
+}  // namespace testing_support
