@@ -36,30 +36,10 @@ std::vector<std::string> ZcalandarFixture::listItems(const char* name) const {
 
 namespace zcalandar_testing {
 
-void click(QWidget* w) {
-  QTest::mouseClick(w, Qt::LeftButton);
-  settle();
-}
-void enter(QWidget* w) {
-  QTest::keyClick(w, Qt::Key_Return);
-  settle();
-}
-void typeInto(QWidget* w, const QString& text) {
-  QTest::keyClicks(w, text);
-  settle();
-}
 void chooseDate(Zcalandar& f, const QDate& d) {
   f.MonthView1->setValue(d);
   f.MonthView1_SelChange(d, d);
   settle();
 }
-void choose(QComboBox* combo, const QString& item) {
-  const int at = combo->findText(item);
-  ASSERT_GE(at, 0) << item.toStdString();
-  combo->setCurrentIndex(at);
-  emit combo->activated(at);
-  settle();
-}
-QWidget* focused() { return QApplication::focusWidget(); }
 
 }  // namespace zcalandar_testing

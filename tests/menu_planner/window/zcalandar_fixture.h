@@ -15,6 +15,7 @@
 #include "menu_planner/saved_days.h"
 #include "menu_planner/window/zcalandar.h"
 #include "support/section_fixture.h"
+#include "support/user_input.h"
 
 using TestZcalandar = testing_support::PopupRecorder<Zcalandar>;
 using testing_support::settle;
@@ -33,12 +34,11 @@ struct ZcalandarFixture : testing_support::SectionFixture<Zcalandar> {
 
 namespace zcalandar_testing {
 using menu_planner_testing::saveDay;
-void click(QWidget* w);
-void enter(QWidget* w);
-void typeInto(QWidget* w, const QString& text);
+using testing_support::choose;
+using testing_support::click;
+using testing_support::enter;
+using testing_support::focused;
+using testing_support::typeInto;
 // A user's choice of a date on the calendar.
 void chooseDate(Zcalandar& f, const QDate& d);
-// A user's choice in a drop-down list.
-void choose(QComboBox* combo, const QString& item);
-QWidget* focused();
 }  // namespace zcalandar_testing

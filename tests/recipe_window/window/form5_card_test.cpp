@@ -17,44 +17,28 @@
 #include "recipe_card/card_test_support.h"
 #include "recipe_card/recipe_files.h"
 #include "shared/hinfo1.h"
+#include "support/user_input.h"
 
 using namespace recipe_card;
 using card_testing::CookbookBuilder;
 using card_testing::indexRecord;
+using testing_support::click;
+using testing_support::choose;
 using testing_support::DesktopCall;
+using testing_support::enter;
+using testing_support::focused;
+using testing_support::typeInto;
 
 namespace {
 
 constexpr const char* kAppetizers = "Appetizers and beverages";
 
-void click(QWidget* w) {
-  QTest::mouseClick(w, Qt::LeftButton);
-  settle();
-}
-void enter(QWidget* w) {
-  QTest::keyClick(w, Qt::Key_Return);
-  settle();
-}
-void typeInto(QWidget* w, const QString& text) {
-  QTest::keyClicks(w, text);
-  settle();
-}
 void paste(QWidget* w, const QString& text) {
   QApplication::clipboard()->setText(text);
   QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
   settle();
 }
-QWidget* focused() { return QApplication::focusWidget(); }
 bool hasFocusIn(QWidget* w) { return focused() && (focused() == w || w->isAncestorOf(focused())); }
-
-// A user's choice in a drop-down list.
-void choose(QComboBox* combo, const QString& item) {
-  const int at = combo->findText(item);
-  ASSERT_GE(at, 0) << item.toStdString();
-  combo->setCurrentIndex(at);
-  emit combo->activated(at);
-  settle();
-}
 
 // A click on line `row` of the recipe picker's list.
 void pickRecipe(Form5& f, int row) {

@@ -1,0 +1,42 @@
+#pragma once
+// A user's input on a window's controls under the offscreen platform, each
+// followed by the events it brings.
+#include <QApplication>
+#include <QComboBox>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "support/settle.h"
+
+namespace testing_support {
+
+inline void click(QWidget* w) {
+  QTest::mouseClick(w, Qt::LeftButton);
+  settle();
+}
+
+inline void enter(QWidget* w) {
+  QTest::keyClick(w, Qt::Key_Return);
+  settle();
+}
+
+inline void typeInto(QWidget* w, const QString& text) {
+  QTest::keyClicks(w, text);
+  settle();
+}
+
+// A choice in a drop-down list.
+inline void choose(QComboBox* combo, const QString& item) {
+  const int at = combo->findText(item);
+  ASSERT_GE(at, 0) << item.toStdString();
+  combo->setCurrentIndex(at);
+  emit combo->activated(at);
+  settle();
+}
+
+inline QWidget* focused() { return QApplication::focusWidget(); }
+
+}  // namespace testing_support
