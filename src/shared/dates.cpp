@@ -1,7 +1,9 @@
 #include "shared/dates.h"
 
 #include <QLocale>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -84,18 +86,13 @@ std::optional<QDate> validDate(int y, int m, int d) {
   return date;
 }
 
-// The order of day, month and year in a Qt date format: "mdy", "dmy", "ymd"…
-QString fieldOrder(const QString& format) {
-  QString order;
-  for (QChar c : format) {
-    const QChar f = c == u'M' ? u'm' : c == u'd' ? u'd' : c == u'y' ? u'y' : QChar();
-    if (!f.isNull() && !order.contains(f)) order += f;
-  }
-  return order.size() == 3 ? order : QString();
+QString programOrder(const std::string& dateOrder) {
+  return dateOrder == "OTHER" ? u"dmy"_qs : u"mdy"_qs;
 }
 
+// Two or three numbers in `order`'s sequence ("mdy", "dmy"); two numbers are
+// a day and a month of this year.
 std::optional<QDate> byOrder(const std::vector<Number>& n, const QString& order) {
-  if (order.size() != 3) return std::nullopt;
   if (n.size() == 3) {
     int d = 0, m = 0, y = 0;
     for (int i = 0; i < 3; ++i) {
@@ -105,11 +102,111 @@ std::optional<QDate> byOrder(const std::vector<Number>& n, const QString& order)
     }
     return validDate(y, m, d);
   }
-  // Two numbers: a day and a month of this year, in the order's sequence.
+  if (n.size() != 2) return std::nullopt;
   const bool monthFirst = order.indexOf(u'm') < order.indexOf(u'd');
   const int m = monthFirst ? n[0].value : n[1].value;
   const int d = monthFirst ? n[1].value : n[0].value;
   return validDate(today().year(), m, d);
+}
+
+// The numbers of a text in the form the program writes its own date boxes
+// in: day and month of one or two digits and a year of two or four, joined by
+// "/" alone.
+std::optional<std::vector<Number>> inProgramForm(const QString& text) {
+  const QStringList parts = text.split(u'/');
+  if (parts.size() != 3) return std::nullopt;
+  std::vector<Number> numbers;
+  for (const QString& part : parts) {
+    if (part.isEmpty() || part.size() > 4) return std::nullopt;
+    for (QChar c : part)
+      if (c < u'0' || c > u'9') return std::nullopt;
+    numbers.push_back(Number{part.toInt(), static_cast<int>(part.size())});
+  }
+  const bool shortField = numbers[0].digits <= 2 && numbers[1].digits <= 2;
+  const bool year = numbers[2].digits == 2 || numbers[2].digits == 4;
+  if (!shortField || !year) return std::nullopt;
+  return numbers;
+}
+
+// `format` without what follows its last field: the date box drops a
+// trailing "." or a unit after the year ("yyyy. MM. dd." shows as
+// "yyyy. MM. dd").
+QString withoutTrailingLiterals(const QString& format) {
+  qsizetype end = format.size();
+  while (end > 0) {
+    const QChar c = format[end - 1];
+    if (c == u'd' || c == u'M' || c == u'y') break;
+    --end;
+  }
+  return format.left(end);
+}
+
+bool twoDigitYear(const QString& format) {
+  return format.contains(u"yy"_qs) && !format.contains(u"yyyy"_qs);
+}
+
+// `text` read exactly in a system date format (English names, as `format`
+// writes them), whole or without its trailing literals.
+std::optional<QDate> inSystemForm(const QString& text, const QString& format) {
+  if (text.isEmpty() || format.isEmpty()) return std::nullopt;
+  for (const QString& f : {format, withoutTrailingLiterals(format)}) {
+    if (f.isEmpty()) continue;
+    const QDate read = QLocale::c().toDate(text, f);
+    if (!read.isValid()) continue;
+    if (!twoDigitYear(f)) return validDate(read.year(), read.month(), read.day());
+    return validDate(fullYear(Number{read.year() % 100, 2}), read.month(), read.day());
+  }
+  return std::nullopt;
+}
+
+// Any other text: numbers in the user's order, a month written as a word, a
+// leading day name, a four-digit year first.
+std::optional<QDate> leniently(const QString& text, const std::string& dateOrder) {
+  std::vector<Number> numbers;
+  int month = 0;
+  bool dayNameSeen = false;
+  for (qsizetype i = 0; i < text.size();) {
+    const QChar c = text[i];
+    if (c.isDigit()) {
+      Number n{0, 0};
+      while (i < text.size() && text[i].isDigit()) {
+        if (n.digits < 9) n.value = n.value * 10 + text[i].digitValue();
+        ++n.digits;
+        ++i;
+      }
+      numbers.push_back(n);
+    } else if (c.isLetter()) {
+      const qsizetype start = i;
+      while (i < text.size() && text[i].isLetter()) ++i;
+      const QString word = text.mid(start, i - start);
+      if (const int m = monthOfWord(word); m != 0 && month == 0) {
+        month = m;
+      } else if (numbers.empty() && month == 0 && !dayNameSeen && isDayWord(word)) {
+        dayNameSeen = true;
+      } else {
+        return std::nullopt;
+      }
+    } else if (c == u'/' || c == u'-' || c == u'.' || c == u',' || c.isSpace()) {
+      ++i;
+    } else {
+      return std::nullopt;
+    }
+  }
+  for (const Number& n : numbers)
+    if (n.digits > 4) return std::nullopt;
+
+  if (month != 0) {
+    if (numbers.size() == 1) return validDate(today().year(), month, numbers[0].value);
+    if (numbers.size() != 2) return std::nullopt;
+    // A year written first ("2026 Dec 9") has more than two digits or exceeds any day.
+    const bool yearFirst = numbers[0].digits > 2 || numbers[0].value > 31;
+    const Number& day = yearFirst ? numbers[1] : numbers[0];
+    const Number& year = yearFirst ? numbers[0] : numbers[1];
+    return validDate(fullYear(year), month, day.value);
+  }
+  if (numbers.size() == 3 && numbers[0].digits > 2)
+    return validDate(numbers[0].value, numbers[1].value, numbers[2].value);
+  return byOrder(numbers, programOrder(dateOrder));
 }
 
 }  // namespace
@@ -196,53 +293,25 @@ QString formatTime(const QTime& time, QStringView pattern) {
 }
 
 std::optional<QDate> readDate(QStringView text, const std::string& dateOrder) {
-  std::vector<Number> numbers;
-  int month = 0;
-  bool dayNameSeen = false;
-  for (qsizetype i = 0; i < text.size();) {
-    const QChar c = text[i];
-    if (c.isDigit()) {
-      Number n{0, 0};
-      while (i < text.size() && text[i].isDigit()) {
-        if (n.digits < 9) n.value = n.value * 10 + text[i].digitValue();
-        ++n.digits;
-        ++i;
-      }
-      numbers.push_back(n);
-    } else if (c.isLetter()) {
-      const qsizetype start = i;
-      while (i < text.size() && text[i].isLetter()) ++i;
-      const QString word = text.mid(start, i - start).toString();
-      if (const int m = monthOfWord(word); m != 0 && month == 0) {
-        month = m;
-      } else if (numbers.empty() && month == 0 && !dayNameSeen && isDayWord(word)) {
-        dayNameSeen = true;
-      } else {
-        return std::nullopt;
-      }
-    } else if (c == u'/' || c == u'-' || c == u'.' || c == u',' || c.isSpace()) {
-      ++i;
-    } else {
-      return std::nullopt;
-    }
-  }
-  for (const Number& n : numbers)
-    if (n.digits > 4) return std::nullopt;
+  const QString trimmed = text.trimmed().toString();
+  // The program's own forms ("m/d/yy", "d/m/yy", "dd/m/yy"...) are read in the
+  // user's order and only so: a day-first text must never become year-first
+  // because the system writes its own dates year first.
+  if (const auto numbers = inProgramForm(trimmed))
+    return byOrder(*numbers, programOrder(dateOrder));
+  if (auto date = inSystemForm(trimmed, shortDateFormat())) return date;
+  if (auto date = inSystemForm(trimmed, longDateFormat())) return date;
+  return leniently(trimmed, dateOrder);
+}
 
-  if (month != 0) {
-    if (numbers.size() == 1) return validDate(today().year(), month, numbers[0].value);
-    if (numbers.size() != 2) return std::nullopt;
-    // A year written first ("2026 Dec 9") has more than two digits or exceeds any day.
-    const bool yearFirst = numbers[0].digits > 2 || numbers[0].value > 31;
-    const Number& day = yearFirst ? numbers[1] : numbers[0];
-    const Number& year = yearFirst ? numbers[0] : numbers[1];
-    return validDate(fullYear(year), month, day.value);
+std::optional<QDate> readDate(QStringView text, const std::string& dateOrder,
+                              const WrittenDate& written) {
+  if (written.date.isValid() && !text.isEmpty() && written.text.startsWith(text)) {
+    const QStringView dropped = QStringView(written.text).mid(text.size());
+    if (std::none_of(dropped.begin(), dropped.end(), [](QChar c) { return c.isDigit(); }))
+      return written.date;
   }
-  if (numbers.size() != 2 && numbers.size() != 3) return std::nullopt;
-  if (numbers.size() == 3 && numbers[0].digits > 2)
-    return validDate(numbers[0].value, numbers[1].value, numbers[2].value);
-  if (auto date = byOrder(numbers, fieldOrder(shortDateFormat()))) return date;
-  return byOrder(numbers, dateOrder == "OTHER" ? u"dmy"_qs : u"mdy"_qs);
+  return readDate(text, dateOrder);
 }
 
 QString longDate(QStringView text, const std::string& dateOrder) {

@@ -47,16 +47,36 @@ QString monthName(int month);          // "January".."December"
 QString dayAbbreviation(int dayOfWeek);  // Qt's 1 (Monday)..7 (Sunday): "Mon".."Sun"
 QString dayName(int dayOfWeek);          // "Monday".."Sunday"
 
-// Reads `text` as a date: numbers in the order of the system's short form,
-// then in the order `dateOrder` gives ("USA" month first, else day first);
-// a month written as a name or abbreviation, in any case ("Dec/09/26"); a
-// leading day name is passed over; two numbers are a day of this year. A
-// two-digit year lies between 80 years before and 19 years after today.
+// Reads `text` as a date, the one reader for every date box the program
+// writes and reads back. In order:
+// - the program's own form, day, month and year joined by "/" ("12/9/26",
+//   "09/12/26", "9/12/2026"), is read in the order `dateOrder` gives ("USA"
+//   month first, else day first) and in no other, so a day-first text never
+//   turns year-first on a system that writes its dates year first;
+// - a text in the system's short or long form exactly (the forms `format`
+//   writes with "Short Date" and "Long Date"), a trailing "." or unit after
+//   the year may be missing;
+// - otherwise numbers in `dateOrder`'s order, a month written as a name or
+//   abbreviation in any case ("Dec/09/26"), a leading day name passed over,
+//   a four-digit year first ("2026-12-09"); two numbers are a day of this year.
+// A two-digit year lies between 80 years before and 19 years after today.
 std::optional<QDate> readDate(QStringView text, const std::string& dateOrder);
 
 // `text` read as a date and shown in the system's long form; a text that
 // names no date comes back unchanged.
 QString longDate(QStringView text, const std::string& dateOrder);
+
+// A date the program put into one of its boxes, with the text it put there.
+struct WrittenDate {
+  QString text;
+  QDate date;
+};
+// `text` read as readDate reads it, except that a box still showing what the
+// program wrote (perhaps without the trailing "." or unit the box drops)
+// reads back the date written: "26/12/19" written in a "yy/M/d" system form
+// is 19 December 2026, where the box's own form would read 26 December 2019.
+std::optional<QDate> readDate(QStringView text, const std::string& dateOrder,
+                              const WrittenDate& written);
 
 }  // namespace dates
 }  // namespace shared
