@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/controls/controls.h"
+#include "shared/dates.h"
 #include "shared/sections/section_window.h"
 #include "shared/sections/window_color_ui.h"
 #include "shopping_list/list/grocery_names.h"
@@ -199,6 +201,11 @@ class Shoplist : public sections::SectionWindow {
   void mOex_Click();
   // The trip date's file name without ".Lst"; empty when the box holds no date.
   std::string tripFileName() const;
+  // The date the trip-date box names, read back as the window wrote it.
+  std::optional<QDate> tripDate() const;
+  // The trip date's line in the printed and copied list: the long form, or
+  // the box's text when it names no date.
+  QString tripDateLine() const;
   void Text1_DateChange();
   // The trip date at load (today in the pattern of the date order), after
   // New (today in the system's short form) and after opening a file.
@@ -211,6 +218,8 @@ class Shoplist : public sections::SectionWindow {
   // A day as a calendar pick and the start-up show it.
   static QString tripDateText(const QDate& date);
   void MonthView1_DateClick(const QDate& date);
+  // `text` for `date` into the trip-date box, remembered for reading back.
+  void writeTripDate(const QDate& date, const QString& text);
   void MonthView1_SelChange(const QDate& start, const QDate& end);
   void MonthView1_MouseUp(int button);
   // How the window shows its list file dialog: exec() unless set. A test
@@ -296,6 +305,8 @@ class Shoplist : public sections::SectionWindow {
   void hideIngredientBoxes();
   void showRememberedNames();
   void keepOwnColours();
+  // shoplist_dates.cpp: what the window last wrote into the trip-date box.
+  shared::dates::WrittenDate tripWritten_;
   // shoplist_frame.cpp
   void connectControls();
   void focusChanged(QWidget* old, QWidget* now);

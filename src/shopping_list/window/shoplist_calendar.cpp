@@ -45,7 +45,7 @@ void Shoplist::ShowCalendar() {
 }
 
 void Shoplist::MonthView1_DateClick(const QDate& date) {
-  Text1[2]->setText(tripDateText(date));
+  writeTripDate(date, tripDateText(date));
   ListChanged = 1;  // a new trip date makes the list unsaved
   HideCalendar();
   Text1[0]->setFocus();

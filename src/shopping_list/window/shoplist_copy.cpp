@@ -35,7 +35,7 @@ void Shoplist::mECopy_Click() {
     if (Grid1->text().empty()) continue;
     rows.emplace_back(Grid1->textMatrix(r, 0), Grid1->textMatrix(r, 1));
   }
-  const QString date = shared::dates::longDate(Text1[2]->text(), HINFO1::DateOrder);
+  const QString date = tripDateLine();
   const QFontMetrics metrics(font());
   const std::string text =
       shopping_list::ListClipboardText(platform::toCp1252(date), rows, [&](std::string_view s) {

@@ -20,27 +20,45 @@ bool dateCharacter(QChar c) { return c.unicode() >= 47 && c.unicode() <= 57; }  
 
 QString Shoplist::tripDateText(const QDate& date) { return dates::format(date, pickPattern()); }
 
+std::optional<QDate> Shoplist::tripDate() const {
+  return dates::readDate(Text1[2]->text(), HINFO1::DateOrder, tripWritten_);
+}
+
+QString Shoplist::tripDateLine() const {
+  const auto date = tripDate();
+  return date ? dates::format(*date, u"Long Date") : Text1[2]->text();
+}
+
 std::string Shoplist::tripFileName() const {
-  const auto date = dates::readDate(Text1[2]->text(), HINFO1::DateOrder);
+  const auto date = tripDate();
   if (!date) return {};
   return platform::toCp1252(dates::format(*date, u"ddmmmyy"));
+}
+
+void Shoplist::writeTripDate(const QDate& date, const QString& text) {
+  // Remembered first: the box's rules read it back as the text goes in.
+  tripWritten_ = {text, date};
+  Text1[2]->setText(text);
 }
 
 void Shoplist::startTripDate() {
   const QDate today = dates::today();
   setCalendarDate(today);
-  Text1[2]->setText(tripDateText(today));
+  writeTripDate(today, tripDateText(today));
 }
 
 void Shoplist::newTripDate() {
   Text1[2]->setText(QString());
-  Text1[2]->setText(dates::format(dates::today(), u"Short Date"));
+  const QDate today = dates::today();
+  writeTripDate(today, dates::format(today, u"Short Date"));
 }
 
 void Shoplist::openedTripDate(const std::string& fileName) {
   const QString text = platform::fromCp1252(shopping_list::dateTextFromFileName(fileName));
-  const auto date = dates::readDate(text, HINFO1::DateOrder);
-  Text1[2]->setText(date ? dates::format(*date, openPattern()) : text);
+  if (const auto date = dates::readDate(text, HINFO1::DateOrder))
+    writeTripDate(*date, dates::format(*date, openPattern()));
+  else
+    Text1[2]->setText(text);
 }
 
 void Shoplist::Text1_DateChange() {
@@ -52,7 +70,10 @@ void Shoplist::Text1_DateChange() {
     Text1[2]->setCursorPosition(static_cast<int>(Text1[2]->text().size()));
     return;
   }
-  const qsizetype dash = text.indexOf(QLatin1Char('-'));
-  const QString part = dash < 0 ? text : text.mid(dash + 1);
-  if (const auto date = dates::readDate(part, HINFO1::DateOrder)) setCalendarDate(*date);
+  // The whole text first: a system short form such as "2026-12-09" holds a
+  // dash, and its part after the dash would name another day.
+  auto date = tripDate();
+  if (const qsizetype dash = text.indexOf(QLatin1Char('-')); !date && dash >= 0)
+    date = dates::readDate(text.mid(dash + 1), HINFO1::DateOrder);
+  if (date) setCalendarDate(*date);
 }

@@ -152,7 +152,7 @@ shopping_list::ListPrintSettings printSettings() {
 
 void Shoplist::RenderShoppingList() {
   shopping_list::ListPrintSettings s = printSettings();
-  s.dateLine = shared::dates::longDate(Text1[2]->text(), HINFO1::DateOrder);
+  s.dateLine = tripDateLine();
   s.dividers = PrintLayout == 0;
   s.printDate = PrintDateFlag == 0;
   std::vector<std::pair<QString, QString>> rows;
