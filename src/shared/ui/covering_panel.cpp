@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QObject>
@@ -136,6 +137,14 @@ class Covers : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const auto type = event->type();
+    if (type == QEvent::ShortcutOverride) {
+      // Weighed again just before an access key is looked up, so that a
+      // caption the program gave a buried button since brings no key back.
+      if (!busy_ && watched->isWidgetType() &&
+          (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier))
+        coverAgainIn(static_cast<QWidget*>(watched)->window());
+      return false;
+    }
     if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ZOrderChange &&
         type != QEvent::Move && type != QEvent::Resize)
       return false;
@@ -164,6 +173,13 @@ class Covers : public QObject {
   }
 
  private:
+  void coverAgainIn(const QWidget* window) {
+    busy_ = true;
+    for (const auto& c : panels_)
+      if (c->panel() && c->panel()->isVisible() && c->panel()->window() == window) c->cover();
+    busy_ = false;
+  }
+
   Covers() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
   }

@@ -12,8 +12,10 @@ namespace shared_ui {
 // While `panel` shows, the buttons, check boxes, options and labelled boxes
 // of its window that lie wholly under it (stacked below it, inside its
 // rectangle) take no access key; they get their keys back when it hides.
-// Nothing else about them changes: they keep their visibility, enabling
-// and focus, so no handler of theirs runs because a panel opened.
+// What lies under it is weighed again whenever a control of the window is
+// shown or restacked and just before an access key is looked up. Nothing
+// else about the buried controls changes: they keep their visibility,
+// enabling and focus, so no handler of theirs runs because a panel opened.
 void coverWhileShown(QWidget* panel);
 
 }  // namespace shared_ui

@@ -1,6 +1,8 @@
 // Controls under a shown panel take no access key; they get it back when the
 // panel hides, and nothing else about them changes.
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,8 +70,12 @@ TEST(CoveringPanel, ControlsUnderTheShownPanelTakeNoAccessKeyUntilItHides) {
   EXPECT_EQ(w.above->shortcut(), alt(Qt::Key_A));
   EXPECT_EQ(w.own->shortcut(), alt(Qt::Key_P));
 
-  // A caption the program sets while the panel covers the button stands.
+  // A caption the program sets while the panel covers the button stands,
+  // but brings no key while it is buried.
   w.option->setText(QStringLiteral("&Lines"));
+  QKeyEvent altL(QEvent::ShortcutOverride, Qt::Key_L, Qt::AltModifier, QStringLiteral("l"));
+  QCoreApplication::sendEvent(w.box, &altL);
+  EXPECT_TRUE(w.option->shortcut().isEmpty());
   w.panel->hide();
   settle();
   EXPECT_EQ(w.under->shortcut(), alt(Qt::Key_P));
