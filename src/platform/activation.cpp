@@ -7,6 +7,25 @@
 #include <QWidget>
 
 namespace platform {
+namespace {
+
+// The desktop's message boxes and common dialogs: the return from one of
+// them is no return from another window of the program.
+bool isDesktopDialog(const QWidget* w) {
+  for (const char* kind : {"QMessageBox", "QInputDialog", "QColorDialog", "QFontDialog", "QFileDialog",
+                           "QAbstractPrintDialog", "QPageSetupDialog", "QProgressDialog", "QErrorMessage"})
+    if (w->inherits(kind)) return true;
+  return false;
+}
+
+// A modal window of our own (the list file dialog, the backup window, the
+// exchange and copy dialogs, the spelling correction, ...), whether or not
+// it registered an activation of its own.
+bool isOwnModalWindow(const QWidget* w) {
+  return (w->isModal() || w->testAttribute(Qt::WA_ShowModal)) && !isDesktopDialog(w);
+}
+
+}  // namespace
 
 ActivationTracker& ActivationTracker::instance() {
   static ActivationTracker* tracker = new ActivationTracker();  // lives for the run
@@ -30,7 +49,12 @@ void ActivationTracker::unregisterForm(QWidget* form) {
 
 void ActivationTracker::windowActivated(QWidget* window) {
   auto it = forms_.find(window);
-  if (it == forms_.end()) return;  // a message box or common dialog
+  if (it == forms_.end()) {
+    // The form that gets the focus back from one of our modal windows has
+    // been away; a message box or common dialog changes nothing.
+    if (window && isOwnModalWindow(window)) last_ = window;
+    return;
+  }
   if (last_ == window) return;     // back from elsewhere, not from another form
   last_ = window;
   if (it->second) it->second();

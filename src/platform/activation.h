@@ -1,8 +1,8 @@
 #pragma once
 // When a window's Form_Activate runs: it gets the focus from another window
-// of this program (its first show, the return from one of our own modal
-// dialogs). A message box, a common dialog or a trip to another application
-// does not count, because none of those is a registered window.
+// of this program (its first show, the return from any modal window of our
+// own, registered or not). A message box, a common dialog or a trip to
+// another application does not count.
 #include <QObject>
 #include <QPointer>
 

@@ -116,9 +116,9 @@ About1::About1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth, 
 }
 
 void About1::sizeOnMainScreen() {
-  QWidget* main = shared_ui::MainScreen::window();
-  const int mainHeight = main ? pixelsToTwips(main->height()) : HINFO1::MainHeight;
-  const int mainWidth = main ? pixelsToTwips(main->width()) : HINFO1::MainWidth;
+  const QRect main = shared_ui::MainScreen::shownGeometry();
+  const int mainHeight = main.height();
+  const int mainWidth = main.width();
   resize(twipsToPixels(int(std::lround(mainWidth * 0.42))),
          twipsToPixels(int(std::lround(mainHeight * 0.47))));
 }
@@ -126,9 +126,9 @@ void About1::sizeOnMainScreen() {
 void About1::Form_Load() {
   elastic_.setEnabled(HINFO1::ScreenMode != 9);
   sizeOnMainScreen();
-  QWidget* main = shared_ui::MainScreen::window();
-  const int mainTop = main ? pixelsToTwips(main->y()) : 0;
-  const int mainLeft = main ? pixelsToTwips(main->x()) : 0;
+  const QRect main = shared_ui::MainScreen::shownGeometry();
+  const int mainTop = main.y();
+  const int mainLeft = main.x();
   const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
   move(twipsToPixels(HINFO1::MainWidth / 2 + mainLeft - w / 2),
        twipsToPixels(HINFO1::MainHeight / 2 + mainTop - h / 2 + 100));

@@ -281,8 +281,7 @@ void Startfrm::Form_Load() {
   elastic_.setEnabled(true);
   platform::doEvents();
   Fm1a();
-  HINFO1::MainHeight = pixelsToTwips(height());
-  HINFO1::MainWidth = pixelsToTwips(width());
+  recordMainSize();
   LoadFamilyCaption();
   // Read at every start although nothing uses them.
   (void)SettingsStore::tryReadInteger(settings::StartupReservedNumber);
@@ -315,6 +314,15 @@ void Startfrm::Fm1a() {
   }
 }
 
+void Startfrm::recordMainSize() {
+  // The size as the user sees it (or last saw it, while a section stands in
+  // for the hidden main screen), not whatever the window manager has given
+  // the withdrawn window since.
+  const QRect shown = shared_ui::MainScreen::shownGeometry();
+  HINFO1::MainWidth = shown.width();
+  HINFO1::MainHeight = shown.height();
+}
+
 void Startfrm::centrePanel() {
   const int h = pixelsToTwips(Panel3D7->height()), w = pixelsToTwips(Panel3D7->width());
   Panel3D7->move(twipsToPixels(HINFO1::MainWidth / 2 - w / 2),
@@ -324,8 +332,7 @@ void Startfrm::centrePanel() {
 void Startfrm::Form_Activate() {
   HINFO1::ShowBusyPointer();
   HINFO1::DateOrder = shared::dateOrderFromShortFormat(shortDateFormat_());
-  HINFO1::MainWidth = pixelsToTwips(width());
-  HINFO1::MainHeight = pixelsToTwips(height());
+  recordMainSize();
   centrePanel();
   applyCurrentBackground();
   HINFO1::SharedMode = int32_t{0};
@@ -345,8 +352,7 @@ void Startfrm::Form_Resize() {
     else if (maximised && HINFO1::ScreenMode == 9)
       mOPF_Click();
   }
-  HINFO1::MainHeight = pixelsToTwips(height());
-  HINFO1::MainWidth = pixelsToTwips(width());
+  recordMainSize();
   elastic_.apply(QSize(HINFO1::MainWidth, HINFO1::MainHeight));
   centrePanel();
   Image2->resize(width(), height());
@@ -355,11 +361,6 @@ void Startfrm::Form_Resize() {
 
 void Startfrm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  // While a section stands in for the hidden main screen, the window manager
-  // gives the withdrawn window its normal size back (its state still says
-  // maximised). That is no new size of the program's screen: recording it
-  // would make the sections place their panels for the smaller size.
-  if (event->spontaneous() && !isVisible()) return;
   Form_Resize();
 }
 

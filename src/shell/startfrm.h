@@ -129,6 +129,8 @@ class Startfrm : public QMainWindow {
   void buildMenus();
   void openSection(shell::Section section);
   void centrePanel();
+  // MainWidth and MainHeight from the main screen as shown.
+  void recordMainSize();
   void setCaption();
   sections::BackgroundSelector* makeBackgroundSelector();
   void applyCurrentBackground();

@@ -1,7 +1,16 @@
+#include <QColorDialog>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 #include "platform/activation.h"
 
@@ -56,4 +65,49 @@ TEST(Activation, AFormShownWithoutTheFocusIsActivatedByItsShowing) {
   EXPECT_EQ(count, 1);
   tracker.windowActivated(&form);
   EXPECT_EQ(count, 1);
+}
+
+// Any modal window of ours sends the focus away and back, registered or
+// not; the desktop's boxes and common dialogs and modeless windows do not.
+TEST(Activation, TheReturnFromAModalWindowOfOursRunsTheActivation) {
+  auto& tracker = ActivationTracker::instance();
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<QWidget>()> make;
+    bool activates;
+  };
+  const auto modal = [](std::unique_ptr<QWidget> w) {
+    w->setWindowModality(Qt::ApplicationModal);
+    return w;
+  };
+  const Case cases[] = {
+      {"own dialog made modal", [] {
+         auto d = std::make_unique<QDialog>();
+         d->setModal(true);
+         return std::unique_ptr<QWidget>(std::move(d));
+       }, true},
+      {"own window with window modality", [&] { return modal(std::make_unique<QWidget>()); }, true},
+      {"own modeless dialog", [] { return std::unique_ptr<QWidget>(std::make_unique<QDialog>()); }, false},
+      {"message box", [&] { return modal(std::make_unique<QMessageBox>()); }, false},
+      {"input box", [&] { return modal(std::make_unique<QInputDialog>()); }, false},
+      {"colour dialog", [&] { return modal(std::make_unique<QColorDialog>()); }, false},
+      {"font dialog", [&] { return modal(std::make_unique<QFontDialog>()); }, false},
+      {"folder chooser", [&] { return modal(std::make_unique<QFileDialog>()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tracker.reset();
+    QWidget form;
+    int count = 0;
+    tracker.registerForm(&form, [&] { ++count; });
+    tracker.windowActivated(&form);
+    ASSERT_EQ(count, 1);
+    auto other = c.make();
+    tracker.windowActivated(other.get());
+    tracker.windowActivated(&form);  // still open: the focus came back from it
+    EXPECT_EQ(count, c.activates ? 2 : 1);
+    other.reset();
+    tracker.windowActivated(&form);  // closed after the focus came back: nothing new
+    EXPECT_EQ(count, c.activates ? 2 : 1);
+  }
 }

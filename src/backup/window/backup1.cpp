@@ -271,15 +271,15 @@ void Backup1::Form_Load() {
 }
 
 void Backup1::Form_Activate() {
-  QWidget* main = shared_ui::MainScreen::window();
-  const int mainHeight = main ? pixelsToTwips(main->height()) : HINFO1::MainHeight;
-  const int mainWidth = main ? pixelsToTwips(main->width()) : HINFO1::MainWidth;
+  const QRect main = shared_ui::MainScreen::shownGeometry();
+  const int mainHeight = main.height();
+  const int mainWidth = main.width();
   if (HINFO1::ScreenMode == 0 && mainHeight > 0 && mainWidth > 0)
     resize(twipsToPixels(int(std::lround(mainWidth * 0.6))), twipsToPixels(int(std::lround(mainHeight * 0.712))));
   else if (HINFO1::ScreenMode != 0)
     resize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight) + MenuBar->sizeHint().height());
-  const int mainLeft = main ? pixelsToTwips(main->x()) : 0;
-  const int mainTop = main ? pixelsToTwips(main->y()) : 0;
+  const int mainLeft = main.x();
+  const int mainTop = main.y();
   const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
   move(twipsToPixels(HINFO1::MainWidth / 2 + mainLeft - w / 2), twipsToPixels(HINFO1::MainHeight / 2 + mainTop - h / 2 + 415));
   Image1->setGeometry(twipsToPixels(60), 0, std::max(0, width() - twipsToPixels(215)),

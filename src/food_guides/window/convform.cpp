@@ -23,6 +23,7 @@
 #include "shared/help_link.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
+#include "shared/ui/covering_panel.h"
 #include "shared/ui/named_controls.h"
 #include "shared/ui/typing_rules.h"
 #include "shared/window_colors.h"
@@ -204,6 +205,7 @@ void Convform::buildRangePanel() {
   Panel3D2->setCaptionAlignment(Qt::AlignLeft);
   design(Panel3D2, (kPanelWidth - kRangeWidth) / 2, (kPanelHeight - kRangeHeight) / 2 + 100, kRangeWidth,
          kRangeHeight);
+  shared_ui::coverWhileShown(Panel3D2);
   Grid1 = shared_ui::named(new platform::Grid(Panel3D2), QStringLiteral("Grid1"), QStringLiteral("Range table"));
   design(Grid1, 210, 386, 5850, 3894);
   Grid1->setHeaderSort(false);

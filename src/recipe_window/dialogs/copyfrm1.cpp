@@ -89,9 +89,9 @@ void Copyfrm1::showEvent(QShowEvent* event) {
 }
 
 void Copyfrm1::CenterOnMainScreen() {
-  QWidget* main = shared_ui::MainScreen::window();
-  const int mainLeft = main ? pixelsToTwips(main->x()) : 0;
-  const int mainTop = main ? pixelsToTwips(main->y()) : 0;
+  const QRect main = shared_ui::MainScreen::shownGeometry();
+  const int mainLeft = main.x();
+  const int mainTop = main.y();
   // The outer size, borders and caption bar included, once the window has them.
   const QSize outer = frameGeometry().size();
   const int w = pixelsToTwips(outer.width()), h = pixelsToTwips(outer.height());

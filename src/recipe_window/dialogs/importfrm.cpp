@@ -160,17 +160,17 @@ void Importfrm::Form_Load() {
 }
 
 void Importfrm::SizeAndPlace() {
-  QWidget* main = shared_ui::MainScreen::window();
+  const QRect main = shared_ui::MainScreen::shownGeometry();
   if (HINFO1::ScreenMode == 0) {
-    const int mainHeight = main ? pixelsToTwips(main->height()) : HINFO1::MainHeight;
-    const int mainWidth = main ? pixelsToTwips(main->width()) : HINFO1::MainWidth;
+    const int mainHeight = main.height();
+    const int mainWidth = main.width();
     // An unknown main screen size leaves the design size.
     if (mainHeight > 0 && mainWidth > 0)
       resize(twipsToPixels(int(std::lround(mainWidth * 0.42))),
              twipsToPixels(int(std::lround(mainHeight * 0.38))));
   }
-  const int mainLeft = main ? pixelsToTwips(main->x()) : 0;
-  const int mainTop = main ? pixelsToTwips(main->y()) : 0;
+  const int mainLeft = main.x();
+  const int mainTop = main.y();
   const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
   move(twipsToPixels(mainLeft + HINFO1::MainWidth / 2 - w / 2),
        twipsToPixels(mainTop + HINFO1::MainHeight / 2 - h / 2 + 100));

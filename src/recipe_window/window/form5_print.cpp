@@ -21,6 +21,7 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/dates.h"
+#include "shared/ui/covering_panel.h"
 
 using platform::CaptionPanel;
 
@@ -105,6 +106,7 @@ void Form5::buildPrintPanel() {
                     QStringLiteral("SSPanel13"), QStringLiteral("Select Additional Recipes"));
   SSPanel13->setAutoFillBackground(true);
   design(SSPanel13, 0, 0, 9570, 7200);
+  shared_ui::coverWhileShown(SSPanel13);
   static const char* const kPages[5] = {"Page One Recipes:", "Next Page Recipes:", "Next Page Recipes:",
                                         "Next Page Recipes:", "Next Page Recipes:"};
   for (int row = 0; row < 5; ++row) {

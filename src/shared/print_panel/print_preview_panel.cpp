@@ -14,6 +14,7 @@
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/window_color_ui.h"
+#include "shared/ui/covering_panel.h"
 #include "platform/text_rules.h"
 
 namespace print_panel {
@@ -86,6 +87,7 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
   place(this, kPanelDesign[0], kPanelDesign[1], kPanelDesign[2], kPanelDesign[3]);
+  shared_ui::coverWhileShown(this);
 
   VSPrinter1 = new platform::PrintControl(this);
   VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));

@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
+#include "shared/ui/covering_panel.h"
 #include "shared/ui/elastic_layout.h"
 #include "shared/ui/main_background.h"
 #include "shared/ui/wrap_button.h"
@@ -31,6 +32,7 @@ BackgroundSelector::BackgroundSelector(const BackgroundSelectorValues& values, H
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(2);
   shared_ui::setWindowColor(this, shared_ui::buttonFaceColor());
+  shared_ui::coverWhileShown(this);
 
   caption_ = new QLabel(caption, this);
   caption_->setAlignment(Qt::AlignCenter);

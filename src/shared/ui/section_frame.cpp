@@ -1,9 +1,14 @@
 #include "shared/ui/section_frame.h"
 
+#include <QEvent>
 #include <QWidget>
+
+#include <optional>
 
 #include "platform/activation.h"
 #include "platform/events.h"
+#include "platform/units.h"
+#include "shared/hinfo1.h"
 
 namespace shared_ui {
 namespace {
@@ -11,11 +16,65 @@ QPointer<QWidget>& mainScreen() {
   static QPointer<QWidget> w;
   return w;
 }
+
+QRect liveGeometry(const QWidget* w) {
+  return QRect(platform::pixelsToTwips(w->x()), platform::pixelsToTwips(w->y()),
+               platform::pixelsToTwips(w->width()), platform::pixelsToTwips(w->height()));
+}
+
+// Keeps the main screen's geometry while it shows; it sees the events before
+// the main screen's own handlers, so they read the new value.
+class ShownGeometryRecorder : public QObject {
+ public:
+  std::optional<QRect> shown;
+
+  void watch(QWidget* w) {
+    shown.reset();
+    if (watched_) watched_->removeEventFilter(this);
+    watched_ = w;
+    if (!w) return;
+    w->installEventFilter(this);
+    if (w->isVisible()) shown = liveGeometry(w);
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object != watched_) return false;
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::WindowStateChange:
+        if (watched_->isVisible()) shown = liveGeometry(watched_);
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> watched_;
+};
+
+ShownGeometryRecorder& recorder() {
+  static auto* r = new ShownGeometryRecorder();  // lives for the run
+  return *r;
+}
 }  // namespace
 
-void MainScreen::install(QWidget* w) { mainScreen() = w; }
+void MainScreen::install(QWidget* w) {
+  mainScreen() = w;
+  recorder().watch(w);
+}
 
 QWidget* MainScreen::window() { return mainScreen().data(); }
+
+QRect MainScreen::shownGeometry() {
+  QWidget* w = mainScreen().data();
+  if (!w) return QRect(0, 0, HINFO1::MainWidth, HINFO1::MainHeight);
+  if (w->isVisible()) return liveGeometry(w);
+  return recorder().shown.value_or(liveGeometry(w));
+}
 
 SectionFrame::SectionFrame(QWidget* section, std::function<void()> formActivate)
     : QObject(section), section_(section), activate_(std::move(formActivate)) {
@@ -25,8 +84,9 @@ SectionFrame::SectionFrame(QWidget* section, std::function<void()> formActivate)
 void SectionFrame::takeMainScreenPlace() {
   QWidget* main = MainScreen::window();
   if (!main || !section_) return;
-  section_->move(main->pos());
-  section_->resize(main->size());
+  const QRect shown = MainScreen::shownGeometry();
+  section_->move(platform::twipsToPixels(shown.x()), platform::twipsToPixels(shown.y()));
+  section_->resize(platform::twipsToPixels(shown.width()), platform::twipsToPixels(shown.height()));
 }
 
 void SectionFrame::hideMainScreen() {

@@ -6,6 +6,7 @@
 // main screen registers itself here and nobody needs its class.
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 
@@ -18,6 +19,15 @@ class MainScreen {
   // The main screen and its activation (Form_Activate).
   static void install(QWidget* mainScreen);
   static QWidget* window();
+
+  // Where the main screen stands as the user last saw it, in twips: Left and
+  // Top of its outer frame, Width and Height of its face. While a section
+  // stands in for it, the window manager is free to give the hidden window
+  // its restored size and place back; that is not where the user saw it, so
+  // every window and panel placed from the main screen reads it here. Before
+  // the main screen was ever shown, its present geometry; without a main
+  // screen, MainWidth and MainHeight at 0, 0.
+  static QRect shownGeometry();
 };
 
 class SectionFrame : public QObject {

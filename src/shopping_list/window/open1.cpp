@@ -96,12 +96,12 @@ void Open1::Form_Activate() {
   }
   Text2->selectAll();
   Text2->setFocus();
-  QWidget* main = shared_ui::MainScreen::window();
-  if (HINFO1::ScreenMode == 0 && HINFO1::MainWidth > 0 && HINFO1::MainHeight > 0)
-    resize(twipsToPixels(static_cast<int>(std::lround(0.32 * HINFO1::MainWidth))),
-           twipsToPixels(static_cast<int>(std::lround(0.4 * HINFO1::MainHeight))));
-  const int mainLeft = main ? pixelsToTwips(main->x()) : 0;
-  const int mainTop = main ? pixelsToTwips(main->y()) : 0;
+  const QRect main = shared_ui::MainScreen::shownGeometry();
+  if (HINFO1::ScreenMode == 0 && main.width() > 0 && main.height() > 0)
+    resize(twipsToPixels(static_cast<int>(std::lround(0.32 * main.width()))),
+           twipsToPixels(static_cast<int>(std::lround(0.4 * main.height()))));
+  const int mainLeft = main.x();
+  const int mainTop = main.y();
   const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
   move(twipsToPixels(mainLeft + HINFO1::MainWidth / 2 - w / 2),
        twipsToPixels(mainTop + HINFO1::MainHeight / 2 - h / 2 + 100));

@@ -17,6 +17,7 @@
 #include "platform/grid/grid.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
+#include "shared/ui/covering_panel.h"
 #include "shared/ui/named_controls.h"
 #include "shared/ui/typing_rules.h"
 #include "shared/ui/wrap_button.h"
@@ -275,6 +276,7 @@ void Shoplist::buildAmountPanel() {
   SSPanel4 = shared_ui::named(new CaptionPanel(SSPanel2, QString()), QStringLiteral("SSPanel4"),
                               QStringLiteral("Amount keys cover"));
   design(SSPanel4, 100, 360, 5100, 1780);
+  shared_ui::coverWhileShown(SSPanel4);
   SSPanel4->setAutoFillBackground(true);
   SSCommand1[0] = shared_ui::control<QPushButton>(SSPanel2, shared_ui::indexedName("SSCommand1", 0),
                                                   QStringLiteral("Enter Amount on Item Grid"));
@@ -288,6 +290,7 @@ void Shoplist::buildQuickSelect() {
   SSPanel1 = shared_ui::named(new CaptionPanel(Form, QStringLiteral("Quick Select Screen")),
                               QStringLiteral("SSPanel1"));
   design(SSPanel1, 900, 600, kPanelWidth, kPanelHeight);
+  shared_ui::coverWhileShown(SSPanel1);
   static const char* const kItems[90] = {
       "1% Milk", "2% Milk", "Butter", "Cheese", "Cottage Cheese", "Cream", "Cream Cheese", "Evap. Milk",
       "Ice Cream", "Margarine", "Milk", "Sherbet", "Skim Milk", "Whole Milk", "Yogurt",
@@ -341,6 +344,7 @@ void Shoplist::buildRecipeSelect() {
   SSPanel5 = shared_ui::named(new CaptionPanel(Form, QStringLiteral("Recipe Select Screen")),
                               QStringLiteral("SSPanel5"));
   design(SSPanel5, 900, 600, kPanelWidth, kPanelHeight);
+  shared_ui::coverWhileShown(SSPanel5);
   Label2[1] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label2", 1), QStringLiteral("Type:"));
   design(Label2[1], 300, 520, 700, 255);
   Combo2 = shared_ui::comboBox(SSPanel5, QStringLiteral("Combo2"), QStringLiteral("Recipe type"), false);

@@ -1,10 +1,12 @@
 // The list file dialog: what it answers for each way a name is given, and
 // its titles in delete mode.
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -124,3 +126,34 @@ TEST_F(Open1Test, DeleteModeTitles) {
 }
 
 }  // namespace
+
+// The dialog shown modal as the window shows it, closed by a click on
+// Cancel: the window's activation runs again when the focus comes back to
+// it (the window system's part is given here, as offscreen has none), so
+// the focus is on "E&xit" and not where it was when the dialog opened.
+TEST(Open1Shown, ClosedByCancelTheWindowIsActivatedAgain) {
+  ShoplistFixture fx;
+  fx.folder.write("09Dec26.Lst", "\"  Milk\"\r\n\"\"\r\n");
+  Shoplist& f = fx.start();
+  f.Command1[7]->setFocus();
+  settle();
+  ASSERT_EQ(f.focusWidget(), f.Command1[7]);
+  f.runOpen1 = nullptr;
+  bool cancelled = false;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<Open1*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible() || cancelled) return;
+    cancelled = true;
+    QTest::mouseClick(d->Command2, Qt::LeftButton);
+  });
+  driver.start(10);
+  f.mOP_Click();
+  driver.stop();
+  ASSERT_TRUE(cancelled);
+  EXPECT_EQ(HINFO1::ListFileChoice, "");
+  settle();
+  fx.activate(&f);
+  settle();
+  EXPECT_EQ(f.focusWidget(), f.Command1[0]);
+}

@@ -13,6 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/units.h"
+#include "shared/hinfo1.h"
+#include "shopping_list/window/open1.h"
+
 #include "shared/print_panel/print_preview_panel.h"
 #include "shopping_list/window/shoplist.h"
 #include "support/x_display.h"
@@ -91,3 +97,54 @@ TEST_F(ShoplistOnX, EscStepsBackThroughThePrintPanel) {
 }
 
 }  // namespace
+
+// The main screen maximised, as the program starts: the list file dialog
+// stands where its formula puts it on the main screen as the user saw it,
+// not on the hidden window that the window manager has since given its
+// restored size and place; closed by Cancel, the window's activation runs
+// again and the focus is on "E&xit".
+TEST_F(ShoplistOnX, TheListFileDialogStandsOnTheMainScreenAsShown) {
+  Program p;
+  p.folder.write("09Dec26.Lst", "\"  Milk\"\r\n\"\"\r\n");
+  ASSERT_TRUE(waitFor([&] { return activeOnScreen(p.main.get()) && p.main->isMaximized(); }));
+  const int mainLeft = platform::pixelsToTwips(p.main->x()), mainTop = platform::pixelsToTwips(p.main->y());
+  const int mainWidth = platform::pixelsToTwips(p.main->width());
+  const int mainHeight = platform::pixelsToTwips(p.main->height());
+  ASSERT_TRUE(p.open());
+  Shoplist& f = *p.form;
+  f.Command1[7]->setFocus();
+
+  bool closed = false;
+  QRect placed;
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<Open1*>(QApplication::activeModalWidget());
+    if (closed || !d || !activeOnScreen(d)) return;
+    placed = QRect(d->pos(), d->size());
+    closed = true;
+    click(d->Command2);
+  });
+  driver.start();
+  QTimer::singleShot(0, &f, [&] { f.mOP_Click(); });
+  const bool back = waitFor(
+      [&] { return closed && !QApplication::activeModalWidget() && activeOnScreen(&f); }, 30000);
+  driver.stop();
+  ASSERT_TRUE(closed) << "the dialog never got the focus";
+  ASSERT_TRUE(back) << stateOf("form", &f);
+
+  using platform::twipsToPixels;
+  const int w = static_cast<int>(std::lround(0.32 * mainWidth));
+  const int h = static_cast<int>(std::lround(0.4 * mainHeight));
+  const QRect expected(twipsToPixels(mainLeft + mainWidth / 2 - w / 2),
+                       twipsToPixels(mainTop + mainHeight / 2 - h / 2 + 100), twipsToPixels(w),
+                       twipsToPixels(h));
+  constexpr int kSlack = 3;  // pixels
+  EXPECT_NEAR(placed.x(), expected.x(), kSlack);
+  EXPECT_NEAR(placed.y(), expected.y(), kSlack);
+  EXPECT_NEAR(placed.width(), expected.width(), kSlack);
+  EXPECT_NEAR(placed.height(), expected.height(), kSlack);
+  EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == f.Command1[0]; }))
+      << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+  EXPECT_EQ(HINFO1::ListFileChoice, "");
+}
