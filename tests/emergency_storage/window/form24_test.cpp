@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -18,6 +19,7 @@
 #include "platform/month_view.h"
 #include "shared/dates.h"
 #include "shared/hinfo1.h"
+#include "shared/print_panel/print_preview_panel.h"
 #include "shared/quoted_line_file.h"
 #include "shared/settings_store.h"
 #include "shared/sections/section_toolbars.h"
@@ -538,4 +540,46 @@ TEST(Form24Screens, GrabsTheWindow) {
 TEST(Form24, HiddenTopToolbarComesBackFromTheStatusPanel) {
   Form24Fixture fx;
   testing_support::expectHiddenTopToolbarComesBack(fx);
+}
+
+// Typing the Input Box refuses is heard and seen, and Enter never wipes the
+// cell with a box that only the refusal left empty.
+TEST(Form24, RefusedTypingIsHeardAndSeenAndTheItemStays) {
+  const struct {
+    const char* name;
+    QString typed;
+    const char* statusSays;
+    std::string cellAfterEnter;
+  } cases[] = {
+      {"outside the code page", QStringLiteral("寿司"), "cannot be kept here", "Rice"},
+      {"a double quote", QStringLiteral("\""), "double quote", "Rice"},
+      {"a full box", QStringLiteral("Long grain white rice!"), "full", "Long grain white ric"},
+  };
+  for (const auto& c : cases) {
+    Today today;
+    Form24Fixture fx;
+    writeTable(fx);
+    TestForm24& f = fx.open();
+    fx.clickCell(2, 0);
+    ASSERT_TRUE(f.Text1->hasFocus()) << c.name;
+    for (QChar ch : c.typed) typeCharacter(f.Text1, ch);
+    settle();
+    EXPECT_FALSE(fx.desktop.callsOf(DesktopCall::Beep).empty()) << c.name;
+    EXPECT_TRUE(f.StatusBar1->panelText(1).contains(QLatin1String(c.statusSays))) << c.name;
+    const size_t beeps = fx.desktop.callsOf(DesktopCall::Beep).size();
+    fx.type(f.Text1, QString());  // Enter
+    EXPECT_EQ(fx.cell(2, 0), c.cellAfterEnter) << c.name;
+    if (c.cellAfterEnter == "Rice") {
+      // Nothing was committed: the entry stays open and says so again.
+      EXPECT_GT(fx.desktop.callsOf(DesktopCall::Beep).size(), beeps) << c.name;
+      EXPECT_TRUE(f.Text1->hasFocus()) << c.name;
+      EXPECT_EQ(f.model.DataChanged, 0) << c.name;
+      // What the user empties himself is still entered as empty.
+      typeCharacter(f.Text1, QLatin1Char('x'));
+      QTest::keyClick(f.Text1, Qt::Key_Backspace);
+      fx.type(f.Text1, QString());
+      EXPECT_EQ(fx.cell(2, 0), "") << c.name;
+    }
+    f.model.DataChanged = 0;
+  }
 }
