@@ -583,3 +583,29 @@ TEST(Form24, RefusedTypingIsHeardAndSeenAndTheItemStays) {
     f.model.DataChanged = 0;
   }
 }
+
+// A restore reloads the window over an open print panel: the panel goes as
+// its Cancel takes it, and Options and its popup are there again.
+TEST(Form24, RestoreFromThePrintPanelGivesTheOptionsBack) {
+  Today today;
+  Form24Fixture fx;
+  writeTable(fx);
+  fx.formFactory = [&] {
+    auto w = std::make_unique<TestForm24>();
+    w->setBackupUtility([] {});
+    return w;
+  };
+  TestForm24& f = fx.open();
+  fx.click(f.Command1);
+  ASSERT_TRUE(f.SSPanel80->isVisible());
+  ASSERT_FALSE(f.mO->isEnabled());
+  f.mUR->trigger();
+  settle();
+  EXPECT_FALSE(f.SSPanel80->isVisible());
+  EXPECT_TRUE(f.mO->isEnabled());
+  EXPECT_EQ(f.StatusBar1->panelText(1), f.windowTitle());
+  QTest::mouseClick(f.Panel3D1, Qt::RightButton);
+  settle();
+  ASSERT_EQ(f.popups.size(), 1u);
+  EXPECT_TRUE(f.popups[0]->isEnabled());
+}
