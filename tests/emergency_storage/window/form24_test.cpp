@@ -542,6 +542,58 @@ TEST(Form24, HiddenTopToolbarComesBackFromTheStatusPanel) {
   testing_support::expectHiddenTopToolbarComesBack(fx);
 }
 
+// The keyboard alone: Tab to the grid, arrows to the cell, Enter opens the
+// entry a click would open; typed and entered, the cell and the saved file
+// are those of the same entry made with the mouse.
+TEST(Form24, KeyboardAloneEntersACellAsAClickDoes) {
+  enum Way { Mouse, Keyboard };
+  std::string savedBy[2];
+  for (Way way : {Mouse, Keyboard}) {
+    Today today;
+    Form24Fixture fx;
+    writeTable(fx);
+    TestForm24& f = fx.open();
+    if (way == Mouse) {
+      fx.clickCell(2, 6);
+    } else {
+      for (int i = 0; i < 60 && QApplication::focusWidget() != f.Grid1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+      }
+      ASSERT_EQ(QApplication::focusWidget(), f.Grid1);
+      QTest::keyClick(f.Grid1, Qt::Key_Home, Qt::ControlModifier);
+      QTest::keyClick(f.Grid1, Qt::Key_Down);
+      for (int i = 0; i < 6; ++i) QTest::keyClick(f.Grid1, Qt::Key_Right);
+      ASSERT_EQ(f.Grid1->row(), 2);
+      ASSERT_EQ(f.Grid1->col(), 6);
+      QTest::keyClick(f.Grid1, Qt::Key_Return);
+      settle();
+    }
+    ASSERT_TRUE(f.Text1->hasFocus()) << way;
+    fx.type(f.Text1, QStringLiteral("50"));
+    EXPECT_EQ(fx.cell(2, 4), "55") << way;
+    EXPECT_EQ(fx.cell(2, 6), "50") << way;
+    EXPECT_TRUE(f.Command6->hasFocus()) << way;
+    QTest::keyClick(f.Command6, Qt::Key_Space);  // Save
+    settle();
+    EXPECT_EQ(f.model.DataChanged, 0) << way;
+    savedBy[way] = fx.folder.bytes("EmerE1.Fil");
+
+    // Space opens the entry too; Esc in the Input Box is the window's Esc: Exit.
+    if (way == Keyboard) {
+      f.Grid1->setFocus();
+      settle();
+      QTest::keyClick(f.Grid1, Qt::Key_Space);
+      settle();
+      EXPECT_TRUE(f.Text1->hasFocus());
+      QTest::keyClick(f.Text1, Qt::Key_Escape);
+      settle();
+      EXPECT_FALSE(f.isVisible());
+    }
+  }
+  EXPECT_EQ(savedBy[Keyboard], savedBy[Mouse]);
+}
+
 // Typing the Input Box refuses is heard and seen, and Enter never wipes the
 // cell with a box that only the refusal left empty.
 TEST(Form24, RefusedTypingIsHeardAndSeenAndTheItemStays) {
@@ -608,4 +660,25 @@ TEST(Form24, RestoreFromThePrintPanelGivesTheOptionsBack) {
   settle();
   ASSERT_EQ(f.popups.size(), 1u);
   EXPECT_TRUE(f.popups[0]->isEnabled());
+}
+
+// A right-button release over each control that offers the popup, as a
+// mouse gives it.
+TEST(Form24, RightReleaseOverEveryPopupControlShowsThePopup) {
+  Today today;
+  Form24Fixture fx;
+  writeTable(fx);
+  TestForm24& f = fx.open();
+  std::vector<QWidget*> controls{f.Form,     f.Image1,   f.Command1, f.Command2, f.Command4, f.Command5,
+                                 f.Command6, f.Label1,   f.Label2,   f.Panel3D1, f.Panel3D4, f.Panel3D5,
+                                 f.Panel3D6, f.Grid1->viewport()};
+  for (QPushButton* b : f.Command3D1) controls.push_back(b);
+  for (QWidget* w : controls) {
+    const size_t before = f.popups.size();
+    const QPoint at = w == f.Grid1->viewport() ? f.Grid1->cellRect(3, 1).center() : QPoint(2, 2);
+    QTest::mouseClick(w, Qt::RightButton, {}, at);
+    settle();
+    EXPECT_EQ(f.popups.size(), before + 1) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
 }
