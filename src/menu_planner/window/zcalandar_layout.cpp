@@ -310,6 +310,7 @@ void Zcalandar::connectControls() {
           [this](QDate start, QDate end) { MonthView1_SelChange(start, end); });
   connect(MonthView1, &platform::MonthView::MouseUp, this,
           [this](int b, int, int, int) { MonthView1_MouseUp(b); });
+  connect(Grid1, &platform::Grid::MouseUp, this, [this](int b, int, int, int) { Grid1_MouseUp(b); });
   platform::hookEvents(SSPanel1, {.mouseDown = [this](int b) {
                                     if (b == platform::mouse::Left) SSPanel1_Click();
                                   }});

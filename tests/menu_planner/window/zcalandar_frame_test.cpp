@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/control_events.h"
+#include "platform/grid/grid.h"
 #include "platform/units.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/settings_store.h"
@@ -266,4 +267,32 @@ TEST(ZcalandarFrame, TopToolbarSectionButtonsCloseThePlannerAfterItsQuestions) {
 TEST(ZcalandarFrame, HiddenTopToolbarComesBackFromTheStatusPanel) {
   ZcalandarFixture fx;
   testing_support::expectHiddenTopToolbarComesBack(fx);
+}
+
+// A right-button release over each control that offers the popup, as a
+// mouse gives it; the view grid among them.
+TEST(ZcalandarFrame, RightReleaseOverEveryPopupControlShowsThePopup) {
+  ZcalandarFixture fx;
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+  auto& f = fx.open();
+  f.Command7_Click();
+  f.Command5_Click();
+  settle();
+  ASSERT_TRUE(f.Grid1->isVisible());
+  std::vector<QWidget*> controls{f.Form,     f.Image1,   f.Command1, f.Command2, f.Command3, f.Command4,
+                                 f.Command5, f.Command6, f.Command7, f.Label2,   f.Label3,   f.Panel3D1,
+                                 f.SSPanel1, f.SSPanel2, f.SSPanel3, f.Grid1->viewport()};
+  for (QLabel* l : f.Label1) controls.push_back(l);
+  for (QWidget* w : controls) {
+    const size_t before = f.popups.size();
+    const QPoint at = w == f.Grid1->viewport() ? f.Grid1->cellRect(1, 1).center() : QPoint(2, 2);
+    QTest::mouseClick(w, Qt::RightButton, {}, at);
+    settle();
+    EXPECT_EQ(f.popups.size(), before + 1) << w->objectName().toStdString();
+  }
+  // Other buttons of the mouse bring none.
+  const size_t before = f.popups.size();
+  QTest::mouseClick(f.Grid1->viewport(), Qt::MiddleButton, {}, f.Grid1->cellRect(1, 1).center());
+  settle();
+  EXPECT_EQ(f.popups.size(), before);
 }
