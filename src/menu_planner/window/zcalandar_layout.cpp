@@ -86,7 +86,7 @@ void Zcalandar::buildMenus() {
   mOC = shared_ui::menuItem(mO, "mOC", "Panel C&olor", [this] { mOC_Click(); });
   mOTC = shared_ui::menuItem(mO, "mOTC", "&Text Color", [this] { mOTC_Click(); });
   shared_ui::menuSeparator(mO, "mO1");
-  mOV = shared_ui::menuItem(mO, "mOV", "&Edit Lists", [this] { mOV_Click(); });
+  mOV = shared_ui::markedMenuItem(mO, "mOV", "&Edit Lists", [this] { mOV_Click(); });
   mOClr = shared_ui::menuItem(mO, "mOClr", "&Clear Entries", [this] { mOClr_Click(); });
   shared_ui::menuSeparator(mO, "mO2");
   mOCopy = shared_ui::menuItem(mO, "mOCopy", "&Copy", [this] { mECopy_Click(); });
@@ -396,7 +396,6 @@ void Zcalandar::restoreDesignState() {
   SSOption1[0]->setChecked(true);
   Combo5->setEnabled(false);
   Combo5->setEditText(QString());
-  mOV->setCheckable(true);
   mOV->setChecked(false);
   Toolbar1->setVisible(true);
   StatusBar1->setPanelVisible(2, false);
