@@ -444,3 +444,24 @@ TEST(Shoplist, HiddenTopToolbarComesBackFromTheStatusPanel) {
 }
 
 }  // namespace
+
+// The keyboard way into the grid: Enter or Space on the current cell does
+// what a click on it does.
+TEST(Shoplist, EnterOrSpaceOnTheGridPicksTheCellAsAClick) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    ShoplistFixture fx;
+    Shoplist& w = fx.start();
+    for (const char* item : {"Milk", "Eggs"}) fx.typeItem(QString::fromLatin1(item));
+    w.Grid1->setFocus();
+    settle();
+    QTest::keyClick(w.Grid1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w.Grid1, Qt::Key_Down);
+    QTest::keyClick(w.Grid1, Qt::Key_Right);
+    ASSERT_EQ(w.Grid1->row(), 2);
+    ASSERT_EQ(w.Grid1->col(), 1);
+    QTest::keyClick(w.Grid1, key);
+    settle();
+    EXPECT_TRUE(w.Text1[1]->hasFocus()) << key;
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Amount of Eggs")) << key;
+  }
+}
