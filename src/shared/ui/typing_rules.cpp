@@ -44,56 +44,17 @@ void installRules(QLineEdit* box, std::function<int()> limitNow, bool noQuote) {
   box->installEventFilter(new RefusalReset(box));
   QObject::connect(box, &QLineEdit::textEdited, box, [box, limitNow, noQuote](const QString& typed) {
     const QString before = box->property(kBefore).toString();
-    int caret = box->cursorPosition();
-    std::optional<Refusal> why;
-    QString kept;
-    kept.reserve(typed.size());
-    for (QChar c : typed) {
-      if (!storable(c)) {
-        why = Refusal::Character;
-      } else if (noQuote && c == QLatin1Char('"')) {
-        if (!why) why = Refusal::Quote;
-      } else {
-        kept += c;
-      }
-    }
-    if (why) {
-      // The part the edit put in, between the common head and tail.
-      qsizetype head = 0;
-      while (head < before.size() && head < typed.size() && before[head] == typed[head]) ++head;
-      qsizetype tail = 0;
-      while (tail < before.size() - head && tail < typed.size() - head &&
-             before[before.size() - 1 - tail] == typed[typed.size() - 1 - tail])
-        ++tail;
-      const QString inserted = typed.mid(head, typed.size() - head - tail);
-      const bool nothingKept = std::none_of(inserted.begin(), inserted.end(), [noQuote](QChar c) {
-        return storable(c) && !(noQuote && c == QLatin1Char('"'));
-      });
-      if (nothingKept) {
-        // A keystroke of refused characters takes nothing away either: a
-        // selection it would have replaced stays in the box.
-        kept = before;
-        caret = static_cast<int>(head);
-      } else {
-        caret -= static_cast<int>(typed.size() - kept.size());
-      }
-    }
-    const int limit = limitNow ? limitNow() : 0;
-    if (limit > 0) {
-      const QString fitted = limitEdit(before, kept, limit, &caret);
-      if (fitted != kept && !why) why = Refusal::Full;
-      kept = fitted;
-    }
-    if (kept != typed) {
+    const Kept kept = keepTyped(before, typed, box->cursorPosition(), limitNow ? limitNow() : 0, noQuote);
+    if (kept.text != typed) {
       const QSignalBlocker block(box);
-      box->setText(kept);
-      box->setCursorPosition(std::clamp(caret, 0, static_cast<int>(kept.size())));
+      box->setText(kept.text);
+      box->setCursorPosition(std::clamp(kept.caret, 0, static_cast<int>(kept.text.size())));
     }
-    box->setProperty(kBefore, kept);
-    box->setProperty(kEmptyByRefusal, why.has_value() && kept.isEmpty());
-    if (why) {
-      box->setProperty(kRefusal, static_cast<int>(*why));
-      refuse(box, *why);
+    box->setProperty(kBefore, kept.text);
+    box->setProperty(kEmptyByRefusal, kept.refused.has_value() && kept.text.isEmpty());
+    if (kept.refused) {
+      box->setProperty(kRefusal, static_cast<int>(*kept.refused));
+      refuse(box, *kept.refused);
     }
   });
   // The box's own text, not the signal's: the textChanged of an edit put
@@ -139,6 +100,47 @@ QString limitEdit(const QString& before, const QString& after, int limit, int* c
   }
   if (caret) *caret = static_cast<int>(head + kept.size());
   return after.left(head) + kept + after.right(tail);
+}
+
+Kept keepTyped(const QString& before, const QString& typed, int caret, int limit, bool noQuote,
+               ByteCost cost) {
+  auto refusedHere = [noQuote](QChar c) { return !storable(c) || (noQuote && c == QLatin1Char('"')); };
+  Kept k;
+  k.caret = caret;
+  k.text.reserve(typed.size());
+  for (QChar c : typed) {
+    if (!storable(c)) {
+      k.refused = Refusal::Character;
+    } else if (refusedHere(c)) {
+      if (!k.refused) k.refused = Refusal::Quote;
+    } else {
+      k.text += c;
+    }
+  }
+  if (k.refused) {
+    // The part the edit put in, between the common head and tail.
+    qsizetype head = 0;
+    while (head < before.size() && head < typed.size() && before[head] == typed[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < typed.size() - head &&
+           before[before.size() - 1 - tail] == typed[typed.size() - 1 - tail])
+      ++tail;
+    const QString inserted = typed.mid(head, typed.size() - head - tail);
+    if (std::all_of(inserted.begin(), inserted.end(), refusedHere)) {
+      // A keystroke of refused characters takes nothing away either: a
+      // selection it would have replaced stays.
+      k.text = before;
+      k.caret = static_cast<int>(head);
+    } else {
+      k.caret -= static_cast<int>(typed.size() - k.text.size());
+    }
+  }
+  if (limit > 0) {
+    const QString fitted = limitEdit(before, k.text, limit, &k.caret, cost);
+    if (fitted != k.text && !k.refused) k.refused = Refusal::Full;
+    k.text = fitted;
+  }
+  return k;
 }
 
 QString refusalText(Refusal why) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -29,6 +30,19 @@ QString limitEdit(const QString& before, const QString& after, int limit, int* c
 
 // Why typing was refused.
 enum class Refusal { Character, Quote, Full };
+
+// What typing keeps of an edit from `before` to `typed` with the caret at
+// `caret`: refused characters go (a keystroke of nothing but refused
+// characters leaves `before` whole, a selection it replaced included), then
+// the inserted part is cut to `limit` bytes (0: no limit). `refused` says
+// why, when anything typed was not kept.
+struct Kept {
+  QString text;
+  int caret = 0;
+  std::optional<Refusal> refused;
+};
+Kept keepTyped(const QString& before, const QString& typed, int caret, int limit, bool noQuote = false,
+               ByteCost cost = oneByte);
 // The status text that says why.
 QString refusalText(Refusal why);
 
