@@ -29,7 +29,8 @@ void info(std::string_view text, std::string_view title) {
                              fromCp1252(title));
 }
 
-// The box's last character taken off unless `passes` lets it stand.
+// The box's last character taken off unless `passes` lets it stand; a
+// character taken off is a refusal, heard and seen.
 void dropLastUnless(QLineEdit* box, bool (*passes)(QChar)) {
   QString t = box->text();
   if (t.isEmpty() || passes(t.back())) return;
@@ -40,6 +41,7 @@ void dropLastUnless(QLineEdit* box, bool (*passes)(QChar)) {
     box->setText(t);
     box->end(false);
   }
+  shared_ui::typing::refused(box, shared_ui::typing::Refusal::NotANumber);
 }
 }  // namespace
 

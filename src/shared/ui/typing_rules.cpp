@@ -51,11 +51,8 @@ void installRules(QLineEdit* box, std::function<int()> limitNow, bool noQuote) {
       box->setCursorPosition(std::clamp(kept.caret, 0, static_cast<int>(kept.text.size())));
     }
     box->setProperty(kBefore, kept.text);
-    box->setProperty(kEmptyByRefusal, kept.refused.has_value() && kept.text.isEmpty());
-    if (kept.refused) {
-      box->setProperty(kRefusal, static_cast<int>(*kept.refused));
-      refuse(box, *kept.refused);
-    }
+    box->setProperty(kEmptyByRefusal, false);
+    if (kept.refused) refused(box, *kept.refused);
   });
   // The box's own text, not the signal's: the textChanged of an edit put
   // right above comes after it and still carries the text as typed.
@@ -149,6 +146,8 @@ QString refusalText(Refusal why) {
       return QStringLiteral("Not typed: that character cannot be kept here (Western European letters and signs only).");
     case Refusal::Quote:
       return QStringLiteral("Not typed: a double quote (\") cannot be kept here; a single quote (') can.");
+    case Refusal::NotANumber:
+      return QStringLiteral("Not typed: only a number can be typed here.");
     case Refusal::Full:
       break;
   }
@@ -162,6 +161,12 @@ void refuse(QWidget* box, Refusal why) {
   const QString text = refusalText(why);
   if (notice() && notice()(box, text)) return;
   QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
+}
+
+void refused(QLineEdit* box, Refusal why) {
+  box->setProperty(kRefusal, static_cast<int>(why));
+  box->setProperty(kEmptyByRefusal, box->text().isEmpty());
+  refuse(box, why);
 }
 
 bool emptyByRefusal(const QLineEdit* box) {

@@ -29,7 +29,7 @@ QString limitEdit(const QString& before, const QString& after, int limit, int* c
                   ByteCost cost = oneByte);
 
 // Why typing was refused.
-enum class Refusal { Character, Quote, Full };
+enum class Refusal { Character, Quote, Full, NotANumber };
 
 // What typing keeps of an edit from `before` to `typed` with the caret at
 // `caret`: refused characters go (a keystroke of nothing but refused
@@ -49,6 +49,9 @@ QString refusalText(Refusal why);
 // A refusal heard and seen: the desktop's beep, and the reason shown where
 // the box's window shows it (see setRefusalNotice), else as a tip at the box.
 void refuse(QWidget* box, Refusal why);
+// A refusal made by a box's own rule (a box that takes a number only): told
+// as refuse() tells it, and remembered as the rules remember theirs.
+void refused(QLineEdit* box, Refusal why);
 // The windows that have a status bar show a refusal there: the notice
 // returns true when it showed the text for `box`.
 using RefusalNotice = std::function<bool(QWidget* box, const QString& why)>;

@@ -599,20 +599,22 @@ TEST(Form24, KeyboardAloneEntersACellAsAClickDoes) {
 TEST(Form24, RefusedTypingIsHeardAndSeenAndTheItemStays) {
   const struct {
     const char* name;
+    int col;
     QString typed;
     const char* statusSays;
     std::string cellAfterEnter;
   } cases[] = {
-      {"outside the code page", QStringLiteral("寿司"), "cannot be kept here", "Rice"},
-      {"a double quote", QStringLiteral("\""), "double quote", "Rice"},
-      {"a full box", QStringLiteral("Long grain white rice!"), "full", "Long grain white ric"},
+      {"outside the code page", 0, QStringLiteral("寿司"), "cannot be kept here", "Rice"},
+      {"a double quote", 0, QStringLiteral("\""), "double quote", "Rice"},
+      {"a full box", 0, QStringLiteral("Long grain white rice!"), "full", "Long grain white ric"},
+      {"a letter for an amount added", 6, QStringLiteral("x"), "only a number", ""},
   };
   for (const auto& c : cases) {
     Today today;
     Form24Fixture fx;
     writeTable(fx);
     TestForm24& f = fx.open();
-    fx.clickCell(2, 0);
+    fx.clickCell(2, c.col);
     ASSERT_TRUE(f.Text1->hasFocus()) << c.name;
     for (QChar ch : c.typed) typeCharacter(f.Text1, ch);
     settle();
@@ -620,8 +622,8 @@ TEST(Form24, RefusedTypingIsHeardAndSeenAndTheItemStays) {
     EXPECT_TRUE(f.StatusBar1->panelText(1).contains(QLatin1String(c.statusSays))) << c.name;
     const size_t beeps = fx.desktop.callsOf(DesktopCall::Beep).size();
     fx.type(f.Text1, QString());  // Enter
-    EXPECT_EQ(fx.cell(2, 0), c.cellAfterEnter) << c.name;
-    if (c.cellAfterEnter == "Rice") {
+    EXPECT_EQ(fx.cell(2, c.col), c.cellAfterEnter) << c.name;
+    if (c.col == 6 || c.cellAfterEnter == "Rice") {
       // Nothing was committed: the entry stays open and says so again.
       EXPECT_GT(fx.desktop.callsOf(DesktopCall::Beep).size(), beeps) << c.name;
       EXPECT_TRUE(f.Text1->hasFocus()) << c.name;
@@ -630,7 +632,7 @@ TEST(Form24, RefusedTypingIsHeardAndSeenAndTheItemStays) {
       typeCharacter(f.Text1, QLatin1Char('x'));
       QTest::keyClick(f.Text1, Qt::Key_Backspace);
       fx.type(f.Text1, QString());
-      EXPECT_EQ(fx.cell(2, 0), "") << c.name;
+      EXPECT_EQ(fx.cell(2, c.col), "") << c.name;
     }
     f.model.DataChanged = 0;
   }
