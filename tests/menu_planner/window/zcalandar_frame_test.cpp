@@ -10,6 +10,7 @@
 
 #include "platform/control_events.h"
 #include "platform/grid/grid.h"
+#include "platform/print/scripted_print_dialogs.h"
 #include "platform/units.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/settings_store.h"
@@ -22,6 +23,7 @@
 #include "support/section_checks.h"
 
 using namespace zcalandar_testing;
+using testing_support::ScriptedPrintDialogs;
 using testing_support::DesktopCall;
 
 TEST(ZcalandarFrame, TakesTheMainScreensPlaceAndGivesItBack) {
@@ -295,4 +297,40 @@ TEST(ZcalandarFrame, RightReleaseOverEveryPopupControlShowsThePopup) {
   QTest::mouseClick(f.Grid1->viewport(), Qt::MiddleButton, {}, f.Grid1->cellRect(1, 1).center());
   settle();
   EXPECT_EQ(f.popups.size(), before);
+}
+
+// Left with the view and print panels open, the window opened again shows
+// what a fresh opening shows: no panel, Options and its items as at a load.
+TEST(ZcalandarFrame, OpenedAgainAfterLeavingOverOpenPanels) {
+  ScriptedPrintDialogs dialogs;
+  dialogs.printerInstalled = true;
+  ZcalandarFixture fx;
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+  auto& f = fx.open();
+  f.Command7_Click();
+  f.Command5_Click();
+  ASSERT_TRUE(f.mOV->isChecked());
+  f.Command6_Click();
+  ASSERT_TRUE(f.SSPanel80->isVisible());
+  ASSERT_FALSE(f.mO->isEnabled());
+  f.close();
+  settle();
+  ASSERT_FALSE(f.isVisible());
+
+  fx.clickSection(shell::Section::MenuPlanner);
+  settle();
+  fx.activate(&f);
+  f.Form_GotFocus();
+  settle();
+  ASSERT_TRUE(f.isVisible());
+  EXPECT_FALSE(f.SSPanel80->isVisible());
+  EXPECT_FALSE(f.SSPanel3->isVisible());
+  EXPECT_TRUE(f.mO->isEnabled());
+  EXPECT_TRUE(f.mOCal->isEnabled());
+  EXPECT_FALSE(f.mOV->isChecked());
+  EXPECT_EQ(f.Combo5->currentText(), QString());
+  EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("Eggs"));
+  QTest::mouseClick(f.Panel3D1, Qt::RightButton);
+  settle();
+  EXPECT_EQ(f.popups.size(), 1u);
 }
