@@ -1,7 +1,7 @@
 #include "shared/ui/typing_rules.h"
 
-#include <QLineEdit>
 #include <QEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolTip>
 
@@ -143,7 +143,8 @@ Kept keepTyped(const QString& before, const QString& typed, int caret, int limit
 QString refusalText(Refusal why) {
   switch (why) {
     case Refusal::Character:
-      return QStringLiteral("Not typed: that character cannot be kept here (Western European letters and signs only).");
+      return QStringLiteral(
+          "Not typed: that character cannot be kept here (Western European letters and signs only).");
     case Refusal::Quote:
       return QStringLiteral("Not typed: a double quote (\") cannot be kept here; a single quote (') can.");
     case Refusal::NotANumber:
