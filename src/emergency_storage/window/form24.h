@@ -203,6 +203,4 @@ class Form24 : public sections::SectionWindow {
 
   std::unique_ptr<sections::WindowColors> windowColors_;
   std::function<void()> backupUtility_;
-  QString text1Before_;  // the Input Box before the last typing
-  QString text2Before_;
 };

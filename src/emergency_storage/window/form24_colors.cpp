@@ -41,6 +41,10 @@ void Form24::buildColors() {
     const bool shown = Grid1->loadPicture(path);
     return Grid2->loadPicture(path) && shown;
   };
+  c.clearGridPicture = [this] {
+    Grid1->clearPicture();
+    Grid2->clearPicture();
+  };
   c.text = {[this] { return Grid1->foreColor(); },
             [this](int32_t color) {
               Grid1->setForeColor(color);

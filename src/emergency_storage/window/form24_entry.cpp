@@ -18,6 +18,7 @@
 #include "platform/month_view.h"
 #include "shared/dates.h"
 #include "shared/hinfo1.h"
+#include "shared/ui/typing_rules.h"
 
 using platform::fromCp1252;
 using platform::toCp1252;
@@ -28,13 +29,8 @@ void info(std::string_view text, std::string_view title) {
                              fromCp1252(title));
 }
 
-// A character the Input Box and the family box never take: outside
-// Windows-1252, or a double quote (it would split a stored item).
-bool refusedCharacter(QChar ch) {
-  return ch == QLatin1Char('"') || !platform::canEncodeCp1252(ch.unicode());
-}
-
-// The box's last character taken off unless `passes` lets it stand.
+// The box's last character taken off unless `passes` lets it stand; a
+// character taken off is a refusal, heard and seen.
 void dropLastUnless(QLineEdit* box, bool (*passes)(QChar)) {
   QString t = box->text();
   if (t.isEmpty() || passes(t.back())) return;
@@ -45,6 +41,7 @@ void dropLastUnless(QLineEdit* box, bool (*passes)(QChar)) {
     box->setText(t);
     box->end(false);
   }
+  shared_ui::typing::refused(box, shared_ui::typing::Refusal::NotANumber);
 }
 }  // namespace
 
@@ -60,30 +57,12 @@ void Form24::connectControls() {
   connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
   connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
 
-  // Limits and refusals bind typing only: code may set longer text.
-  connect(Text1, &QLineEdit::textEdited, this, [this](const QString& typed) {
-    const bool refused = typed.size() > Text1MaxLength ||
-                         std::any_of(typed.begin(), typed.end(), refusedCharacter);
-    if (refused) {
-      const int caret = Text1->cursorPosition() - (typed.size() - text1Before_.size());
-      Text1->setText(text1Before_);
-      Text1->setCursorPosition(std::max(0, caret));
-    }
-  });
-  connect(Text1, &QLineEdit::textChanged, this, [this] {
-    Text1_Change();
-    text1Before_ = Text1->text();
-  });
-  connect(Text2, &QLineEdit::textEdited, this, [this](const QString& typed) {
-    if (typed.size() > 2 || std::any_of(typed.begin(), typed.end(), refusedCharacter)) {
-      Text2->setText(text2Before_);
-      Text2->end(false);
-    }
-  });
-  connect(Text2, &QLineEdit::textChanged, this, [this] {
-    Text2_Change();
-    text2Before_ = Text2->text();
-  });
+  // Limits and refusals bind typing only: code may set longer text. A
+  // double quote would split a stored item.
+  shared_ui::typing::installNoQuote(Text1, [this] { return Text1MaxLength; });
+  shared_ui::typing::installNoQuote(Text2, [] { return 2; });
+  connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+  connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
   platform::hookEvents(Text1, {.keyPress = [this](int& k) { Text1_KeyPress(k); },
                                .lostFocus = [this] { Text1_LostFocus(); },
                                .mouseDown = [this](int b) {
@@ -233,6 +212,13 @@ void Form24::Text1_KeyPress(int& keyAscii) {
   model.InputColumn = Grid1->col();
   model.InputRow = Grid1->row();
   if (keyAscii != platform::key::Return) return;
+  if (shared_ui::typing::emptyByRefusal(Text1)) {
+    // The box is empty only because what was typed was refused: the cell
+    // keeps what it holds and the entry stays open.
+    keyAscii = 0;
+    shared_ui::typing::refuse(Text1, shared_ui::typing::lastRefusal(Text1));
+    return;
+  }
   EndCellInput();
   keyAscii = 0;
   Grid1->setRow(model.InputRow);

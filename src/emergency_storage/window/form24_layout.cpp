@@ -123,6 +123,7 @@ void Form24::buildControls() {
   Grid1->setRows(storage::kRows + 1);
   Grid1->setHeaderSort(false);
   Grid1->setExtendLastCol(false);
+  Grid1->setKeyboardClick(true);  // its cells are entered by a click
   Grid1->setGridFont("MS Sans Serif", 8.25, false, false);
 
   // The category buttons in one row under the grid, in index order.

@@ -81,7 +81,7 @@ void Form24::buildPrintPanel() {
 
 void Form24::printLoadSteps() {
   SSPanel80->loadSteps(Grid1, sections::backColor(Label4));
-  SSPanel80->hide();
+  SSPanel80->hideAtLoad();
   SSPanel80->SSCommand1->setText(QStringLiteral("Enlarge"));
   // Range 4, the date and the grid lines, set on the controls without a render.
   HINFO1::SharedMode = int16_t{1};

@@ -143,6 +143,7 @@ class Zcalandar : public sections::SectionWindow {
   void mOClr_Click() { Command3_Click(); }
   void MonthView1_SelChange(const QDate& start, const QDate& end);
   void MonthView1_MouseUp(int button);
+  void Grid1_MouseUp(int button);  // the view grid
   void Text1_Change(int i);
   void Text1_Click(int i);
   void Text1_GotFocus(int i);

@@ -207,6 +207,10 @@ void Zcalandar::MonthView1_MouseUp(int button) {
   if (button == platform::mouse::Right) Form_MouseUp(button);
 }
 
+void Zcalandar::Grid1_MouseUp(int button) {
+  if (button == platform::mouse::Right) Form_MouseUp(button);
+}
+
 // ---- the commands -------------------------------------------------------------------
 
 void Zcalandar::Command1_Click() {

@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "menu_planner/window/zcalandar.h"
+#include "shared/ui/named_controls.h"
 #include "platform/codec.h"
 #include "platform/desktop.h"
 #include "platform/grid/grid.h"
@@ -85,8 +86,11 @@ void Zcalandar::Form_Load() {
   // "Default" panel is saved as "Default" again.
   colors.PanelColorChanged = 0;
 
-  Combo5->clear();  // 17
-  for (int n = 1; n <= 31; ++n) Combo5->addItem(QString::number(n));
+  // 17: the number typed or chosen stays (empty at an opening) until the
+  // user picks from the list.
+  QStringList days;
+  for (int n = 1; n <= 31; ++n) days.push_back(QString::number(n));
+  shared_ui::setListItems(Combo5, days);
 
   LoadMealItemLists();  // 18
 

@@ -87,7 +87,7 @@ void Zcalandar::buildMenus() {
   mOC = shared_ui::menuItem(mO, "mOC", "Panel C&olor", [this] { mOC_Click(); });
   mOTC = shared_ui::menuItem(mO, "mOTC", "&Text Color", [this] { mOTC_Click(); });
   shared_ui::menuSeparator(mO, "mO1");
-  mOV = shared_ui::menuItem(mO, "mOV", "&Edit Lists", [this] { mOV_Click(); });
+  mOV = shared_ui::markedMenuItem(mO, "mOV", "&Edit Lists", [this] { mOV_Click(); });
   mOClr = shared_ui::menuItem(mO, "mOClr", "&Clear Entries", [this] { mOClr_Click(); });
   shared_ui::menuSeparator(mO, "mO2");
   mOCopy = shared_ui::menuItem(mO, "mOCopy", "&Copy", [this] { mECopy_Click(); });
@@ -314,6 +314,7 @@ void Zcalandar::connectControls() {
           [this](QDate start, QDate end) { MonthView1_SelChange(start, end); });
   connect(MonthView1, &platform::MonthView::MouseUp, this,
           [this](int b, int, int, int) { MonthView1_MouseUp(b); });
+  connect(Grid1, &platform::Grid::MouseUp, this, [this](int b, int, int, int) { Grid1_MouseUp(b); });
   platform::hookEvents(SSPanel1, {.mouseDown = [this](int b) {
                                     if (b == platform::mouse::Left) SSPanel1_Click();
                                   }});
@@ -399,7 +400,6 @@ void Zcalandar::restoreDesignState() {
   SSOption1[0]->setChecked(true);
   Combo5->setEnabled(false);
   Combo5->setEditText(QString());
-  mOV->setCheckable(true);
   mOV->setChecked(false);
   Toolbar1->setVisible(true);
   StatusBar1->setPanelVisible(2, false);

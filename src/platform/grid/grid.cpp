@@ -613,6 +613,14 @@ void Grid::keyPressEvent(QKeyEvent* e) {
   const int code = keyCode(e);
   if (code != 0) emit KeyDown(code, shiftState(e->modifiers()));
 
+  const bool clickKey = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+  if (keyboardClick_ && clickKey && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+      model_.row() >= GridModel::kFixedRows && model_.row() < model_.rows()) {
+    e->accept();
+    emit Click();
+    return;
+  }
+
   const int first = GridModel::kFixedRows, last = model_.rows() - 1;
   const bool extend = e->modifiers() & Qt::ShiftModifier;
   const bool ctrl = e->modifiers() & Qt::ControlModifier;

@@ -101,6 +101,11 @@ class Grid : public QAbstractScrollArea {
   // A header click sorts by its column (ascending, then descending).
   bool headerSort() const { return headerSort_; }
   void setHeaderSort(bool on) { headerSort_ = on; }
+  // Enter and Space on a data cell raise Click, as a click on the current
+  // cell does: a grid whose cells are entered by a click gives the keyboard
+  // the same way in.
+  bool keyboardClick() const { return keyboardClick_; }
+  void setKeyboardClick(bool on) { keyboardClick_ = on; }
   // A scroll tip shows while the thumb of the scroll bar is dragged.
   bool scrollTips() const { return scrollTips_; }
   void setScrollTips(bool on) { scrollTips_ = on; }
@@ -191,6 +196,7 @@ class Grid : public QAbstractScrollArea {
   bool fontBold_ = false;
   bool fontItalic_ = false;
   bool headerSort_ = true;
+  bool keyboardClick_ = false;
   bool scrollTips_ = true;
   bool extendLastCol_ = true;
   bool wordWrap_ = false;

@@ -470,10 +470,11 @@ void Form5::oneLineEdited(QLineEdit* box, Box which, int index, const QString& t
     case Box::Text6: limit = recipe_card::limits::YieldAmount; break;
     default: limit = 0; break;  // the yield unit is cut when stored
   }
-  int caret = box->cursorPosition();
-  QString text = shared_ui::typing::encodable(typed);
-  caret -= typed.size() - text.size();
-  if (limit > 0) text = shared_ui::typing::limitEdit(before, text, static_cast<int>(limit), &caret);
+  const shared_ui::typing::Kept typedKept =
+      shared_ui::typing::keepTyped(before, typed, box->cursorPosition(), static_cast<int>(limit));
+  const QString& text = typedKept.text;
+  int caret = typedKept.caret;
+  if (typedKept.refused) shared_ui::typing::refuse(box, *typedKept.refused);
   const recipe_card::RecipeCard::Edit e = card_.editBox(which, index, toCp1252(text));
   const QString kept = fromCp1252(e.text);
   caret -= text.size() - kept.size();
@@ -495,11 +496,13 @@ void Form5::directionsEdited() {
   if (!card_.commandChosen()) {
     text = before;
   } else {
-    text = shared_ui::typing::encodable(typed);
-    caret -= typed.size() - text.size();
     // A line break of the directions is CR LF in the record.
-    text = shared_ui::typing::limitEdit(before, text, static_cast<int>(recipe_card::limits::Directions),
-                                   &caret, shared_ui::typing::lineBreakAsTwo);
+    const shared_ui::typing::Kept kept =
+        shared_ui::typing::keepTyped(before, typed, caret, static_cast<int>(recipe_card::limits::Directions),
+                                     false, shared_ui::typing::lineBreakAsTwo);
+    text = kept.text;
+    caret = kept.caret;
+    if (kept.refused) shared_ui::typing::refuse(Text2, *kept.refused);
   }
   if (text != typed) {
     const QSignalBlocker block(Text2);

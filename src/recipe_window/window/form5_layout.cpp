@@ -110,10 +110,9 @@ void Form5::buildMenus() {
   mOCB = mO->addMenu(str("Select Cook&book"));
   mOCB->setObjectName(QStringLiteral("mOCB"));
   for (int i = 1; i <= 8; ++i) {
-    mOCB1[i] = mOCB->addAction(QStringLiteral("Cookbook #&%1").arg(i));
-    mOCB1[i]->setObjectName(shared_ui::indexedName("mOCB1", i));
-    mOCB1[i]->setCheckable(true);
-    connect(mOCB1[i], &QAction::triggered, this, [this, i] { mOCB1_Click(i); });
+    // The mark is the cookbook in use: a choice that is cancelled or fails keeps it.
+    mOCB1[i] = shared_ui::markedMenuItem(mOCB, shared_ui::indexedName("mOCB1", i),
+                                         QStringLiteral("Cookbook #&%1").arg(i), [this, i] { mOCB1_Click(i); });
   }
   mOCBTle = shared_ui::menuItem(mO, "mOCBTle", "Cookbook &Titles", [this] { mOCBTle_Click(); });
   mOCopy = shared_ui::menuItem(mO, "mOCopy", "Cop&y");

@@ -239,6 +239,13 @@ void PrintPreviewPanel::loadSteps(const FontSource& fontSource, int32_t panelCol
   sections::setBackColor(Panel3d82, panelColor);
 }
 
+void PrintPreviewPanel::hideAtLoad() {
+  // isHidden, not isVisible: a panel open in a window closed since is not
+  // visible, yet it still holds the Options menu off.
+  if (isHidden()) return;
+  cancel();
+}
+
 void PrintPreviewPanel::activationSteps() {
   const int top = HINFO1::ScreenMode != 0 ? 115 : 30;
   for (QPushButton* b : {SSCommand1, SSCommand2})

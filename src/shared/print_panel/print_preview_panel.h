@@ -79,6 +79,10 @@ class PrintPreviewPanel : public QFrame {
   // guide lines selected without writing, portrait, the panel colour.
   void loadSteps(QWidget* fontSource, int32_t panelColor);
   void loadSteps(const FontSource& fontSource, int32_t panelColor);
+  // The panel hidden by a load of the window. A panel left open (a restore
+  // run from it, a window closed over it) closes as Cancel closes it, so
+  // the Options menu and the popup come back with the load.
+  void hideAtLoad();
   // Steps of the window's Form_Activate: the Enlarge and Auto Size buttons
   // placed, the preview's normal place remembered.
   void activationSteps();

@@ -20,6 +20,7 @@
 #include "shared/sections/window_color_ui.h"
 #include "shared/ui/main_background.h"
 #include "shared/ui/section_frame.h"
+#include "shared/ui/typing_rules.h"
 #include "shared/help_link.h"
 
 namespace sections {
@@ -34,6 +35,13 @@ class SectionEvents : public QObject {
     if (events) return;
     events = new SectionEvents(qApp);
     qApp->installEventFilter(events);
+    // Typing a box refuses is told on the status bar of the box's window.
+    shared_ui::typing::setRefusalNotice([](QWidget* box, const QString& why) {
+      auto* window = qobject_cast<SectionWindow*>(box->window());
+      if (!window || !window->StatusBar1) return false;
+      window->toolbars().setStatusText(why);
+      return true;
+    });
   }
 
  protected:

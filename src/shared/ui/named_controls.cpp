@@ -62,6 +62,29 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
   return a;
 }
 
+QAction* markedMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                        std::function<void()> handler) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  a->setCheckable(true);
+  // Connected before the handler, so the handler sees the mark as it was
+  // and may set it itself.
+  QObject::connect(a, &QAction::triggered, a, [a](bool turnedTo) { a->setChecked(!turnedTo); });
+  if (handler) QObject::connect(a, &QAction::triggered, a, [h = std::move(handler)] { h(); });
+  return a;
+}
+
+void setListItems(QComboBox* combo, const QStringList& items) {
+  const bool keepText = combo->isEditable();
+  const QString shown = keepText ? combo->currentText() : QString();
+  combo->clear();
+  combo->addItems(items);
+  if (keepText) {
+    combo->setCurrentIndex(-1);
+    combo->setEditText(shown);
+  }
+}
+
 QAction* menuSeparator(QMenu* menu, const QString& name) {
   QAction* a = menu->addSeparator();
   a->setObjectName(name);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -52,6 +53,16 @@ QComboBox* comboBox(QWidget* parent, const QString& name, const QString& spoken,
 // A menu item under its name and caption, running `handler` when chosen.
 QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
                   std::function<void()> handler = {});
+// A menu item with a check mark that only the program sets: choosing it
+// runs `handler` and leaves the mark as it was, where a checkable Qt action
+// would turn its own mark over at every choice.
+QAction* markedMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                        std::function<void()> handler);
+
+// Fills a combo box's list anew. An editable box keeps the text it shows
+// (empty stays empty), as the desktop's combo box shows no item until one
+// is chosen, where a Qt one takes the first item added.
+void setListItems(QComboBox* combo, const QStringList& items);
 QAction* menuSeparator(QMenu* menu, const QString& name);
 
 }  // namespace shared_ui

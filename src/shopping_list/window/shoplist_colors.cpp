@@ -23,6 +23,7 @@ void Shoplist::setUpColors() {
   wc.gridSample = sections::DefaultColorSample(Text2, window_colors::kSystemWindow);
   wc.gridBackground = {[this] { return Grid1->backColor(); }, [this](int32_t c) { Grid1->setBackColor(c); }};
   wc.showGridPicture = [this](const std::string& path) { return Grid1->loadPicture(path); };
+  wc.clearGridPicture = [this] { Grid1->clearPicture(); };
   wc.text = {[this] { return Grid1->foreColor(); }, [this](int32_t c) { Grid1->setForeColor(c); }};
   // A text colour on the grid's own background would hide the list.
   wc.textConflict = [this] { return std::vector<int32_t>{Grid1->backColor()}; };

@@ -246,6 +246,7 @@ void Shoplist::buildEntry() {
   Grid1 = shared_ui::named(new platform::Grid(Panel3D5), QStringLiteral("Grid1"),
                            QStringLiteral("Grocery items"));
   design(Grid1, 60, 60, 4410, 6420);
+  Grid1->setKeyboardClick(true);  // its cells are entered by a click
 
   Label3 = shared_ui::control<QLabel>(p, QStringLiteral("Label3"), QString());
   design(Label3, 0, 0, 100, 100);

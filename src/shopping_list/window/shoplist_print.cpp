@@ -55,7 +55,7 @@ void Shoplist::buildPrintPanel() {
 }
 
 void Shoplist::restorePrintDesignState() {
-  SSPanel80->hide();
+  SSPanel80->hideAtLoad();
   SSPanel80->SSCommand1->setText(QStringLiteral("Enlarge"));
   SSPanel80->SSCommand1->setAccessibleName(QStringLiteral("Enlarge"));
   SSPanel80->VSPrinter1->setZoomMode(platform::PrintPreview::Normal);

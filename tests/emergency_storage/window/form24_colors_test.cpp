@@ -163,3 +163,39 @@ TEST(Form24Colors, BackgroundSelector) {
   fx.click(f.Command2);
   EXPECT_EQ(SettingsStore::readText(settings::StorageGridBackgroundSetting), "Default");
 }
+
+// The window lives on between openings: opened again, its grid shows the
+// background the settings hold, whatever the last opening left on it.
+TEST(Form24Colors, OpenedAgainTheGridShowsTheStoredBackground) {
+  enum Leave { PictureChosenExitNo, PreviewShowingExit };
+  for (Leave leave : {PictureChosenExitNo, PreviewShowingExit}) {
+    Form24Fixture fx;
+    copyPictures(fx);
+    writeColors("", "255", "");
+    TestForm24& f = fx.open();
+    ASSERT_FALSE(f.Grid1->hasPicture());
+    f.mOGB->trigger();
+    f.Image3_Click(2);
+    ASSERT_TRUE(f.Grid1->hasPicture());
+    if (leave == PictureChosenExitNo) {
+      f.Command16_Click(2);  // Use Above Background
+      ASSERT_EQ(f.colors.GridBackgroundValue, "WP3");
+      fx.desktop.answerMsgBox(No, QStringLiteral("Save changes made to Panel and or Text Color?"));
+    }
+    fx.click(f.Command2);
+    ASSERT_FALSE(f.isVisible()) << leave;
+
+    fx.clickSection(shell::Section::EmergencyStorage);
+    settle();
+    fx.activate(&f);
+    f.Form_GotFocus();
+    settle();
+    EXPECT_TRUE(f.isVisible()) << leave;
+    EXPECT_FALSE(f.Grid1->hasPicture()) << leave;
+    EXPECT_FALSE(f.Grid2->hasPicture()) << leave;
+    EXPECT_EQ(f.Grid1->backColor(), 255) << leave;
+    EXPECT_EQ(f.colors.GridBackgroundValue, "255") << leave;
+    EXPECT_FALSE(f.SSPanel4->isVisible()) << leave;
+    EXPECT_TRUE(f.mO->isEnabled()) << leave;
+  }
+}

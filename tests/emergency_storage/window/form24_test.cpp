@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -18,6 +19,7 @@
 #include "platform/month_view.h"
 #include "shared/dates.h"
 #include "shared/hinfo1.h"
+#include "shared/print_panel/print_preview_panel.h"
 #include "shared/quoted_line_file.h"
 #include "shared/settings_store.h"
 #include "shared/sections/section_toolbars.h"
@@ -538,4 +540,147 @@ TEST(Form24Screens, GrabsTheWindow) {
 TEST(Form24, HiddenTopToolbarComesBackFromTheStatusPanel) {
   Form24Fixture fx;
   testing_support::expectHiddenTopToolbarComesBack(fx);
+}
+
+// The keyboard alone: Tab to the grid, arrows to the cell, Enter opens the
+// entry a click would open; typed and entered, the cell and the saved file
+// are those of the same entry made with the mouse.
+TEST(Form24, KeyboardAloneEntersACellAsAClickDoes) {
+  enum Way { Mouse, Keyboard };
+  std::string savedBy[2];
+  for (Way way : {Mouse, Keyboard}) {
+    Today today;
+    Form24Fixture fx;
+    writeTable(fx);
+    TestForm24& f = fx.open();
+    if (way == Mouse) {
+      fx.clickCell(2, 6);
+    } else {
+      for (int i = 0; i < 60 && QApplication::focusWidget() != f.Grid1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+      }
+      ASSERT_EQ(QApplication::focusWidget(), f.Grid1);
+      QTest::keyClick(f.Grid1, Qt::Key_Home, Qt::ControlModifier);
+      QTest::keyClick(f.Grid1, Qt::Key_Down);
+      for (int i = 0; i < 6; ++i) QTest::keyClick(f.Grid1, Qt::Key_Right);
+      ASSERT_EQ(f.Grid1->row(), 2);
+      ASSERT_EQ(f.Grid1->col(), 6);
+      QTest::keyClick(f.Grid1, Qt::Key_Return);
+      settle();
+    }
+    ASSERT_TRUE(f.Text1->hasFocus()) << way;
+    fx.type(f.Text1, QStringLiteral("50"));
+    EXPECT_EQ(fx.cell(2, 4), "55") << way;
+    EXPECT_EQ(fx.cell(2, 6), "50") << way;
+    EXPECT_TRUE(f.Command6->hasFocus()) << way;
+    QTest::keyClick(f.Command6, Qt::Key_Space);  // Save
+    settle();
+    EXPECT_EQ(f.model.DataChanged, 0) << way;
+    savedBy[way] = fx.folder.bytes("EmerE1.Fil");
+
+    // Space opens the entry too; Esc in the Input Box is the window's Esc: Exit.
+    if (way == Keyboard) {
+      f.Grid1->setFocus();
+      settle();
+      QTest::keyClick(f.Grid1, Qt::Key_Space);
+      settle();
+      EXPECT_TRUE(f.Text1->hasFocus());
+      QTest::keyClick(f.Text1, Qt::Key_Escape);
+      settle();
+      EXPECT_FALSE(f.isVisible());
+    }
+  }
+  EXPECT_EQ(savedBy[Keyboard], savedBy[Mouse]);
+}
+
+// Typing the Input Box refuses is heard and seen, and Enter never wipes the
+// cell with a box that only the refusal left empty.
+TEST(Form24, RefusedTypingIsHeardAndSeenAndTheItemStays) {
+  const struct {
+    const char* name;
+    int col;
+    QString typed;
+    const char* statusSays;
+    std::string cellAfterEnter;
+  } cases[] = {
+      {"outside the code page", 0, QStringLiteral("寿司"), "cannot be kept here", "Rice"},
+      {"a double quote", 0, QStringLiteral("\""), "double quote", "Rice"},
+      {"a full box", 0, QStringLiteral("Long grain white rice!"), "full", "Long grain white ric"},
+      {"a letter for an amount added", 6, QStringLiteral("x"), "only a number", ""},
+  };
+  for (const auto& c : cases) {
+    Today today;
+    Form24Fixture fx;
+    writeTable(fx);
+    TestForm24& f = fx.open();
+    fx.clickCell(2, c.col);
+    ASSERT_TRUE(f.Text1->hasFocus()) << c.name;
+    for (QChar ch : c.typed) typeCharacter(f.Text1, ch);
+    settle();
+    EXPECT_FALSE(fx.desktop.callsOf(DesktopCall::Beep).empty()) << c.name;
+    EXPECT_TRUE(f.StatusBar1->panelText(1).contains(QLatin1String(c.statusSays))) << c.name;
+    const size_t beeps = fx.desktop.callsOf(DesktopCall::Beep).size();
+    fx.type(f.Text1, QString());  // Enter
+    EXPECT_EQ(fx.cell(2, c.col), c.cellAfterEnter) << c.name;
+    if (c.col == 6 || c.cellAfterEnter == "Rice") {
+      // Nothing was committed: the entry stays open and says so again.
+      EXPECT_GT(fx.desktop.callsOf(DesktopCall::Beep).size(), beeps) << c.name;
+      EXPECT_TRUE(f.Text1->hasFocus()) << c.name;
+      EXPECT_EQ(f.model.DataChanged, 0) << c.name;
+      // What the user empties himself is still entered as empty.
+      typeCharacter(f.Text1, QLatin1Char('x'));
+      QTest::keyClick(f.Text1, Qt::Key_Backspace);
+      fx.type(f.Text1, QString());
+      EXPECT_EQ(fx.cell(2, c.col), "") << c.name;
+    }
+    f.model.DataChanged = 0;
+  }
+}
+
+// A restore reloads the window over an open print panel: the panel goes as
+// its Cancel takes it, and Options and its popup are there again.
+TEST(Form24, RestoreFromThePrintPanelGivesTheOptionsBack) {
+  Today today;
+  Form24Fixture fx;
+  writeTable(fx);
+  fx.formFactory = [&] {
+    auto w = std::make_unique<TestForm24>();
+    w->setBackupUtility([] {});
+    return w;
+  };
+  TestForm24& f = fx.open();
+  fx.click(f.Command1);
+  ASSERT_TRUE(f.SSPanel80->isVisible());
+  ASSERT_FALSE(f.mO->isEnabled());
+  f.mUR->trigger();
+  settle();
+  EXPECT_FALSE(f.SSPanel80->isVisible());
+  EXPECT_TRUE(f.mO->isEnabled());
+  EXPECT_EQ(f.StatusBar1->panelText(1), f.windowTitle());
+  QTest::mouseClick(f.Panel3D1, Qt::RightButton);
+  settle();
+  ASSERT_EQ(f.popups.size(), 1u);
+  EXPECT_TRUE(f.popups[0]->isEnabled());
+}
+
+// A right-button release over each control that offers the popup, as a
+// mouse gives it.
+TEST(Form24, RightReleaseOverEveryPopupControlShowsThePopup) {
+  Today today;
+  Form24Fixture fx;
+  writeTable(fx);
+  TestForm24& f = fx.open();
+  std::vector<QWidget*> controls{f.Form,     f.Image1,   f.Command1, f.Command2, f.Command4, f.Command5,
+                                 f.Command6, f.Label1,   f.Label2,   f.Panel3D1, f.Panel3D4, f.Panel3D5,
+                                 f.Panel3D6, f.Grid1->viewport()};
+  for (QPushButton* b : f.Command3D1) controls.push_back(b);
+  for (QWidget* w : controls) {
+    const size_t before = f.popups.size();
+    const QPoint at = w == f.Grid1->viewport() ? f.Grid1->cellRect(3, 1).center() : QPoint(2, 2);
+    QTest::mouseClick(w, Qt::RightButton, {}, at);
+    settle();
+    EXPECT_EQ(f.popups.size(), before + 1) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
 }

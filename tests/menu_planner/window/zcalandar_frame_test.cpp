@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "platform/control_events.h"
+#include "platform/grid/grid.h"
+#include "platform/print/scripted_print_dialogs.h"
 #include "platform/units.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/settings_store.h"
@@ -21,6 +23,7 @@
 #include "support/section_checks.h"
 
 using namespace zcalandar_testing;
+using testing_support::ScriptedPrintDialogs;
 using testing_support::DesktopCall;
 
 TEST(ZcalandarFrame, TakesTheMainScreensPlaceAndGivesItBack) {
@@ -266,4 +269,68 @@ TEST(ZcalandarFrame, TopToolbarSectionButtonsCloseThePlannerAfterItsQuestions) {
 TEST(ZcalandarFrame, HiddenTopToolbarComesBackFromTheStatusPanel) {
   ZcalandarFixture fx;
   testing_support::expectHiddenTopToolbarComesBack(fx);
+}
+
+// A right-button release over each control that offers the popup, as a
+// mouse gives it; the view grid among them.
+TEST(ZcalandarFrame, RightReleaseOverEveryPopupControlShowsThePopup) {
+  ZcalandarFixture fx;
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+  auto& f = fx.open();
+  f.Command7_Click();
+  f.Command5_Click();
+  settle();
+  ASSERT_TRUE(f.Grid1->isVisible());
+  std::vector<QWidget*> controls{f.Form,     f.Image1,   f.Command1, f.Command2, f.Command3, f.Command4,
+                                 f.Command5, f.Command6, f.Command7, f.Label2,   f.Label3,   f.Panel3D1,
+                                 f.SSPanel1, f.SSPanel2, f.SSPanel3, f.Grid1->viewport()};
+  for (QLabel* l : f.Label1) controls.push_back(l);
+  for (QWidget* w : controls) {
+    const size_t before = f.popups.size();
+    const QPoint at = w == f.Grid1->viewport() ? f.Grid1->cellRect(1, 1).center() : QPoint(2, 2);
+    QTest::mouseClick(w, Qt::RightButton, {}, at);
+    settle();
+    EXPECT_EQ(f.popups.size(), before + 1) << w->objectName().toStdString();
+  }
+  // Other buttons of the mouse bring none.
+  const size_t before = f.popups.size();
+  QTest::mouseClick(f.Grid1->viewport(), Qt::MiddleButton, {}, f.Grid1->cellRect(1, 1).center());
+  settle();
+  EXPECT_EQ(f.popups.size(), before);
+}
+
+// Left with the view and print panels open, the window opened again shows
+// what a fresh opening shows: no panel, Options and its items as at a load.
+TEST(ZcalandarFrame, OpenedAgainAfterLeavingOverOpenPanels) {
+  ScriptedPrintDialogs dialogs;
+  dialogs.printerInstalled = true;
+  ZcalandarFixture fx;
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+  auto& f = fx.open();
+  f.Command7_Click();
+  f.Command5_Click();
+  ASSERT_TRUE(f.mOV->isChecked());
+  f.Command6_Click();
+  ASSERT_TRUE(f.SSPanel80->isVisible());
+  ASSERT_FALSE(f.mO->isEnabled());
+  f.close();
+  settle();
+  ASSERT_FALSE(f.isVisible());
+
+  fx.clickSection(shell::Section::MenuPlanner);
+  settle();
+  fx.activate(&f);
+  f.Form_GotFocus();
+  settle();
+  ASSERT_TRUE(f.isVisible());
+  EXPECT_FALSE(f.SSPanel80->isVisible());
+  EXPECT_FALSE(f.SSPanel3->isVisible());
+  EXPECT_TRUE(f.mO->isEnabled());
+  EXPECT_TRUE(f.mOCal->isEnabled());
+  EXPECT_FALSE(f.mOV->isChecked());
+  EXPECT_EQ(f.Combo5->currentText(), QString());
+  EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("Eggs"));
+  QTest::mouseClick(f.Panel3D1, Qt::RightButton);
+  settle();
+  EXPECT_EQ(f.popups.size(), 1u);
 }

@@ -124,3 +124,34 @@ TEST(ZcalandarPrint, EscGivesNormalThenCancelAndF1GivesThePanelsTopic) {
   EXPECT_TRUE(f.SSPanel3->isVisible());
   EXPECT_EQ(fx.desktop.helpTopics(), std::vector<int>{1014});
 }
+
+// "Current Date plus the next" with no number chosen prints the selected day
+// alone; a number chosen prints that many days more.
+TEST(ZcalandarPrint, PlusTheNextWithNoNumberPrintsTheSelectedDayAlone) {
+  ScriptedPrintDialogs dialogs;
+  dialogs.printerInstalled = true;
+  ZcalandarFixture fx;
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+  saveDay(QDate(2024, 3, 6), {{14, "Stew"}});
+  auto& f = fx.open();
+  f.Command7_Click();
+  f.SSOption1[1]->click();
+  settle();
+  ASSERT_EQ(f.Combo5->currentText(), QString());
+  auto printed = [&f] {
+    QString all;
+    for (const auto& page : f.SSPanel80->VSPrinter1->documentSurface().document().pages)
+      for (const auto& t : page.texts) all += t.text + QLatin1Char('\n');
+    return all;
+  };
+  f.Command6_Click();
+  ASSERT_TRUE(f.SSPanel80->isVisible());
+  EXPECT_TRUE(printed().contains(QLatin1String("Eggs")));
+  EXPECT_FALSE(printed().contains(QLatin1String("Stew")));
+  f.SSPanel80->SSCommand80_Click(2);  // Cancel
+
+  choose(f.Combo5, QStringLiteral("1"));
+  f.Command6_Click();
+  EXPECT_TRUE(printed().contains(QLatin1String("Eggs")));
+  EXPECT_TRUE(printed().contains(QLatin1String("Stew")));
+}

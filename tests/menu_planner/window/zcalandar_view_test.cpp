@@ -117,3 +117,64 @@ TEST(ZcalandarView, TheRangeOptionRebuildsAShownGridWithTheBusyPointer) {
   EXPECT_EQ(f.Grid1->rows(), 4);  // typing does not redo the view
   HINFO1::DateOrder.clear();
 }
+
+// The number of following days is empty at every opening: the list filled
+// at the load selects none of its items.
+TEST(ZcalandarView, TheNumberOfDaysIsEmptyAtEveryOpening) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  EXPECT_EQ(f.Combo5->count(), 31);
+  EXPECT_EQ(f.Combo5->currentText(), QString());
+  f.Command7_Click();
+  f.SSOption1[1]->click();
+  choose(f.Combo5, QStringLiteral("3"));
+  ASSERT_EQ(f.Combo5->currentText(), QStringLiteral("3"));
+  f.mOe_Click();
+  settle();
+  ASSERT_FALSE(f.isVisible());
+
+  fx.clickSection(shell::Section::MenuPlanner);
+  settle();
+  fx.activate(&f);
+  f.Form_GotFocus();
+  settle();
+  ASSERT_TRUE(f.isVisible());
+  EXPECT_EQ(f.Combo5->count(), 31);
+  EXPECT_EQ(f.Combo5->currentText(), QString());
+  EXPECT_EQ(f.Combo5->itemText(0), QStringLiteral("1"));
+  EXPECT_EQ(f.Combo5->itemText(30), QStringLiteral("31"));
+}
+
+// "&Edit Lists" in the Options menu bears the view's check mark: set by a
+// view, cleared by the panel's Close, never turned over by choosing it.
+TEST(ZcalandarView, TheEditListsMarkFollowsTheViewOnly) {
+  ZcalandarFixture fx;
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+  auto& f = fx.open();
+  EXPECT_FALSE(f.mOV->isChecked());
+  f.mOV->trigger();  // opens the Edit Lists panel
+  settle();
+  EXPECT_TRUE(f.Panel3D3->isVisible());
+  EXPECT_FALSE(f.mOV->isChecked());
+  QTest::keyClick(f.Text2, Qt::Key_Escape);
+  settle();
+  EXPECT_FALSE(f.mOV->isChecked());
+
+  f.Command7_Click();
+  f.Command5_Click();
+  settle();
+  ASSERT_TRUE(f.Grid1->isVisible());
+  EXPECT_TRUE(f.mOV->isChecked());
+  f.mOV->trigger();
+  settle();
+  EXPECT_TRUE(f.mOV->isChecked());
+  QTest::keyClick(f.Text2, Qt::Key_Escape);
+  settle();
+  EXPECT_TRUE(f.mOV->isChecked());
+  f.Command13_Click();
+  settle();
+  EXPECT_FALSE(f.mOV->isChecked());
+  f.mOV->trigger();
+  settle();
+  EXPECT_FALSE(f.mOV->isChecked());
+}

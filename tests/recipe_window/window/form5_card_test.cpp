@@ -3,6 +3,7 @@
 // place; the save questions; Delete; the entry rules.
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -622,4 +623,38 @@ TEST_F(CardWindow, TypedTextInTheTypeBoxIsPutBackButATabArrivingIsNoChoice) {
   EXPECT_EQ(f.Combo1->currentText(), QString::fromLatin1(kAppetizers));
   EXPECT_TRUE(text(f.Text5[0]).isEmpty());
   EXPECT_EQ(f.Combo2->listCount(), 2);
+}
+
+// Typing the card refuses is heard and seen there too: a beep and the
+// reason on the status bar; what the box held stays.
+TEST_F(CardWindow, RefusedTypingOnTheCardIsHeardAndSeen) {
+  auto& f = open();
+  create();
+  typeInto(f.Text8, QStringLiteral("Tart"));
+  const struct {
+    const char* name;
+    QWidget* box;
+    QString typed;
+    const char* statusSays;
+  } cases[] = {
+      {"name, outside the code page", f.Text8, QStringLiteral("寿"), "cannot be kept here"},
+      {"directions, outside the code page", f.Text2, QStringLiteral("寿"), "cannot be kept here"},
+      {"oven temperature, full", f.Text3, QStringLiteral("1234567890"), "full"},
+  };
+  for (const auto& c : cases) {
+    fx.desktop.clearCalls();
+    c.box->setFocus();
+    settle();
+    for (QChar ch : c.typed) {  // keys that type the character, whatever the keyboard
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(c.box, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(c.box, &release);
+    }
+    settle();
+    EXPECT_FALSE(fx.desktop.callsOf(DesktopCall::Beep).empty()) << c.name;
+    EXPECT_TRUE(f.StatusBar1->panelText(1).contains(QLatin1String(c.statusSays))) << c.name;
+  }
+  EXPECT_EQ(f.Text8->text(), QStringLiteral("Tart"));
+  EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
 }

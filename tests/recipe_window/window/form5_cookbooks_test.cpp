@@ -118,6 +118,11 @@ TEST(Form5Cookbooks, UnsavedWorkIsAskedAboutAndCancelKeepsTheCookbook) {
   EXPECT_EQ(HINFO1::CurrentCookbook, 1);
   EXPECT_EQ(f.Text3->text(), QStringLiteral("350"));
   EXPECT_EQ(SettingsStore::readText(settings::RecipeCookbookSetting), "");
+  // Chosen from the menu and cancelled, the check stays on the cookbook in use.
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  f.mOCB1[2]->trigger();
+  EXPECT_EQ(HINFO1::CurrentCookbook, 1);
+  EXPECT_EQ(checkedCookbook(f), 1);
 
   fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"));
   f.mOCB1_Click(2);

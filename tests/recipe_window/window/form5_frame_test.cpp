@@ -14,6 +14,7 @@
 
 #include "form5_fixture.h"
 #include "support/section_checks.h"
+#include "platform/grid/grid.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_tables.h"
@@ -308,4 +309,26 @@ TEST(Form5Frame, BackupIsOfferedOnceAnyIndexHoldsText) {
   f.mUB_Click();
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(f.card().RecipeChanged, 1);
+}
+
+// A right-button release over each control that offers the popup, as a
+// mouse gives it, the two result grids among them.
+TEST(Form5Frame, RightReleaseOverEveryPopupControlShowsThePopup) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  std::vector<QWidget*> controls{f.Form,      f.Image1,    f.Panel3D1,  f.SSPanel1,  f.SSPanel2,
+                                 f.SSPanel3,  f.SSPanel4,  f.SSPanel5,  f.SSPanel7,  f.Command1,
+                                 f.Command2,  f.Command3,  f.Command4,  f.Command5,  f.Command6,
+                                 f.Command7,  f.Command8,  f.Command9,  f.Command10, f.Command13,
+                                 f.Command14, f.Command15, f.Command16, f.Command17, f.Label20,
+                                 f.Label21,   f.Label24,   f.Label25,   f.Label32,   f.Grid1->viewport(),
+                                 f.Grid2->viewport()};
+  for (QLabel* l : f.Label1)
+    if (l) controls.push_back(l);
+  for (QWidget* w : controls) {
+    const size_t before = f.popups.size();
+    QTest::mouseClick(w, Qt::RightButton, {}, QPoint(2, 2));
+    settle();
+    EXPECT_EQ(f.popups.size(), before + 1) << w->objectName().toStdString();
+  }
 }

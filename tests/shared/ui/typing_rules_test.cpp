@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/ui/typing_rules.h"
+#include "support/scripted_desktop.h"
 
 using namespace shared_ui::typing;
 
@@ -95,4 +96,81 @@ TEST(TypingRules, TheLimitBindsTypingAndPastingNotTheProgram) {
   open.setFocus();
   type(&open, QStringLiteral("dé\u0141jà vu, twice over"));
   EXPECT_EQ(open.text(), QStringLiteral("déjà vu, twice over"));
+}
+
+// Every refusal is heard (a beep) and seen (the reason, handed to the
+// window's notice); a keystroke of refused characters takes nothing from the
+// box, a selection it would have replaced included; an empty box is known to
+// be empty by the refusal until the user types again or leaves it.
+TEST(TypingRules, ARefusalIsHeardAndSeenAndTakesNothingAway) {
+  using testing_support::DesktopCall;
+  const struct {
+    const char* name;
+    QString before;
+    bool selectAll;
+    QString typed;
+    QString kept;
+    bool refused;
+    Refusal why;
+    bool emptyByRefusal;
+  } cases[] = {
+      {"characters the files cannot hold", "", false, QStringLiteral("寿司"), "", true, Refusal::Character, true},
+      {"over a selected text", "Rice", true, QStringLiteral("寿"), "Rice", true, Refusal::Character, false},
+      {"mixed: the storable part stays", "", false, QStringLiteral("a寿b"), "ab", true, Refusal::Character,
+       false},
+      {"a double quote", "Pie", false, QStringLiteral("\""), "Pie", true, Refusal::Quote, false},
+      {"a full box", "abcde", false, QStringLiteral("f"), "abcde", true, Refusal::Full, false},
+      {"what fits", "abc", false, QStringLiteral("d"), "abcd", false, Refusal::Full, false},
+  };
+  for (const auto& c : cases) {
+    testing_support::ScriptedDesktop desktop;
+    std::vector<std::pair<QWidget*, QString>> notices;
+    setRefusalNotice([&](QWidget* box, const QString& why) {
+      notices.emplace_back(box, why);
+      return true;
+    });
+    QLineEdit box;
+    installNoQuote(&box, [] { return 5; });
+    box.show();
+    box.setFocus();
+    box.setText(c.before);
+    if (c.selectAll) box.selectAll(); else box.end(false);
+    type(&box, c.typed);
+    EXPECT_EQ(box.text(), c.kept) << c.name;
+    if (c.refused) {
+      EXPECT_FALSE(desktop.callsOf(DesktopCall::Beep).empty()) << c.name;
+      ASSERT_FALSE(notices.empty()) << c.name;
+      EXPECT_EQ(notices.back().first, &box) << c.name;
+      EXPECT_EQ(notices.back().second, refusalText(c.why)) << c.name;
+      EXPECT_EQ(lastRefusal(&box), c.why) << c.name;
+    } else {
+      EXPECT_TRUE(desktop.callsOf(DesktopCall::Beep).empty()) << c.name;
+      EXPECT_TRUE(notices.empty()) << c.name;
+    }
+    EXPECT_EQ(emptyByRefusal(&box), c.emptyByRefusal) << c.name;
+    setRefusalNotice(nullptr);
+  }
+}
+
+TEST(TypingRules, AnEmptyBoxIsTheUsersAgainAfterTypingOrLeaving) {
+  testing_support::ScriptedDesktop desktop;
+  QWidget window;
+  auto* box = new QLineEdit(&window);
+  auto* other = new QLineEdit(&window);
+  install(box, 20);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  box->setFocus();
+  type(box, QStringLiteral("寿"));
+  ASSERT_TRUE(emptyByRefusal(box));
+  type(box, QStringLiteral("a"));
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_FALSE(emptyByRefusal(box));  // emptied by the user
+
+  type(box, QStringLiteral("寿"));
+  ASSERT_TRUE(emptyByRefusal(box));
+  other->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(emptyByRefusal(box));
+  EXPECT_FALSE(desktop.callsOf(testing_support::DesktopCall::Beep).empty());
 }

@@ -126,3 +126,25 @@ TEST_F(BackgroundTest, AColourChoiceAndACancelledDialog) {
 }
 
 }  // namespace
+
+// The window lives on between openings: opened again, the grid shows the
+// stored background, not a picture chosen and not kept.
+TEST_F(BackgroundTest, OpenedAgainTheGridShowsTheStoredBackground) {
+  store("255");
+  {
+    Shoplist& w = fx.start();
+    ASSERT_FALSE(w.Grid1->hasPicture());
+    w.mOBC_Click();
+    w.Image3_Click(2);
+    w.Command16(2)->click();  // Use Above Background
+    ASSERT_TRUE(w.Grid1->hasPicture());
+    exitSaving(w, No);
+  }
+  fx.clickSection(shell::Section::ShoppingList);
+  settle();
+  Shoplist& w = *fx.form;
+  ASSERT_TRUE(w.isLoaded());
+  EXPECT_FALSE(w.Grid1->hasPicture());
+  EXPECT_EQ(w.Grid1->backColor(), 255);
+  EXPECT_EQ(stored(), "255");
+}

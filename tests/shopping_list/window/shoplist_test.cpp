@@ -3,12 +3,18 @@
 // after a header sort, lists saved by the trip date and opened again, and
 // the questions of Exit, New, Open and Clear Grid.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "platform/file_io.h"
+#include "platform/grid/grid.h"
 #include "platform/month_view.h"
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
@@ -444,3 +450,58 @@ TEST(Shoplist, HiddenTopToolbarComesBackFromTheStatusPanel) {
 }
 
 }  // namespace
+
+// The keyboard way into the grid: Enter or Space on the current cell does
+// what a click on it does.
+TEST(Shoplist, EnterOrSpaceOnTheGridPicksTheCellAsAClick) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    ShoplistFixture fx;
+    Shoplist& w = fx.start();
+    for (const char* item : {"Milk", "Eggs"}) fx.typeItem(QString::fromLatin1(item));
+    w.Grid1->setFocus();
+    settle();
+    QTest::keyClick(w.Grid1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w.Grid1, Qt::Key_Down);
+    QTest::keyClick(w.Grid1, Qt::Key_Right);
+    ASSERT_EQ(w.Grid1->row(), 2);
+    ASSERT_EQ(w.Grid1->col(), 1);
+    QTest::keyClick(w.Grid1, key);
+    settle();
+    EXPECT_TRUE(w.Text1[1]->hasFocus()) << key;
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Amount of Eggs")) << key;
+  }
+}
+
+// A right-button release over each control that offers the popup, as a
+// mouse gives it; the middle button brings none.
+TEST(Shoplist, RightReleaseOverEveryPopupControlShowsThePopup) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  fx.typeItem(QStringLiteral("Milk"));
+  std::vector<QWidget*> controls{w.Form,     w.Image1,   w.Label1,   w.Label8,   w.Panel3D1, w.Panel3D2,
+                                 w.Panel3D5, w.Panel3D6, w.Panel3D7, w.SSPanel1, w.SSPanel2, w.SSPanel3,
+                                 w.SSPanel4, w.SSPanel5, w.SSFrame1, w.SSFrame2, w.SSFrame3, w.SSFrame4,
+                                 w.SSFrame5, w.Grid1->viewport()};
+  for (QLabel* l : w.Label2)
+    if (l) controls.push_back(l);
+  for (QPushButton* b : w.Command1)
+    if (b) controls.push_back(b);
+  for (QPushButton* b : w.SSCommand2) controls.push_back(b);
+  for (QPushButton* b : w.SSCommand3) controls.push_back(b);
+  for (QPushButton* b : w.SSCommand1)
+    if (b) controls.push_back(b);
+  for (QRadioButton* o : w.SSOption1) controls.push_back(o);
+  controls.push_back(w.SSCheck1[0]);
+  controls.push_back(w.SSCheck2[0]);
+  for (QWidget* c : controls) {
+    const size_t before = fx.form->popups.size();
+    const QPoint at = c == w.Grid1->viewport() ? w.Grid1->cellRect(1, 0).center() : QPoint(2, 2);
+    QTest::mouseClick(c, Qt::RightButton, {}, at);
+    settle();
+    EXPECT_EQ(fx.form->popups.size(), before + 1) << c->objectName().toStdString();
+  }
+  const size_t before = fx.form->popups.size();
+  QTest::mouseClick(w.Panel3D1, Qt::MiddleButton);
+  settle();
+  EXPECT_EQ(fx.form->popups.size(), before);
+}
