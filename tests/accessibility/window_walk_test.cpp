@@ -2,6 +2,7 @@
 // states a user meets it in, read through Qt's accessibility interfaces as a
 // screen reader reads it. No control that a user can work may be without a
 // name. A window joins the walk by its entry in kWindows.
+#include <QCheckBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "food_guides/foodg_fixture.h"
@@ -28,6 +30,7 @@
 #include "shopping_list/window/open1.h"
 #include "shopping_list/window/shoplist_fixture.h"
 #include "support/accessibility.h"
+#include "support/cookbook_builder.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
 
@@ -92,6 +95,12 @@ void walkFoodGuide(const ReadView& read) {
 
 void walkShoppingList(const ReadView& read) {
   ShoplistFixture fx;
+  ASSERT_TRUE(testing_support::CookbookBuilder(1)
+                  .recipe("Breads", "Corn Bread", 2,
+                          testing_support::Recipe()
+                              .line(1, "1.5", "Cup(s)", "flour")
+                              .line(2, "1", "cup", "chopped nuts (optional)"))
+                  .write());
   Shoplist& w = fx.start();
   fx.typeItem(QStringLiteral("Milk"));
   read("list", &w);
@@ -106,6 +115,15 @@ void walkShoppingList(const ReadView& read) {
   w.mOSel_Click();
   w.mOR_Click();
   read("Recipe Select", &w);
+  // The ingredient boxes of a chosen recipe, captioned by the program.
+  for (auto [box, text] : {std::pair{w.Combo2, "Breads"}, std::pair{w.Combo3, "Corn Bread"}}) {
+    const int i = box->findText(QString::fromLatin1(text), Qt::MatchStartsWith);
+    ASSERT_GE(i, 0) << text;
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  }
+  ASSERT_TRUE(w.SSCheck2[0]->isVisible());
+  read("Recipe Select, a recipe chosen", &w);
   w.mOR_Click();
   w.mOBC_Click();
   read("Grid Background Selector", &w);
@@ -120,6 +138,9 @@ void walkMenuPlanner(const ReadView& read) {
   read("day", &f);
   QWidget* const panels[] = {f.Panel3D3, f.SSPanel3, f.Grid1, f.SSPanel6, f.SSPanel80};
   readPanels(read, &f, panels);
+  // Edit Lists as its command opens it, with the instructions it writes.
+  f.mOV_Click();
+  read("Edit Lists", &f);
 }
 
 void walkEmergencyStorage(const ReadView& read) {
@@ -186,6 +207,7 @@ const WalkedWindow kWindows[] = {
        walkDialog<Backup1>(read);
        walkDialog<Backup1>(read, [](Backup1& d) {
          HINFO1::BackupMode = 1;
+         HINFO1::CurrentCookbook = 3;
          HINFO1::RestoreFlag = 99;
          d.Form_Load();
          d.setStatus(QStringLiteral("Restoring Recipe Files"));
@@ -215,7 +237,7 @@ class WindowWalk : public testing::TestWithParam<WalkedWindow> {};
 
 }  // namespace
 
-TEST_P(WindowWalk, EveryControlHasANameAndEveryLabelReadsItsText) {
+TEST_P(WindowWalk, EveryControlHasANameAndEveryCaptionIsReadAsItShows) {
   int views = 0;
   GetParam().walk([&](const std::string& view, QWidget* window) {
     settle();
