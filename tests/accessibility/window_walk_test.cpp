@@ -399,6 +399,14 @@ TEST_P(CaptionsFit, NoCaptionIsWiderThanItsControl) {
   const auto& [window, mode] = GetParam();
   gMode = mode;
   window.walk([&](const std::string& view, QWidget* w) {
+    // A section window stretches its controls with the screen in full-screen
+    // mode; here it stands at its design size, 12000 by 8700 twips.
+    if (auto* section = dynamic_cast<sections::SectionWindow*>(w); section && mode.fullScreen) {
+      const QSize design(platform::twipsToPixels(12000), platform::twipsToPixels(8700));
+      section->resize(section->size() - section->Form->size() + design);
+      settle();
+      ASSERT_EQ(section->Form->size(), design);
+    }
     settle();
     EXPECT_EQ(cutCaptions(w), std::vector<std::string>{}) << window.name << ", " << view;
   });
