@@ -13,7 +13,10 @@
 #include "food_guides/window/convform.h"
 #include "menu_planner/window/zcalandar_fixture.h"
 #include "recipe_window/window/form5_fixture.h"
+#include "platform/units.h"
+#include "shared/hinfo1.h"
 #include "shared/sections/section_tables.h"
+#include "shared/sections/section_toolbars.h"
 #include "shopping_list/window/shoplist_fixture.h"
 #include "support/section_fixture.h"
 
@@ -24,6 +27,7 @@ using CheckWindow = std::function<void(sections::SectionWindow&)>;
 struct SectionCase {
   const char* name;
   std::function<void(const CheckWindow&)> open;
+  const char* mainPanel = "Panel3D1";
 };
 
 template <class Fixture>
@@ -38,7 +42,8 @@ const SectionCase kSections[] = {
      [](const CheckWindow& c) {
        testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
        openIn(fx, c);
-     }},
+     },
+     "Panel3D3"},
     {"Zcalandar", [](const CheckWindow& c) { ZcalandarFixture fx; openIn(fx, c); }},
     {"Form24", [](const CheckWindow& c) { Form24Fixture fx; openIn(fx, c); }},
     {"Form5", [](const CheckWindow& c) { Form5Fixture fx; openIn(fx, c); }},
@@ -49,8 +54,11 @@ class WholeTopToolbar : public testing::TestWithParam<SectionCase> {};
 }  // namespace
 
 TEST_P(WholeTopToolbar, AllButtonsShowAtTheWidthsOfCommonScreens) {
-  GetParam().open([](sections::SectionWindow& w) {
-    for (const int width : {1024, 1280}) {
+  const char* panelName = GetParam().mainPanel;
+  GetParam().open([panelName](sections::SectionWindow& w) {
+    // A wide screen too, where one row holds them all: the bar's height
+    // changes each time, and the main panel follows it.
+    for (const int width : {1024, 1800, 1280}) {
       SCOPED_TRACE(width);
       w.resize(width, 700);
       testing_support::settle();
@@ -85,6 +93,14 @@ TEST_P(WholeTopToolbar, AllButtonsShowAtTheWidthsOfCommonScreens) {
       EXPECT_GE(bar.height(), taken.bottom() + 1);
       EXPECT_GE(w.Toolbar2->y(), bar.bottom() + 1);
       EXPECT_GE(w.Toolbar3->y(), bar.bottom() + 1);
+      auto* panel = w.Form->findChild<QWidget*>(QString::fromLatin1(panelName));
+      ASSERT_NE(panel, nullptr);
+      EXPECT_NEAR(platform::pixelsToTwips(panel->y()),
+                  sections::mainPanelTopUnderToolbar(
+                      HINFO1::MainHeight, platform::pixelsToTwips(panel->height()),
+                      platform::pixelsToTwips(w.StatusBar1->height()), platform::pixelsToTwips(bar.y()),
+                      platform::pixelsToTwips(bar.height()), w.toolbars().values().activationCorrection),
+                  15);
     }
   });
 }

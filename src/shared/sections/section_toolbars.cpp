@@ -258,6 +258,9 @@ int toPixels(float tw) { return platform::twipsToPixels(static_cast<int32_t>(std
 void SectionToolbars::placeMainPanelTop(int correction) {
   QWidget* panel = hooks_.mainPanel;
   if (!panel) return;
+  // The window's resize places the panel before the bars hear of it; the
+  // top bar's rows, and so its height, follow the width it is docked at.
+  dock();
   const float top = mainPanelTopUnderToolbar(HINFO1::MainHeight, twips(panel->height()),
                                              twips(StatusBar1->height()), twips(Toolbar1->y()),
                                              twips(Toolbar1->height()), correction);
