@@ -84,10 +84,12 @@ class CaptionedButtonAccessible : public QAccessibleWidget {
   static QAccessible::Role roleOf(const QAbstractButton* b) {
     if (qobject_cast<const QCheckBox*>(b)) return QAccessible::CheckBox;
     if (qobject_cast<const QRadioButton*>(b)) return QAccessible::RadioButton;
+    if (auto* pb = qobject_cast<const QPushButton*>(b); pb && pb->menu()) return QAccessible::ButtonMenu;
     return QAccessible::PushButton;
   }
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 
+  QAccessible::Role role() const override { return roleOf(button()); }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return captionedName(widget(), button()->text());
     if (t == QAccessible::Accelerator) {
@@ -117,14 +119,19 @@ class CaptionedButtonAccessible : public QAccessibleWidget {
   }
   QStringList actionNames() const override {
     QStringList names;
-    if (widget()->isEnabled())
-      names << (button()->isCheckable() || role() == QAccessible::RadioButton ? toggleAction()
-                                                                               : pressAction());
+    if (widget()->isEnabled()) {
+      if (role() == QAccessible::ButtonMenu)
+        names << showMenuAction();
+      else if (button()->isCheckable() || role() == QAccessible::RadioButton)
+        names << toggleAction();
+      else
+        names << pressAction();
+    }
     return names + QAccessibleWidget::actionNames();
   }
   void doAction(const QString& name) override {
     if (!widget()->isEnabled()) return;
-    if (name == pressAction()) {
+    if (name == pressAction() || name == showMenuAction()) {
       auto* pb = qobject_cast<QPushButton*>(button());
       if (pb && pb->menu())
         pb->showMenu();
@@ -137,7 +144,7 @@ class CaptionedButtonAccessible : public QAccessibleWidget {
     }
   }
   QStringList keyBindingsForAction(const QString& name) const override {
-    if (name == pressAction() || name == toggleAction()) {
+    if (name == pressAction() || name == toggleAction() || name == showMenuAction()) {
       const QKeySequence key = QKeySequence::mnemonic(button()->text());
       if (!key.isEmpty()) return {key.toString(QKeySequence::NativeText)};
       return {};
