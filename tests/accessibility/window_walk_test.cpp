@@ -1,7 +1,9 @@
 // The accessibility walk: every window of the program, in each of the
 // states a user meets it in, read through Qt's accessibility interfaces as a
 // screen reader reads it. No control that a user can work may be without a
-// name. A window joins the walk by its entry in kWindows.
+// name, and every caption is read as it shows. The same walk, in both display
+// modes, measures every caption against its control. A window joins the walk
+// by its entry in kWindows.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
