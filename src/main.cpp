@@ -12,6 +12,7 @@
 #include "platform/real_desktop.h"
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
+#include "shared/ui/program_font.h"
 #include "shared/ui/section_opener.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The main screen's Exit ends the program, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
+  shared_ui::useProgramFont();
 
   // Every program file lives beside the executable, whatever the current folder.
   platform::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());

@@ -1,14 +1,31 @@
 // The accessibility walk: every window of the program, in each of the
 // states a user meets it in, read through Qt's accessibility interfaces as a
 // screen reader reads it. No control that a user can work may be without a
-// name. A window joins the walk by its entry in kWindows.
+// name, and every caption is read as it shows. The same walk, in both display
+// modes, measures every caption against its control. A window joins the walk
+// by its entry in kWindows.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QRegularExpression>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "food_guides/foodg_fixture.h"
@@ -23,15 +40,36 @@
 #include "menu_planner/window/zcalandar_fixture.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "shared/hinfo1.h"
+#include "shared/settings_store.h"
+#include "shared/ui/program_font.h"
+#include "shared/ui/wrap_button.h"
+#include "platform/controls/controls.h"
+#include "platform/units.h"
 #include "shell/about1.h"
 #include "shell/startfrm.h"
 #include "shopping_list/window/open1.h"
 #include "shopping_list/window/shoplist_fixture.h"
 #include "support/accessibility.h"
+#include "support/cookbook_builder.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
 
 namespace {
+
+// The display mode the windows are opened in: full screen on the narrowest
+// common screen, or the smaller screen, where windows keep their design size.
+struct DisplayMode {
+  const char* name;
+  bool fullScreen;
+};
+DisplayMode gMode{"smaller screen", false};
+const QSize kFullScreen(1024, 768);
+
+template <class Fixture>
+auto& openIn(Fixture& fx) {
+  fx.screen = kFullScreen;
+  return fx.open(gMode.fullScreen);
+}
 
 // Reads the window as it stands; `view` names the state for the report.
 using ReadView = std::function<void(const std::string& view, QWidget* window)>;
@@ -58,7 +96,10 @@ void walkMainScreen(const ReadView& read) {
   testing_support::TempProgramFolder folder;
   testing_support::ScriptedDesktop desktop;
   platform::ActivationTracker::instance().reset();
-  Startfrm main([] { return QSize(1600, 1000); }, [] { return QStringLiteral("M/d/yy"); });
+  if (!gMode.fullScreen) {
+    EXPECT_TRUE(SettingsStore::writeText(settings::ScreenModeSetting, "Yes"));
+  }
+  Startfrm main([] { return kFullScreen; }, [] { return QStringLiteral("M/d/yy"); });
   main.setProgramEnd([] {});
   main.Form_Load();
   main.show();
@@ -71,7 +112,7 @@ void walkMainScreen(const ReadView& read) {
 
 void walkRecipeFile(const ReadView& read) {
   Form5Fixture fx;
-  TestForm5& f = fx.open();
+  TestForm5& f = openIn(fx);
   read("card", &f);
   // The panels that take the card's place, one after another.
   QWidget* const panels[] = {f.SSPanel6, f.SSPanel2,  f.SSPanel7,  f.SSPanel8,  f.SSPanel9,
@@ -82,7 +123,7 @@ void walkRecipeFile(const ReadView& read) {
 
 void walkFoodGuide(const ReadView& read) {
   FoodgFixture fx;
-  TestFoodg& f = fx.open();
+  TestFoodg& f = openIn(fx);
   read("Daily Food Guide", &f);
   for (QPushButton* b : {f.Command3, f.Command4, f.Command5, f.Command6}) {
     b->click();
@@ -92,7 +133,13 @@ void walkFoodGuide(const ReadView& read) {
 
 void walkShoppingList(const ReadView& read) {
   ShoplistFixture fx;
-  Shoplist& w = fx.start();
+  ASSERT_TRUE(testing_support::CookbookBuilder(1)
+                  .recipe("Breads", "Corn Bread", 2,
+                          testing_support::Recipe()
+                              .line(1, "1.5", "Cup(s)", "flour")
+                              .line(2, "1", "cup", "chopped nuts (optional)"))
+                  .write());
+  Shoplist& w = openIn(fx);
   fx.typeItem(QStringLiteral("Milk"));
   read("list", &w);
   // The amount keys uncovered, then the calendar.
@@ -106,6 +153,15 @@ void walkShoppingList(const ReadView& read) {
   w.mOSel_Click();
   w.mOR_Click();
   read("Recipe Select", &w);
+  // The ingredient boxes of a chosen recipe, captioned by the program.
+  for (auto [box, text] : {std::pair{w.Combo2, "Breads"}, std::pair{w.Combo3, "Corn Bread"}}) {
+    const int i = box->findText(QString::fromLatin1(text), Qt::MatchStartsWith);
+    ASSERT_GE(i, 0) << text;
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  }
+  ASSERT_TRUE(w.SSCheck2[0]->isVisible());
+  read("Recipe Select, a recipe chosen", &w);
   w.mOR_Click();
   w.mOBC_Click();
   read("Grid Background Selector", &w);
@@ -116,10 +172,13 @@ void walkShoppingList(const ReadView& read) {
 
 void walkMenuPlanner(const ReadView& read) {
   ZcalandarFixture fx;
-  TestZcalandar& f = fx.open();
+  TestZcalandar& f = openIn(fx);
   read("day", &f);
   QWidget* const panels[] = {f.Panel3D3, f.SSPanel3, f.Grid1, f.SSPanel6, f.SSPanel80};
   readPanels(read, &f, panels);
+  // Edit Lists as its command opens it, with the instructions it writes.
+  f.mOV_Click();
+  read("Edit Lists", &f);
 }
 
 void walkEmergencyStorage(const ReadView& read) {
@@ -127,7 +186,7 @@ void walkEmergencyStorage(const ReadView& read) {
   std::string table;
   for (int k = 0; k < 480; ++k) table += k == 8 ? "\"Rice\"\r\n" : "\"\"\r\n";
   fx.folder.write("EmerE1.Fil", table);
-  TestForm24& f = fx.open();
+  TestForm24& f = openIn(fx);
   read("All view", &f);
   f.Command3D1[1]->click();
   read("Food view", &f);
@@ -143,7 +202,7 @@ void walkEmergencyStorage(const ReadView& read) {
 
 void walkMeasurementGuide(const ReadView& read) {
   testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
-  auto& f = fx.open();
+  auto& f = openIn(fx);
   read("Single Entry", &f);
   f.engine.screen.Text1 = "2";
   f.Option3D1_Click(11);
@@ -160,6 +219,11 @@ void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {})
   testing_support::TempProgramFolder folder;
   testing_support::ScriptedDesktop desktop;
   HINFO1::ResetAll();
+  HINFO1::ScreenMode = gMode.fullScreen ? 0 : 9;
+  if (gMode.fullScreen) {
+    HINFO1::MainWidth = platform::pixelsToTwips(kFullScreen.width());
+    HINFO1::MainHeight = platform::pixelsToTwips(kFullScreen.height());
+  }
   Dialog d;
   if (prepare) prepare(d);
   d.show();
@@ -186,6 +250,7 @@ const WalkedWindow kWindows[] = {
        walkDialog<Backup1>(read);
        walkDialog<Backup1>(read, [](Backup1& d) {
          HINFO1::BackupMode = 1;
+         HINFO1::CurrentCookbook = 3;
          HINFO1::RestoreFlag = 99;
          d.Form_Load();
          d.setStatus(QStringLiteral("Restoring Recipe Files"));
@@ -213,9 +278,148 @@ const WalkedWindow kWindows[] = {
 
 class WindowWalk : public testing::TestWithParam<WalkedWindow> {};
 
+// A caption on one line, as a control draws it: without the mnemonic's
+// ampersand, and without the blanks after it, which show nothing.
+QString drawnLine(QString t) {
+  t.replace(QLatin1String("&&"), QLatin1String("\x01"));
+  t.remove(QLatin1Char('&'));
+  t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+  return t;
+}
+
+int widestLine(const QFontMetrics& fm, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]"))))
+    widest = std::max(widest, fm.horizontalAdvance(drawnLine(line)));
+  return widest;
+}
+
+// Every caption that shows in `window` and does not fit its control, each as
+// "name: \"caption\" needs N pixels, has M".
+std::vector<std::string> cutCaptions(QWidget* window) {
+  std::vector<std::string> cut;
+  auto report = [&](const QWidget* w, const QString& caption, int needs, int has) {
+    if (needs > has)
+      cut.push_back(QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
+                        .arg(w->objectName(), caption)
+                        .arg(needs)
+                        .arg(has)
+                        .toStdString());
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || w->width() <= 0) continue;
+    const QFontMetrics fm(w->font());
+    QStyle* style = w->style();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      const QString text = label->text();
+      if (text.trimmed().isEmpty() || label->textFormat() == Qt::RichText ||
+          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        continue;
+      const int indent = label->indent() > 0 ? label->indent() : (label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+      const QRect area = label->contentsRect().adjusted(label->margin() + indent, label->margin(),
+                                                        -label->margin() - indent, -label->margin());
+      if (label->wordWrap()) {
+        const QRect needed = fm.boundingRect(area, Qt::TextWordWrap | int(label->alignment()), text);
+        report(label, text, needed.width(), area.width());
+        report(label, text, needed.height(), area.height());
+      } else {
+        report(label, text, widestLine(fm, label->buddy() ? text : QString(text).replace(QLatin1Char('&'), QLatin1String("&&"))),
+               area.width());
+      }
+    } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+      if (frame->title().trimmed().isEmpty()) continue;
+      QStyleOptionGroupBox opt;
+      opt.initFrom(frame);
+      opt.text = frame->title();
+      opt.textAlignment = frame->alignment();
+      opt.lineWidth = 1;
+      opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+      const QRect title = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+      report(frame, frame->title(), title.right() + 1, frame->width());
+      report(frame, frame->title(), -title.left(), 0);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (button->text().trimmed().isEmpty() || button->inherits("QToolButton")) continue;
+      QStyleOptionButton opt;
+      opt.initFrom(button);
+      opt.text = button->text();
+      opt.icon = button->icon();
+      opt.iconSize = button->iconSize();
+      QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+      if (qobject_cast<QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
+      if (qobject_cast<QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
+      const QRect area = style->subElementRect(contents, &opt, button);
+      if (dynamic_cast<shared_ui::WrapButton*>(button)) {
+        // It wraps its caption onto as many lines as its face holds.
+        const QRect face = area.adjusted(2, 0, -2, 0);
+        const QRect needed =
+            fm.boundingRect(face, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
+        report(button, button->text(), needed.width(), face.width());
+        report(button, button->text(), needed.height(), face.height());
+      } else {
+        report(button, button->text(), widestLine(fm, button->text()), area.width());
+      }
+    } else if (auto* panel = dynamic_cast<platform::CaptionPanel*>(w)) {
+      QString shown = panel->caption();
+      while (shown.endsWith(QLatin1Char('\r'))) shown.chop(1);
+      if (shown.trimmed().isEmpty()) continue;
+      shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      // It draws inside its border, keeping a few pixels clear at the sides.
+      const QRect area = panel->contentsRect().adjusted(4, 3, -4, -3);
+      const QRect needed = fm.boundingRect(area, Qt::AlignHCenter | Qt::TextWordWrap, shown);
+      report(panel, shown, needed.width(), area.width());
+      report(panel, shown, needed.height(), panel->contentsRect().height());
+    }
+  }
+  return cut;
+}
+
+const DisplayMode kModes[] = {{"FullScreen", true}, {"SmallerScreen", false}};
+
+// Windows measured in the face the program draws them in.
+class CaptionsFit : public testing::TestWithParam<std::tuple<WalkedWindow, DisplayMode>> {
+ protected:
+  void SetUp() override {
+    desktopFont_ = QApplication::font();
+    shared_ui::useProgramFont();
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), QString::fromLatin1(shared_ui::kProgramFontFamily));
+  }
+  void TearDown() override {
+    QApplication::setFont(desktopFont_);
+    gMode = {"smaller screen", false};
+  }
+
+ private:
+  QFont desktopFont_;
+};
+
 }  // namespace
 
-TEST_P(WindowWalk, EveryControlHasANameAndEveryLabelReadsItsText) {
+// Every caption shows whole at the window's design size, in both display
+// modes, in each state the walk shows the window in.
+TEST_P(CaptionsFit, NoCaptionIsWiderThanItsControl) {
+  const auto& [window, mode] = GetParam();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    // A section window stretches its controls with the screen in full-screen
+    // mode; here it stands at its design size, 12000 by 8700 twips.
+    if (auto* section = dynamic_cast<sections::SectionWindow*>(w); section && mode.fullScreen) {
+      const QSize design(platform::twipsToPixels(12000), platform::twipsToPixels(8700));
+      section->resize(section->size() - section->Form->size() + design);
+      settle();
+      ASSERT_EQ(section->Form->size(), design);
+    }
+    settle();
+    EXPECT_EQ(cutCaptions(w), std::vector<std::string>{}) << window.name << ", " << view;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFit, testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kModes)),
+                         [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
+                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+                         });
+
+TEST_P(WindowWalk, EveryControlHasANameAndEveryCaptionIsReadAsItShows) {
   int views = 0;
   GetParam().walk([&](const std::string& view, QWidget* window) {
     settle();

@@ -2,6 +2,8 @@
 
 #include <QAccessibleBridge>
 #include <QAccessibleBridgePlugin>
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTextDocument>
 #include <QWidget>
@@ -98,15 +100,30 @@ QString describe(QAccessibleInterface* iface) {
          QLatin1Char(')');
 }
 
+// A caption as it shows: a mnemonic's ampersand is an underline.
+QString withoutMnemonic(QString t) {
+  t.replace(QLatin1String("&&"), QLatin1String("\x01"));
+  t.remove(QLatin1Char('&'));
+  t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return t;
+}
+
 // A label's text as it shows: a label for another control shows its
 // mnemonic's ampersand as an underline.
 QString shownText(const QLabel* label) {
-  QString t = label->text();
-  if (label->buddy()) {
-    t.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    t.remove(QLatin1Char('&'));
-    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-  }
+  return (label->buddy() ? withoutMnemonic(label->text()) : label->text()).trimmed();
+}
+
+// The caption a button, check box, option button or frame shows, on one line.
+QString shownCaption(const QObject* o) {
+  QString t;
+  if (auto* b = qobject_cast<const QAbstractButton*>(o))
+    t = b->text();
+  else if (auto* g = qobject_cast<const QGroupBox*>(o))
+    t = g->title();
+  t = withoutMnemonic(t);
+  t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  t.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return t.trimmed();
 }
 
@@ -126,6 +143,10 @@ void walk(QAccessibleInterface* iface, const QString& path, AccessibleReading& o
     out.hiddenTexts.push_back((here + QStringLiteral(": \"") + name + QStringLiteral("\" for \"") +
                                label->text() + QLatin1Char('"'))
                                   .toStdString());
+  if (const QString caption = shownCaption(iface->object()); !caption.isEmpty() && name != caption)
+    out.hiddenTexts.push_back(
+        (here + QStringLiteral(": \"") + name + QStringLiteral("\" for \"") + caption + QLatin1Char('"'))
+            .toStdString());
   if (holdsData(iface->role())) return;
   for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i), here, out);
 }

@@ -48,8 +48,9 @@ struct AccessibleReading {
   // Those of them without an accessible name, each as "objectName (role)"
   // with the names of the widgets it lies in.
   std::vector<std::string> unnamed;
-  // Labels read under another text than the one they show: a fixed name
-  // hides the text the program writes there.
+  // Labels, buttons, check boxes, option buttons and frames read under
+  // another text than the caption they show: a fixed name hides the text
+  // the program writes there.
   std::vector<std::string> hiddenTexts;
 };
 AccessibleReading readWindow(QWidget* window);

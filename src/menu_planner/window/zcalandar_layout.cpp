@@ -288,7 +288,7 @@ void Zcalandar::buildEditListsPanel() {
   design(Command12, 3700, 1020, 1800, 420);
   Command11 = button(Panel3D3, "Command11", "&Close");
   design(Command11, 3700, 1500, 1800, 420);
-  Label4 = control<QLabel>(Panel3D3, QStringLiteral("Label4"), QString(), QStringLiteral("Instructions"));
+  Label4 = control<QLabel>(Panel3D3, QStringLiteral("Label4"));
   Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   design(Label4, 200, 2050, 5300, 2300);
 }

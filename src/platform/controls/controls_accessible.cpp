@@ -1,8 +1,14 @@
 #include "platform/controls/controls_accessible.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "platform/controls/controls.h"
 
@@ -51,8 +57,122 @@ class SimpleComboAccessible : public QAccessibleWidget {
   }
 };
 
+// The name of a control with a caption: the caption as it shows now. A name
+// given when the control was made stands only while there is no caption (a
+// check box not yet filled, a picture button), so a caption the program
+// writes later is what a screen reader says.
+QString captionedName(const QWidget* w, QString caption) {
+  caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
+  caption.remove(QLatin1Char('&'));
+  caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  caption.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  caption = caption.trimmed();
+  return caption.isEmpty() ? w->accessibleName() : caption;
+}
+
+// A command button, check box or option button, read as Qt reads it, with
+// its name taken from its caption.
+class CaptionedButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit CaptionedButtonAccessible(QAbstractButton* b) : QAccessibleWidget(b, roleOf(b)) {
+    if (b->isCheckable())
+      addControllingSignal(QStringLiteral("toggled(bool)"));
+    else
+      addControllingSignal(QStringLiteral("clicked()"));
+  }
+  static QAccessible::Role roleOf(const QAbstractButton* b) {
+    if (qobject_cast<const QCheckBox*>(b)) return QAccessible::CheckBox;
+    if (qobject_cast<const QRadioButton*>(b)) return QAccessible::RadioButton;
+    if (auto* pb = qobject_cast<const QPushButton*>(b); pb && pb->menu()) return QAccessible::ButtonMenu;
+    return QAccessible::PushButton;
+  }
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+  QAccessible::Role role() const override { return roleOf(button()); }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return captionedName(widget(), button()->text());
+    if (t == QAccessible::Accelerator) {
+      auto* pb = qobject_cast<QPushButton*>(button());
+      if (pb && pb->isDefault()) return QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
+      return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State st = QAccessibleWidget::state();
+    QAbstractButton* b = button();
+    if (auto* cb = qobject_cast<QCheckBox*>(b)) {
+      st.checkable = true;
+      st.checked = cb->checkState() == Qt::Checked;
+      st.checkStateMixed = cb->checkState() == Qt::PartiallyChecked;
+    } else if (b->isCheckable()) {
+      st.checkable = true;
+      st.checked = b->isChecked();
+    }
+    if (b->isDown()) st.pressed = true;
+    if (auto* pb = qobject_cast<QPushButton*>(b)) {
+      if (pb->isDefault()) st.defaultButton = true;
+      if (pb->menu()) st.hasPopup = true;
+    }
+    return st;
+  }
+  QStringList actionNames() const override {
+    QStringList names;
+    if (widget()->isEnabled()) {
+      if (role() == QAccessible::ButtonMenu)
+        names << showMenuAction();
+      else if (button()->isCheckable() || role() == QAccessible::RadioButton)
+        names << toggleAction();
+      else
+        names << pressAction();
+    }
+    return names + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (!widget()->isEnabled()) return;
+    if (name == pressAction() || name == showMenuAction()) {
+      auto* pb = qobject_cast<QPushButton*>(button());
+      if (pb && pb->menu())
+        pb->showMenu();
+      else
+        button()->animateClick();
+    } else if (name == toggleAction()) {
+      button()->click();
+    } else {
+      QAccessibleWidget::doAction(name);
+    }
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    if (name == pressAction() || name == toggleAction() || name == showMenuAction()) {
+      const QKeySequence key = QKeySequence::mnemonic(button()->text());
+      if (!key.isEmpty()) return {key.toString(QKeySequence::NativeText)};
+      return {};
+    }
+    return QAccessibleWidget::keyBindingsForAction(name);
+  }
+};
+
+// A frame is the group its title names.
+class CaptionedFrameAccessible : public QAccessibleWidget {
+ public:
+  explicit CaptionedFrameAccessible(QGroupBox* g) : QAccessibleWidget(g, QAccessible::Grouping) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name)
+      return captionedName(widget(), static_cast<QGroupBox*>(widget())->title());
+    if (t == QAccessible::Description && !widget()->accessibleDescription().isEmpty())
+      return widget()->accessibleDescription();
+    if (t == QAccessible::Description) return widget()->toolTip();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* controlFactory(const QString&, QObject* object) {
   if (auto* panel = dynamic_cast<CaptionPanel*>(object)) return new CaptionPanelAccessible(panel);
+  if (auto* b = qobject_cast<QAbstractButton*>(object);
+      b && (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)))
+    return new CaptionedButtonAccessible(b);
+  if (auto* g = qobject_cast<QGroupBox*>(object); g && !g->isCheckable()) return new CaptionedFrameAccessible(g);
   if (auto* combo = dynamic_cast<SimpleCombo*>(object)) return new SimpleComboAccessible(combo);
   return nullptr;
 }

@@ -36,10 +36,12 @@ Copyfrm1::Copyfrm1(QWidget* parent) : QDialog(parent) {
 
   SSFrame1 = new QGroupBox(QStringLiteral("Select Ingredient Copy Option"), SSPanel1);
   SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-  SSFrame1->setGeometry(twipsRect(135, 180, 2955, 1110));
+  // Frame and options as wide as the OK button leaves room for: the
+  // options' captions need it.
+  SSFrame1->setGeometry(twipsRect(135, 180, 3030, 1110));
 
   const char* captions[2] = {"Copy Ingredients in Two Columns", "Copy Ingredients in One Column"};
-  const QRect places[2] = {twipsRect(195, 240, 2670, 375), twipsRect(210, 590, 2655, 375)};
+  const QRect places[2] = {twipsRect(195, 240, 2790, 375), twipsRect(210, 590, 2775, 375)};
   for (int i = 0; i < 2; ++i) {
     SSOption1[i] = new QRadioButton(QString::fromLatin1(captions[i]), SSFrame1);
     SSOption1[i]->setObjectName(QStringLiteral("SSOption1(%1)").arg(i));

@@ -83,7 +83,8 @@ void Form5::buildPrintPanel() {
   for (int i = 0; i < 4; ++i) {
     SSOption83[i] = named(new QRadioButton(QLatin1String(kLayouts[i]), p->printOptionsFrame()),
                           indexed("SSOption83", i), QLatin1String(kLayouts[i]));
-    design(SSOption83[i], 150, 230 + i * 235, 2950, 235);
+    // As wide as the frame allows: the full-page captions need it.
+    design(SSOption83[i], 150, 230 + i * 235, 3075, 235);
     connect(SSOption83[i], &QRadioButton::clicked, this, [this, i](bool checked) {
       if (checked) SSOption83_Click(i);
     });

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -15,6 +16,7 @@
 #include "platform/registry.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
+#include "shared/sections/button_rows.h"
 #include "shared/sections/toolbar_icons.h"
 #include "shared/settings_store.h"
 #include "shared/help_link.h"
@@ -88,7 +90,8 @@ bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
 SectionToolbars::SectionToolbars(QWidget* window, SectionId which, Hooks hooks)
     : QObject(window), window_(window), values_(sectionToolbarValues(which)), hooks_(std::move(hooks)) {
   auto makeBar = [&](const char* name, Qt::Orientation orientation) {
-    auto* bar = new QToolBar(window);
+    // The top bar shows all its buttons, in as many rows as the width needs.
+    QToolBar* bar = orientation == Qt::Horizontal ? new ButtonRowsToolBar(window) : new QToolBar(window);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setAccessibleName(QString::fromLatin1(name));
     bar->setOrientation(orientation);
@@ -96,9 +99,6 @@ SectionToolbars::SectionToolbars(QWidget* window, SectionId which, Hooks hooks)
     bar->setFloatable(false);
     bar->setIconSize(QSize(24, 24));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    // The button that shows the buttons a short bar has no room for.
-    if (auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
-      more->setAccessibleName(QStringLiteral("More buttons"));
     return bar;
   };
   Toolbar1 = makeBar("Toolbar1", Qt::Horizontal);
@@ -114,7 +114,7 @@ SectionToolbars::SectionToolbars(QWidget* window, SectionId which, Hooks hooks)
     action->setToolTip(tip);
     connect(action, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
     Toolbar1->addAction(action);
-    Toolbar1->widgetForAction(action)->setObjectName(action->objectName());
+    topRows()->buttonFor(action)->setObjectName(action->objectName());
     top_.push_back(action);
   }
   for (size_t i = 0; i < values_.side.size(); ++i) {
@@ -244,8 +244,11 @@ void SectionToolbars::RestoreToolbar(const char* key, const char* subkey, const 
     Toolbar1->addAction(top_[i - 1]);
     top_[i - 1]->setVisible(false);
   }
-  for (QAction* a : top_) Toolbar1->widgetForAction(a)->setObjectName(a->objectName());
+  for (QAction* a : top_) topRows()->buttonFor(a)->setObjectName(a->objectName());
+  dock();
 }
+
+ButtonRowsToolBar* SectionToolbars::topRows() const { return static_cast<ButtonRowsToolBar*>(Toolbar1); }
 
 namespace {
 int32_t twips(int px) { return platform::pixelsToTwips(px); }
@@ -255,6 +258,9 @@ int toPixels(float tw) { return platform::twipsToPixels(static_cast<int32_t>(std
 void SectionToolbars::placeMainPanelTop(int correction) {
   QWidget* panel = hooks_.mainPanel;
   if (!panel) return;
+  // The window's resize places the panel before the bars hear of it; the
+  // top bar's rows, and so its height, follow the width it is docked at.
+  dock();
   const float top = mainPanelTopUnderToolbar(HINFO1::MainHeight, twips(panel->height()),
                                              twips(StatusBar1->height()), twips(Toolbar1->y()),
                                              twips(Toolbar1->height()), correction);
@@ -276,7 +282,7 @@ void SectionToolbars::placeMainPanel(int correction) {
 void SectionToolbars::dock() {
   const int w = window_->width(), h = window_->height();
   int top = 0;
-  const int topHeight = Toolbar1->sizeHint().height();
+  const int topHeight = Toolbar1->heightForWidth(w);
   Toolbar1->setGeometry(0, 0, w, topHeight);
   if (!Toolbar1->isHidden()) top = topHeight;
   const int statusHeight = StatusBar1->sizeHint().height();

@@ -9,7 +9,8 @@
 // forwards its own Toolbar1_ButtonClick, Toolbar2_ButtonClick and
 // StatusBar1_PanelClick here. The bars are docked on the window's edges
 // (the top toolbar across the top, the side toolbars below it), so the
-// window's own controls keep their places in window coordinates.
+// window's own controls keep their places in window coordinates. The top
+// toolbar shows all 49 buttons, in a second row where one is too short.
 #include <QFrame>
 #include <QObject>
 #include <QString>
@@ -25,6 +26,8 @@ class QLabel;
 class QToolBar;
 
 namespace sections {
+
+class ButtonRowsToolBar;
 
 // A status bar of three text panels; a click on a panel is reported by its
 // number (1 to 3).
@@ -105,6 +108,7 @@ class SectionToolbars : public QObject {
 
  private:
   void dock();
+  ButtonRowsToolBar* topRows() const;
   void placeMainPanelTop(int correction);
   QString caption() const;
 

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/controls/controls.h"
+#include "platform/controls/controls_accessible.h"
 
 namespace shared_ui {
 
@@ -37,6 +38,9 @@ void nameTextLine(QWidget* w) {
 }  // namespace
 
 void setNames(QWidget* w, const QString& name, const QString& spoken) {
+  // Buttons, check boxes, option buttons and frames then read by their
+  // caption as it stands, whatever name they were given here.
+  platform::installControlAccessibility();
   w->setObjectName(name);
   if (!spoken.isEmpty()) {
     w->setAccessibleName(spoken);

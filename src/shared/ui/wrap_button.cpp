@@ -4,9 +4,14 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/controls/controls_accessible.h"
+
 namespace shared_ui {
 
 WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+  // Read by its caption as the program changes it; the first caption
+  // stands only while the program leaves it without one.
+  platform::installControlAccessibility();
   QString spoken = caption;
   spoken.remove(QChar('&'));
   setAccessibleName(spoken);

@@ -316,8 +316,9 @@ void Shoplist::buildQuickSelect() {
   constexpr int kRow = 240;
   const FrameSpec frames[] = {
       {&SSFrame2, "SSFrame2", "Dairy Products", 0, 14, 150, 420, 1900, 15 * kRow + 360, 15},
-      {&SSFrame3, "SSFrame3", "Poultry, Fish, Meat Products", 15, 29, 2100, 420, 1900, 15 * kRow + 360, 15},
-      {&SSFrame4, "SSFrame4", "Fruits and Vegetables", 30, 59, 4050, 420, 3700, 15 * kRow + 360, 15},
+      // Wide enough for its caption; the two-column frame beside it gives the room.
+      {&SSFrame3, "SSFrame3", "Poultry, Fish, Meat Products", 15, 29, 2100, 420, 2150, 15 * kRow + 360, 15},
+      {&SSFrame4, "SSFrame4", "Fruits and Vegetables", 30, 59, 4300, 420, 3450, 15 * kRow + 360, 15},
       {&SSFrame5, "SSFrame5", "Breads and Cereals", 60, 68, 7800, 420, 2250, 9 * kRow + 360, 9},
       {&SSFrame1, "SSFrame1", "Miscellaneous", 69, 89, 150, 4440, 9900, 6 * kRow + 360, 6},
   };

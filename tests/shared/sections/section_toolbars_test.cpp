@@ -274,6 +274,12 @@ TEST(SectionToolbars, LayoutRestoreFromTheDesktopStore) {
   {
     Host host(SectionId::Shoplist);
     EXPECT_EQ(shownOrder(host), (std::vector<int>{49, 1, 28}));
+    // Only the shown buttons take places on the bar, in the stored order.
+    EXPECT_EQ(host.top(49)->pos(), host.top(1)->pos() - QPoint(host.top(1)->x() - host.top(49)->x(), 0));
+    EXPECT_LT(host.top(49)->x(), host.top(1)->x());
+    EXPECT_LT(host.top(1)->x(), host.top(28)->x());
+    EXPECT_EQ(host.top(28)->x() - host.top(1)->x(), host.top(1)->x() - host.top(49)->x());
+    EXPECT_FALSE(host.top(2)->isVisible());
     host.press(host.top(49));
     EXPECT_EQ(host.exits, 1);
   }
