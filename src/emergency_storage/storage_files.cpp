@@ -1,6 +1,7 @@
 #include "emergency_storage/storage_files.h"
 
 #include "emergency_storage/storage_numbers.h"
+#include "platform/file_set.h"
 #include "platform/program_folder.h"
 #include "shared/quoted_line_file.h"
 #include "platform/text_rules.h"
@@ -54,11 +55,11 @@ platform::IoResult WriteStorageFiles(const StorageTable& table, std::string_view
   items.reserve(kTableItems);
   for (int r = 1; r <= kRows; ++r)
     for (int c = 0; c < kColumns; ++c) items.push_back(table.cell(r, c));
-  const std::string data = platform::programFile(StorageDataFile);
-  const std::string family = platform::programFile(FamilyCountFile);
-  if (data.empty() || family.empty()) return platform::IoResult::failure("no program folder");
-  if (auto r = QuotedLineFile::writeFile(data, items); !r) return r;
-  return QuotedLineFile::writeFile(family, {std::string(familyText)});
+  // The table and the family size change together or not at all.
+  return platform::writeFileSet(
+      platform::programFolder(),
+      {{std::string(StorageDataFile), QuotedLineFile::encode(items)},
+       {std::string(FamilyCountFile), QuotedLineFile::encode({std::string(familyText)})}});
 }
 
 StorageSave SaveStorageTable(StorageModel& m, std::string_view familyText) {

@@ -2,10 +2,14 @@
 
 #include <QFile>
 
+#include <filesystem>
+
 #include "emergency_storage/storage_files.h"
 #include "emergency_storage/storage_numbers.h"
 #include "platform/file_io.h"
+#include "platform/file_set.h"
 #include "shared/quoted_line_file.h"
+#include "support/kill_points.h"
 #include "support/program_folder_fixture.h"
 
 using namespace storage;
@@ -148,11 +152,41 @@ TEST(StorageFiles, FailedSaveLeavesBothFiles) {
     platform::setFaultHook(nullptr);
     EXPECT_FALSE(save.saved);
     EXPECT_EQ(m.DataChanged, 1);
-    if (name == "EmerE1") {
-      EXPECT_EQ(folder.bytes("EmerE1.Fil"), oldTable);
-    }
+    // The pair is unchanged whichever of the two failed.
+    EXPECT_EQ(folder.bytes("EmerE1.Fil"), oldTable);
     EXPECT_EQ(folder.bytes("FdsB2.Fil"), "\"3\"\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
   }
+}
+
+// A save killed at any step, then the next start: the old pair or the new one, nothing else.
+TEST(StorageFiles, AKilledSaveLeavesTheOldPairOrTheNew) {
+  const std::string oldTable = quoted(fullTable());
+  const std::string oldFamily = "\"3\"\r\n";
+  bool sawOld = false, sawNew = false;
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step));
+    TempProgramFolder folder;
+    folder.write("EmerE1.Fil", oldTable);
+    folder.write("FdsB2.Fil", oldFamily);
+    StorageModel m;
+    LoadStorageTable(m);
+    m.table.set(2, 0, "Changed");
+    const auto end = testing_support::runKilledAt(step, [&] { return SaveStorageTable(m, "5").saved; });
+    ASSERT_NE(end, testing_support::ChildEnd::Failed);
+    platform::recoverFolder(folder.path());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    StorageModel back;
+    const StorageLoad load = LoadStorageTable(back);
+    const bool isOld = folder.bytes("EmerE1.Fil") == oldTable && load.familyText == "3";
+    const bool isNew = back.table.cell(2, 0) == "Changed" && load.familyText == "5";
+    EXPECT_TRUE(isOld || isNew);
+    sawOld = sawOld || isOld;
+    sawNew = sawNew || isNew;
+    if (end == testing_support::ChildEnd::Finished) break;
+    ASSERT_LT(step, 200);
+  }
+  EXPECT_TRUE(sawOld && sawNew);
 }
 
 TEST(StorageFiles, ShippedDefaultsMeetTheirForm) {
