@@ -23,13 +23,13 @@ StorageLoad LoadStorageTable(StorageModel& m) {
   StorageLoad load;
   const std::string path = platform::programFile(StorageDataFile);
   if (!path.empty() && platform::fileExists(path)) {
-    // Read in one go, however large; only the first 480 items count.
-    auto bytes = platform::readFileHead(path, platform::kDefaultReadLimit);
+    // Read in one go, only as far as 480 items of any length the program writes.
+    auto bytes = platform::readFileHead(path, QuotedLineFile::readLimit(kTableItems));
     if (!bytes) {
       load.status = LoadStatus::Unreadable;
     } else {
       load.status = LoadStatus::Read;
-      const auto items = QuotedLineFile::decode(*bytes, kTableItems);
+      const auto items = QuotedLineFile::decode(*bytes, kTableItems, QuotedLineFile::kLongestItem);
       for (size_t k = 0; k < items.size(); ++k) {
         const int row = static_cast<int>(k) / kColumns + 1;
         const int col = static_cast<int>(k) % kColumns;

@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/file_set.h"
 #include "shared/quoted_line_file.h"
+#include "support/hostile_files.h"
 #include "support/kill_points.h"
 #include "support/program_folder_fixture.h"
 
@@ -253,4 +254,37 @@ TEST(StorageFiles, DefaultsApplyOnlyWhenComplete) {
   EXPECT_EQ(m.table.cell(2, 3), " 8 lbs");
   EXPECT_EQ(m.table.cell(11, 2), (*amounts)[6]);
   EXPECT_EQ(m.table.cell(8, 2), "");
+}
+
+// Whatever stands in place of a storage file: a bounded read or the
+// missing-file fallback, a save that writes a table of its own size or says
+// it failed, and nothing written outside the folder.
+TEST(StorageFiles, HostileFilesAreReadWithinBounds) {
+  using testing_support::Hostile;
+  for (const char* name : {"EmerE1.Fil", "FdsB2.Fil", "EmerE3.Fil"}) {
+    for (Hostile h : testing_support::kHostileKinds) {
+      SCOPED_TRACE(std::string(name) + ", " + testing_support::hostileName(h));
+      TempProgramFolder outside, folder;  // the second is the program folder
+      const std::string outsideBytes = quoted({"7"});
+      outside.write("file", outsideBytes);
+      testing_support::makeHostile(h, folder.file(name), outside.file("file"));
+      StorageModel m;
+      LoadStorageTable(m);
+      for (int r = 1; r <= kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) EXPECT_LE(m.table.cell(r, c).size(), QuotedLineFile::kLongestItem);
+      if (std::string(name) == "EmerE3.Fil") {
+        // The defaults are only read: a file of the wrong kind or size is short of titles.
+        EXPECT_FALSE(ReadDefaultTitles());
+        continue;
+      }
+      m.table.set(2, 0, "Rice");
+      const bool saved = SaveStorageTable(m, "4").saved;
+      EXPECT_EQ(saved, h == Hostile::LinkOutside || h == Hostile::Sparse);
+      if (saved) {
+        EXPECT_LT(folder.bytes("EmerE1.Fil").size(), size_t{8192});
+        EXPECT_EQ(folder.bytes("FdsB2.Fil"), quoted({"4"}));
+      }
+      EXPECT_EQ(outside.bytes("file"), outsideBytes);
+    }
+  }
 }
