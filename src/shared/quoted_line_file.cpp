@@ -63,7 +63,8 @@ std::vector<std::string> QuotedLineFile::decode(std::string_view bytes, int maxI
     } else {
       size_t end = i;
       while (end < n && bytes[end] != ',' && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-      std::string_view item = bytes.substr(i, end - i);
+      // Cut first, then the trailing blanks off, so a cut item reads back as itself.
+      std::string_view item = bytes.substr(i, std::min(end - i, longest));
       while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
       keep(item);
       i = end < n && bytes[end] == ',' ? end + 1 : end;
