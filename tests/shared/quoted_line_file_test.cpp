@@ -77,4 +77,8 @@ TEST(QuotedLineFile, ReadsAreBoundedInCountAndLength) {
   EXPECT_EQ(QuotedLineFile::readFile(folder.file("Menu2.Fil"), 2),
             (Items{std::string(QuotedLineFile::kLongestItem, 'x')}));
   EXPECT_EQ(QuotedLineFile::decode("\"abcdef\",gh", -1, 3), (Items{"abc", "gh"}));
+  // A bare item cut where a blank stands loses that blank, as a written one would.
+  const Items cut = QuotedLineFile::decode("a\"b cd\r\n", -1, 4);
+  EXPECT_EQ(cut, Items{"a\"b"});
+  EXPECT_EQ(QuotedLineFile::decode(QuotedLineFile::encode(cut)), cut);
 }
