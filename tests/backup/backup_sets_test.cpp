@@ -632,6 +632,27 @@ TEST_F(YearSetTest, RestoreRefusesWhatIsNotDiskOneOfTheYear) {
   }
 }
 
+TEST_F(YearSetTest, DiskTwoOfAnotherRunIsRefused) {
+  auto backUp = [&](const std::string& one, const std::string& two) {
+    freshYearRun(one);
+    desktop.answerMsgBox(platform::OK, kNextDisk + "2").answerFolder(folder(two));
+    ASSERT_EQ(BackupMenuYear(c), Outcome::Completed);
+  };
+  const std::string a1 = media.disk("A1", 180 + 249 * D + 300), b1 = media.disk("B1");
+  backUp(a1, b1);
+  const std::string a2 = media.disk("A2", 180 + 249 * D + 300), b2 = media.disk("B2");
+  backUp(a2, b2);
+  program.write(" 2026.Mnu", "live");
+  freshYearRun(a1);
+  desktop.answerMsgBox(platform::Yes, QStringLiteral("Menu Planner"));
+  restoreDiskIn(2, b2);
+  desktop.answerMsgBox(platform::Cancel, kRestoreDisk + "2");
+  EXPECT_EQ(RestoreMenuYear(c), Outcome::Cancelled);
+  EXPECT_EQ(program.bytes(" 2026.Mnu"), "live");
+  EXPECT_TRUE(noTemporaryFiles());
+  EXPECT_EQ(desktop.pendingAnswers(), 0u);
+}
+
 TEST_F(YearSetTest, CancelAtDiskTwoKeepsTheLiveYear) {
   const std::string a = media.disk("A2", 180 + 249 * D);
   const std::string b = media.disk("B2");
