@@ -755,6 +755,16 @@ TEST_F(StorageSetTest, PartialSetOnTheMediumAndMissingProgramFile) {
   EXPECT_EQ(bytesOf(a + "EmerE1.EmE"), "\"table\"\r\n");  // the old copies stay
 }
 
+// A storage file far past any table (a sparse file of 1 TiB) is not copied
+// to the medium: the backup stops at once, as for a missing file.
+TEST_F(StorageSetTest, AHugeSparseFileIsNotCopied) {
+  const std::string a = c.BackupPath;
+  ASSERT_EQ(truncate(program.file("EmerE4.Fil").c_str(), int64_t{1} << 40), 0);
+  desktop.answerMsgBox(platform::OK, QStringLiteral("Unable to find EmerE4.Fil in Tavolette Program!"));
+  EXPECT_EQ(BackupStorageFiles(c, set), Outcome::GivenUp);
+  EXPECT_TRUE(QDir(folder(a)).entryList(QDir::Files).isEmpty());
+}
+
 TEST(StorageSetsTable, NamesOfEachMode) {
   EXPECT_EQ(storageSet(14)->mediumNames, (std::vector<std::string>{"FdsB1.Fds", "FdsB2.Fds", "FdsB3.Fds", "FdsB4.Fds"}));
   EXPECT_EQ(storageSet(19)->programNames, (std::vector<std::string>{"AddA1.Fil", "AddA3.Fil", "AddA4.Fil"}));
