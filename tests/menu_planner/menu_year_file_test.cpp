@@ -181,7 +181,8 @@ TEST(MenuYearFile, HostileYearFilesAreReadWithinBounds) {
     const QDate day(2026, 1, 1);  // record 11
     EXPECT_FALSE(readSavedDay(day));
     DayStore store;
-    store.LoadDayRecord(day);
+    const bool special = h == Hostile::Fifo || h == Hostile::Folder;
+    EXPECT_EQ(store.LoadDayRecord(day) == DayStore::Load::Failed, special);
     store.lines[0] = "Eggs";
     const bool savedOk = static_cast<bool>(store.SaveDayRecord(day));
     EXPECT_EQ(savedOk, h == Hostile::LinkOutside || h == Hostile::Sparse);
