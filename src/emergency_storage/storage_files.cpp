@@ -1,5 +1,7 @@
 #include "emergency_storage/storage_files.h"
 
+#include <cerrno>
+
 #include "emergency_storage/storage_numbers.h"
 #include "platform/file_set.h"
 #include "platform/program_folder.h"
@@ -22,11 +24,12 @@ std::optional<std::vector<std::string>> readCounted(std::string_view name, int c
 StorageLoad LoadStorageTable(StorageModel& m) {
   StorageLoad load;
   const std::string path = platform::programFile(StorageDataFile);
-  if (!path.empty() && platform::fileExists(path)) {
+  if (!path.empty()) {
     // Read in one go, only as far as 480 items of any length the program writes.
     auto bytes = platform::readFileHead(path, QuotedLineFile::readLimit(kTableItems));
     if (!bytes) {
-      load.status = LoadStatus::Unreadable;
+      // Missing is an empty table; anything else there (a fifo, a folder) cannot be read.
+      if (errno != ENOENT) load.status = LoadStatus::Unreadable;
     } else {
       load.status = LoadStatus::Read;
       const auto items = QuotedLineFile::decode(*bytes, kTableItems, QuotedLineFile::kLongestItem);

@@ -269,7 +269,9 @@ TEST(StorageFiles, HostileFilesAreReadWithinBounds) {
       outside.write("file", outsideBytes);
       testing_support::makeHostile(h, folder.file(name), outside.file("file"));
       StorageModel m;
-      LoadStorageTable(m);
+      const StorageLoad load = LoadStorageTable(m);
+      const bool special = h == Hostile::Fifo || h == Hostile::Folder;
+      EXPECT_EQ(load.status == LoadStatus::Unreadable, special && std::string(name) == "EmerE1.Fil");
       for (int r = 1; r <= kRows; ++r)
         for (int c = 0; c < kColumns; ++c) EXPECT_LE(m.table.cell(r, c).size(), QuotedLineFile::kLongestItem);
       if (std::string(name) == "EmerE3.Fil") {
