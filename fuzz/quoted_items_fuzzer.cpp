@@ -1,6 +1,6 @@
 // A file of quoted items from any bytes: reading stops at the count asked
-// for, the file read from disk gives what the bytes give, and items without
-// a double quote written and read again come back unchanged.
+// for, the file read from disk gives what the bytes give, and the items
+// written and read again come back unchanged.
 #include <algorithm>
 
 #include "fuzz/fuzz_support.h"
@@ -25,10 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(QuotedLineFile::writeFile(path, items).ok);
   const std::string written = QuotedLineFile::encode(items);
   FUZZ_CHECK(fuzz::readBytes(path) == written);
-  const bool quotable = std::none_of(items.begin(), items.end(), [](const std::string& i) {
-    return i.find('"') != std::string::npos;
-  });
-  if (quotable) FUZZ_CHECK(QuotedLineFile::decode(written) == items);
+  // Whatever was read, a double quote included, is written in a form that reads back the same.
+  FUZZ_CHECK(QuotedLineFile::decode(written) == items);
+  for (const auto& i : items) FUZZ_CHECK(QuotedLineFile::carried(i) == i);
   FUZZ_CHECK(fuzz::scratchEntries() == std::vector<std::string>{"LIST1.fil"});
   return 0;
 }

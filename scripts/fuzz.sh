@@ -76,6 +76,8 @@ run_one() {
   local t="$1" max_len=4096 rc=0
   # The conversion needs room for a few records of the older layout.
   if [ "$t" = old_conversion ]; then max_len=8192; fi
+  # A restore needs room for a recipe record or two beside its information files.
+  if [ "$t" = backup_restore ]; then max_len=8192; fi
   mkdir -p "$build/fuzz-corpus/$t" "$findings/$t"
   # New inputs go to the build folder's corpus; the seeds stay as they are.
   "$build/bin/${t}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

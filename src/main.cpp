@@ -8,6 +8,7 @@
 #include "food_guides/window/convform.h"
 #include "food_guides/window/foodg.h"
 #include "menu_planner/window/zcalandar.h"
+#include "platform/file_set.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
 #include "recipe_window/window/form5.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
 
   // Every program file lives beside the executable, whatever the current folder.
   platform::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  // A restore or save cut short by a kill is settled before any window reads a file.
+  platform::recoverFolder(platform::programFolder());
 
   platform::RealDesktop desktop;
   platform::setDesktop(&desktop);

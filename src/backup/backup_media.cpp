@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
+#include <random>
 
 #include "platform/desktop.h"
 #include "platform/file_io.h"
+#include "platform/file_set.h"
 #include "platform/program_folder.h"
 #include "platform/text_rules.h"
 #include "recipe_card/recipe_files.h"
@@ -29,6 +32,26 @@ std::string DiskInfo::kind() const {
 
 double DiskInfo::number(int r) const { return platform::text::leadingNumber(rec[static_cast<size_t>(r - 1)]); }
 
+std::optional<int> DiskInfo::integer(int r, int lo, int hi) const {
+  // Checked as a number first: a text of many digits is no int.
+  const double v = number(r);
+  if (!(v >= lo && v <= hi)) return std::nullopt;
+  const int i = static_cast<int>(v);
+  if (i != v) return std::nullopt;
+  return i;
+}
+
+namespace {
+// The run identity standing behind a record's counted text; "" when none does.
+std::string runBehind(std::string_view record) {
+  if (record.size() < kRunMarkAt + 4 || record.substr(kRunMarkAt, 2) != "ID") return {};
+  const size_t length = static_cast<unsigned char>(record[kRunMarkAt + 2]) |
+                        static_cast<size_t>(static_cast<unsigned char>(record[kRunMarkAt + 3])) << 8;
+  if (length > record.size() - kRunMarkAt - 4) return {};
+  return std::string(record.substr(kRunMarkAt + 4, length));
+}
+}  // namespace
+
 DiskInfo readDiskInfo(const std::string& path, int recordLength, int records) {
   DiskInfo info;
   auto bytes = platform::readRegularFile(path, static_cast<size_t>(recordLength) * static_cast<size_t>(records));
@@ -36,8 +59,11 @@ DiskInfo readDiskInfo(const std::string& path, int recordLength, int records) {
   for (int r = 0; r < records && r < 6; ++r) {
     const size_t at = static_cast<size_t>(r) * static_cast<size_t>(recordLength);
     if (at >= bytes->size()) break;
-    info.rec[static_cast<size_t>(r)] =
-        records::CountedStringRecord::decode(std::string_view(*bytes).substr(at, static_cast<size_t>(recordLength)));
+    const std::string_view record = std::string_view(*bytes).substr(at, static_cast<size_t>(recordLength));
+    info.rec[static_cast<size_t>(r)] = records::CountedStringRecord::decode(record);
+    // The run stands behind "T1" alone, never over a longer text.
+    if (r == 5 && recordLength == kInfoRecordLength && info.rec[5].size() + 2 <= kRunMarkAt)
+      info.run = runBehind(record);
   }
   return info;
 }
@@ -146,7 +172,7 @@ bool writeNewFile(const std::string& path, std::string_view bytes) {
 }
 
 bool writeInfoRecords(const std::string& path, const std::array<std::string, 6>& rec,
-                      const std::array<bool, 6>& which, bool create) {
+                      const std::array<bool, 6>& which, bool create, const std::string& runId) {
   auto f = platform::RecordFile::open(path, kInfoRecordLength,
                                       create ? platform::RecordFile::Mode::New
                                              : platform::RecordFile::Mode::MustExist);
@@ -154,9 +180,29 @@ bool writeInfoRecords(const std::string& path, const std::array<std::string, 6>&
   for (size_t r = 0; r < 6; ++r) {
     if (!which[r]) continue;
     auto e = records::CountedStringRecord::encode(rec[r], kInfoRecordLength);
-    if (!e || !f->write(static_cast<int64_t>(r + 1), *e)) return false;
+    if (!e) return false;
+    if (r == 5 && !runId.empty() && rec[r].size() + 2 <= kRunMarkAt &&
+        runId.size() + kRunMarkAt + 4 <= static_cast<size_t>(kInfoRecordLength)) {
+      e->resize(kInfoRecordLength, '\0');
+      const std::string mark = std::string("ID") + static_cast<char>(runId.size() & 0xff) +
+                               static_cast<char>(runId.size() >> 8) + runId;
+      e->replace(kRunMarkAt, mark.size(), mark);
+    }
+    if (!f->write(static_cast<int64_t>(r + 1), *e)) return false;
   }
   return static_cast<bool>(f->sync());
+}
+
+const std::string& runIdOf(StepContext& c) {
+  if (c.runId.empty()) {
+    std::random_device random;
+    const uint64_t bits = (uint64_t{random()} << 32 | random()) ^
+                          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+    c.runId = text;
+  }
+  return c.runId;
 }
 
 namespace {
@@ -279,7 +325,7 @@ SpanEnd spanRecords(StepContext& c, const Span& span, const platform::RecordFile
     const std::string infoPath = mediumFile(c, span.infoName);
     if (diskOk) {
       auto rec = span.complete(disk, next, done + 1, static_cast<int>(kept));
-      diskOk = writeInfoRecords(infoPath, rec, {true, true, true, true, true, true}, false) &&
+      diskOk = writeInfoRecords(infoPath, rec, {true, true, true, true, true, true}, false, runIdOf(c)) &&
                platform::syncFolder(folderOf(c));
     }
     if (diskOk) {
@@ -316,7 +362,7 @@ SpanEnd spanRecords(StepContext& c, const Span& span, const platform::RecordFile
       c.view->setStatus(QStringLiteral("Deleting Old Files"));
       deleteSetFiles(c, {span.infoName, span.dataName});
       if (writeInfoRecords(mediumFile(c, span.infoName), span.started(c.DiskCounter, done + 1), span.startedWhich,
-                           true))
+                           true, runIdOf(c)))
         break;
       deleteSetFiles(c, {span.infoName});
       HINFO1::ShowDefaultPointer();
@@ -402,18 +448,24 @@ bool RestoreTemps::commit() {
       return false;
     }
   }
-  QStringList notReplaced;
-  for (auto& t : temps_) {
-    const std::string live = platform::programFile(t.liveName);
-    if (!live.empty() && platform::renameFile(t.path, live))
-      t.placed = true;
-    else
-      notReplaced << QString::fromLatin1(QByteArray::fromStdString(t.liveName));
+  // All the set or none of it: a kill from here on is settled at the next start.
+  std::vector<platform::SetMember> members;
+  for (const auto& t : temps_) members.push_back({t.liveName, t.path});
+  std::string refused;
+  const platform::IoResult r = platform::replaceFileSet(platform::programFolder(), members, &refused);
+  if (r) {
+    for (auto& t : temps_) t.placed = true;
+    return true;
   }
-  (void)platform::syncFolder(platform::programFolder());
-  if (notReplaced.isEmpty()) return true;
-  platform::desktop().msgBox(QStringLiteral("These files could not be replaced:\r") + notReplaced.join('\r'),
-                             platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Restore Error"));
+  HINFO1::ShowDefaultPointer();
+  if (!refused.empty()) {
+    platform::desktop().msgBox(QStringLiteral("These files could not be replaced:\r") +
+                                   QString::fromLatin1(QByteArray::fromStdString(r.message)) +
+                                   QStringLiteral("\rThe files of the program were left as they were."),
+                               platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Restore Error"));
+    return false;
+  }
+  reportRestoreWriteFailure();
   return false;
 }
 

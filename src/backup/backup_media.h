@@ -26,10 +26,12 @@ void deleteSetFiles(const StepContext& c, const std::vector<std::string>& names)
 
 // A file written new on the medium with `bytes`, flushed.
 bool writeNewFile(const std::string& path, std::string_view bytes);
-// Records of the information file written into it, `rec` "" left out.
-// `create` makes the file new first.
+// Records of the information file written into it, `rec` "" left out, and
+// the run behind record 6 when `runId` is given. `create` makes the file new first.
 bool writeInfoRecords(const std::string& path, const std::array<std::string, 6>& rec,
-                      const std::array<bool, 6>& which, bool create);
+                      const std::array<bool, 6>& which, bool create, const std::string& runId = {});
+// The run's identity, drawn at its first use.
+const std::string& runIdOf(StepContext& c);
 
 // After OK at a disk prompt: the disk is looked for in BackupPath, unless that
 // folder has gone or the last try there failed, when the folder chooser

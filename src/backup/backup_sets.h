@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ struct StepContext {
   };
   std::vector<WrittenDisk> written;
   int64_t runStartNs = 0;
+  // The identity every disk of this backup run carries ("" until its first disk).
+  std::string runId;
 };
 
 // ---- The information file on every disk of a recipe or year set ----
@@ -60,16 +63,27 @@ struct StepContext {
 inline constexpr int kInfoRecordLength = 30;     // six records
 inline constexpr int kOldInfoRecordLength = 15;  // five records, older recipe sets
 
+// The identity of a backup run stands in record 6 behind its text "T1", in
+// the part of the record that readers of the layout pass over: "ID", a 16-bit
+// length and the identity. Sets written before it have none ("").
+inline constexpr size_t kRunMarkAt = 4;
+// A set never spans more disks than this.
+inline constexpr int kMostDisks = 9999;
+
 struct DiskInfo {
   std::array<std::string, 6> rec;  // records 1 to 6; a missing record is ""
+  std::string run;                 // the backup run, "" in older sets
   // Record 1 with leading blanks removed.
   std::string kind() const;
   // The numeric value of record r (leading blanks ignored, "" giving 0).
   double number(int r) const;
+  // Record r as a whole number from `lo` to `hi`; nothing for any other value.
+  std::optional<int> integer(int r, int lo, int hi) const;
 };
 
-// Records 1 to `records` of the information file; a missing, unreadable or
-// other kind of file reads as empty records. Nothing is created.
+// Records 1 to `records` of the information file (and the run of the current
+// layout); a missing, unreadable or other kind of file reads as empty
+// records. Nothing is created.
 DiskInfo readDiskInfo(const std::string& path, int recordLength = kInfoRecordLength, int records = 6);
 // The bytes of a current-layout file whose records 1 to 6 are `rec` ("" for
 // a record never written: zeros); nothing when a text is too long.

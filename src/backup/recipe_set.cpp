@@ -85,7 +85,7 @@ bool CopyRecipeIndexFiles(StepContext& c, const std::vector<std::string>& names,
   c.view->doEvents();
   const auto& info = media::mediumFile(c, recipeInfoName(c.cookbook));
   if (!media::writeInfoRecords(info, {"Recipe", "", "", "", "", "T1"}, {true, false, false, false, false, true},
-                               true))
+                               true, media::runIdOf(c)))
     return false;
   c.view->setProgressMax(22);
   for (size_t i = 1; i < names.size(); ++i) {
@@ -205,7 +205,12 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
   };
 
   DiskInfo info = readDiskInfo(media::mediumFile(c, infoName), infoLength, infoRecords);
-  if (info.kind() != "Recipe" || info.number(2) != 1) {
+  // The next disk's number is this one's or the one after it.
+  auto chained = [](const DiskInfo& i, int disk) {
+    const auto next = i.integer(3, disk, disk + 1);
+    return next && *next <= kMostDisks;
+  };
+  if (info.kind() != "Recipe" || info.number(2) != 1 || !chained(info, 1)) {
     platform::desktop().msgBox(QStringLiteral("Unable to find Backup Disk #1 or Backup files!\rPlease insert Disk "
                                               "#1 into selected Drive and Try again."),
                                platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Disk Error"));
@@ -293,11 +298,15 @@ Outcome restoreRecipeSet(StepContext& c, bool older) {
   };
   if (!copyDisk()) return noRecipes();
   if (writeFailure) return media::restoreWriteFailed(c);
+  // Later disks only of the backup run that wrote disk 1.
+  const std::string run = info.run;
   while (info.number(2) != info.number(3)) {
-    const int expected = static_cast<int>(info.number(3));
+    const int expected = *info.integer(3, 1, kMostDisks);
     const bool found = media::askRestoreDisk(c, expected, [&] {
       DiskInfo next = readDiskInfo(media::mediumFile(c, infoName), infoLength, infoRecords);
-      if (next.kind() != "Recipe" || next.number(2) != expected || !openDisk(next) || !copyDisk()) return false;
+      if (next.kind() != "Recipe" || next.number(2) != expected || next.run != run || !chained(next, expected) ||
+          !openDisk(next) || !copyDisk())
+        return false;
       info = next;
       return true;
     });

@@ -40,9 +40,11 @@ const StorageSet* storageSet(int mode) {
 Outcome BackupStorageFiles(StepContext& c, const StorageSet& set) {
   HINFO1::ShowBusyPointer();
   HINFO1::MsgAnswer = 0;
-  // A set file gone from the program folder would fail every pass.
+  // A set file gone from the program folder would fail every pass; one past
+  // what a restore takes back (a sparse file of zeros, say) is no set file.
   for (const auto& name : set.programNames) {
-    if (!platform::fileStamp(platform::programFile(name))) {
+    const auto stamp = platform::fileStamp(platform::programFile(name));
+    if (!stamp || stamp->size > static_cast<int64_t>(kStorageFileLimit)) {
       media::reportMissingProgramFile(c, name);
       return Outcome::GivenUp;
     }

@@ -64,7 +64,7 @@ Outcome BackupMenuYear(StepContext& c) {
     c.view->doEvents();
     media::deleteSetFiles(c, {span.infoName, span.dataName});
     if (media::writeInfoRecords(media::mediumFile(c, span.infoName), {"MPlan", "", "", "", "", "T1"},
-                                {true, false, false, false, false, true}, true)) {
+                                {true, false, false, false, false, true}, true, media::runIdOf(c))) {
       c.view->setStatus(span.caption + QStringLiteral("1"));
       switch (media::spanRecords(c, span, &*days, kDays)) {
         case media::SpanEnd::Done:
@@ -99,11 +99,13 @@ Outcome RestoreMenuYear(StepContext& c) {
   auto takeDisk = [&](const DiskInfo& i, int number) -> bool {
     disk.reset();
     if (platform::text::trimmed(i.rec[0]) != "MPlan" || i.number(2) != number) return false;
-    const double upTo = i.number(4);
-    if (upTo != static_cast<int>(upTo) || upTo < first || upTo > kPastLastDay) return false;
+    // Numbers are range-checked before they are taken as such.
+    const auto upTo = i.integer(4, first, kPastLastDay);
+    const auto next = i.integer(3, number, number + 1);
+    if (!upTo || !next || *next > kMostDisks) return false;
     // The last disk holds the days to the end.
-    if (i.number(2) == i.number(3) && upTo != kPastLastDay) return false;
-    onDisk = static_cast<int>(upTo) - first;
+    if (*next == number && *upTo != kPastLastDay) return false;
+    onDisk = *upTo - first;
     if (onDisk == 0) return true;
     disk = platform::RecordFile::open(media::mediumFile(c, dataName), kDayRecordLength,
                                       platform::RecordFile::Mode::ReadRegular);
@@ -137,7 +139,7 @@ Outcome RestoreMenuYear(StepContext& c) {
       }
     }
     disk.reset();
-    first = static_cast<int>(info.number(4));
+    first = *info.integer(4, 1, kPastLastDay);
     c.view->setProgress(first - 1);
     return true;
   };
@@ -149,11 +151,13 @@ Outcome RestoreMenuYear(StepContext& c) {
     return Outcome::GivenUp;
   }
   if (writeFailure) return media::restoreWriteFailed(c);
+  // Later disks only of the backup run that wrote disk 1.
+  const std::string run = info.run;
   while (first != kPastLastDay) {
-    const int expected = static_cast<int>(info.number(3));
+    const int expected = *info.integer(3, 1, kMostDisks);
     const bool found = media::askRestoreDisk(c, expected, [&] {
       DiskInfo next = readDiskInfo(media::mediumFile(c, infoName));
-      if (!takeDisk(next, expected)) return false;
+      if (next.run != run || !takeDisk(next, expected)) return false;
       const DiskInfo previous = info;
       info = next;
       if (copyDisk()) return true;

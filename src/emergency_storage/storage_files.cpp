@@ -1,6 +1,9 @@
 #include "emergency_storage/storage_files.h"
 
+#include <cerrno>
+
 #include "emergency_storage/storage_numbers.h"
+#include "platform/file_set.h"
 #include "platform/program_folder.h"
 #include "shared/quoted_line_file.h"
 #include "platform/text_rules.h"
@@ -21,14 +24,15 @@ std::optional<std::vector<std::string>> readCounted(std::string_view name, int c
 StorageLoad LoadStorageTable(StorageModel& m) {
   StorageLoad load;
   const std::string path = platform::programFile(StorageDataFile);
-  if (!path.empty() && platform::fileExists(path)) {
-    // Read in one go, however large; only the first 480 items count.
-    auto bytes = platform::readFileHead(path, platform::kDefaultReadLimit);
+  if (!path.empty()) {
+    // Read in one go, only as far as 480 items of any length the program writes.
+    auto bytes = platform::readFileHead(path, QuotedLineFile::readLimit(kTableItems));
     if (!bytes) {
-      load.status = LoadStatus::Unreadable;
+      // Missing is an empty table; anything else there (a fifo, a folder) cannot be read.
+      if (errno != ENOENT) load.status = LoadStatus::Unreadable;
     } else {
       load.status = LoadStatus::Read;
-      const auto items = QuotedLineFile::decode(*bytes, kTableItems);
+      const auto items = QuotedLineFile::decode(*bytes, kTableItems, QuotedLineFile::kLongestItem);
       for (size_t k = 0; k < items.size(); ++k) {
         const int row = static_cast<int>(k) / kColumns + 1;
         const int col = static_cast<int>(k) % kColumns;
@@ -54,11 +58,11 @@ platform::IoResult WriteStorageFiles(const StorageTable& table, std::string_view
   items.reserve(kTableItems);
   for (int r = 1; r <= kRows; ++r)
     for (int c = 0; c < kColumns; ++c) items.push_back(table.cell(r, c));
-  const std::string data = platform::programFile(StorageDataFile);
-  const std::string family = platform::programFile(FamilyCountFile);
-  if (data.empty() || family.empty()) return platform::IoResult::failure("no program folder");
-  if (auto r = QuotedLineFile::writeFile(data, items); !r) return r;
-  return QuotedLineFile::writeFile(family, {std::string(familyText)});
+  // The table and the family size change together or not at all.
+  return platform::writeFileSet(
+      platform::programFolder(),
+      {{std::string(StorageDataFile), QuotedLineFile::encode(items)},
+       {std::string(FamilyCountFile), QuotedLineFile::encode({std::string(familyText)})}});
 }
 
 StorageSave SaveStorageTable(StorageModel& m, std::string_view familyText) {

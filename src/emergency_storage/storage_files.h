@@ -36,8 +36,9 @@ inline constexpr std::string_view kUnreadableMessage =
 // of "FdsB2.Fil" when its value is above 0, else "1". Creates no file.
 StorageLoad LoadStorageTable(StorageModel& m);
 
-// Writes "EmerE1.Fil" from the table, then "FdsB2.Fil", each atomically;
-// the second is not written when the first failed.
+// Writes "EmerE1.Fil" from the table and "FdsB2.Fil" as one pair: after a
+// failure (or a kill, once the program has started again) both are old or
+// both new.
 platform::IoResult WriteStorageFiles(const StorageTable& table, std::string_view familyText);
 
 // The whole save: the title rows marked when the All view is shown, the All

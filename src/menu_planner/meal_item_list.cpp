@@ -32,17 +32,13 @@ Meal mealOfLine(int lineIndex) {
   return Meal::Dinner;
 }
 
-std::string listItemText(std::string_view typed) {
-  std::string s(typed);
-  std::replace(s.begin(), s.end(), '"', '\'');
-  return s;
-}
+std::string listItemText(std::string_view typed) { return QuotedLineFile::carried(typed); }
 
 void MealItemList::load() {
   items_.clear();
   const std::string path = platform::programFile(mealFileName(meal_));
   if (path.empty() || !platform::fileExists(path)) return;
-  if (auto read = QuotedLineFile::readFile(path)) items_ = std::move(*read);
+  if (auto read = QuotedLineFile::readFile(path, kMaxMealItems)) items_ = std::move(*read);
 }
 
 std::vector<std::string> MealItemList::shownItems() const {

@@ -18,8 +18,12 @@ Meal mealOfLine(int lineIndex);
 // "Breakfast", "Lunch", "Dinner".
 const char* mealName(Meal m);
 
-// The text as a list holds it: a double quote becomes an apostrophe, so the
-// file's items stay aligned.
+// The most items a list is read with: ten times the 1000 its window was
+// made for (lists have grown past that); a longer file is read that far.
+inline constexpr int kMaxMealItems = 10000;
+
+// The text as a list holds it: as typed, unless the file could not give it
+// back (a double quote beside a comma), when its quotes become apostrophes.
 std::string listItemText(std::string_view typed);
 
 class MealItemList {
@@ -28,7 +32,8 @@ class MealItemList {
   Meal meal() const { return meal_; }
 
   // Reads the file; a missing or unreadable file is an empty list, a
-  // damaged one gives what can be read. Creates nothing, rewrites nothing.
+  // damaged one gives what can be read, a long one its first kMaxMealItems items
+  // (each cut to QuotedLineFile::kLongestItem). Creates nothing, rewrites nothing.
   void load();
   // In the file's order (the order a Delete keeps).
   const std::vector<std::string>& items() const { return items_; }

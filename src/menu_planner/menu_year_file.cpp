@@ -97,9 +97,11 @@ DayStore::Load DayStore::LoadDayRecord(const QDate& date) {
   LoadedRecordNumber = SelectedRecordNumber;
   if (path.empty()) return fail();
   const bool existed = platform::fileExists(path);
-  auto file = platform::RecordFile::open(path, kDayRecordLength, platform::RecordFile::Mode::Create);
+  platform::IoResult why;
+  auto file = platform::RecordFile::open(path, kDayRecordLength, platform::RecordFile::Mode::Create, &why);
   if (!file) {
-    if (existed) return fail();
+    // A fifo or a folder under the year's name is a file that cannot be read.
+    if (existed || why.message.rfind("Not a file:", 0) == 0) return fail();
     // A new year in a folder that refuses the file: a day never saved.
     record.assign(kDayRecordLength, '\0');
     ClearMenuLines();

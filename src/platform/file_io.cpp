@@ -233,9 +233,23 @@ bool readUpTo(int fd, const std::string& path, size_t maxBytes, std::string& out
 
 }  // namespace
 
+// Opens what `path` names for reading, a link followed, refusing (EINVAL)
+// anything but a regular file; a fifo does not block the open.
+int openForReading(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
 std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes) {
   if (injected(FileOp::Open, path)) return std::nullopt;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = openForReading(path);
   if (fd < 0) return std::nullopt;
   std::string out;
   bool more = false;
@@ -259,7 +273,7 @@ bool readFileInto(const std::string& path, std::string& out, size_t maxBytes, bo
   if (more) *more = false;
   out.clear();
   if (injected(FileOp::Open, path)) return false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = openForReading(path);
   if (fd < 0) return false;
   const bool ok = readUpTo(fd, path, maxBytes, out, more);
   ::close(fd);
@@ -286,12 +300,20 @@ std::optional<FileStamp> fileStamp(const std::string& path) {
 IoResult writeFileAtomic(const std::string& path, std::string_view bytes) {
   const std::string dir = folderOf(path);
   std::string tmp = path + ".tmp~" + std::to_string(getpid());
+  // A folder, a fifo or a device is no file to replace; a link is replaced
+  // by the rename, never written through.
+  struct stat target{};
+  if (lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode)) {
+    errno = S_ISDIR(target.st_mode) ? EISDIR : EINVAL;
+    return IoResult::failure(describe("Not a file:", path));
+  }
   if (injected(FileOp::Open, tmp)) return IoResult::failure(describe("Cannot create", tmp));
   // Keep the old file's permissions where there is one.
   mode_t mode = 0666;
   struct stat st{};
-  if (stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
+  ::unlink(tmp.c_str());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) return IoResult::failure(describe("Cannot create", tmp));
   auto fail = [&](const char* what) {
     IoResult r = IoResult::failure(describe(what, path));
@@ -406,6 +428,52 @@ IoResult renameFile(const std::string& from, const std::string& to) {
 
 // ---- RecordFile ----
 
+namespace {
+// Puts a regular file holding what the link at `path` showed in its place
+// (an empty one when it showed nothing and `createMissing`); the place the
+// link pointed to is only read.
+IoResult replaceLinkByCopy(const std::string& path, bool createMissing) {
+  std::string bytes;
+  int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (in < 0 && !(errno == ENOENT && createMissing)) return IoResult::failure(describe("Cannot open", path));
+  const std::string tmp = path + ".tmp~" + std::to_string(getpid());
+  ::unlink(tmp.c_str());
+  int out = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  auto fail = [&](const char* what, const std::string& p) {
+    IoResult r = IoResult::failure(describe(what, p));
+    if (in >= 0) ::close(in);
+    if (out >= 0) ::close(out);
+    ::unlink(tmp.c_str());
+    return r;
+  };
+  if (out < 0) return fail("Cannot create", tmp);
+  if (in >= 0) {
+    struct stat st{};
+    if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+      errno = EINVAL;
+      return fail("Not a file:", path);
+    }
+    std::string buf(size_t{1} << 20, '\0');
+    off_t at = 0;
+    for (;;) {
+      ssize_t r = ::read(in, buf.data(), buf.size());
+      if (r < 0 && errno == EINTR) continue;
+      if (r < 0) return fail("Cannot read", path);
+      if (r == 0) break;
+      if (!writeAll(out, std::string_view(buf.data(), static_cast<size_t>(r)), at, tmp))
+        return fail("Cannot write", tmp);
+      at += r;
+    }
+  }
+  if (injected(FileOp::Sync, tmp) || fsync(out) != 0) return fail("Cannot flush", tmp);
+  if (injected(FileOp::Rename, path) || ::rename(tmp.c_str(), path.c_str()) != 0) return fail("Cannot replace", path);
+  if (in >= 0) ::close(in);
+  ::close(out);
+  (void)syncFolder(folderOf(path));
+  return {};
+}
+}  // namespace
+
 std::optional<RecordFile> RecordFile::open(const std::string& path, int recordLength, Mode mode,
                                            IoResult* why) {
   auto fail = [&](const char* what) -> std::optional<RecordFile> {
@@ -432,18 +500,33 @@ std::optional<RecordFile> RecordFile::open(const std::string& path, int recordLe
     if (why) *why = {};
     return RecordFile(fd, recordLength, true, path, true);
   }
-  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  struct stat link{};
+  if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    // Writes never go through a link: it becomes a file of its own, holding
+    // what the link showed.
+    if (auto r = replaceLinkByCopy(path, mode == Mode::Create); !r) {
+      if (why) *why = r;
+      return std::nullopt;
+    }
+  }
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   bool created = false;
   if (fd < 0 && errno == ENOENT && mode == Mode::Create) {
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     created = fd >= 0;
   }
   bool writable = true;
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     writable = false;
   }
-  if (fd < 0) return fail("Cannot open");
+  if (fd < 0) return fail(errno == EISDIR ? "Not a file:" : "Cannot open");
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return fail("Not a file:");
+  }
   if (why) *why = {};
   return RecordFile(fd, recordLength, writable, path, created);
 }

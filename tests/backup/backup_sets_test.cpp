@@ -7,17 +7,21 @@
 
 #include <QDir>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 
 #include "backup/backup_sets.h"
 #include "backup_test_support.h"
 #include "platform/desktop.h"
 #include "platform/file_io.h"
+#include "platform/file_set.h"
 #include "platform/program_folder.h"
 #include "recipe_card/old_conversion.h"
 #include "recipe_card/recipe_files.h"
 #include "shared/hinfo1.h"
 #include "support/cookbook_builder.h"
+#include "support/kill_points.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
 
@@ -89,6 +93,17 @@ class BackupSetsTest : public ::testing::Test {
     return total;
   }
   void answerRestoreYes() { desktop.answerMsgBox(platform::Yes, QStringLiteral("Delete all existing")); }
+  // Every entry of the program folder with its bytes.
+  std::map<std::string, std::string> programFolderFiles() {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(program.path()))
+      out[e.path().filename().string()] = e.is_regular_file() ? program.bytes(e.path().filename().string()) : "<other>";
+    return out;
+  }
+  void putBack(const std::map<std::string, std::string>& files) {
+    for (const auto& e : std::filesystem::directory_iterator(program.path())) std::filesystem::remove_all(e.path());
+    for (const auto& [name, bytes] : files) program.write(name, bytes);
+  }
   bool noTemporaryFiles() {
     return QDir(QString::fromStdString(program.path())).entryList({"~*"}, QDir::Files).isEmpty();
   }
@@ -617,6 +632,27 @@ TEST_F(YearSetTest, RestoreRefusesWhatIsNotDiskOneOfTheYear) {
   }
 }
 
+TEST_F(YearSetTest, DiskTwoOfAnotherRunIsRefused) {
+  auto backUp = [&](const std::string& one, const std::string& two) {
+    freshYearRun(one);
+    desktop.answerMsgBox(platform::OK, kNextDisk + "2").answerFolder(folder(two));
+    ASSERT_EQ(BackupMenuYear(c), Outcome::Completed);
+  };
+  const std::string a1 = media.disk("A1", 180 + 249 * D + 300), b1 = media.disk("B1");
+  backUp(a1, b1);
+  const std::string a2 = media.disk("A2", 180 + 249 * D + 300), b2 = media.disk("B2");
+  backUp(a2, b2);
+  program.write(" 2026.Mnu", "live");
+  freshYearRun(a1);
+  desktop.answerMsgBox(platform::Yes, QStringLiteral("Menu Planner"));
+  restoreDiskIn(2, b2);
+  desktop.answerMsgBox(platform::Cancel, kRestoreDisk + "2");
+  EXPECT_EQ(RestoreMenuYear(c), Outcome::Cancelled);
+  EXPECT_EQ(program.bytes(" 2026.Mnu"), "live");
+  EXPECT_TRUE(noTemporaryFiles());
+  EXPECT_EQ(desktop.pendingAnswers(), 0u);
+}
+
 TEST_F(YearSetTest, CancelAtDiskTwoKeepsTheLiveYear) {
   const std::string a = media.disk("A2", 180 + 249 * D);
   const std::string b = media.disk("B2");
@@ -719,6 +755,16 @@ TEST_F(StorageSetTest, PartialSetOnTheMediumAndMissingProgramFile) {
   EXPECT_EQ(bytesOf(a + "EmerE1.EmE"), "\"table\"\r\n");  // the old copies stay
 }
 
+// A storage file far past any table (a sparse file of 1 TiB) is not copied
+// to the medium: the backup stops at once, as for a missing file.
+TEST_F(StorageSetTest, AHugeSparseFileIsNotCopied) {
+  const std::string a = c.BackupPath;
+  ASSERT_EQ(truncate(program.file("EmerE4.Fil").c_str(), int64_t{1} << 40), 0);
+  desktop.answerMsgBox(platform::OK, QStringLiteral("Unable to find EmerE4.Fil in Tavolette Program!"));
+  EXPECT_EQ(BackupStorageFiles(c, set), Outcome::GivenUp);
+  EXPECT_TRUE(QDir(folder(a)).entryList(QDir::Files).isEmpty());
+}
+
 TEST(StorageSetsTable, NamesOfEachMode) {
   EXPECT_EQ(storageSet(14)->mediumNames, (std::vector<std::string>{"FdsB1.Fds", "FdsB2.Fds", "FdsB3.Fds", "FdsB4.Fds"}));
   EXPECT_EQ(storageSet(19)->programNames, (std::vector<std::string>{"AddA1.Fil", "AddA3.Fil", "AddA4.Fil"}));
@@ -735,6 +781,137 @@ TEST(DiskInfoFile, BytesOfTheCurrentLayout) {
   EXPECT_EQ(bytes.substr(90, 6), std::string("\x04\x00 432", 6));
   EXPECT_EQ(bytes.substr(150, 4), std::string("\x02\x00T1", 4));
   EXPECT_EQ(blankLed(250), " 250");
+}
+
+// A restore killed at any step, then the next start: the program folder holds
+// the whole set it had or the whole restored one, and nothing else.
+TEST_F(BackupSetsTest, ARestoreKilledAtAnyStepLeavesAWholeSet) {
+  writeCookbook();
+  const std::string a = media.disk("A", indexBytesTotal() + 180 + 140 * L);
+  const std::string b = media.disk("B");
+  freshRun(a);
+  desktop.answerMsgBox(platform::OK, kNextDisk + "2").answerFolder(folder(b));
+  ASSERT_EQ(BackupRecipes(c), Outcome::Completed);
+  // The live cookbook changes after the backup; an index file and the data differ.
+  ASSERT_TRUE(CookbookBuilder(3).recipe("Soups", "Later", 2, Recipe().line(1, "9", "cup", "x")).write());
+  const auto before = programFolderFiles();
+  auto restore = [&] {
+    freshRun(a);
+    answerRestoreYes();
+    restoreDiskIn(2, b);
+    return RestoreRecipes(c) == Outcome::Completed;
+  };
+  ASSERT_TRUE(restore());
+  const auto restored = programFolderFiles();
+  ASSERT_NE(restored, before);
+
+  bool sawOld = false, sawNew = false;
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step));
+    putBack(before);
+    const auto end = testing_support::runKilledAt(step, restore);
+    ASSERT_NE(end, testing_support::ChildEnd::Failed);
+    platform::recoverFolder(program.path());
+    const auto after = programFolderFiles();
+    EXPECT_TRUE(after == before || after == restored);
+    sawOld = sawOld || after == before;
+    sawNew = sawNew || after == restored;
+    if (end == testing_support::ChildEnd::Finished) break;
+    ASSERT_LT(step, 2000);
+  }
+  EXPECT_TRUE(sawOld && sawNew);
+}
+
+// A program file that cannot be replaced stops the restore before any file is.
+TEST_F(BackupSetsTest, ATargetThatIsAFolderLeavesEveryFile) {
+  writeCookbook();
+  const std::string a = c.BackupPath;
+  ASSERT_EQ(BackupRecipes(c), Outcome::Completed);
+  ASSERT_TRUE(CookbookBuilder(3).recipe("Soups", "Later", 2, Recipe().line(1, "9", "cup", "x")).write());
+  const std::string data = recipe_card::recipeDataFileName(3);
+  ASSERT_EQ(unlink(program.file(data).c_str()), 0);
+  std::filesystem::create_directory(program.file(data));
+  const auto before = programFolderFiles();
+  freshRun(a);
+  answerRestoreYes();
+  desktop.answerMsgBox(platform::OK, QStringLiteral("These files could not be replaced:\r") +
+                                         QString::fromStdString(data) + QStringLiteral(" is a folder"));
+  EXPECT_EQ(RestoreRecipes(c), Outcome::GivenUp);
+  EXPECT_EQ(programFolderFiles(), before);
+  EXPECT_NE(view.status, "Restoration Completed");
+  EXPECT_EQ(desktop.pendingAnswers(), 0u);
+}
+
+// Later disks are taken only from the backup run of disk 1; a set written
+// before runs were marked restores as it did.
+TEST_F(BackupSetsTest, LaterDisksComeOnlyFromTheRunOfDiskOne) {
+  writeCookbook();
+  const int64_t first = indexBytesTotal() + 180 + 140 * L;
+  auto backUp = [&](const std::string& one, const std::string& two) {
+    freshRun(one);
+    desktop.answerMsgBox(platform::OK, kNextDisk + "2").answerFolder(folder(two));
+    ASSERT_EQ(BackupRecipes(c), Outcome::Completed);
+  };
+  const std::string a1 = media.disk("A1", first), b1 = media.disk("B1");
+  backUp(a1, b1);
+  // The second run holds another recipe 145 on its disk 2.
+  ASSERT_TRUE(CookbookBuilder(3).recipe("Soups", "Other", 145, Recipe().line(1, "7", "cup", "y")).write());
+  const std::string a2 = media.disk("A2", first), b2 = media.disk("B2");
+  backUp(a2, b2);
+  ASSERT_NE(bytesOf(b1 + "Recipe2.bk3"), bytesOf(b2 + "Recipe2.bk3"));
+  // Each run marks its disks alike and apart from the other's; the records
+  // still read "T1" as the layout has it.
+  EXPECT_EQ(readDiskInfo(a1 + "DiskInfo.bk3").run, readDiskInfo(b1 + "DiskInfo.bk3").run);
+  EXPECT_NE(readDiskInfo(a1 + "DiskInfo.bk3").run, readDiskInfo(b2 + "DiskInfo.bk3").run);
+  EXPECT_FALSE(readDiskInfo(b2 + "DiskInfo.bk3").run.empty());
+  EXPECT_EQ(infoRecords(b2 + "DiskInfo.bk3")[5], "T1");
+  EXPECT_EQ(bytesOf(a1 + "DiskInfo.bk3").size(), 180u);
+  const std::string data = recipe_card::recipeDataFileName(3);
+
+  // Disk 2 of the second run after disk 1 of the first: refused, asked again.
+  program.write(data, "live");
+  freshRun(a1);
+  answerRestoreYes();
+  restoreDiskIn(2, b2);
+  desktop.answerMsgBox(platform::Cancel, kRestoreDisk + "2");
+  EXPECT_EQ(RestoreRecipes(c), Outcome::Cancelled);
+  EXPECT_EQ(program.bytes(data), "live");
+  freshRun(a1);
+  answerRestoreYes();
+  restoreDiskIn(2, b2);
+  desktop.answerMsgBox(platform::OK, kRestoreDisk + "2").answerFolder(folder(b1));
+  EXPECT_EQ(RestoreRecipes(c), Outcome::Completed);
+  EXPECT_TRUE(sameBytes(program.bytes(data).substr(140 * L), bytesOf(b1 + "Recipe2.bk3")));
+
+  // The same disks without the run's mark, as older sets were written.
+  for (const std::string& d : {a2, b1}) {
+    std::string info = bytesOf(d + "DiskInfo.bk3");
+    std::fill(info.begin() + 5 * 30 + 4, info.end(), '\0');
+    ASSERT_TRUE(platform::writeFileAtomic(d + "DiskInfo.bk3", info));
+  }
+  program.write(data, "live");
+  freshRun(a2);
+  answerRestoreYes();
+  restoreDiskIn(2, b1);
+  EXPECT_EQ(RestoreRecipes(c), Outcome::Completed);
+  EXPECT_EQ(desktop.pendingAnswers(), 0u);
+}
+
+TEST(DiskInfoFile, NumbersOutOfRangeAreNoNumbers) {
+  struct Case {
+    const char* text;
+    int lo, hi;
+    std::optional<int> value;
+  } cases[] = {
+      {" 250", 1, 432, 250}, {"2", 1, 2, 2},          {"99999999999", 1, 9999, std::nullopt},
+      {"-3", 1, 9, std::nullopt}, {"2.5", 1, 9, std::nullopt}, {"", 0, 9, 0},
+      {"433", 1, 432, std::nullopt},
+  };
+  for (const auto& cs : cases) {
+    DiskInfo info;
+    info.rec[3] = cs.text;
+    EXPECT_EQ(info.integer(4, cs.lo, cs.hi), cs.value) << cs.text;
+  }
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <QFile>
 
+#include <filesystem>
+
 #include "emergency_storage/storage_files.h"
 #include "emergency_storage/storage_numbers.h"
 #include "platform/file_io.h"
+#include "platform/file_set.h"
 #include "shared/quoted_line_file.h"
+#include "support/hostile_files.h"
+#include "support/kill_points.h"
 #include "support/program_folder_fixture.h"
 
 using namespace storage;
@@ -148,11 +153,41 @@ TEST(StorageFiles, FailedSaveLeavesBothFiles) {
     platform::setFaultHook(nullptr);
     EXPECT_FALSE(save.saved);
     EXPECT_EQ(m.DataChanged, 1);
-    if (name == "EmerE1") {
-      EXPECT_EQ(folder.bytes("EmerE1.Fil"), oldTable);
-    }
+    // The pair is unchanged whichever of the two failed.
+    EXPECT_EQ(folder.bytes("EmerE1.Fil"), oldTable);
     EXPECT_EQ(folder.bytes("FdsB2.Fil"), "\"3\"\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
   }
+}
+
+// A save killed at any step, then the next start: the old pair or the new one, nothing else.
+TEST(StorageFiles, AKilledSaveLeavesTheOldPairOrTheNew) {
+  const std::string oldTable = quoted(fullTable());
+  const std::string oldFamily = "\"3\"\r\n";
+  bool sawOld = false, sawNew = false;
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step));
+    TempProgramFolder folder;
+    folder.write("EmerE1.Fil", oldTable);
+    folder.write("FdsB2.Fil", oldFamily);
+    StorageModel m;
+    LoadStorageTable(m);
+    m.table.set(2, 0, "Changed");
+    const auto end = testing_support::runKilledAt(step, [&] { return SaveStorageTable(m, "5").saved; });
+    ASSERT_NE(end, testing_support::ChildEnd::Failed);
+    platform::recoverFolder(folder.path());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+    StorageModel back;
+    const StorageLoad load = LoadStorageTable(back);
+    const bool isOld = folder.bytes("EmerE1.Fil") == oldTable && load.familyText == "3";
+    const bool isNew = back.table.cell(2, 0) == "Changed" && load.familyText == "5";
+    EXPECT_TRUE(isOld || isNew);
+    sawOld = sawOld || isOld;
+    sawNew = sawNew || isNew;
+    if (end == testing_support::ChildEnd::Finished) break;
+    ASSERT_LT(step, 200);
+  }
+  EXPECT_TRUE(sawOld && sawNew);
 }
 
 TEST(StorageFiles, ShippedDefaultsMeetTheirForm) {
@@ -219,4 +254,39 @@ TEST(StorageFiles, DefaultsApplyOnlyWhenComplete) {
   EXPECT_EQ(m.table.cell(2, 3), " 8 lbs");
   EXPECT_EQ(m.table.cell(11, 2), (*amounts)[6]);
   EXPECT_EQ(m.table.cell(8, 2), "");
+}
+
+// Whatever stands in place of a storage file: a bounded read or the
+// missing-file fallback, a save that writes a table of its own size or says
+// it failed, and nothing written outside the folder.
+TEST(StorageFiles, HostileFilesAreReadWithinBounds) {
+  using testing_support::Hostile;
+  for (const char* name : {"EmerE1.Fil", "FdsB2.Fil", "EmerE3.Fil"}) {
+    for (Hostile h : testing_support::kHostileKinds) {
+      SCOPED_TRACE(std::string(name) + ", " + testing_support::hostileName(h));
+      TempProgramFolder outside, folder;  // the second is the program folder
+      const std::string outsideBytes = quoted({"7"});
+      outside.write("file", outsideBytes);
+      testing_support::makeHostile(h, folder.file(name), outside.file("file"));
+      StorageModel m;
+      const StorageLoad load = LoadStorageTable(m);
+      const bool special = h == Hostile::Fifo || h == Hostile::Folder;
+      EXPECT_EQ(load.status == LoadStatus::Unreadable, special && std::string(name) == "EmerE1.Fil");
+      for (int r = 1; r <= kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) EXPECT_LE(m.table.cell(r, c).size(), QuotedLineFile::kLongestItem);
+      if (std::string(name) == "EmerE3.Fil") {
+        // The defaults are only read: a file of the wrong kind or size is short of titles.
+        EXPECT_FALSE(ReadDefaultTitles());
+        continue;
+      }
+      m.table.set(2, 0, "Rice");
+      const bool saved = SaveStorageTable(m, "4").saved;
+      EXPECT_EQ(saved, h == Hostile::LinkOutside || h == Hostile::Sparse);
+      if (saved) {
+        EXPECT_LT(folder.bytes("EmerE1.Fil").size(), size_t{8192});
+        EXPECT_EQ(folder.bytes("FdsB2.Fil"), quoted({"4"}));
+      }
+      EXPECT_EQ(outside.bytes("file"), outsideBytes);
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include "menu_planner/meal_item_list.h"
 #include "platform/file_io.h"
 #include "shared/quoted_line_file.h"
+#include "support/hostile_files.h"
 #include "support/program_folder_fixture.h"
 
 using namespace menu_planner;
@@ -42,7 +43,9 @@ TEST(MealItemList, LearningAddsNewItemsAndWritesTheSortedList) {
       {"EGGS  ", Outcome::Unchanged, {"toast", "Eggs"}},  // case and trailing blanks
       {"  ", Outcome::Changed, {"  ", "Eggs", "toast"}},
       {"bacon", Outcome::Changed, {"bacon", "Eggs", "toast"}},
-      {"Say \"cheese\"", Outcome::Changed, {"Eggs", "Say 'cheese'", "toast"}},
+      // A quote is kept as typed; beside a comma the file cannot give it back.
+      {"Say \"cheese\"", Outcome::Changed, {"Eggs", "Say \"cheese\"", "toast"}},
+      {"Ham, \"Parma\"", Outcome::Changed, {"Eggs", "Ham, 'Parma'", "toast"}},
   };
   for (const auto& c : cases) {
     TempProgramFolder folder;
@@ -130,4 +133,37 @@ TEST(MealItemList, MissingDamagedAndUnwritableFiles) {
   EXPECT_FALSE(damaged.lastError().empty());
   EXPECT_EQ(damaged.count(), 3);
   EXPECT_EQ(folder.bytes("Menu1.Fil"), "\"Eggs\"\r\nbare item\r\n\"unclosed");
+}
+
+// Whatever stands in place of a list: a bounded read, nothing written
+// outside the folder, and a list that still learns.
+TEST(MealItemList, HostileFilesAreReadWithinBounds) {
+  using testing_support::Hostile;
+  for (Hostile h : testing_support::kHostileKinds) {
+    SCOPED_TRACE(testing_support::hostileName(h));
+    TempProgramFolder outside, folder;  // the second is the program folder
+    const std::string outsideList = QuotedLineFile::encode({"Oats"});
+    outside.write("list", outsideList);
+    testing_support::makeHostile(h, folder.file("Menu1.Fil"), outside.file("list"));
+    MealItemList l(Meal::Breakfast);
+    l.load();
+    EXPECT_LE(l.count(), kMaxMealItems);
+    for (const auto& i : l.items()) EXPECT_LE(i.size(), QuotedLineFile::kLongestItem);
+    const Outcome learned = l.learn("Porridge");
+    if (h == Hostile::Fifo || h == Hostile::Folder) {
+      EXPECT_EQ(learned, Outcome::WriteFailed);
+    } else {
+      EXPECT_EQ(learned, Outcome::Changed);
+      EXPECT_LT(folder.bytes("Menu1.Fil").size(), size_t{4096});
+    }
+    EXPECT_EQ(outside.bytes("list"), outsideList);
+  }
+}
+
+TEST(MealItemList, AListOfCommasIsReadToItsBound) {
+  TempProgramFolder folder;
+  folder.write("Menu2.Fil", std::string(100000, ','));
+  MealItemList l(Meal::Lunch);
+  l.load();
+  EXPECT_EQ(l.count(), kMaxMealItems);
 }

@@ -5,6 +5,7 @@
 #include "menu_planner/menu_year_file.h"
 #include "menu_planner/saved_days.h"
 #include "platform/file_io.h"
+#include "support/hostile_files.h"
 #include "support/program_folder_fixture.h"
 
 using namespace menu_planner;
@@ -163,4 +164,31 @@ TEST(MenuYearFile, AFailedWriteIsReportedAndKeepsTheFile) {
   EXPECT_FALSE(store.SaveToLoadedDay());
   platform::setFaultHook({});
   EXPECT_EQ(folder.bytes(" 2024.Mnu"), before);
+}
+
+// Whatever stands in place of a year file: no hang, no day from it beyond
+// the year's records, and a save that stays in the folder or says it failed.
+TEST(MenuYearFile, HostileYearFilesAreReadWithinBounds) {
+  using testing_support::Hostile;
+  for (Hostile h : testing_support::kHostileKinds) {
+    SCOPED_TRACE(testing_support::hostileName(h));
+    testing_support::TempProgramFolder outside, folder;  // the second is the program folder
+    DayLines saved{};
+    saved[0] = "Oats";
+    const std::string outsideBytes = std::string(700, '\0') + encodeDayRecord(saved);
+    outside.write("year", outsideBytes);
+    testing_support::makeHostile(h, folder.file(" 2026.Mnu"), outside.file("year"));
+    const QDate day(2026, 1, 1);  // record 11
+    EXPECT_FALSE(readSavedDay(day));
+    DayStore store;
+    const bool special = h == Hostile::Fifo || h == Hostile::Folder;
+    EXPECT_EQ(store.LoadDayRecord(day) == DayStore::Load::Failed, special);
+    store.lines[0] = "Eggs";
+    const bool savedOk = static_cast<bool>(store.SaveDayRecord(day));
+    EXPECT_EQ(savedOk, h == Hostile::LinkOutside || h == Hostile::Sparse);
+    if (savedOk) {
+      EXPECT_EQ(readSavedDay(day)->at(0), "Eggs");
+    }
+    EXPECT_EQ(outside.bytes("year"), outsideBytes);
+  }
 }

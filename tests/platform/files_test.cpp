@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -191,4 +194,70 @@ TEST(SameFolder, ComparesByIdentity) {
   EXPECT_TRUE(sameFolder(folder.file("a"), folder.file("a/../a")));
   EXPECT_FALSE(sameFolder(folder.file("a"), folder.path()));
   EXPECT_FALSE(sameFolder(folder.file("gone"), folder.file("gone")));
+}
+
+// A fifo, a folder or a device where a program file belongs is refused at
+// once by every read and write; nothing blocks and nothing is written.
+TEST(SpecialFiles, AreRefusedByEveryReadAndWrite) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempProgramFolder folder;
+    const std::string path = folder.file("EmerE3.Fil");
+    c.make(path);
+    EXPECT_FALSE(readWholeFile(path));
+    EXPECT_FALSE(readFileHead(path, 100));
+    std::string out;
+    EXPECT_FALSE(readFileInto(path, out, 100));
+    IoResult why;
+    for (auto mode : {RecordFile::Mode::Create, RecordFile::Mode::MustExist, RecordFile::Mode::ReadRegular}) {
+      EXPECT_FALSE(RecordFile::open(path, 10, mode, &why));
+      EXPECT_FALSE(why.message.empty());
+    }
+    if (std::string(c.what) != "device") {
+      const IoResult w = writeFileAtomic(path, "x");
+      EXPECT_FALSE(w);
+      EXPECT_NE(w.message.find("Not a file"), std::string::npos) << w.message;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+  }
+}
+
+// A program file that is a link: reads see what it shows; writes replace the
+// link by a file of the folder and never change the place it points to.
+TEST(SpecialFiles, WritesReplaceALinkAndStayInTheFolder) {
+  TempProgramFolder folder, outside;
+  outside.write("target", std::string(20, 'o'));
+  auto link = [&](const char* name) {
+    std::filesystem::create_symlink(outside.file("target"), folder.file(name));
+  };
+  link("List.Fil");
+  EXPECT_EQ(readWholeFile(folder.file("List.Fil")), std::string(20, 'o'));
+  ASSERT_TRUE(writeFileAtomic(folder.file("List.Fil"), "new"));
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.file("List.Fil")));
+  EXPECT_EQ(folder.bytes("List.Fil"), "new");
+
+  link(" 2026.Mnu");
+  auto file = RecordFile::open(folder.file(" 2026.Mnu"), 10);
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(file->write(2, "day"));
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.file(" 2026.Mnu")));
+  EXPECT_EQ(folder.bytes(" 2026.Mnu"), std::string(10, 'o') + "day" + std::string(7, 'o'));
+
+  // A link to nothing becomes a new empty file where creating is asked for.
+  std::filesystem::create_symlink(outside.file("none"), folder.file("Hinv1.Fil"));
+  ASSERT_TRUE(RecordFile::open(folder.file("Hinv1.Fil"), 10));
+  EXPECT_EQ(folder.bytes("Hinv1.Fil"), "");
+  EXPECT_FALSE(outside.exists("none"));
+
+  EXPECT_EQ(outside.bytes("target"), std::string(20, 'o'));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
 }

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "shared/quoted_line_file.h"
 #include "shopping_list/list/grocery_names.h"
+#include "shopping_list/list/list_file.h"
+#include "support/hostile_files.h"
 #include "support/program_folder_fixture.h"
 
 using shopping_list::GroceryNames;
@@ -99,4 +102,38 @@ TEST(GroceryNames, AFailedRewriteChangesNothing) {
   EXPECT_EQ(g.sorted(), std::vector<std::string>{"Rice"});
 }
 
+}  // namespace
+
+namespace {
+TEST(GroceryNames, HostileFilesAreReadWithinBounds) {
+  using testing_support::Hostile;
+  for (Hostile h : testing_support::kHostileKinds) {
+    SCOPED_TRACE(testing_support::hostileName(h));
+    testing_support::TempProgramFolder outside, folder;  // the second is the program folder
+    outside.write("names", "\"Milk\"\r\n");
+    testing_support::makeHostile(h, folder.file("LISTNAME.Fil"), outside.file("names"));
+    GroceryNames g = GroceryNames::load();
+    EXPECT_LE(g.names().size(), shopping_list::kMaxRememberedNames);
+    for (const auto& n : g.names()) EXPECT_LE(n.size(), QuotedLineFile::kLongestItem);
+    const Outcome o = g.remember("Bread");
+    EXPECT_EQ(o == Outcome::Failed, h == Hostile::Fifo || h == Hostile::Folder);
+    EXPECT_EQ(outside.bytes("names"), "\"Milk\"\r\n");
+  }
+}
+
+TEST(ListFile, HostileFilesAreRefusedOrReadWithinBounds) {
+  using testing_support::Hostile;
+  using shopping_list::ListFileRead;
+  for (Hostile h : testing_support::kHostileKinds) {
+    SCOPED_TRACE(testing_support::hostileName(h));
+    testing_support::TempProgramFolder outside, folder;
+    outside.write("list", "\"Milk\"\r\n\"1 gal\"\r\n");
+    testing_support::makeHostile(h, folder.file("09Dec26.Lst"), outside.file("list"));
+    const ListFileRead r = shopping_list::readListFile(folder.file("09Dec26.Lst"));
+    const ListFileRead::Status expected = h == Hostile::LinkOutside ? ListFileRead::Ok
+                                          : h == Hostile::Sparse    ? ListFileRead::TooLarge
+                                                                    : ListFileRead::Unreadable;
+    EXPECT_EQ(r.status, expected);
+  }
+}
 }  // namespace

@@ -31,10 +31,12 @@ std::vector<std::string> entriesFromItems(const std::vector<std::string>& items)
 
 ListFileRead readListFile(const std::string& path) {
   ListFileRead out;
-  const auto bytes = platform::readWholeFile(path);
+  // Only as far as the most items a list holds, each of any length the program writes.
+  bool more = false;
+  const auto bytes = platform::readFileHead(path, QuotedLineFile::readLimit(kMaxListFileItems), &more);
   if (!bytes) return out;
-  auto items = QuotedLineFile::decode(*bytes, kMaxListFileItems + 1);
-  if (static_cast<int>(items.size()) > kMaxListFileItems) {
+  auto items = QuotedLineFile::decode(*bytes, kMaxListFileItems + 1, QuotedLineFile::kLongestItem);
+  if (more || static_cast<int>(items.size()) > kMaxListFileItems) {
     out.status = ListFileRead::TooLarge;
     return out;
   }

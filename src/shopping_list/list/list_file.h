@@ -37,7 +37,8 @@ struct ListFileRead {
   enum Status { Ok, Unreadable, TooLarge } status = Unreadable;
   std::vector<std::string> entries;
 };
-// Reads the whole file first; nothing is created.
+// Reads the file first, at most what the most items of a list take (a file
+// going on past that is TooLarge); nothing is created.
 ListFileRead readListFile(const std::string& path);
 
 // A list file name: it begins with a number above 0 and ends in ".lst" in

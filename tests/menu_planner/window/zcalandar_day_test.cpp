@@ -226,6 +226,21 @@ TEST(ZcalandarDay, EnterMovesOnAndLearnsTabDoesNot) {
   EXPECT_FALSE(fx.folder.exists("Menu1.Fil"));
 }
 
+// An item with double quotes is learned as typed and picked back as typed.
+TEST(ZcalandarDay, AQuotedItemIsPickedBackAsTyped) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  const QString typed = QStringLiteral("Mom's \"famous\" pie");
+  click(f.Text1[20]);
+  typeInto(f.Text1[20], typed);
+  enter(f.Text1[20]);
+  EXPECT_EQ(fx.listItems("Menu3.Fil"), std::vector<std::string>{typed.toStdString()});
+  click(f.Text1[19]);
+  ASSERT_TRUE(f.Combo3->isVisible());
+  choose(f.Combo3, typed);
+  EXPECT_EQ(f.Text1[19]->text(), typed);
+}
+
 TEST(ZcalandarDay, APickFillsTheLineAndMovesOn) {
   ZcalandarFixture fx;
   fx.folder.write("Menu3.Fil", QuotedLineFile::encode({"Stew", "Pie"}));
