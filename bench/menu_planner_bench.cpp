@@ -1,6 +1,6 @@
 // The Menu Planner's data paths: learning a typed line into a meal list of
-// 1,000 items, next to a baseline that writes the same file once atomically;
-// the view of 32 days from 30 December over two full year files, next to a
+// 999 items (the longest that still learns), next to a baseline that writes
+// the same file once atomically; the view of 32 days from 30 December over two full year files, next to a
 // baseline that reads both files once. Prints each operation's ratio to its
 // baseline.
 #include <benchmark/benchmark.h>
@@ -23,7 +23,7 @@ using namespace menu_planner;
 
 namespace {
 
-constexpr int kListItems = 1000;
+constexpr int kListItems = kFullMealList - 1;
 
 struct Folder {
   QTemporaryDir dir;
@@ -48,8 +48,9 @@ struct Folder {
 
 Folder* folder = nullptr;
 
-// The list of 1,000 items on disk, then one new line learned into it.
-void BM_LearnIntoFullList(benchmark::State& state) {
+// The longest list that still learns (999 items) on disk, then one new line
+// learned into it.
+void BM_LearnIntoLongestList(benchmark::State& state) {
   const std::string path = platform::programFile(mealFileName(Meal::Dinner));
   for (auto _ : state) {
     state.PauseTiming();
@@ -60,7 +61,7 @@ void BM_LearnIntoFullList(benchmark::State& state) {
     if (list.learn("A newly typed dinner item") != MealItemList::Outcome::Changed) std::abort();
   }
 }
-BENCHMARK(BM_LearnIntoFullList)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_LearnIntoLongestList)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The least work: the learned list's bytes written once, atomically.
 void BM_WriteListOnce(benchmark::State& state) {
@@ -100,6 +101,6 @@ int main(int argc, char** argv) {
   Folder f;
   folder = &f;
   return bench_support::runWithRatios(argc, argv, [] {}, "Menu Planner, ratio to baseline:",
-                                      {{"BM_LearnIntoFullList", "BM_WriteListOnce"},
+                                      {{"BM_LearnIntoLongestList", "BM_WriteListOnce"},
                                        {"BM_ViewDayRange", "BM_ReadTwoYearFilesOnce"}});
 }

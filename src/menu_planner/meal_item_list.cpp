@@ -73,6 +73,7 @@ MealItemList::Outcome MealItemList::learn(std::string_view typed) {
   const std::string key = platform::text::upper(platform::text::trimmedRight(item));
   for (const auto& i : items_)
     if (platform::text::upper(platform::text::trimmedRight(i)) == key) return Outcome::Unchanged;
+  if (count() >= kFullMealList) return Outcome::Unchanged;
   return rewriteWith(item);
 }
 
@@ -81,6 +82,7 @@ MealItemList::Outcome MealItemList::add(std::string_view typed) {
   const std::string key = platform::text::upper(item);
   for (const auto& i : items_)
     if (platform::text::upper(i) == key) return Outcome::Refused;
+  if (count() >= kFullMealList) return Outcome::Full;
   return rewriteWith(item);
 }
 

@@ -18,8 +18,11 @@ Meal mealOfLine(int lineIndex);
 // "Breakfast", "Lunch", "Dinner".
 const char* mealName(Meal m);
 
-// The most items a list is read with: ten times the 1000 its window was
-// made for (lists have grown past that); a longer file is read that far.
+// A list the program writes never holds more items than this: a full list
+// learns nothing and the panel's add is refused, so the file stays as it is.
+inline constexpr int kFullMealList = 1000;
+// The most items a list is read with: a list written longer elsewhere still
+// shows, and Delete can bring it down, without a huge file costing memory.
 inline constexpr int kMaxMealItems = 10000;
 
 // The text as a list holds it: as typed, unless the file could not give it
@@ -42,13 +45,15 @@ class MealItemList {
   std::vector<std::string> shownItems() const;
   int count() const { return static_cast<int>(items_.size()); }
 
-  enum class Outcome { Unchanged, Changed, Refused, WriteFailed };
-  // Learns a typed menu line: passed over when shorter than 2 characters or
-  // when the list holds it already (trailing blanks and case ignored);
-  // otherwise added and the file rewritten in shown order.
+  enum class Outcome { Unchanged, Changed, Refused, Full, WriteFailed };
+  // Learns a typed menu line: passed over when shorter than 2 characters,
+  // when the list holds it already (trailing blanks and case ignored) or
+  // when the list is full; otherwise added and the file rewritten in shown
+  // order.
   Outcome learn(std::string_view typed);
   // The panel's add: refused when the list holds it already (case ignored,
-  // blanks counted); otherwise added and the file rewritten in shown order.
+  // blanks counted), Full when it holds kFullMealList items or more;
+  // otherwise added and the file rewritten in shown order.
   Outcome add(std::string_view typed);
   // The panel's delete: the first item equal to `text` (case ignored,
   // blanks counted) goes unless it is the only one; the file is rewritten

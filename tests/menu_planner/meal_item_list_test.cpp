@@ -100,17 +100,29 @@ TEST(MealItemList, DeleteRemovesTheFirstMatchAndKeepsFileOrder) {
   }
 }
 
-TEST(MealItemList, LargeListsHaveNoLimit) {
-  TempProgramFolder folder;
-  Items many;
-  for (int i = 0; i < 1500; ++i) many.push_back("item " + std::to_string(10000 + i));
-  MealItemList l = listFrom(folder, Meal::Dinner, many);
-  ASSERT_EQ(l.count(), 1500);
-  ASSERT_EQ(l.learn("zz last"), Outcome::Changed);
-  MealItemList again(Meal::Dinner);
-  again.load();
-  EXPECT_EQ(again.count(), 1501);
-  EXPECT_EQ(again.items().back(), "zz last");
+TEST(MealItemList, AFullListLearnsNothingAndItsFileStaysAsItIs) {
+  // 999 items take one more; 1000, or a longer list written elsewhere, take
+  // none, and Delete still brings a long list down.
+  for (const int size : {999, 1000, 1500}) {
+    TempProgramFolder folder;
+    Items many;
+    for (int i = 0; i < size; ++i) many.push_back("item " + std::to_string(10000 + i));
+    MealItemList l = listFrom(folder, Meal::Dinner, many);
+    ASSERT_EQ(l.count(), size);
+    const std::string before = folder.bytes("Menu3.Fil");
+    const bool room = size < menu_planner::kFullMealList;
+    EXPECT_EQ(l.learn("zz last"), room ? Outcome::Changed : Outcome::Unchanged) << size;
+    EXPECT_EQ(l.add("zz added"), Outcome::Full) << size;
+    EXPECT_EQ(l.count(), room ? size + 1 : size);
+    if (!room) {
+      EXPECT_EQ(folder.bytes("Menu3.Fil"), before) << size;
+    }
+    MealItemList again(Meal::Dinner);
+    again.load();
+    EXPECT_EQ(again.count(), l.count()) << size;
+    EXPECT_EQ(again.remove("item 10000"), Outcome::Changed) << size;
+    EXPECT_EQ(again.count(), l.count() - 1) << size;
+  }
 }
 
 TEST(MealItemList, MissingDamagedAndUnwritableFiles) {

@@ -152,6 +152,10 @@ void Zcalandar::AddEditListItem() {
   if (outcome == MealItemList::Outcome::Refused)
     platform::desktop().msgBox(QStringLiteral("Entry already exists!"),
                                platform::mb::OKOnly | platform::mb::Information, kEditRoutine);
+  else if (outcome == MealItemList::Outcome::Full)
+    platform::desktop().msgBox(QStringLiteral("This list is full: it holds %1 items. Delete an item to make room.")
+                                   .arg(menu_planner::kFullMealList),
+                               platform::mb::OKOnly | platform::mb::Information, kEditRoutine);
   else if (outcome == MealItemList::Outcome::WriteFailed)
     reportListNotWritten(list);
   else

@@ -90,6 +90,22 @@ TEST(ZcalandarLists, AddRefusesADuplicateAndFillsThePickerAtOnce) {
   EXPECT_FALSE(f.Command12->isEnabled());
 }
 
+TEST(ZcalandarLists, AFullListRefusesTheAddWithAMessage) {
+  ZcalandarFixture fx;
+  Items full;
+  for (int i = 0; i < menu_planner::kFullMealList; ++i) full.push_back("item " + std::to_string(10000 + i));
+  fx.folder.write("Menu1.Fil", QuotedLineFile::encode(full));
+  const std::string before = fx.folder.bytes("Menu1.Fil");
+  auto& f = fx.open();
+  f.Command4_Click();
+  typeInto(f.Text2, QStringLiteral("Toast"));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("This list is full: it holds 1000 items. Delete an item to make room."));
+  enter(f.Text2);
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).back().title, QStringLiteral("Edit Routine"));
+  EXPECT_EQ(fx.folder.bytes("Menu1.Fil"), before);
+  EXPECT_EQ(f.Combo4->count(), menu_planner::kFullMealList);
+}
+
 TEST(ZcalandarLists, DeleteTakesThePickedItemAndNeverTheOnlyOne) {
   ZcalandarFixture fx;
   fx.folder.write("Menu3.Fil", QuotedLineFile::encode({"Stew", "Pie", "stew"}));
