@@ -110,7 +110,7 @@ bool ChildProcess::start(const std::vector<std::string>& args, const std::vector
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent) _exit(127);
     const int in = open("/dev/null", O_RDONLY);
-    const int out = open(logPath, O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const int out = open(logPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (in >= 0) dup2(in, STDIN_FILENO);
     if (out >= 0) {
       dup2(out, STDOUT_FILENO);
@@ -184,13 +184,13 @@ bool XDisplay::start(std::string& whyNot) {
   for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
     std::string why;
     if (startServer(why) && startWindowManager(why) && takeKeyboard(why)) return true;
-    reasons += (reasons.empty() ? "" : "\n") + ("start " + std::to_string(attempt) + ": " + why);
+    reasons += "\nstart " + std::to_string(attempt) + " of " + std::to_string(kStartAttempts) + ": " + why;
     wm_.stop();
     if (connection_) xcb_disconnect(connection_);
     connection_ = nullptr;
     xvfb_.stop();
   }
-  whyNot = "the X display could not be started\n" + reasons;
+  whyNot = reasons;
   stop();
   return false;
 }

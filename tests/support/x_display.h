@@ -27,7 +27,7 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  // Starts `args` with `env` ("NAME=value") set, its output appended to
+  // Starts `args` with `env` ("NAME=value") set, its output written to
   // `log` (dropped when empty), and `keepFd` left open in it.
   bool start(const std::vector<std::string>& args, const std::vector<std::string>& env,
              const std::string& log = {}, int keepFd = -1);

@@ -71,7 +71,7 @@ void OnX::SetUp() {
   // there but would not start, or has gone, is a failure with its reason.
   XDisplay* x = xDisplay();
   if (!x && xToolsMissing()) GTEST_SKIP() << "no real X display: " << xSkipReason();
-  ASSERT_TRUE(x) << "no real X display: " << xSkipReason();
+  ASSERT_TRUE(x) << "the real X display could not be started: " << xSkipReason();
   std::string why;
   ASSERT_TRUE(x->check(why)) << why;
 }
