@@ -129,7 +129,7 @@ bool ChildProcess::start(const std::vector<std::string>& args, const std::vector
 bool ChildProcess::running() {
   if (pid_ < 0 || ended_) return false;
   const pid_t r = waitpid(pid_, &status_, WNOHANG);
-  if (r == 0) return true;
+  if (r == 0 || (r < 0 && errno == EINTR)) return true;
   // Collected now (or, should anything else have collected it, gone all the
   // same): from here on its id is no longer ours to signal.
   ended_ = true;

@@ -64,6 +64,7 @@ class XDisplay {
   // Both programs still running; a window manager that has gone is started
   // again. False, with the reason, when that fails or the server has gone.
   bool check(std::string& whyNot);
+  bool windowManagerRunning() { return wm_.running(); }
 
   // Runs an X tool against this display; its standard output, or nothing
   // when it failed or did not end in time.

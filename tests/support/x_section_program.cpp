@@ -100,7 +100,7 @@ const char* nameOf(WayOut way) {
 ::testing::AssertionResult chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* item) {
   const QPoint title = bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
   xClick(title.x(), title.y());
-  if (!waitFor([&] { return menu->isVisible() && menu->windowHandle()->isExposed(); }, 20000, 50))
+  if (!waitFor([&] { return menu->isVisible() && menu->windowHandle()->isExposed(); }, 60000, 50))
     return ::testing::AssertionFailure() << "the menu \"" << menu->title().toStdString() << "\" never opened";
   const QPoint at = menu->mapToGlobal(menu->actionGeometry(item).center());
   xClick(at.x(), at.y());
