@@ -8,7 +8,7 @@ TAV_PACKAGES=(
   libhunspell-dev hunspell-en-us
   fonts-liberation
   # The window tests on a real display start their own X server and window
-  # manager, and drive them with xdotool, xprop and xwininfo.
+  # manager and drive them with xdotool; xprop and xwininfo look at them.
   xvfb openbox xdotool x11-utils
 )
 

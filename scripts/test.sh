@@ -15,4 +15,17 @@ cmake --build "$build" -j"$jobs"
 export QT_QPA_PLATFORM=offscreen TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 cd "$build"
-ctest --output-on-failure -j"$jobs" --timeout 300
+status=0
+ctest --output-on-failure -j"$jobs" --timeout 300 || status=$?
+
+# The tests on a real display skip only when the X programs are missing;
+# such a skip is said here, in the last lines, not left in the list above.
+log="$build/Testing/Temporary/LastTest.log"
+if [ -f "$log" ]; then
+  skips=$(grep -c '^no real X display: ' "$log" || true)
+  if [ "$skips" -gt 0 ]; then
+    why=$(grep -m1 '^no real X display: ' "$log" | sed 's/^no real X display: //')
+    echo "$skips real-display tests skipped: $why"
+  fi
+fi
+exit "$status"

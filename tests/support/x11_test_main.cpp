@@ -1,7 +1,8 @@
 // Test main for the tests on a real window system: the program starts its
 // own X server with a window manager (see x_display.h) and an application
 // on it; pinned locale and time zone as for the other window tests. Without
-// the X programs every test skips, saying why.
+// the X programs every test skips, saying why; with them, a display that
+// cannot be started fails every test with the reason.
 #include <QApplication>
 #include <QLocale>
 
@@ -16,6 +17,7 @@
 namespace testing_support {
 namespace {
 XDisplay* running = nullptr;
+bool toolsMissing = false;
 std::string& reason() {
   static std::string r = "no X display was started";
   return r;
@@ -24,6 +26,7 @@ std::string& reason() {
 
 XDisplay* xDisplay() { return running; }
 const std::string& xSkipReason() { return reason(); }
+bool xToolsMissing() { return toolsMissing; }
 
 }  // namespace testing_support
 
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
     app = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     testing_support::running = &display;
+  } else {
+    testing_support::toolsMissing = display.toolsMissing();
   }
   const int result = RUN_ALL_TESTS();
   testing_support::running = nullptr;

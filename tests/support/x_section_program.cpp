@@ -18,20 +18,18 @@
 namespace testing_support {
 
 bool waitFor(const std::function<bool()>& holds, int timeoutMs, int steadyMs) {
+  constexpr int kSteadyChecks = 3;
   QElapsedTimer total, steady;
   total.start();
-  bool wasTrue = false;
+  int checksHeld = 0;
   while (total.elapsed() < timeoutMs) {
     QTest::qWait(15);
     if (!holds()) {
-      wasTrue = false;
+      checksHeld = 0;
       continue;
     }
-    if (!wasTrue) {
-      wasTrue = true;
-      steady.start();
-    }
-    if (steady.elapsed() >= steadyMs) return true;
+    if (checksHeld++ == 0) steady.start();
+    if (checksHeld >= kSteadyChecks && steady.elapsed() >= steadyMs) return true;
   }
   return false;
 }
@@ -43,9 +41,19 @@ void click(const QWidget* w) {
   xClick(p.x(), p.y());
 }
 
+namespace {
+// Qt has taken in the window manager's last move of `w`: a click aimed
+// through Qt's geometry lands where it is aimed.
+bool placedAsQtSays(const QWidget* w) {
+  int x = 0, y = 0;
+  return xOrigin(w->winId(), x, y) && w->mapToGlobal(QPoint(0, 0)) == QPoint(x, y);
+}
+}  // namespace
+
 bool activeOnScreen(QWidget* w) {
   return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() &&
-         QApplication::activeWindow() == w && xViewable(w->winId()) && xActiveWindow() == w->winId();
+         QApplication::activeWindow() == w && xViewable(w->winId()) && xActiveWindow() == w->winId() &&
+         xFocusWindow() == w->winId() && placedAsQtSays(w);
 }
 
 std::string stateOf(const char* name, QWidget* w) {
@@ -53,12 +61,19 @@ std::string stateOf(const char* name, QWidget* w) {
   s << name << ": visible " << w->isVisible() << ", exposed "
     << (w->windowHandle() && w->windowHandle()->isExposed()) << ", viewable on X "
     << xViewable(w->winId()) << ", Qt active " << (QApplication::activeWindow() == w)
-    << ", WM active " << (xActiveWindow() == w->winId()) << "\n";
+    << ", WM active " << (xActiveWindow() == w->winId()) << ", X focus " << (xFocusWindow() == w->winId())
+    << ", placed as Qt says " << placedAsQtSays(w) << "\n";
   return s.str();
 }
 
 void OnX::SetUp() {
-  if (!xDisplay()) GTEST_SKIP() << "no real X display: " << xSkipReason();
+  // Skipped only where the X programs are not installed; a display that is
+  // there but would not start, or has gone, is a failure with its reason.
+  XDisplay* x = xDisplay();
+  if (!x && xToolsMissing()) GTEST_SKIP() << "no real X display: " << xSkipReason();
+  ASSERT_TRUE(x) << "the real X display could not be started: " << xSkipReason();
+  std::string why;
+  ASSERT_TRUE(x->check(why)) << why;
 }
 
 const char* nameOf(WayOut way) {
@@ -85,7 +100,7 @@ const char* nameOf(WayOut way) {
 ::testing::AssertionResult chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* item) {
   const QPoint title = bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
   xClick(title.x(), title.y());
-  if (!waitFor([&] { return menu->isVisible() && menu->windowHandle()->isExposed(); }, 20000, 50))
+  if (!waitFor([&] { return menu->isVisible() && menu->windowHandle()->isExposed(); }, 60000, 50))
     return ::testing::AssertionFailure() << "the menu \"" << menu->title().toStdString() << "\" never opened";
   const QPoint at = menu->mapToGlobal(menu->actionGeometry(item).center());
   xClick(at.x(), at.y());

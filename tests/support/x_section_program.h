@@ -27,14 +27,18 @@ class QWidget;
 namespace testing_support {
 
 // Polls with the event loop running until `holds` is true and has stayed
-// true for `steadyMs` (a late event must not undo it), or `timeoutMs` pass.
-bool waitFor(const std::function<bool()>& holds, int timeoutMs = 20000, int steadyMs = 300);
+// true for `steadyMs` and over several checks (a late event must not undo
+// it; on a busy machine the checks come slower, and the wait grows with
+// them), or `timeoutMs` pass. The limit is for a loaded machine: a quiet
+// one needs a small part of it.
+bool waitFor(const std::function<bool()>& holds, int timeoutMs = 60000, int steadyMs = 100);
 
 QPoint centreOf(const QWidget* w);
 void click(const QWidget* w);  // a real left click at its centre
 
-// Shown, exposed, mapped on the server and the window manager's and Qt's
-// active window.
+// Shown, exposed, mapped on the server, the window manager's and Qt's
+// active window, with the server's keyboard focus, and where Qt thinks it
+// is (so real keys and clicks reach it).
 bool activeOnScreen(QWidget* w);
 
 // One line of what Qt, the server and the window manager say of `w`, for
@@ -44,7 +48,8 @@ std::string stateOf(const char* name, QWidget* w);
 // Opens `menu` by a real click on its title in `bar` and clicks `item` in it.
 ::testing::AssertionResult chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* item);
 
-// A test on the real X display; skipped where none could be started.
+// A test on the real X display; skipped where the X programs are not
+// installed, failed where they are but the display could not be started.
 class OnX : public ::testing::Test {
  protected:
   void SetUp() override;
