@@ -8,8 +8,9 @@ TAV_PACKAGES=(
   libhunspell-dev hunspell-en-us
   fonts-liberation
   # The window tests on a real display start their own X server and window
-  # manager and drive them with xdotool; xprop and xwininfo look at them.
-  xvfb openbox xdotool x11-utils
+  # manager and drive them with xdotool; xprop and xwininfo look at them,
+  # and the tests read the server's state through libxcb.
+  xvfb openbox xdotool x11-utils libxcb1-dev
 )
 
 tav_missing_packages() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "emergency_storage/window/form24_fixture.h"
@@ -29,6 +30,9 @@ struct SectionCase {
   std::function<void(const CheckWindow&)> open;
   const char* mainPanel = "Panel3D1";
 };
+
+// Named in the test's name already; this keeps CTest's list readable.
+void PrintTo(const SectionCase& c, std::ostream* out) { *out << c.name; }
 
 template <class Fixture>
 void openIn(Fixture& fx, const CheckWindow& check) {

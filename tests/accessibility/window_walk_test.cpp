@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -79,6 +80,10 @@ struct WalkedWindow {
   // Makes the window in a fresh program folder and reads it in each state.
   std::function<void(const ReadView&)> walk;
 };
+
+// Named in the tests' names already; these keep CTest's list readable.
+void PrintTo(const DisplayMode& m, std::ostream* out) { *out << m.name; }
+void PrintTo(const WalkedWindow& w, std::ostream* out) { *out << w.name; }
 
 // Each panel shown over the window in turn and read, then put back.
 template <size_t N>

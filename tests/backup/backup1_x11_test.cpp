@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "backup/window/backup1.h"
 #include "platform/activation.h"
@@ -27,6 +29,14 @@ namespace {
 using namespace testing_support;
 
 enum class Way { ExitButton, OptionsExit, CloseBox };
+const char* nameOf(Way way) {
+  switch (way) {
+    case Way::ExitButton: return "ExitButton";
+    case Way::OptionsExit: return "OptionsExit";
+    default: return "CloseBox";
+  }
+}
+void PrintTo(Way way, std::ostream* out) { *out << nameOf(way); }
 
 class Backup1OnX : public OnX, public ::testing::WithParamInterface<Way> {};
 
@@ -107,12 +117,6 @@ TEST_P(Backup1OnX, EveryWayOutEndsTheModalWindowAndResetsTheModes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Backup1OnX, ::testing::Values(Way::ExitButton, Way::OptionsExit, Way::CloseBox),
-                         [](const ::testing::TestParamInfo<Way>& way) {
-                           switch (way.param) {
-                             case Way::ExitButton: return std::string("ExitButton");
-                             case Way::OptionsExit: return std::string("OptionsExit");
-                             default: return std::string("CloseBox");
-                           }
-                         });
+                         [](const ::testing::TestParamInfo<Way>& way) { return std::string(nameOf(way.param)); });
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <sstream>
 
 #include "platform/activation.h"
+#include "platform/units.h"
 #include "support/x_display.h"
 
 namespace testing_support {
@@ -105,6 +107,56 @@ const char* nameOf(WayOut way) {
   const QPoint at = menu->mapToGlobal(menu->actionGeometry(item).center());
   xClick(at.x(), at.y());
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult openAndCloseModal(QWidget* back, const std::function<void()>& open,
+                                             const std::function<const QWidget*(QWidget*)>& closer,
+                                             QRect* placed) {
+  bool closed = false;
+  QTimer user;
+  user.setInterval(20);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* close = modal ? closer(modal) : nullptr;
+    if (closed || !close || !activeOnScreen(modal)) return;
+    *placed = QRect(modal->pos(), modal->size());
+    closed = true;
+    click(close);
+  });
+  user.start();
+  // Posted, so that the modal window's own event loop runs inside this one.
+  QTimer::singleShot(0, back, open);
+  const bool backAgain =
+      waitFor([&] { return closed && !QApplication::activeModalWidget() && activeOnScreen(back); });
+  user.stop();
+  if (!closed) return ::testing::AssertionFailure() << "the modal window never got the focus";
+  if (!backAgain) return ::testing::AssertionFailure() << stateOf("window", back);
+  return ::testing::AssertionSuccess();
+}
+
+QRect centredOnMainScreen(const QRect& main, double widthShare, double heightShare, int belowTwips) {
+  using platform::pixelsToTwips;
+  using platform::twipsToPixels;
+  const int left = pixelsToTwips(main.x()), top = pixelsToTwips(main.y());
+  const int width = pixelsToTwips(main.width()), height = pixelsToTwips(main.height());
+  const int w = static_cast<int>(std::lround(widthShare * width));
+  const int h = static_cast<int>(std::lround(heightShare * height));
+  return QRect(twipsToPixels(left + width / 2 - w / 2), twipsToPixels(top + height / 2 - h / 2 + belowTwips),
+               twipsToPixels(w), twipsToPixels(h));
+}
+
+::testing::AssertionResult standsAt(const QRect& placed, const QRect& expected) {
+  constexpr int kSlack = 3;  // pixels of rounding between twips and pixels
+  const auto near = [](int a, int b) { return std::abs(a - b) <= kSlack; };
+  if (near(placed.x(), expected.x()) && near(placed.y(), expected.y()) &&
+      near(placed.width(), expected.width()) && near(placed.height(), expected.height()))
+    return ::testing::AssertionSuccess();
+  const auto text = [](const QRect& r) {
+    std::ostringstream out;
+    out << r.width() << "x" << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+    return out.str();
+  };
+  return ::testing::AssertionFailure() << "stands " << text(placed) << ", expected " << text(expected);
 }
 
 ShownBoxes::ShownBoxes(ScriptedDesktop& script) : script_(script) { platform::setDesktop(this); }

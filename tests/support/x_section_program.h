@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QPoint;
+class QRect;
 class QWidget;
 
 namespace testing_support {
@@ -48,6 +50,23 @@ std::string stateOf(const char* name, QWidget* w);
 // Opens `menu` by a real click on its title in `bar` and clicks `item` in it.
 ::testing::AssertionResult chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* item);
 
+// Runs `open`, which shows a modal window of ours; once that window is
+// active on screen, records in *placed where it stands and closes it by a
+// real click on what `closer` gives for it (nullptr while the active modal
+// window is not the one awaited). Succeeds when it closed and `back` is
+// active on screen again.
+::testing::AssertionResult openAndCloseModal(QWidget* back, const std::function<void()>& open,
+                                             const std::function<const QWidget*(QWidget*)>& closer,
+                                             QRect* placed);
+
+// In pixels, a window `widthShare` and `heightShare` of the main screen's
+// width and height, centred on it and `belowTwips` lower, as the program
+// places one from `main` (in pixels, as the user saw it).
+QRect centredOnMainScreen(const QRect& main, double widthShare, double heightShare, int belowTwips);
+
+// `placed` within a few pixels of `expected` on each side.
+::testing::AssertionResult standsAt(const QRect& placed, const QRect& expected);
+
 // A test on the real X display; skipped where the X programs are not
 // installed, failed where they are but the display could not be started.
 class OnX : public ::testing::Test {
@@ -58,6 +77,7 @@ class OnX : public ::testing::Test {
 // The ways a user leaves a section window.
 enum class WayOut { ExitButton, OptionsExit, CloseBox, Esc };
 const char* nameOf(WayOut way);
+inline void PrintTo(WayOut way, std::ostream* out) { *out << nameOf(way); }
 
 // Leaves by `way`, with real input: a click on `exitButton`, `exitItem`
 // chosen from `options` in `bar`, the window manager's close key, or Esc.

@@ -150,9 +150,7 @@ namespace {
 TEST_F(Form5OnX, TheBackupWindowStandsOnTheMainScreenAsShown) {
   Program p;
   ASSERT_TRUE(waitFor([&] { return activeOnScreen(p.main.get()) && p.main->isMaximized(); }));
-  const int mainLeft = platform::pixelsToTwips(p.main->x()), mainTop = platform::pixelsToTwips(p.main->y());
-  const int mainWidth = platform::pixelsToTwips(p.main->width());
-  const int mainHeight = platform::pixelsToTwips(p.main->height());
+  const QRect main(p.main->pos(), p.main->size());
   Form5& f = *p.form;
   f.setBackupUtility([] { Backup1::showModal(); });
   ASSERT_TRUE(p.open());
@@ -160,36 +158,15 @@ TEST_F(Form5OnX, TheBackupWindowStandsOnTheMainScreenAsShown) {
   const QPoint cardPlace = f.Panel3D1->pos();
   f.Panel3D1->move(cardPlace + QPoint(40, 30));
 
-  bool closed = false;
   QRect placed;
-  QTimer driver;
-  driver.setInterval(20);
-  QObject::connect(&driver, &QTimer::timeout, [&] {
-    auto* d = qobject_cast<Backup1*>(QApplication::activeModalWidget());
-    if (closed || !d || !activeOnScreen(d)) return;
-    placed = QRect(d->pos(), d->size());
-    closed = true;
-    click(d->SSCommand1);
-  });
-  driver.start();
-  QTimer::singleShot(0, &f, [&] { f.mUB_Click(); });
-  const bool back = waitFor(
-      [&] { return closed && !QApplication::activeModalWidget() && activeOnScreen(&f); }, 30000);
-  driver.stop();
-  ASSERT_TRUE(closed) << "the backup window never got the focus";
-  ASSERT_TRUE(back) << stateOf("form", &f);
-
-  using platform::twipsToPixels;
-  const int w = static_cast<int>(std::lround(0.6 * mainWidth));
-  const int h = static_cast<int>(std::lround(0.712 * mainHeight));
-  const QRect expected(twipsToPixels(mainWidth / 2 + mainLeft - w / 2),
-                       twipsToPixels(mainHeight / 2 + mainTop - h / 2 + 415), twipsToPixels(w),
-                       twipsToPixels(h));
-  constexpr int kSlack = 3;  // pixels
-  EXPECT_NEAR(placed.x(), expected.x(), kSlack);
-  EXPECT_NEAR(placed.y(), expected.y(), kSlack);
-  EXPECT_NEAR(placed.width(), expected.width(), kSlack);
-  EXPECT_NEAR(placed.height(), expected.height(), kSlack);
+  ASSERT_TRUE(openAndCloseModal(
+      &f, [&] { f.mUB_Click(); },
+      [](QWidget* d) -> const QWidget* {
+        auto* backup = qobject_cast<Backup1*>(d);
+        return backup ? backup->SSCommand1 : nullptr;
+      },
+      &placed));
+  EXPECT_TRUE(standsAt(placed, centredOnMainScreen(main, 0.6, 0.712, 415)));
   EXPECT_TRUE(waitFor([&] { return f.Panel3D1->pos() == cardPlace; }))
       << "the card panel stays at (" << f.Panel3D1->x() << ", " << f.Panel3D1->y() << ")";
 }

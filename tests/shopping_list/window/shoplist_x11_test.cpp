@@ -107,43 +107,20 @@ TEST_F(ShoplistOnX, TheListFileDialogStandsOnTheMainScreenAsShown) {
   Program p;
   p.folder.write("09Dec26.Lst", "\"  Milk\"\r\n\"\"\r\n");
   ASSERT_TRUE(waitFor([&] { return activeOnScreen(p.main.get()) && p.main->isMaximized(); }));
-  const int mainLeft = platform::pixelsToTwips(p.main->x()), mainTop = platform::pixelsToTwips(p.main->y());
-  const int mainWidth = platform::pixelsToTwips(p.main->width());
-  const int mainHeight = platform::pixelsToTwips(p.main->height());
+  const QRect main(p.main->pos(), p.main->size());
   ASSERT_TRUE(p.open());
   Shoplist& f = *p.form;
   f.Command1[7]->setFocus();
 
-  bool closed = false;
   QRect placed;
-  QTimer driver;
-  driver.setInterval(20);
-  QObject::connect(&driver, &QTimer::timeout, [&] {
-    auto* d = qobject_cast<Open1*>(QApplication::activeModalWidget());
-    if (closed || !d || !activeOnScreen(d)) return;
-    placed = QRect(d->pos(), d->size());
-    closed = true;
-    click(d->Command2);
-  });
-  driver.start();
-  QTimer::singleShot(0, &f, [&] { f.mOP_Click(); });
-  const bool back = waitFor(
-      [&] { return closed && !QApplication::activeModalWidget() && activeOnScreen(&f); }, 30000);
-  driver.stop();
-  ASSERT_TRUE(closed) << "the dialog never got the focus";
-  ASSERT_TRUE(back) << stateOf("form", &f);
-
-  using platform::twipsToPixels;
-  const int w = static_cast<int>(std::lround(0.32 * mainWidth));
-  const int h = static_cast<int>(std::lround(0.4 * mainHeight));
-  const QRect expected(twipsToPixels(mainLeft + mainWidth / 2 - w / 2),
-                       twipsToPixels(mainTop + mainHeight / 2 - h / 2 + 100), twipsToPixels(w),
-                       twipsToPixels(h));
-  constexpr int kSlack = 3;  // pixels
-  EXPECT_NEAR(placed.x(), expected.x(), kSlack);
-  EXPECT_NEAR(placed.y(), expected.y(), kSlack);
-  EXPECT_NEAR(placed.width(), expected.width(), kSlack);
-  EXPECT_NEAR(placed.height(), expected.height(), kSlack);
+  ASSERT_TRUE(openAndCloseModal(
+      &f, [&] { f.mOP_Click(); },
+      [](QWidget* d) -> const QWidget* {
+        auto* dialog = qobject_cast<Open1*>(d);
+        return dialog ? dialog->Command2 : nullptr;
+      },
+      &placed));
+  EXPECT_TRUE(standsAt(placed, centredOnMainScreen(main, 0.32, 0.4, 100)));
   EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == f.Command1[0]; }))
       << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
   EXPECT_EQ(HINFO1::ListFileChoice, "");
