@@ -87,6 +87,11 @@ class SectionFixture : public MainScreenFixture {
     if (onPopup) form->onPopup = onPopup;
     main->setSectionOpener(section, [this] { form->Show(); });
     showMain();
+    return openAgain();
+  }
+  // The window opened again by the main screen's command, as a user does
+  // after leaving it: the same window, activated and given the focus.
+  Window& openAgain() {
     clickSection(section);
     settle();
     activate(form.get());

@@ -185,11 +185,7 @@ TEST(Form24Colors, OpenedAgainTheGridShowsTheStoredBackground) {
     fx.click(f.Command2);
     ASSERT_FALSE(f.isVisible()) << leave;
 
-    fx.clickSection(shell::Section::EmergencyStorage);
-    settle();
-    fx.activate(&f);
-    f.Form_GotFocus();
-    settle();
+    fx.openAgain();
     EXPECT_TRUE(f.isVisible()) << leave;
     EXPECT_FALSE(f.Grid1->hasPicture()) << leave;
     EXPECT_FALSE(f.Grid2->hasPicture()) << leave;

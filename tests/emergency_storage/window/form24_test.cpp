@@ -477,12 +477,7 @@ TEST(Form24, ToolbarsAndPopup) {
   f.Toolbar2_ButtonClick(4);
 
   for (int button : {1, 5, 7, 44}) {
-    if (!f.isVisible()) {
-      fx.clickSection(shell::Section::EmergencyStorage);
-      settle();
-      fx.activate(&f);
-      f.Form_GotFocus();
-    }
+    if (!f.isVisible()) fx.openAgain();
     f.Toolbar1_ButtonClick(button);
     settle();
     EXPECT_FALSE(f.isVisible()) << button;

@@ -317,11 +317,7 @@ TEST(ZcalandarFrame, OpenedAgainAfterLeavingOverOpenPanels) {
   settle();
   ASSERT_FALSE(f.isVisible());
 
-  fx.clickSection(shell::Section::MenuPlanner);
-  settle();
-  fx.activate(&f);
-  f.Form_GotFocus();
-  settle();
+  fx.openAgain();
   ASSERT_TRUE(f.isVisible());
   EXPECT_FALSE(f.SSPanel80->isVisible());
   EXPECT_FALSE(f.SSPanel3->isVisible());

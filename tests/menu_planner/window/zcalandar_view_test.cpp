@@ -133,11 +133,7 @@ TEST(ZcalandarView, TheNumberOfDaysIsEmptyAtEveryOpening) {
   settle();
   ASSERT_FALSE(f.isVisible());
 
-  fx.clickSection(shell::Section::MenuPlanner);
-  settle();
-  fx.activate(&f);
-  f.Form_GotFocus();
-  settle();
+  fx.openAgain();
   ASSERT_TRUE(f.isVisible());
   EXPECT_EQ(f.Combo5->count(), 31);
   EXPECT_EQ(f.Combo5->currentText(), QString());
