@@ -12,7 +12,7 @@
 
 #include "backup/backup_sets.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/desktop.h"
+#include "fuzz/quiet_desktop.h"
 #include "platform/file_set.h"
 #include "platform/program_folder.h"
 #include "recipe_card/recipe_files.h"
@@ -22,7 +22,7 @@ using namespace backup;
 
 namespace {
 
-class User final : public platform::Desktop {
+class User final : public fuzz::QuietDesktop {
  public:
   std::string secondDisk;
   int deleteQuestions = 0, diskPrompts = 0;
@@ -31,19 +31,9 @@ class User final : public platform::Desktop {
     if (prompt.contains(QStringLiteral("Please insert Backup Disk #"))) return diskPrompts++ < 2 ? platform::OK : platform::Cancel;
     return platform::OK;
   }
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
   std::optional<QString> chooseFolder(const QString&, const QString&) override {
     return QString::fromStdString(secondDisk);
   }
-  void setClipboardText(const QString&) override {}
-  QString clipboardText() override { return {}; }
-  void setClipboardImage(const QImage&) override {}
-  void showHelpTopic(int) override {}
-  void openWebLink(const QString&) override {}
-  void beep() override {}
-  void setPointer(platform::Pointer) override {}
 };
 
 class View final : public BackupView {

@@ -9,32 +9,19 @@
 #include <cstdio>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/desktop.h"
+#include "fuzz/quiet_desktop.h"
 #include "recipe_card/old_conversion.h"
 #include "shared/hinfo1.h"
 
 using namespace recipe_card;
 
 namespace {
-class NoMessages final : public platform::Desktop {
+class NoMessages final : public fuzz::QuietDesktop {
  public:
   int msgBox(const QString& prompt, int, const QString&) override {
     std::fprintf(stderr, "message: %s\n", prompt.toLocal8Bit().constData());
     fuzz::fail("no message box", __FILE__, __LINE__);
   }
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-  void setClipboardText(const QString&) override {}
-  QString clipboardText() override { return {}; }
-  void setClipboardImage(const QImage&) override {}
-  void showHelpTopic(int) override {}
-  void openWebLink(const QString&) override {}
-  void beep() override {}
-  void setPointer(platform::Pointer) override {}
 };
 
 // An older recipe as the conversion takes it: the marker, blanks around it
