@@ -34,11 +34,19 @@ Meal mealOfLine(int lineIndex) {
 
 std::string listItemText(std::string_view typed) { return QuotedLineFile::carried(typed); }
 
-void MealItemList::load() {
+bool MealItemList::load() {
   items_.clear();
+  readable_ = true;
   const std::string path = platform::programFile(mealFileName(meal_));
-  if (path.empty() || !platform::fileExists(path)) return;
-  if (auto read = QuotedLineFile::readFile(path, kMaxMealItems)) items_ = std::move(*read);
+  if (path.empty() || !platform::pathTaken(path)) return true;
+  auto read = QuotedLineFile::readFile(path, kMaxMealItems);
+  if (!read) {
+    readable_ = false;
+    lastError_ = "the file could not be read";
+    return false;
+  }
+  items_ = std::move(*read);
+  return true;
 }
 
 std::vector<std::string> MealItemList::shownItems() const {
@@ -55,6 +63,7 @@ MealItemList::Outcome MealItemList::rewriteWith(std::string item) {
 }
 
 MealItemList::Outcome MealItemList::rewrite(std::vector<std::string> items) {
+  if (!readable_) return Outcome::WriteFailed;  // lastError_ says why
   const std::string path = platform::programFile(mealFileName(meal_));
   platform::IoResult r = path.empty() ? platform::IoResult::failure("no list file")
                                       : QuotedLineFile::writeFile(path, items);
@@ -68,7 +77,7 @@ MealItemList::Outcome MealItemList::rewrite(std::vector<std::string> items) {
 }
 
 MealItemList::Outcome MealItemList::learn(std::string_view typed) {
-  if (typed.size() < 2) return Outcome::Unchanged;
+  if (typed.size() < 2 || !readable_) return Outcome::Unchanged;
   const std::string item = listItemText(typed);
   const std::string key = platform::text::upper(platform::text::trimmedRight(item));
   for (const auto& i : items_)

@@ -34,10 +34,14 @@ class MealItemList {
   explicit MealItemList(Meal m) : meal_(m) {}
   Meal meal() const { return meal_; }
 
-  // Reads the file; a missing or unreadable file is an empty list, a
-  // damaged one gives what can be read, a long one its first kMaxMealItems items
-  // (each cut to QuotedLineFile::kLongestItem). Creates nothing, rewrites nothing.
-  void load();
+  // Reads the file; a missing file is an empty list, a damaged one gives
+  // what can be read, a long one its first kMaxMealItems items (each cut to
+  // QuotedLineFile::kLongestItem). Creates nothing, rewrites nothing. False
+  // when the file is there but cannot be read (a folder, a fifo, no right to
+  // read it): the list is empty and is never written over, so that nothing
+  // the file holds is lost.
+  bool load();
+  bool readable() const { return readable_; }
   // In the file's order (the order a Delete keeps).
   const std::vector<std::string>& items() const { return items_; }
   // In the order the list boxes show: alphabetical without regard to case,
@@ -69,6 +73,7 @@ class MealItemList {
   Outcome rewriteWith(std::string item);
 
   Meal meal_;
+  bool readable_ = true;
   std::vector<std::string> items_;
   std::string lastError_;
 };

@@ -174,6 +174,11 @@ bool folderExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool pathTaken(const std::string& path) {
+  struct stat st{};
+  return lstat(path.c_str(), &st) == 0;
+}
+
 namespace {
 
 // Reads up to `maxBytes` of an open file into `out`; *more is set when the file goes on.

@@ -32,6 +32,8 @@ void clearFolderCapacities();
 
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
+// Anything at all stands at `path`: a file, a folder, a fifo, a link.
+bool pathTaken(const std::string& path);
 
 // The most a whole-file read takes unless told otherwise: far beyond any
 // file the program writes, far below what would exhaust memory.

@@ -147,8 +147,9 @@ TEST(MealItemList, MissingDamagedAndUnwritableFiles) {
   EXPECT_EQ(folder.bytes("Menu1.Fil"), "\"Eggs\"\r\nbare item\r\n\"unclosed");
 }
 
-// Whatever stands in place of a list: a bounded read, nothing written
-// outside the folder, and a list that still learns.
+// Whatever stands in place of a list: a bounded read and nothing written
+// outside the folder; a list that could be read still learns, one that could
+// not (a fifo, a folder) is never written over.
 TEST(MealItemList, HostileFilesAreReadWithinBounds) {
   using testing_support::Hostile;
   for (Hostile h : testing_support::kHostileKinds) {
@@ -158,12 +159,15 @@ TEST(MealItemList, HostileFilesAreReadWithinBounds) {
     outside.write("list", outsideList);
     testing_support::makeHostile(h, folder.file("Menu1.Fil"), outside.file("list"));
     MealItemList l(Meal::Breakfast);
-    l.load();
+    const bool unreadable = h == Hostile::Fifo || h == Hostile::Folder;
+    EXPECT_EQ(l.load(), !unreadable);
     EXPECT_LE(l.count(), kMaxMealItems);
     for (const auto& i : l.items()) EXPECT_LE(i.size(), QuotedLineFile::kLongestItem);
     const Outcome learned = l.learn("Porridge");
-    if (h == Hostile::Fifo || h == Hostile::Folder) {
-      EXPECT_EQ(learned, Outcome::WriteFailed);
+    if (unreadable) {
+      EXPECT_EQ(learned, Outcome::Unchanged);
+      EXPECT_EQ(l.add("Porridge"), Outcome::WriteFailed);
+      EXPECT_FALSE(l.lastError().empty());
     } else {
       EXPECT_EQ(learned, Outcome::Changed);
       EXPECT_LT(folder.bytes("Menu1.Fil").size(), size_t{4096});

@@ -113,10 +113,12 @@ TEST(GroceryNames, HostileFilesAreReadWithinBounds) {
     outside.write("names", "\"Milk\"\r\n");
     testing_support::makeHostile(h, folder.file("LISTNAME.Fil"), outside.file("names"));
     GroceryNames g = GroceryNames::load();
+    const bool unreadable = h == Hostile::Fifo || h == Hostile::Folder;
+    EXPECT_EQ(g.readable(), !unreadable);
     EXPECT_LE(g.names().size(), shopping_list::kMaxRememberedNames);
     for (const auto& n : g.names()) EXPECT_LE(n.size(), QuotedLineFile::kLongestItem);
-    const Outcome o = g.remember("Bread");
-    EXPECT_EQ(o == Outcome::Failed, h == Hostile::Fifo || h == Hostile::Folder);
+    // What could not be read is never written over.
+    EXPECT_EQ(g.remember("Bread"), unreadable ? Outcome::Unchanged : Outcome::Added);
     EXPECT_EQ(outside.bytes("names"), "\"Milk\"\r\n");
   }
 }

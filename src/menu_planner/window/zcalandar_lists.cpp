@@ -51,7 +51,11 @@ void Zcalandar::showPickerItems(Meal m) {
 
 void Zcalandar::LoadMealItemLists() {
   for (Meal m : {Meal::Breakfast, Meal::Lunch, Meal::Dinner}) {
-    mealList(m).load();
+    if (!mealList(m).load())
+      platform::desktop().msgBox(
+          QStringLiteral("The list \"%1\" cannot be read.\rIts items cannot be offered, and it is left as it is.")
+              .arg(QLatin1String(menu_planner::mealFileName(m))),
+          platform::mb::OKOnly | platform::mb::Critical, kEditRoutine);
     showPickerItems(m);
   }
 }

@@ -18,9 +18,12 @@ std::string key(std::string_view name) { return upper(platform::text::trimmedRig
 GroceryNames GroceryNames::load() {
   GroceryNames g;
   const std::string path = platform::programFile(kGroceryNameFile);
-  if (path.empty() || !platform::fileExists(path)) return g;
+  if (path.empty() || !platform::pathTaken(path)) return g;
   auto items = QuotedLineFile::readFile(path, static_cast<int>(kMaxRememberedNames));
-  if (!items) return g;
+  if (!items) {
+    g.readable_ = false;
+    return g;
+  }
   g.names_.reserve(items->size());
   for (const auto& item : *items) g.names_.emplace_back(platform::text::trimmed(item));
   g.sortAll();
@@ -48,7 +51,7 @@ bool GroceryNames::isRemembered(std::string_view name) const {
 }
 
 GroceryNames::Outcome GroceryNames::remember(std::string_view name, platform::IoResult* why) {
-  if (name.empty() || isRemembered(name)) return Outcome::Unchanged;
+  if (name.empty() || isRemembered(name) || !readable_) return Outcome::Unchanged;
   const bool replacesEmpty = names_.size() == 1 && names_[0].empty();
   if (!replacesEmpty && names_.size() >= kMaxRememberedNames) return Outcome::Unchanged;
   if (replacesEmpty) names_.clear();
@@ -113,6 +116,7 @@ std::optional<std::string> GroceryNames::typeAhead(std::string_view typed) const
 }
 
 platform::IoResult GroceryNames::write(const std::vector<std::string>& names) const {
+  if (!readable_) return platform::IoResult::failure("the file cannot be read");
   const std::string path = platform::programFile(kGroceryNameFile);
   if (path.empty()) return platform::IoResult::failure("no program folder");
   return QuotedLineFile::writeFile(path, names);

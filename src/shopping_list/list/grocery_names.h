@@ -18,8 +18,11 @@ inline constexpr const char* kGroceryNameFile = "LISTNAME.Fil";
 class GroceryNames {
  public:
   // The names in the program folder's file, trimmed, at most the first
-  // 9000; a missing or unreadable file is an empty list. Creates nothing.
+  // 9000; a missing file is an empty list. Creates nothing. A file that is
+  // there but cannot be read (a folder, a fifo) is an empty list that is
+  // never written over: it remembers nothing, and a removal fails.
   static GroceryNames load();
+  bool readable() const { return readable_; }
   static GroceryNames fromNames(std::vector<std::string> names);
 
   // In the order remembered. After the only name was deleted, one empty name.
@@ -47,6 +50,7 @@ class GroceryNames {
  private:
   platform::IoResult write(const std::vector<std::string>& names) const;
   void sortAll();
+  bool readable_ = true;
   std::vector<std::string> names_;
   std::vector<std::string> sorted_;
 };

@@ -37,6 +37,10 @@ void Shoplist::showRememberedNames() {
 
 void Shoplist::LoadGroceryNames() {
   RememberedNames = shopping_list::GroceryNames::load();
+  if (!RememberedNames.readable())
+    platform::desktop().msgBox(QStringLiteral("LISTNAME.Fil\rThe remembered item names cannot be read: "
+                                              "the file is left as it is."),
+                               platform::mb::OKOnly + platform::mb::Critical, QStringLiteral("Disk Error"));
   showRememberedNames();
   Text1[0]->clear();
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/file_io.h"
 #include "shared/quoted_line_file.h"
 #include "zcalandar_fixture.h"
@@ -88,6 +90,22 @@ TEST(ZcalandarLists, AddRefusesADuplicateAndFillsThePickerAtOnce) {
   EXPECT_EQ(itemsOf(f.Combo1), (QStringList{"apple", "Eggs", "Eggs "}));
   EXPECT_EQ(itemsOf(f.Combo4), (QStringList{"apple", "Eggs", "Eggs "}));
   EXPECT_FALSE(f.Command12->isEnabled());
+}
+
+// A list file that cannot be read is said at load and never written over;
+// the other lists are read as usual.
+TEST(ZcalandarLists, AListThatCannotBeReadIsSaidAndLeftAsItIs) {
+  ZcalandarFixture fx;
+  ASSERT_TRUE(std::filesystem::create_directory(fx.folder.file("Menu2.Fil")));
+  fx.folder.write("Menu1.Fil", QuotedLineFile::encode({"Eggs"}));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("The list \"Menu2.Fil\" cannot be read."));
+  auto& f = fx.open();
+  EXPECT_EQ(itemsOf(f.Combo1), (QStringList{"Eggs"}));
+  EXPECT_EQ(f.Combo2->count(), 0);
+  typeInto(f.Text1[7], QStringLiteral("Soup"));
+  f.LearnMenuLine(7);
+  EXPECT_TRUE(std::filesystem::is_directory(fx.folder.file("Menu2.Fil")));
+  EXPECT_EQ(f.Combo2->count(), 0);
 }
 
 TEST(ZcalandarLists, AFullListRefusesTheAddWithAMessage) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "shoplist_fixture.h"
 
 namespace {
@@ -29,6 +31,19 @@ void choose(Shoplist& w, const QString& name) {
   w.Combo1->setCurrentIndex(i);
   emit w.Combo1->activated(i);
   settle();
+}
+
+// A names file that cannot be read is said at load; items are still added
+// to the list, and the file is never written over.
+TEST(ShoplistNames, ANamesFileThatCannotBeReadIsSaidAndLeftAsItIs) {
+  ShoplistFixture fx;
+  ASSERT_TRUE(std::filesystem::create_directory(fx.folder.file("LISTNAME.Fil")));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("The remembered item names cannot be read"));
+  Shoplist& w = fx.start();
+  EXPECT_EQ(w.Combo1->count(), 0);
+  fx.typeItem(QStringLiteral("Milk"));
+  EXPECT_EQ(w.list.List1, (std::vector<std::string>{"Milk"}));
+  EXPECT_TRUE(std::filesystem::is_directory(fx.folder.file("LISTNAME.Fil")));
 }
 
 TEST(ShoplistNames, AddedItemsAreRememberedAndOfferedSorted) {
