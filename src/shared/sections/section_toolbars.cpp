@@ -47,6 +47,14 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
   setPanelVisible(3, false);
 }
 
+QSize StatusBar::sizeHint() const {
+  const QLabel* first = panels_[0];
+  const QMargins m = layout()->contentsMargins();
+  const int height = first->fontMetrics().height() + 2 * first->frameWidth() + m.top() + m.bottom() +
+                     2 * frameWidth();
+  return {QFrame::sizeHint().width(), height};
+}
+
 QLabel* StatusBar::panel(int index) const {
   return index >= 1 && index <= 3 ? panels_[index - 1] : nullptr;
 }

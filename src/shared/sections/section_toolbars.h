@@ -40,6 +40,10 @@ class StatusBar : public QFrame {
   void setPanelText(int index, const QString& text);
   void setPanelVisible(int index, bool visible);
   bool panelVisible(int index) const;
+  // As tall as one line of its face whatever its panels hold, so that the
+  // bar, and what is placed from its height, never moves when a text comes
+  // or goes.
+  QSize sizeHint() const override;
 
  signals:
   void panelClicked(int index);

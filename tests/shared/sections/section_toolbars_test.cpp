@@ -305,3 +305,22 @@ TEST(SectionToolbars, ActivationShowsTheCaption) {
   host.bars->activationSteps();
   EXPECT_EQ(host.bars->statusText(), "Recipe File");
 }
+
+namespace {
+
+// The panel above the status bar is placed from its height: a status text
+// that comes, goes or changes must not move it by a pixel.
+TEST(StatusBar, ItsHeightDoesNotFollowTheTextItShows) {
+  QWidget window;
+  StatusBar bar(&window);
+  const int empty = bar.sizeHint().height();
+  for (const QString& text : {QStringLiteral("Loading"), QStringLiteral("Tavolette - Recipe File"),
+                              QStringLiteral("gjpqy |"), QString()}) {
+    bar.setPanelText(1, text);
+    EXPECT_EQ(bar.sizeHint().height(), empty) << text.toStdString();
+  }
+  bar.setPanelVisible(2, true);
+  EXPECT_EQ(bar.sizeHint().height(), empty);
+}
+
+}  // namespace
