@@ -12,6 +12,7 @@
 #include <ctime>
 #include <memory>
 
+#include "shared/ui/program_font.h"
 #include "support/x_display.h"
 
 namespace testing_support {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     unsetenv("WAYLAND_DISPLAY");
     app = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    shared_ui::useProgramFont();
     testing_support::running = &display;
   } else {
     testing_support::toolsMissing = display.toolsMissing();
