@@ -1,18 +1,37 @@
 #pragma once
 // Checks every section window passes alike, given its test fixture.
+#include <QPoint>
+#include <QTest>
 #include <QToolBar>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_tables.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
+#include "support/settle.h"
 
 namespace testing_support {
+
+// A right-button release as a mouse gives it over each of `controls`, near
+// its top left corner (over `grid`, a grid's viewport, at `inGrid`), shows
+// the window's popup once each.
+template <class Window>
+void expectPopupOnRightRelease(Window& f, const std::vector<QWidget*>& controls, const QWidget* grid = nullptr,
+                               QPoint inGrid = {}) {
+  for (QWidget* w : controls) {
+    const size_t before = f.popups.size();
+    QTest::mouseClick(w, Qt::RightButton, {}, w == grid ? inGrid : QPoint(2, 2));
+    settle();
+    EXPECT_EQ(f.popups.size(), before + 1) << w->objectName().toStdString();
+  }
+}
 
 // With the top toolbar stored hidden the window opens without it, its main
 // panel placed for no toolbar. A click on status panel 2 brings the toolbar

@@ -670,12 +670,6 @@ TEST(Form24, RightReleaseOverEveryPopupControlShowsThePopup) {
                                  f.Command6, f.Label1,   f.Label2,   f.Panel3D1, f.Panel3D4, f.Panel3D5,
                                  f.Panel3D6, f.Grid1->viewport()};
   for (QPushButton* b : f.Command3D1) controls.push_back(b);
-  for (QWidget* w : controls) {
-    const size_t before = f.popups.size();
-    const QPoint at = w == f.Grid1->viewport() ? f.Grid1->cellRect(3, 1).center() : QPoint(2, 2);
-    QTest::mouseClick(w, Qt::RightButton, {}, at);
-    settle();
-    EXPECT_EQ(f.popups.size(), before + 1) << w->objectName().toStdString();
-  }
+  testing_support::expectPopupOnRightRelease(f, controls, f.Grid1->viewport(), f.Grid1->cellRect(3, 1).center());
   EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
 }

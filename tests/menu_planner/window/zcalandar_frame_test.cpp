@@ -285,13 +285,7 @@ TEST(ZcalandarFrame, RightReleaseOverEveryPopupControlShowsThePopup) {
                                  f.Command5, f.Command6, f.Command7, f.Label2,   f.Label3,   f.Panel3D1,
                                  f.SSPanel1, f.SSPanel2, f.SSPanel3, f.Grid1->viewport()};
   for (QLabel* l : f.Label1) controls.push_back(l);
-  for (QWidget* w : controls) {
-    const size_t before = f.popups.size();
-    const QPoint at = w == f.Grid1->viewport() ? f.Grid1->cellRect(1, 1).center() : QPoint(2, 2);
-    QTest::mouseClick(w, Qt::RightButton, {}, at);
-    settle();
-    EXPECT_EQ(f.popups.size(), before + 1) << w->objectName().toStdString();
-  }
+  testing_support::expectPopupOnRightRelease(f, controls, f.Grid1->viewport(), f.Grid1->cellRect(1, 1).center());
   // Other buttons of the mouse bring none.
   const size_t before = f.popups.size();
   QTest::mouseClick(f.Grid1->viewport(), Qt::MiddleButton, {}, f.Grid1->cellRect(1, 1).center());

@@ -325,10 +325,5 @@ TEST(Form5Frame, RightReleaseOverEveryPopupControlShowsThePopup) {
                                  f.Grid2->viewport()};
   for (QLabel* l : f.Label1)
     if (l) controls.push_back(l);
-  for (QWidget* w : controls) {
-    const size_t before = f.popups.size();
-    QTest::mouseClick(w, Qt::RightButton, {}, QPoint(2, 2));
-    settle();
-    EXPECT_EQ(f.popups.size(), before + 1) << w->objectName().toStdString();
-  }
+  testing_support::expectPopupOnRightRelease(f, controls);
 }

@@ -493,13 +493,8 @@ TEST(Shoplist, RightReleaseOverEveryPopupControlShowsThePopup) {
   for (QRadioButton* o : w.SSOption1) controls.push_back(o);
   controls.push_back(w.SSCheck1[0]);
   controls.push_back(w.SSCheck2[0]);
-  for (QWidget* c : controls) {
-    const size_t before = fx.form->popups.size();
-    const QPoint at = c == w.Grid1->viewport() ? w.Grid1->cellRect(1, 0).center() : QPoint(2, 2);
-    QTest::mouseClick(c, Qt::RightButton, {}, at);
-    settle();
-    EXPECT_EQ(fx.form->popups.size(), before + 1) << c->objectName().toStdString();
-  }
+  testing_support::expectPopupOnRightRelease(*fx.form, controls, w.Grid1->viewport(),
+                                             w.Grid1->cellRect(1, 0).center());
   const size_t before = fx.form->popups.size();
   QTest::mouseClick(w.Panel3D1, Qt::MiddleButton);
   settle();
