@@ -13,13 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "form5_fixture.h"
-#include "support/section_checks.h"
 #include "platform/grid/grid.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_tables.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
+#include "support/section_checks.h"
 
 using testing_support::DesktopCall;
 
