@@ -1,7 +1,5 @@
 #include "emergency_storage/storage_files.h"
 
-#include <cerrno>
-
 #include "emergency_storage/storage_numbers.h"
 #include "platform/file_set.h"
 #include "platform/program_folder.h"
@@ -29,7 +27,7 @@ StorageLoad LoadStorageTable(StorageModel& m) {
     auto bytes = platform::readFileHead(path, QuotedLineFile::readLimit(kTableItems));
     if (!bytes) {
       // Missing is an empty table; anything else there (a fifo, a folder) cannot be read.
-      if (errno != ENOENT) load.status = LoadStatus::Unreadable;
+      if (platform::pathTaken(path)) load.status = LoadStatus::Unreadable;
     } else {
       load.status = LoadStatus::Read;
       const auto items = QuotedLineFile::decode(*bytes, kTableItems, QuotedLineFile::kLongestItem);

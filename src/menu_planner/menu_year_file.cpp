@@ -96,12 +96,12 @@ DayStore::Load DayStore::LoadDayRecord(const QDate& date) {
   LoadedYear = SelectedYear;
   LoadedRecordNumber = SelectedRecordNumber;
   if (path.empty()) return fail();
-  const bool existed = platform::fileExists(path);
-  platform::IoResult why;
-  auto file = platform::RecordFile::open(path, kDayRecordLength, platform::RecordFile::Mode::Create, &why);
+  // Anything under the year's name, a fifo or a folder too, is a file that
+  // could not be read when it does not open.
+  const bool existed = platform::pathTaken(path);
+  auto file = platform::RecordFile::open(path, kDayRecordLength, platform::RecordFile::Mode::Create);
   if (!file) {
-    // A fifo or a folder under the year's name is a file that cannot be read.
-    if (existed || why.message.rfind("Not a file:", 0) == 0) return fail();
+    if (existed) return fail();
     // A new year in a folder that refuses the file: a day never saved.
     record.assign(kDayRecordLength, '\0');
     ClearMenuLines();

@@ -135,11 +135,12 @@ bool readAt(int fd, char* buf, size_t n, off_t offset, size_t& got) {
   return true;
 }
 
-// Opens a regular file for reading: a link is not followed and a fifo does
-// not block. -1 with errno set; EINVAL with *notAFile for another kind.
-int openRegular(const std::string& path, bool* notAFile = nullptr) {
+// Opens a regular file for reading: a link is not followed (unless
+// `followLink`) and a fifo does not block. -1 with errno set; EINVAL with
+// *notAFile for another kind.
+int openRegular(const std::string& path, bool* notAFile = nullptr, bool followLink = false) {
   if (notAFile) *notAFile = false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW));
   if (fd < 0) return -1;
   struct stat st{};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -238,23 +239,9 @@ bool readUpTo(int fd, const std::string& path, size_t maxBytes, std::string& out
 
 }  // namespace
 
-// Opens what `path` names for reading, a link followed, refusing (EINVAL)
-// anything but a regular file; a fifo does not block the open.
-int openForReading(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return -1;
-  struct stat st{};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    errno = EINVAL;
-    return -1;
-  }
-  return fd;
-}
-
 std::optional<std::string> readWholeFile(const std::string& path, size_t maxBytes) {
   if (injected(FileOp::Open, path)) return std::nullopt;
-  int fd = openForReading(path);
+  int fd = openRegular(path, nullptr, /*followLink=*/true);
   if (fd < 0) return std::nullopt;
   std::string out;
   bool more = false;
@@ -278,7 +265,7 @@ bool readFileInto(const std::string& path, std::string& out, size_t maxBytes, bo
   if (more) *more = false;
   out.clear();
   if (injected(FileOp::Open, path)) return false;
-  int fd = openForReading(path);
+  int fd = openRegular(path, nullptr, /*followLink=*/true);
   if (fd < 0) return false;
   const bool ok = readUpTo(fd, path, maxBytes, out, more);
   ::close(fd);

@@ -28,11 +28,6 @@ std::string baseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool exists(const std::string& path) {
-  struct stat st{};
-  return lstat(path.c_str(), &st) == 0;
-}
-
 std::string journalText(std::string_view state, const std::vector<Entry>& entries) {
   std::string out(state);
   out += '\n';
@@ -77,16 +72,16 @@ void settleJournal(const std::string& folder) {
   const std::string journal = folder + "/" + std::string(kSetJournalName);
   std::string state;
   std::vector<Entry> entries;
-  if (!exists(journal)) return;
+  if (!pathTaken(journal)) return;
   if (readJournal(folder, state, entries)) {
     for (const auto& e : entries) {
       const std::string live = folder + "/" + e.live, temp = folder + "/" + e.temp,
                         aside = folder + "/" + e.aside;
       if (state == kMoving) {
-        if (exists(aside) && !exists(live)) rawRename(aside, live);
+        if (pathTaken(aside) && !pathTaken(live)) rawRename(aside, live);
         ::unlink(temp.c_str());
       } else {
-        if (exists(temp)) rawRename(temp, live);
+        if (pathTaken(temp)) rawRename(temp, live);
         ::unlink(aside.c_str());
       }
     }
@@ -164,7 +159,7 @@ IoResult replaceFileSet(const std::string& folder, const std::vector<SetMember>&
     return why;
   };
   for (const auto& e : entries) {
-    if (!exists(path(e.live))) continue;
+    if (!pathTaken(path(e.live))) continue;
     if (auto r = renameFile(path(e.live), path(e.aside)); !r) return undoMoves(r);
     moved.push_back(&e);
   }
