@@ -126,12 +126,7 @@ void About1::sizeOnMainScreen() {
 void About1::Form_Load() {
   elastic_.setEnabled(HINFO1::ScreenMode != 9);
   sizeOnMainScreen();
-  const QRect main = shared_ui::MainScreen::shownGeometry();
-  const int mainTop = main.y();
-  const int mainLeft = main.x();
-  const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
-  move(twipsToPixels(HINFO1::MainWidth / 2 + mainLeft - w / 2),
-       twipsToPixels(HINFO1::MainHeight / 2 + mainTop - h / 2 + 100));
+  shared_ui::MainScreen::centre(this, 100);
   const QString block = QStringLiteral(
       "Tavolette\rVersion 5.0\r\r"
       "Made by the Tavolette project.\r"

@@ -278,10 +278,7 @@ void Backup1::Form_Activate() {
     resize(twipsToPixels(int(std::lround(mainWidth * 0.6))), twipsToPixels(int(std::lround(mainHeight * 0.712))));
   else if (HINFO1::ScreenMode != 0)
     resize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight) + MenuBar->sizeHint().height());
-  const int mainLeft = main.x();
-  const int mainTop = main.y();
-  const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
-  move(twipsToPixels(HINFO1::MainWidth / 2 + mainLeft - w / 2), twipsToPixels(HINFO1::MainHeight / 2 + mainTop - h / 2 + 415));
+  shared_ui::MainScreen::centre(this, 415);
   Image1->setGeometry(twipsToPixels(60), 0, std::max(0, width() - twipsToPixels(215)),
                       std::max(0, height() - twipsToPixels(815)));
 }

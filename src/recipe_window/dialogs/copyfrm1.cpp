@@ -91,12 +91,6 @@ void Copyfrm1::showEvent(QShowEvent* event) {
 }
 
 void Copyfrm1::CenterOnMainScreen() {
-  const QRect main = shared_ui::MainScreen::shownGeometry();
-  const int mainLeft = main.x();
-  const int mainTop = main.y();
   // The outer size, borders and caption bar included, once the window has them.
-  const QSize outer = frameGeometry().size();
-  const int w = pixelsToTwips(outer.width()), h = pixelsToTwips(outer.height());
-  move(twipsToPixels(HINFO1::MainWidth / 2 + mainLeft - w / 2),
-       twipsToPixels(HINFO1::MainHeight / 2 + mainTop - h / 2 + 100));
+  shared_ui::MainScreen::centre(this, 100, frameGeometry().size());
 }

@@ -169,11 +169,7 @@ void Importfrm::SizeAndPlace() {
       resize(twipsToPixels(int(std::lround(mainWidth * 0.42))),
              twipsToPixels(int(std::lround(mainHeight * 0.38))));
   }
-  const int mainLeft = main.x();
-  const int mainTop = main.y();
-  const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
-  move(twipsToPixels(mainLeft + HINFO1::MainWidth / 2 - w / 2),
-       twipsToPixels(mainTop + HINFO1::MainHeight / 2 - h / 2 + 100));
+  shared_ui::MainScreen::centre(this, 100);
 }
 
 void Importfrm::Form_Activate() {

@@ -68,8 +68,7 @@ QAction* menuItem(QMenu* menu, const QString& name, const QString& caption,
 
 QAction* markedMenuItem(QMenu* menu, const QString& name, const QString& caption,
                         std::function<void()> handler) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(name);
+  QAction* a = menuItem(menu, name, caption);
   a->setCheckable(true);
   // Connected before the handler, so the handler sees the mark as it was
   // and may set it itself.

@@ -76,6 +76,16 @@ QRect MainScreen::shownGeometry() {
   return recorder().shown.value_or(liveGeometry(w));
 }
 
+void MainScreen::centre(QWidget* w, int belowTwips, QSize outer) {
+  using platform::pixelsToTwips;
+  using platform::twipsToPixels;
+  const QRect main = shownGeometry();
+  if (!outer.isValid()) outer = w->size();
+  const int width = pixelsToTwips(outer.width()), height = pixelsToTwips(outer.height());
+  w->move(twipsToPixels(main.x() + HINFO1::MainWidth / 2 - width / 2),
+          twipsToPixels(main.y() + HINFO1::MainHeight / 2 - height / 2 + belowTwips));
+}
+
 SectionFrame::SectionFrame(QWidget* section, std::function<void()> formActivate)
     : QObject(section), section_(section), activate_(std::move(formActivate)) {
   platform::ActivationTracker::instance().registerForm(section, activate_);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -28,6 +29,10 @@ class MainScreen {
   // the main screen was ever shown, its present geometry; without a main
   // screen, MainWidth and MainHeight at 0, 0.
   static QRect shownGeometry();
+  // Moves `w` (its outer size `outer` in pixels, else its own size) to stand
+  // centred on the main screen as shown, `belowTwips` lower: its Left and
+  // Top, with MainWidth and MainHeight.
+  static void centre(QWidget* w, int belowTwips, QSize outer = {});
 };
 
 class SectionFrame : public QObject {

@@ -100,11 +100,7 @@ void Open1::Form_Activate() {
   if (HINFO1::ScreenMode == 0 && main.width() > 0 && main.height() > 0)
     resize(twipsToPixels(static_cast<int>(std::lround(0.32 * main.width()))),
            twipsToPixels(static_cast<int>(std::lround(0.4 * main.height()))));
-  const int mainLeft = main.x();
-  const int mainTop = main.y();
-  const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
-  move(twipsToPixels(mainLeft + HINFO1::MainWidth / 2 - w / 2),
-       twipsToPixels(mainTop + HINFO1::MainHeight / 2 - h / 2 + 100));
+  shared_ui::MainScreen::centre(this, 100);
 }
 
 void Open1::File1_Click() { Text2->setText(File1->fileName()); }
