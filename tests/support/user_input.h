@@ -2,7 +2,9 @@
 // A user's input on a window's controls under the offscreen platform, each
 // followed by the events it brings.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -25,6 +27,24 @@ inline void enter(QWidget* w) {
 
 inline void typeInto(QWidget* w, const QString& text) {
   QTest::keyClicks(w, text);
+  settle();
+}
+
+// Each character typed as a key with that text, as a keyboard layout would
+// (QTest types Latin-1 only).
+inline void typeCharacters(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+// `text` put on the clipboard and pasted with Ctrl+V.
+inline void paste(QWidget* w, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
   settle();
 }
 

@@ -196,6 +196,8 @@ class Form24 : public sections::SectionWindow {
   void focusSaveOrAll();
   void showTooLarge();
   bool entryOpen() const;
+  // The Input Box takes a number: an entry into a date or an amount column.
+  bool numberColumn() const;
   QString family() const;
   bool allButtonEnabled() const;
   // The save questions of Exit, the backup and the restore: true to go on.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "emergency_storage/storage_entry.h"
 #include "emergency_storage/storage_numbers.h"
@@ -29,8 +30,15 @@ void info(std::string_view text, std::string_view title) {
                              fromCp1252(title));
 }
 
+// What may end the text of a box taking a number: the amounts and dates
+// take ".", "/" and the digits, the family size the digits.
+bool endsAnAmount(QChar c) { return c.unicode() >= 46 && c.unicode() <= 57; }
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
 // The box's last character taken off unless `passes` lets it stand; a
-// character taken off is a refusal, heard and seen.
+// character taken off is a refusal, heard and seen. Typing and pasting
+// meet the same test in the box's typing rule; this catches a text the
+// program sets or a deletion that leaves such a character last.
 void dropLastUnless(QLineEdit* box, bool (*passes)(QChar)) {
   QString t = box->text();
   if (t.isEmpty() || passes(t.back())) return;
@@ -59,8 +67,14 @@ void Form24::connectControls() {
 
   // Limits and refusals bind typing only: code may set longer text. A
   // double quote would split a stored item.
-  shared_ui::typing::installNoQuote(Text1, [this] { return Text1MaxLength; });
-  shared_ui::typing::installNoQuote(Text2, [] { return 2; });
+  shared_ui::typing::Rule input;
+  input.limit = [this] { return Text1MaxLength; };
+  input.noQuote = true;
+  input.mayEnd = [this](QChar c) { return !numberColumn() || endsAnAmount(c); };
+  shared_ui::typing::install(Text1, std::move(input));
+  shared_ui::typing::Rule family = shared_ui::typing::limitedTo(2, true);
+  family.mayEnd = isDigit;
+  shared_ui::typing::install(Text2, std::move(family));
   connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
   connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
   platform::hookEvents(Text1, {.keyPress = [this](int& k) { Text1_KeyPress(k); },
@@ -193,12 +207,15 @@ void Form24::Grid1_BeforeScrollTip(int row) {
   Grid1->setScrollTipText(" Row " + std::to_string(row) + ": " + Grid1->textMatrix(row, 0) + " ");
 }
 
-void Form24::Text1_Change() {
-  if (model.EntryBusy == 99) return;
+bool Form24::numberColumn() const {
+  if (model.EntryBusy == 99) return false;
   const int col = Grid1->col();
-  if (col < 1 || col == 2) return;
-  // Only the last character is tested: ".", "/" and the digits pass.
-  dropLastUnless(Text1, [](QChar c) { return c.unicode() >= 46 && c.unicode() <= 57; });
+  return col >= 1 && col != 2;
+}
+
+void Form24::Text1_Change() {
+  // Only the last character is tested: a character typed before the end stays.
+  if (numberColumn()) dropLastUnless(Text1, endsAnAmount);
 }
 
 void Form24::Text1_Click() {
@@ -248,9 +265,7 @@ void Form24::Text1_LostFocus() {
   sections::setBackColor(Text1, sections::backColor(Text3));
 }
 
-void Form24::Text2_Change() {
-  dropLastUnless(Text2, [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-}
+void Form24::Text2_Change() { dropLastUnless(Text2, isDigit); }
 
 void Form24::Text2_GotFocus() {
   EndCellInput();

@@ -332,6 +332,7 @@ void Zcalandar::connectControls() {
     connect(SSOption1[i], &QRadioButton::clicked, this, [this, i](bool on) {
       if (on) SSOption1_Click(i);
     });
+  shared_ui::typing::install(Combo5->lineEdit(), 0);
   connect(Combo5->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo5_Change(); });
   connect(Combo5, &QComboBox::activated, this, [this] { Combo5_Click(); });
   auto options = [this](auto& group, void (Zcalandar::*handler)(int)) {

@@ -16,12 +16,28 @@ namespace platform::spelling {
 namespace {
 
 // The text goes back into the card, which holds only Windows-1252.
+// What the word file can hold: a pasted text keeps the characters that
+// typing them one by one would keep, in place of being refused whole.
 class Cp1252Validator final : public QValidator {
  public:
   using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    for (char32_t ch : input.toUcs4()) {
-      if (!canEncodeCp1252(ch) || ch < 0x20) return Invalid;
+  State validate(QString& input, int& pos) const override {
+    QString kept;
+    int keptBeforeCaret = 0;
+    const QList<uint> chars = input.toUcs4();
+    int at = 0;
+    for (uint ch : chars) {
+      const int width = QChar::requiresSurrogates(ch) ? 2 : 1;
+      if (canEncodeCp1252(ch) && ch >= 0x20) {
+        // Every character the code page holds is one unit.
+        kept += QChar(static_cast<char16_t>(ch));
+        if (at < pos) ++keptBeforeCaret;
+      }
+      at += width;
+    }
+    if (kept.size() != input.size()) {
+      input = kept;
+      pos = keptBeforeCaret;
     }
     return Acceptable;
   }

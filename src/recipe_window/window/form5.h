@@ -467,7 +467,7 @@ class Form5 : public sections::SectionWindow {
   void cardFocusChanged(QWidget* old, QWidget* now);
   void controlGotFocus(QWidget* control);
   void controlLostFocus(QWidget* control);
-  void oneLineEdited(QLineEdit* box, recipe_card::Box which, int index, const QString& typed);
+  void oneLineEdited(QLineEdit* box, recipe_card::Box which, int index);
   void directionsEdited();
   void highlight(QWidget* box, recipe_card::Box which, int index);
   void showTypeLinesInPickers();

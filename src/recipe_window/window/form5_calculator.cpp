@@ -11,9 +11,11 @@
 #include <QSignalBlocker>
 
 #include <functional>
+#include <utility>
 
 #include "platform/control_events.h"
 #include "recipe_window/window/form5.h"
+#include "shared/ui/typing_rules.h"
 
 using platform::fromCp1252;
 using platform::toCp1252;
@@ -23,9 +25,14 @@ void Form5::setUpTools() {
   calculator_.emplace(card_);
   calculator_->hooks.enableCookbookMenus = [this] { EnableCookbookMenus(); };
 
-  // Only digits and a point stay in the box, so five characters hold any
-  // yield the calculator takes; code never puts more into it.
-  Text9->setMaxLength(static_cast<int>(recipe_tools::kNewYieldLimit));
+  // Only digits and a point end the box's text, typed or pasted, and five
+  // characters hold any yield the calculator takes.
+  shared_ui::typing::Rule yield =
+      shared_ui::typing::limitedTo(static_cast<int>(recipe_tools::kNewYieldLimit));
+  yield.mayEnd = [](QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+  };
+  shared_ui::typing::install(Text9, std::move(yield));
   platform::hookEvents(Text9, {.keyDown = [this](int code) { return Text9_KeyDown(code); },
                                .keyUp = [this](int code) { Text9_KeyUp(code); }});
 

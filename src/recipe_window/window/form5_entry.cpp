@@ -14,7 +14,9 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "platform/codec.h"
 #include "platform/control_events.h"
@@ -68,8 +70,8 @@ void Form5::connectCard() {
       QLineEdit* box = boxAndKind.first;
       const Box which = boxAndKind.second;
       mark(box, which, i);
-      connect(box, &QLineEdit::textEdited, this, [this, box, which, i](const QString& typed) {
-        oneLineEdited(box, which, i, typed);
+      connect(box, &QLineEdit::textEdited, this, [this, box, which, i] {
+        oneLineEdited(box, which, i);
         if (which == Box::Text1) Text1_Change(i);
       });
     }
@@ -84,7 +86,7 @@ void Form5::connectCard() {
     const Box which = boxAndKind.second;
     mark(box, which, 0);
     connect(box, &QLineEdit::textEdited, this,
-            [this, box, which](const QString& typed) { oneLineEdited(box, which, 0, typed); });
+            [this, box, which] { oneLineEdited(box, which, 0); });
   }
   platform::hookEvents(Text8, {.keyDown = keyDown([this](int code) { Text8_KeyDown(code); })});
   platform::hookEvents(Text3, {.keyDown = keyDown([this](int code) { Text3_KeyDown(code); })});
@@ -435,7 +437,8 @@ void Form5::Text8_KeyDown(int keyCode) {
 
 // ---- changes ---------------------------------------------------------------
 
-void Form5::oneLineEdited(QLineEdit* box, Box which, int index, const QString& typed) {
+void Form5::oneLineEdited(QLineEdit* box, Box which, int index) {
+  const QString typed = box->text();
   auto current = [&]() -> const std::string& {
     const auto& b = card_.boxes;
     switch (which) {
@@ -470,15 +473,29 @@ void Form5::oneLineEdited(QLineEdit* box, Box which, int index, const QString& t
     case Box::Text6: limit = recipe_card::limits::YieldAmount; break;
     default: limit = 0; break;  // the yield unit is cut when stored
   }
-  const shared_ui::typing::Kept typedKept =
-      shared_ui::typing::keepTyped(before, typed, box->cursorPosition(), static_cast<int>(limit));
-  const QString& text = typedKept.text;
-  int caret = typedKept.caret;
-  if (typedKept.refused) shared_ui::typing::refuse(box, *typedKept.refused);
-  const recipe_card::RecipeCard::Edit e = card_.editBox(which, index, toCp1252(text));
-  const QString kept = fromCp1252(e.text);
-  caret -= text.size() - kept.size();
+  // The characters first: every box but the amounts is stored in the
+  // exchange file as a quoted item. Then the card's own rule (an amount
+  // keeps digits and a point). The limit last, counting what the card kept:
+  // typed one at a time, a character the card removes never takes room.
+  const shared_ui::typing::Kept typedKept = shared_ui::typing::keepTyped(
+      before, typed, box->cursorPosition(), shared_ui::typing::limitedTo(0, which != Box::Text1));
+  std::optional<shared_ui::typing::Refusal> refused = typedKept.refused;
+  recipe_card::RecipeCard::Edit e = card_.editBox(which, index, toCp1252(typedKept.text));
+  QString kept = fromCp1252(e.text);
+  int caret = typedKept.caret - static_cast<int>(typedKept.text.size() - kept.size());
+  if (limit > 0) {
+    int fittedCaret = caret;
+    const QString fitted =
+        shared_ui::typing::limitEdit(before, kept, static_cast<int>(limit), &fittedCaret);
+    if (fitted != kept) {
+      e = card_.editBox(which, index, toCp1252(fitted));
+      kept = fromCp1252(e.text);
+      caret = fittedCaret;
+      if (!refused) refused = shared_ui::typing::Refusal::Full;
+    }
+  }
   putBack(kept, caret);
+  shared_ui::typing::tell(box, {kept, caret, refused});
   if (kept != before) MarkRecipeChanged();
 }
 
@@ -497,12 +514,13 @@ void Form5::directionsEdited() {
     text = before;
   } else {
     // A line break of the directions is CR LF in the record.
-    const shared_ui::typing::Kept kept =
-        shared_ui::typing::keepTyped(before, typed, caret, static_cast<int>(recipe_card::limits::Directions),
-                                     false, shared_ui::typing::lineBreakAsTwo);
+    shared_ui::typing::Rule rule =
+        shared_ui::typing::limitedTo(static_cast<int>(recipe_card::limits::Directions));
+    rule.cost = shared_ui::typing::lineBreakAsTwo;
+    const shared_ui::typing::Kept kept = shared_ui::typing::keepTyped(before, typed, caret, rule);
     text = kept.text;
     caret = kept.caret;
-    if (kept.refused) shared_ui::typing::refuse(Text2, *kept.refused);
+    shared_ui::typing::tell(Text2, kept);
   }
   if (text != typed) {
     const QSignalBlocker block(Text2);

@@ -276,9 +276,7 @@ void Form5::Combo6_Click() {
   Text5[card_.CurrentLine]->setFocus();
 }
 
-void Form5::Combo4_Change() {
-  oneLineEdited(Combo4->lineEdit(), Box::Combo4, 0, Combo4->lineEdit()->text());
-}
+void Form5::Combo4_Change() { oneLineEdited(Combo4->lineEdit(), Box::Combo4, 0); }
 
 void Form5::Combo4_Click() {
   if (!card_.commandChosen()) {

@@ -98,8 +98,10 @@ void Form5::connectSearchPanels() {
 
   // The type box: its list opening, and a double-click in its text.
   platform::hookEvents(Combo7->view()->parentWidget(), {.shown = [this] { Combo7_DropDown(); }});
-  if (QLineEdit* line = Combo7->lineEdit())
+  if (QLineEdit* line = Combo7->lineEdit()) {
+    shared_ui::typing::install(line, 0);
     platform::hookEvents(line, {.dblClick = [this] { Combo7_DblClick(); }});
+  }
 
   // The count labels stand centred in their panels, also when the window stretches them.
   Label32->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

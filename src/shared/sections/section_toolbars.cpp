@@ -160,7 +160,21 @@ void SectionToolbars::setSideButtonEnabled(int index, bool enabled) {
   if (auto* a = sideButton(index)) a->setEnabled(enabled);
 }
 
-void SectionToolbars::setStatusText(const QString& text) { StatusBar1->setPanelText(1, text); }
+void SectionToolbars::setStatusText(const QString& text) {
+  beforeNotice_.reset();
+  StatusBar1->setPanelText(1, text);
+}
+
+void SectionToolbars::showNotice(const QString& text) {
+  if (!beforeNotice_) beforeNotice_ = statusText();
+  notice_ = text;
+  StatusBar1->setPanelText(1, text);
+}
+
+void SectionToolbars::endNotice() {
+  if (beforeNotice_ && statusText() == notice_) StatusBar1->setPanelText(1, *beforeNotice_);
+  beforeNotice_.reset();
+}
 
 QString SectionToolbars::statusText() const { return StatusBar1->panelText(1); }
 

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "shared/sections/section_tables.h"
@@ -104,6 +105,11 @@ class SectionToolbars : public QObject {
 
   void setStatusText(const QString& text);
   QString statusText() const;
+  // A passing notice in status panel 1 (a refusal of typing); ended, the
+  // panel shows again what it showed before, unless the window has set
+  // another text meanwhile.
+  void showNotice(const QString& text);
+  void endNotice();
 
   const SectionToolbarValues& values() const { return values_; }
 
@@ -121,6 +127,8 @@ class SectionToolbars : public QObject {
   Hooks hooks_;
   std::vector<QAction*> top_;
   std::vector<QAction*> side_;
+  std::optional<QString> beforeNotice_;
+  QString notice_;
 };
 
 }  // namespace sections

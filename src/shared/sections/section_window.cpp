@@ -36,12 +36,21 @@ class SectionEvents : public QObject {
     events = new SectionEvents(qApp);
     qApp->installEventFilter(events);
     // Typing a box refuses is told on the status bar of the box's window.
-    shared_ui::typing::setRefusalNotice([](QWidget* box, const QString& why) {
+    auto windowOf = [](QWidget* box) -> SectionToolbars* {
       auto* window = qobject_cast<SectionWindow*>(box->window());
-      if (!window || !window->StatusBar1) return false;
-      window->toolbars().setStatusText(why);
-      return true;
-    });
+      return window && window->StatusBar1 ? &window->toolbars() : nullptr;
+    };
+    shared_ui::typing::setRefusalNotice({.show =
+                                             [windowOf](QWidget* box, const QString& why) {
+                                               SectionToolbars* bars = windowOf(box);
+                                               if (bars) bars->showNotice(why);
+                                               return bars != nullptr;
+                                             },
+                                         .end =
+                                             [windowOf](QWidget* box) {
+                                               if (SectionToolbars* bars = windowOf(box))
+                                                 bars->endNotice();
+                                             }});
   }
 
  protected:

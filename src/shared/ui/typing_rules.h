@@ -2,7 +2,9 @@
 // What typing may put into an entry box. Every entry box holds single-byte
 // Windows-1252 text, so characters outside it are refused; a typing limit
 // binds typing and pasting only, never text the program sets (a stored
-// title longer than the limit is shown whole).
+// title longer than the limit is shown whole). A paste is kept as typing
+// its characters one by one at the caret would keep them: one rule per box
+// judges both.
 #include <QString>
 
 #include <functional>
@@ -31,30 +33,56 @@ QString limitEdit(const QString& before, const QString& after, int limit, int* c
 // Why typing was refused.
 enum class Refusal { Character, Quote, Full, NotANumber };
 
+// The rule of one box.
+struct Rule {
+  // The most bytes typing may fill, asked at each keystroke (a window may
+  // change it as it goes); none, or 0, for no limit.
+  std::function<int()> limit;
+  // The double quote is refused too: the box's text is stored as a quoted item.
+  bool noQuote = false;
+  ByteCost cost = oneByte;
+  // A box that takes a number tests the character its text ends with: one
+  // typed at the end that this does not let stand is refused, one typed
+  // before the end stays. None: any character may end the text.
+  std::function<bool(QChar)> mayEnd;
+};
+// A rule with a fixed limit.
+Rule limitedTo(int limit, bool noQuote = false);
+
 // What typing keeps of an edit from `before` to `typed` with the caret at
-// `caret`: refused characters go (a keystroke of nothing but refused
-// characters leaves `before` whole, a selection it replaced included), then
-// the inserted part is cut to `limit` bytes (0: no limit). `refused` says
-// why, when anything typed was not kept.
+// `caret`: refused characters of the inserted part go (a keystroke of
+// nothing but refused characters leaves `before` whole, a selection it
+// replaced included), then the inserted part is cut to the limit. `refused`
+// says why, when anything typed was not kept.
 struct Kept {
   QString text;
   int caret = 0;
   std::optional<Refusal> refused;
 };
-Kept keepTyped(const QString& before, const QString& typed, int caret, int limit, bool noQuote = false,
-               ByteCost cost = oneByte);
+Kept keepTyped(const QString& before, const QString& typed, int caret, const Rule& rule);
 // The status text that says why.
 QString refusalText(Refusal why);
 
 // A refusal heard and seen: the desktop's beep, and the reason shown where
-// the box's window shows it (see setRefusalNotice), else as a tip at the box.
+// the box's window shows it (see setRefusalNotice), else as a tip at the
+// box. The notice lasts until the next keystroke the box keeps (see kept)
+// or the next move of the focus.
 void refuse(QWidget* box, Refusal why);
 // A refusal made by a box's own rule (a box that takes a number only): told
 // as refuse() tells it, and remembered as the rules remember theirs.
 void refused(QLineEdit* box, Refusal why);
-// The windows that have a status bar show a refusal there: the notice
-// returns true when it showed the text for `box`.
-using RefusalNotice = std::function<bool(QWidget* box, const QString& why)>;
+// A keystroke into `box` was kept whole: a notice of its earlier refusal is over.
+void kept(QWidget* box);
+// The outcome of one keystroke into `box`, told: refused or kept.
+void tell(QWidget* box, const Kept& outcome);
+
+// The windows that have a status bar show a refusal there: `show` returns
+// true when it showed the text for `box`; `end` takes the notice it showed
+// for `box` away again.
+struct RefusalNotice {
+  std::function<bool(QWidget* box, const QString& why)> show;
+  std::function<void(QWidget* box)> end;
+};
 void setRefusalNotice(RefusalNotice notice);
 
 // True while the last typing into the box was refused whole and the box is
@@ -64,11 +92,13 @@ bool emptyByRefusal(const QLineEdit* box);
 // The reason of the box's last refusal.
 Refusal lastRefusal(const QLineEdit* box);
 
-// Installs the rules on `box`: refused characters never arrive (a keystroke
-// of them leaves the box, its selection included, as it was), and typing or
-// pasting stops at `limit` bytes (0: no limit); each refusal is heard and
+// Installs `rule` on `box`: refused characters never arrive, typed or
+// pasted (a keystroke of them leaves the box, its selection included, as it
+// was), and typing or pasting stops at the limit; each refusal is heard and
 // seen. Install it before any other textEdited handler of the box, so they
-// see the kept text.
+// see the kept text; they read the box's own text.
+void install(QLineEdit* box, Rule rule);
+// The same with a fixed limit (0: none).
 void install(QLineEdit* box, int limit);
 // The same with a limit that the box's window changes as it goes.
 void install(QLineEdit* box, std::function<int()> limit);

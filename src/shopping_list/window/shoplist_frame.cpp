@@ -228,24 +228,7 @@ void Shoplist::focusChanged(QWidget* old, QWidget* now) {
   if (now == Combo3) return Combo3_GotFocus();
 }
 
-namespace {
-// A double quote would end an item early in the program's files: refused,
-// typed or pasted.
-void refuseQuotes(QLineEdit* box) {
-  QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-    if (!text.contains(QLatin1Char('"'))) return;
-    const int caret = box->cursorPosition();
-    const int before = static_cast<int>(text.left(caret).count(QLatin1Char('"')));
-    QString kept = text;
-    kept.remove(QLatin1Char('"'));
-    box->setText(kept);
-    box->setCursorPosition(caret - before);
-  });
-}
-}  // namespace
-
 void Shoplist::connectControls() {
-  refuseQuotes(Combo1->lineEdit());
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
   for (int i = 0; i < 14; ++i)
@@ -282,7 +265,6 @@ void Shoplist::connectControls() {
   for (int i = 0; i < 3; ++i) {
     QLineEdit* box = Text1[i];
     connect(box, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
-    if (i < 2) refuseQuotes(box);
     platform::ControlHandlers h;
     h.keyDown = [this, i](int keyCode) { return Text1_KeyDown(i, keyCode); };
     h.keyPress = [this, i](int& keyAscii) { Text1_KeyPress(i, keyAscii); };

@@ -285,9 +285,9 @@ void Shoplist::Text1_DblClick(int index) {
   if (index == 0 && !Text1[0]->text().trimmed().isEmpty()) Command1_Click(2);
 }
 
-void Shoplist::Text1_KeyPress(int index, int& keyAscii) {
+void Shoplist::Text1_KeyPress(int, int& keyAscii) {
+  // A double quote is the box's typing rule's to refuse, heard and seen.
   if (keyAscii == 13) keyAscii = 0;
-  if (keyAscii == '"' && index < 2) keyAscii = 0;
 }
 
 bool Shoplist::Text1_KeyDown(int index, int keyCode) {

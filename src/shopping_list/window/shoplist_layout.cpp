@@ -218,8 +218,12 @@ void Shoplist::buildEntry() {
   Text1[2] = shared_ui::control<QLineEdit>(Panel3D6, shared_ui::indexedName("Text1", 2),
                                            QStringLiteral("Trip date"));
   design(Text1[2], 150, 580, 2400, 315);
-  shared_ui::typing::install(Text1[0], 25);
-  shared_ui::typing::install(Text1[1], 20);
+  // The item and its amount are stored as quoted items: a double quote would
+  // end one early. A remembered name chosen in Combo1's text line becomes
+  // the item, so that line takes what the item box takes.
+  shared_ui::typing::install(Text1[0], shared_ui::typing::limitedTo(25, true));
+  shared_ui::typing::install(Combo1->lineEdit(), shared_ui::typing::limitedTo(25, true));
+  shared_ui::typing::install(Text1[1], shared_ui::typing::limitedTo(20, true));
   Text1[2]->setReadOnly(true);  // locked: the date comes from the calendar
 
   Panel3D7 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("Panel3D7"),

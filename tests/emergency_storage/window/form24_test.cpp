@@ -13,18 +13,19 @@
 #include <gtest/gtest.h>
 
 #include "emergency_storage/storage_files.h"
+#include "form24_fixture.h"
+#include "platform/controls/controls.h"
 #include "platform/desktop.h"
 #include "platform/file_io.h"
-#include "platform/controls/controls.h"
 #include "platform/month_view.h"
 #include "shared/dates.h"
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/quoted_line_file.h"
-#include "shared/settings_store.h"
 #include "shared/sections/section_toolbars.h"
-#include "form24_fixture.h"
+#include "shared/settings_store.h"
 #include "support/section_checks.h"
+#include "support/user_input.h"
 
 using platform::Cancel;
 using platform::No;
@@ -51,12 +52,7 @@ std::string row2Item(const Form24Fixture& fx) {
 }
 
 // A key that types one character, whatever the keyboard.
-void typeCharacter(QWidget* box, QChar ch) {
-  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-  QApplication::sendEvent(box, &press);
-  QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-  QApplication::sendEvent(box, &release);
-}
+void typeCharacter(QWidget* box, QChar ch) { testing_support::typeCharacters(box, QString(ch)); }
 
 // A table file whose row 2 holds an item with 5 lbs on hand.
 void writeTable(Form24Fixture& fx, const std::string& family = "3") {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/spelling/correction_dialog.h"
+#include "support/user_input.h"
 
 using namespace platform::spelling;
 
@@ -50,12 +51,12 @@ TEST(SpellCorrectionDialog, WithoutSuggestionsOffersTheWordItself) {
 TEST(SpellCorrectionDialog, RefusesWhatTheCardCannotHold) {
   SpellCorrectionDialog d;
   d.present(flowrQuery(), {});
+  // Pasted, the characters typing would keep are kept, not the paste refused whole.
   d.changeToEdit->clear();
-  // Typed one character at a time, as a keyboard would (QTest types ASCII only).
-  for (QChar ch : QString::fromUtf8("cr\u00e8me\u2192x")) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(d.changeToEdit, &press);
-  }
+  testing_support::paste(d.changeToEdit, QString::fromUtf8("cr\u00e8me\u2192x"));
+  EXPECT_EQ(d.changeToEdit->text(), QString::fromUtf8("cr\u00e8mex"));
+  d.changeToEdit->clear();
+  testing_support::typeCharacters(d.changeToEdit, QString::fromUtf8("cr\u00e8me\u2192x"));
   EXPECT_EQ(d.changeToEdit->text(), QString::fromUtf8("cr\u00e8mex"));
   QTest::mouseClick(d.autoCorrectButton, Qt::LeftButton);
   EXPECT_EQ(d.answer().action, Action::AddToAutoCorrect);

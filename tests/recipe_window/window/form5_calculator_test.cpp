@@ -185,7 +185,8 @@ TEST(Form5Calculator, NewYieldBoxKeepsANumberAndTheUnitFollowsIt) {
       {"Pieces", "2a", false, "2", "Pieces"},
       {"Pieces", "12/", false, "12", "Pieces"},
       {"Pieces", "2 ", false, "2", "Pieces"},
-      {"Pieces", "a", false, "", "Piece"},
+      // A refused keystroke leaves the box, and so the unit, as they were.
+      {"Pieces", "a", false, "", "Pieces"},
       {"Cup", "3", true, "", "Cup"},
       {"Pieces", "123456", false, "12345", "Pieces"},
   };

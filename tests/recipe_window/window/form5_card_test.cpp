@@ -23,22 +23,18 @@
 using namespace recipe_card;
 using card_testing::CookbookBuilder;
 using card_testing::indexRecord;
-using testing_support::click;
 using testing_support::choose;
+using testing_support::click;
 using testing_support::DesktopCall;
 using testing_support::enter;
 using testing_support::focused;
+using testing_support::paste;
 using testing_support::typeInto;
 
 namespace {
 
 constexpr const char* kAppetizers = "Appetizers and beverages";
 
-void paste(QWidget* w, const QString& text) {
-  QApplication::clipboard()->setText(text);
-  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-  settle();
-}
 bool hasFocusIn(QWidget* w) { return focused() && (focused() == w || w->isAncestorOf(focused())); }
 
 // A click on line `row` of the recipe picker's list.

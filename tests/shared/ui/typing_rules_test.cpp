@@ -1,26 +1,27 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "shared/ui/typing_rules.h"
 #include "support/scripted_desktop.h"
+#include "support/user_input.h"
 
 using namespace shared_ui::typing;
 
 namespace {
-// Types each character as a key with that text, as a keyboard layout would.
-void type(QWidget* box, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(box, &release);
-  }
-}
+// Each character typed as a key with that text.
+void type(QWidget* box, const QString& text) { testing_support::typeCharacters(box, text); }
 }  // namespace
 
 TEST(TypingRules, CharactersOutsideWindows1252AreRefused) {
@@ -125,10 +126,12 @@ TEST(TypingRules, ARefusalIsHeardAndSeenAndTakesNothingAway) {
   for (const auto& c : cases) {
     testing_support::ScriptedDesktop desktop;
     std::vector<std::pair<QWidget*, QString>> notices;
-    setRefusalNotice([&](QWidget* box, const QString& why) {
-      notices.emplace_back(box, why);
-      return true;
-    });
+    setRefusalNotice({.show =
+                          [&](QWidget* box, const QString& why) {
+                            notices.emplace_back(box, why);
+                            return true;
+                          },
+                      .end = {}});
     QLineEdit box;
     installNoQuote(&box, [] { return 5; });
     box.show();
@@ -148,7 +151,7 @@ TEST(TypingRules, ARefusalIsHeardAndSeenAndTakesNothingAway) {
       EXPECT_TRUE(notices.empty()) << c.name;
     }
     EXPECT_EQ(emptyByRefusal(&box), c.emptyByRefusal) << c.name;
-    setRefusalNotice(nullptr);
+    setRefusalNotice({});
   }
 }
 
@@ -173,4 +176,136 @@ TEST(TypingRules, AnEmptyBoxIsTheUsersAgainAfterTypingOrLeaving) {
   QApplication::processEvents();
   EXPECT_FALSE(emptyByRefusal(box));
   EXPECT_FALSE(desktop.callsOf(testing_support::DesktopCall::Beep).empty());
+}
+
+// A box that takes a number tests the character its text ends with: what is
+// typed or pasted at the end must be able to end it; what goes in before
+// the end stays, as the box's own filter lets it.
+TEST(TypingRules, ABoxTakingANumberRefusesOnlyWhatWouldEndItsText) {
+  Rule rule = limitedTo(5);
+  rule.mayEnd = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
+  const struct {
+    const char* name;
+    QString before;
+    QString typed;
+    int caret;
+    QString kept;
+    std::optional<Refusal> why;
+  } cases[] = {
+      {"a digit at the end", "1", "12", 2, "12", std::nullopt},
+      {"a letter at the end", "1", "1a", 2, "1", Refusal::NotANumber},
+      {"a letter before the end stays", "12", "1a2", 2, "1a2", std::nullopt},
+      {"a paste at the end keeps its digits", "", "1a2b.5", 6, "12.5", Refusal::NotANumber},
+      {"a paste before the end stays whole", "9", "1a9", 2, "1a9", std::nullopt},
+      {"a paste at the end cut to the room left", "12", "123456x", 7, "12345", Refusal::NotANumber},
+      {"the same letter typed before its twin", "1a", "1aa", 2, "1aa", std::nullopt},
+      {"the same letter typed after its twin", "1a", "1aa", 3, "1a", Refusal::NotANumber},
+  };
+  for (const auto& c : cases) {
+    const Kept k = keepTyped(c.before, c.typed, c.caret, rule);
+    EXPECT_EQ(k.text, c.kept) << c.name;
+    EXPECT_EQ(k.refused, c.why) << c.name;
+  }
+}
+
+// Ctrl+V keeps what typing the same characters one by one at the caret
+// keeps, whatever the box's rule, also where the program set the box's text
+// with its signals blocked.
+TEST(TypingRules, APasteKeepsWhatTypingKeeps) {
+  testing_support::ScriptedDesktop desktop;
+  Rule number = limitedTo(8);
+  number.mayEnd = [](QChar c) { return c.isDigit(); };
+  const struct {
+    const char* name;
+    Rule rule;
+  } rules[] = {
+      {"characters only", limitedTo(0)},
+      {"25 characters, no double quote", limitedTo(25, true)},
+      {"a number of 8", number},
+  };
+  const QString texts[] = {
+      QStringLiteral("Pa\"st\u0142e\u2192 this is a very long pasted grocery item name"),
+      QStringLiteral("Cr\u00e8me \"br\u00fbl\u00e9e\" \u5bff\u53f8"),
+      QStringLiteral("12a3\u0663 45\"6789"),
+  };
+  const struct {
+    const char* name;
+    QString shown;
+    int caret;
+  } starts[] = {{"empty", QString(), 0},
+                {"at the end", QStringLiteral("22 chars of text here!"), 22},
+                {"in the middle", QStringLiteral("1234"), 2}};
+  for (const auto& r : rules)
+    for (const QString& text : texts)
+      for (const auto& start : starts) {
+        auto keptBy = [&](const std::function<void(QLineEdit&)>& input) {
+          QLineEdit box;
+          install(&box, r.rule);
+          box.show();
+          box.setFocus();
+          {
+            const QSignalBlocker block(&box);
+            box.setText(start.shown);
+          }
+          box.setCursorPosition(start.caret);
+          input(box);
+          return box.text();
+        };
+        const QString typed = keptBy([&](QLineEdit& box) { type(&box, text); });
+        const QString pasted = keptBy([&](QLineEdit& box) { testing_support::paste(&box, text); });
+        EXPECT_EQ(pasted, typed) << r.name << ", " << start.name << ": " << text.toStdString();
+        EXPECT_EQ(encodable(pasted), pasted) << r.name << ", " << start.name;
+      }
+}
+
+// A refusal is told until the next keystroke the box keeps or the next move
+// of the focus, in the window's notice or, without one, in a tip at the box.
+TEST(TypingRules, ARefusalIsToldUntilTheBoxKeepsAKeystrokeOrTheFocusMoves) {
+  testing_support::ScriptedDesktop desktop;
+  std::vector<std::pair<QWidget*, QString>> shown;
+  std::vector<QWidget*> ended;
+  QWidget window;
+  auto* box = new QLineEdit(&window);
+  auto* other = new QLineEdit(&window);
+  install(box, limitedTo(3, true));
+  install(other, 0);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  box->setFocus();
+  setRefusalNotice({.show =
+                        [&](QWidget* b, const QString& why) {
+                          shown.emplace_back(b, why);
+                          return true;
+                        },
+                    .end = [&](QWidget* b) { ended.push_back(b); }});
+
+  type(box, QStringLiteral("\""));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(ended.empty());
+  type(box, QStringLiteral("\u5bff"));  // refused again: still told
+  EXPECT_TRUE(ended.empty());
+  type(box, QStringLiteral("a"));
+  EXPECT_EQ(ended, std::vector<QWidget*>{box});
+  type(box, QStringLiteral("b"));  // nothing more to end
+  EXPECT_EQ(ended.size(), 1u);
+
+  type(box, QStringLiteral("cd"));  // full
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown.back().second, refusalText(Refusal::Full));
+  other->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(ended, (std::vector<QWidget*>{box, box}));
+
+  // Without a notice of the window's, a tip at the box tells it, also after
+  // the key is released, and goes with the next keystroke kept.
+  setRefusalNotice({});
+  type(other, QStringLiteral("\u5bff"));
+  QApplication::processEvents();
+  auto* tip = window.findChild<QLabel*>(QStringLiteral("refusalTip"));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->isVisible());
+  EXPECT_EQ(tip->text(), refusalText(Refusal::Character));
+  EXPECT_EQ(tip->accessibleName(), refusalText(Refusal::Character));
+  type(other, QStringLiteral("x"));
+  EXPECT_FALSE(tip->isVisible());
 }

@@ -2,9 +2,7 @@
 // amounts composed on the keys, rows edited and deleted in both orders and
 // after a header sort, lists saved by the trip date and opened again, and
 // the questions of Exit, New, Open and Clear Grid.
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,9 +15,12 @@
 #include "platform/grid/grid.h"
 #include "platform/month_view.h"
 #include "shared/hinfo1.h"
+#include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
+#include "shared/ui/typing_rules.h"
 #include "shoplist_fixture.h"
 #include "support/section_checks.h"
+#include "support/user_input.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ using platform::Cancel;
 using platform::No;
 using platform::OK;
 using platform::Yes;
+using testing_support::typeInto;
 
 // The bytes of a list file of rows (item cell, amount cell).
 std::string listBytes(const std::vector<std::pair<std::string, std::string>>& rows) {
@@ -299,11 +301,43 @@ TEST(Shoplist, QuotesAreRefusedTypedOrPasted) {
     QTest::keyClicks(w.Text1[i], QStringLiteral("12\" pizza"));
     EXPECT_EQ(w.Text1[i]->text(), QStringLiteral("12 pizza"));
     w.Text1[i]->clear();
-    QApplication::clipboard()->setText(QStringLiteral("a\"b"));
-    QTest::keyClick(w.Text1[i], Qt::Key_V, Qt::ControlModifier);
+    testing_support::paste(w.Text1[i], QStringLiteral("a\"b"));
     EXPECT_EQ(w.Text1[i]->text(), QStringLiteral("ab"));
     w.Text1[i]->clear();
   }
+}
+
+// A long pasted item with a quote and characters the file cannot hold is
+// kept as typing would keep it, and saved whole in the item's own field.
+TEST(Shoplist, APastedItemIsSavedAsTypingWouldKeepIt) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  QTest::mouseClick(w.Text1[0], Qt::LeftButton);
+  settle();
+  testing_support::paste(
+      w.Text1[0],
+      QString::fromUtf8("Pa\"st\u0142e\u2192 this is a very long pasted grocery item name"));
+  EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("Paste this is a very long"));
+  EXPECT_NE(w.StatusBar1->panelText(1).indexOf(QLatin1String("Not typed")), -1);
+  w.Command1[2]->click();  // Add to Item Grid
+  settle();
+  EXPECT_EQ(w.Grid1->textMatrix(1, 0), "  Paste this is a very long");
+  EXPECT_EQ(w.Grid1->textMatrix(1, 1), "");
+
+  // Typed up to three short of the limit, then a paste fills the rest only.
+  QTest::mouseClick(w.Text1[0], Qt::LeftButton);
+  typeInto(w.Text1[0], QStringLiteral("Twenty-two characters!"));
+  testing_support::paste(w.Text1[0], QStringLiteral("Pa\"stry"));
+  EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("Twenty-two characters!Pas"));
+  w.Command1[2]->click();
+  settle();
+
+  w.Command1[0]->setFocus();
+  settle();
+  w.Command1[5]->click();  // Save
+  EXPECT_EQ(fx.folder.bytes("09Dec26.Lst"),
+            listBytes(rowsOf(
+                {{"  Paste this is a very long", ""}, {"  Twenty-two characters!Pas", ""}}, 15)));
 }
 
 TEST(Shoplist, TheDateBoxRules) {
@@ -499,4 +533,36 @@ TEST(Shoplist, RightReleaseOverEveryPopupControlShowsThePopup) {
   QTest::mouseClick(w.Panel3D1, Qt::MiddleButton);
   settle();
   EXPECT_EQ(fx.form->popups.size(), before);
+}
+
+// A refusal is told on the status bar until the box keeps a keystroke or the
+// focus moves; then the status bar shows what it showed before, unless the
+// window has written something else there meanwhile.
+TEST(Shoplist, ARefusalNoticeLastsUntilTheNextKeptKeystrokeOrFocusMove) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  const QString shown = w.StatusBar1->panelText(1);
+  ASSERT_FALSE(shown.startsWith(QLatin1String("Not typed")));
+  auto status = [&w] { return w.StatusBar1->panelText(1); };
+
+  QTest::mouseClick(w.Text1[0], Qt::LeftButton);
+  settle();
+  testing_support::typeCharacters(w.Text1[0], QString::fromUtf8("\u0142"));
+  EXPECT_TRUE(status().startsWith(QLatin1String("Not typed")));
+  testing_support::typeCharacters(w.Text1[0], QStringLiteral("M"));
+  EXPECT_EQ(status(), shown);
+
+  // A full box, then the focus moved to the amount box.
+  typeInto(w.Text1[0], QString(30, QLatin1Char('x')));
+  EXPECT_EQ(status(), shared_ui::typing::refusalText(shared_ui::typing::Refusal::Full));
+  w.Text1[1]->setFocus();
+  settle();
+  EXPECT_EQ(status(), shown);
+
+  // What the window writes meanwhile stays.
+  testing_support::typeCharacters(w.Text1[1], QStringLiteral("\""));
+  ASSERT_TRUE(status().startsWith(QLatin1String("Not typed")));
+  w.toolbars().setStatusText(QStringLiteral("Panel Color"));
+  testing_support::typeCharacters(w.Text1[1], QStringLiteral("2"));
+  EXPECT_EQ(status(), QStringLiteral("Panel Color"));
 }
