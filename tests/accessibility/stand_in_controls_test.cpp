@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/controls/controls.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "shared/ui/named_controls.h"
 #include "shared/ui/wrap_button.h"
@@ -69,7 +70,8 @@ TEST(StandInControls, ACaptionThatChangesIsReadAndAnnounced) {
 
 // A button, check box, option button or frame named when it was made is
 // read by the caption the program gives it later, the change is announced,
-// and it keeps the role, state and press of its kind.
+// and it keeps the role, state and press of its kind; the kit's check box and
+// option button read as Qt's do.
 TEST(StandInControls, NamesFollowTheCaptionsTheProgramWrites) {
   QWidget window;
   const struct {
@@ -79,8 +81,8 @@ TEST(StandInControls, NamesFollowTheCaptionsTheProgramWrites) {
     const char* action;  // empty: none
   } cases[] = {
       [&] {
-        auto* b = shared_ui::control<QCheckBox>(&window, QStringLiteral("Check"), QString(),
-                                                QStringLiteral("Ingredient 1"));
+        auto* b = shared_ui::control<platform::CheckBox>(&window, QStringLiteral("Check"),
+                                                         QString(), QStringLiteral("Ingredient 1"));
         return decltype(cases[0]){b, [b](const QString& c) { b->setText(c); }, QAccessible::CheckBox,
                                   "Toggle"};
       }(),
@@ -97,8 +99,8 @@ TEST(StandInControls, NamesFollowTheCaptionsTheProgramWrites) {
                                   "Press"};
       }(),
       [&] {
-        auto* b = shared_ui::control<QRadioButton>(&window, QStringLiteral("Option"), QString(),
-                                                   QStringLiteral("Choice"));
+        auto* b = shared_ui::control<platform::OptionButton>(&window, QStringLiteral("Option"),
+                                                             QString(), QStringLiteral("Choice"));
         return decltype(cases[0]){b, [b](const QString& c) { b->setText(c); }, QAccessible::RadioButton,
                                   "Toggle"};
       }(),

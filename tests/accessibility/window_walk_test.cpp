@@ -2,8 +2,9 @@
 // states a user meets it in, read through Qt's accessibility interfaces as a
 // screen reader reads it. No control that a user can work may be without a
 // name, and every caption is read as it shows. The same walk, in both display
-// modes, measures every caption against its control. A window joins the walk
-// by its entry in kWindows.
+// modes, measures every caption against its control, and finds every check
+// box and option button made of the control kit's, whose whole face takes a
+// click. A window joins the walk by its entry in kWindows.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
@@ -441,3 +442,19 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowWalk, testing::ValuesIn(kWindows),
                          [](const testing::TestParamInfo<WalkedWindow>& walked) {
                            return std::string(walked.param.name);
                          });
+
+// Each check box and option button of every window, in every state the walk
+// shows, is the kit's, so a click anywhere on its face works it.
+TEST_P(WindowWalk, EveryCheckBoxAndOptionButtonIsTheKits) {
+  GetParam().walk([&](const std::string& view, QWidget* window) {
+    std::vector<std::string> others;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+      const bool outside =
+          (qobject_cast<QCheckBox*>(b) && !qobject_cast<platform::CheckBox*>(b)) ||
+          (qobject_cast<QRadioButton*>(b) && !qobject_cast<platform::OptionButton*>(b));
+      if (outside)
+        others.push_back(b->objectName().toStdString() + " (" + b->metaObject()->className() + ")");
+    }
+    EXPECT_EQ(others, std::vector<std::string>{}) << GetParam().name << ", " << view;
+  });
+}

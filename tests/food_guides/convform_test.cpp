@@ -28,6 +28,7 @@
 #include "shared/settings_store.h"
 #include "shared/window_colors.h"
 #include "support/section_fixture.h"
+#include "support/user_input.h"
 
 using testing_support::DesktopCall;
 using testing_support::settle;
@@ -164,6 +165,36 @@ TEST(Convform, OneButtonIsSelectedAcrossTheFrames) {
   QTest::mouseClick(f.Text1, Qt::LeftButton);
   EXPECT_EQ(checkedButtons(f), std::vector<int>{});
   EXPECT_EQ(f.engine.SelectedConversion, food_guides::kNoConversion);
+}
+
+// A click beside a button's caption, on the rest of its face, is a click
+// on the button, handled whole: with the amount box empty, from the window
+// as it opens and after the user has entered the box, it converts one.
+TEST(Convform, AClickBesideTheCaptionSelectsTheButtonAndConvertsOne) {
+  const struct {
+    const char* before;
+    void (*prepare)(Convform&);
+  } cases[] = {
+      {"as opened", [](Convform&) {}},
+      {"after entering the amount box",
+       [](Convform& f) { QTest::mouseClick(f.Text1, Qt::LeftButton); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    ConvformFixture fx;
+    auto& f = fx.open();
+    c.prepare(f);
+    ASSERT_EQ(f.Text1->text(), QString());
+    QRadioButton* cupsToPints = f.Option3D1[14];
+    ASSERT_EQ(cupsToPints->text(), QStringLiteral("Cups to Pints"));
+    ASSERT_TRUE(testing_support::clickBesideCaption(cupsToPints));
+    EXPECT_EQ(checkedButtons(f), std::vector<int>{14});
+    EXPECT_EQ(f.Text1->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.Panel3D1->caption(), QStringLiteral(".5"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("Cup = "));
+    EXPECT_EQ(f.Label3->text(), QStringLiteral("Pint"));
+    EXPECT_TRUE(f.Panel3D1->isVisible() && f.Label2->isVisible() && f.Label3->isVisible());
+  }
 }
 
 TEST(Convform, RangeTableFillsTheGridAndEscClosesItThenTheWindow) {

@@ -3,11 +3,12 @@
 // the main screen back mapped and active. Offscreen has no window manager,
 // so activation and the close box are only seen here.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -20,6 +21,7 @@
 #include "food_guides/window/foodg.h"
 #include "platform/controls/controls.h"
 #include "platform/grid/grid.h"
+#include "support/beside_caption.h"
 #include "support/x_display.h"
 #include "support/x_section_program.h"
 
@@ -104,6 +106,28 @@ TEST_F(FoodGuidesOnX, MeasurementGuideOptionsExitGivesTheMainScreenBack) { leave
 TEST_F(FoodGuidesOnX, MeasurementGuideCloseBoxGivesTheMainScreenBack) { leaveMeasurementGuide(Way::CloseBox); }
 TEST_F(FoodGuidesOnX, MeasurementGuideEscClosesTheTableThenGivesTheMainScreenBack) {
   leaveMeasurementGuide(Way::Esc);
+}
+
+// A real click beside the caption of "Cups to Pints", on the rest of the
+// button's face, with the amount box empty: one cup converted, as a click on
+// the caption's letters gives.
+TEST_F(FoodGuidesOnX, MeasurementGuideClickBesideACaptionConvertsOne) {
+  MeasurementGuideProgram p;
+  ASSERT_TRUE(p.open());
+  Convform& f = *p.form;
+  ASSERT_EQ(f.Text1->text(), QString());
+  QRadioButton* cupsToPints = f.Option3D1[14];
+  ASSERT_EQ(cupsToPints->text(), QStringLiteral("Cups to Pints"));
+  QPoint at;
+  ASSERT_TRUE(besideCaption(cupsToPints, &at));
+  at = cupsToPints->mapToGlobal(at);
+  xClick(at.x(), at.y());
+  ASSERT_TRUE(waitFor([&] { return cupsToPints->isChecked() && f.Panel3D1->isVisible(); }))
+      << stateOf("Convform", &f);
+  EXPECT_EQ(f.Text1->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.Panel3D1->caption(), QStringLiteral(".5"));
+  EXPECT_EQ(f.Label2->text(), QStringLiteral("Cup = "));
+  EXPECT_EQ(f.Label3->text(), QStringLiteral("Pint"));
 }
 
 }  // namespace

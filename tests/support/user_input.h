@@ -1,6 +1,7 @@
 #pragma once
 // A user's input on a window's controls under the offscreen platform, each
 // followed by the events it brings.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/beside_caption.h"
 #include "support/settle.h"
 
 namespace testing_support {
@@ -55,6 +57,15 @@ inline void choose(QComboBox* combo, const QString& item) {
   combo->setCurrentIndex(at);
   emit combo->activated(at);
   settle();
+}
+
+// A click on a check box or option button beside its caption.
+inline ::testing::AssertionResult clickBesideCaption(QAbstractButton* b) {
+  QPoint at;
+  if (::testing::AssertionResult room = besideCaption(b, &at); !room) return room;
+  QTest::mouseClick(b, Qt::LeftButton, {}, at);
+  settle();
+  return ::testing::AssertionSuccess();
 }
 
 inline QWidget* focused() { return QApplication::focusWidget(); }

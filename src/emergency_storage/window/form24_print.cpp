@@ -58,18 +58,18 @@ void Form24::buildPrintPanel() {
            platform::pixelsToTwips(g.width()), std::max(platform::pixelsToTwips(g.height()), 1720));
   }
   for (int i = 0; i < 4; ++i) {
-    SSOption83[i] = shared_ui::control<QRadioButton>(options, shared_ui::indexedName("SSOption83", i),
-                                                     QString::fromLatin1(kRanges[i]));
+    SSOption83[i] = shared_ui::control<platform::OptionButton>(
+        options, shared_ui::indexedName("SSOption83", i), QString::fromLatin1(kRanges[i]));
     design(SSOption83[i], 150, 230 + i * 235, 3100, 235);
     connect(SSOption83[i], &QRadioButton::clicked, this, [this, i](bool checked) {
       if (checked) SSOption83_Click(i);
     });
   }
-  SSCheck80 = shared_ui::control<QCheckBox>(options, QStringLiteral("SSCheck80"),
-                                            QStringLiteral("Print 'As of' date on each page"));
+  SSCheck80 = shared_ui::control<platform::CheckBox>(
+      options, QStringLiteral("SSCheck80"), QStringLiteral("Print 'As of' date on each page"));
   design(SSCheck80, 150, 1180, 3100, 235);
-  SSCheck81 = shared_ui::control<QCheckBox>(options, QStringLiteral("SSCheck81"),
-                                            QStringLiteral("Print Grid Lines on each page"));
+  SSCheck81 = shared_ui::control<platform::CheckBox>(
+      options, QStringLiteral("SSCheck81"), QStringLiteral("Print Grid Lines on each page"));
   design(SSCheck81, 150, 1415, 3100, 235);
   connect(SSCheck80, &QCheckBox::clicked, this, [this] { SSCheck80_Click(); });
   connect(SSCheck81, &QCheckBox::clicked, this, [this] { SSCheck81_Click(); });

@@ -47,9 +47,9 @@ QString fromText(const std::string& s) { return platform::fromCp1252(s); }
 
 // An option button that a click selects and never unselects; only the
 // window unselects it, by code.
-class OptionButton : public QRadioButton {
+class OptionButton : public platform::OptionButton {
  public:
-  using QRadioButton::QRadioButton;
+  using platform::OptionButton::OptionButton;
 
  protected:
   void nextCheckState() override { setChecked(true); }

@@ -17,6 +17,7 @@
 
 #include "menu_planner/window/zcalandar.h"
 #include "platform/control_events.h"
+#include "platform/controls/controls.h"
 #include "platform/grid/grid.h"
 #include "platform/month_view.h"
 #include "platform/units.h"
@@ -214,10 +215,11 @@ void Zcalandar::buildPrintViewPanel() {
   shared_ui::coverWhileShown(SSPanel3);
   SSFrame1 = control<QGroupBox>(SSPanel3, QStringLiteral("SSFrame1"), QStringLiteral("Select Menu to Print/View"));
   design(SSFrame1, 300, 330, 5400, 820);
-  SSOption1[0] = control<QRadioButton>(SSFrame1, indexedName("SSOption1", 0), QStringLiteral("Current Date Only"));
+  SSOption1[0] = control<platform::OptionButton>(SSFrame1, indexedName("SSOption1", 0),
+                                                 QStringLiteral("Current Date Only"));
   design(SSOption1[0], 150, 250, 2400, 240);
-  SSOption1[1] = control<QRadioButton>(SSFrame1, indexedName("SSOption1", 1),
-                                       QStringLiteral("Current Date plus the next"));
+  SSOption1[1] = control<platform::OptionButton>(SSFrame1, indexedName("SSOption1", 1),
+                                                 QStringLiteral("Current Date plus the next"));
   design(SSOption1[1], 150, 520, 2500, 240);
   Combo5 = shared_ui::comboBox(SSFrame1, QStringLiteral("Combo5"), QStringLiteral("Number of following days"), true);
   design(Combo5, 2700, 470, 800, 315);
@@ -254,7 +256,8 @@ void Zcalandar::buildCalendarOptionsPanel() {
                         std::initializer_list<const char*> captions) {
     int i = 0;
     for (const char* c : captions) {
-      array[static_cast<size_t>(i)] = control<QRadioButton>(f, indexedName(str(name), i), str(c));
+      array[static_cast<size_t>(i)] =
+          control<platform::OptionButton>(f, indexedName(str(name), i), str(c));
       design(array[static_cast<size_t>(i)], 200, 260 + i * 260, 2600, 240);
       ++i;
     }

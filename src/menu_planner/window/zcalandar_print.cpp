@@ -12,6 +12,7 @@
 #include "menu_planner/print/menu_print.h"
 #include "menu_planner/window/zcalandar.h"
 #include "platform/codec.h"
+#include "platform/controls/controls.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/units.h"
@@ -41,11 +42,11 @@ void Zcalandar::buildPrintPanel() {
       [this](QWidget* w, int left, int top, int width, int height) { return design(w, left, top, width, height); });
   print_panel::PrintPreviewPanel* p = SSPanel80;
 
-  Check82 = shared_ui::control<QCheckBox>(p->printOptionsFrame(), QStringLiteral("Check82"),
-                                          QStringLiteral("Print Date on each page"));
+  Check82 = shared_ui::control<platform::CheckBox>(
+      p->printOptionsFrame(), QStringLiteral("Check82"), QStringLiteral("Print Date on each page"));
   design(Check82, 150, 300, 2950, 255);
-  Check83 = shared_ui::control<QCheckBox>(p->printOptionsFrame(), QStringLiteral("Check83"),
-                                          QStringLiteral("Print Grid Lines"));
+  Check83 = shared_ui::control<platform::CheckBox>(
+      p->printOptionsFrame(), QStringLiteral("Check83"), QStringLiteral("Print Grid Lines"));
   design(Check83, 150, 600, 2950, 255);
 }
 

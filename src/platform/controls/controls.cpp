@@ -97,6 +97,20 @@ void SimpleCombo::resizeEvent(QResizeEvent* e) {
   list_->setVisible(open);
 }
 
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) { installControlAccessibility(); }
+CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+  installControlAccessibility();
+}
+bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
+  installControlAccessibility();
+}
+OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+  installControlAccessibility();
+}
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 namespace {
 template <typename Count, typename At>
 int sortedPlace(const QString& item, Count count, At at) {

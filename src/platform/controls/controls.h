@@ -1,8 +1,11 @@
 #pragma once
 // Control kinds of the desktop run time that Qt has no exact match for: the
-// 3-D panel with its caption, and the simple combo box whose list is part of
-// the box and shows as far as the box's height allows.
+// 3-D panel with its caption, the simple combo box whose list is part of
+// the box and shows as far as the box's height allows, and the check box and
+// option button that react on their whole face.
+#include <QCheckBox>
 #include <QFrame>
+#include <QRadioButton>
 #include <QString>
 
 class QComboBox;
@@ -60,6 +63,31 @@ class SimpleCombo : public QFrame {
  private:
   QLineEdit* line_;
   QListWidget* list_;
+};
+
+// A check box and an option button that a click anywhere in their
+// rectangle, as laid out, works: the desktop's did, and a screen reader or
+// magnifier shows that rectangle as the control, where Qt's take a click on
+// the mark and the caption's letters only. Every window makes its check
+// boxes and option buttons of these.
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit CheckBox(QWidget* parent = nullptr);
+  CheckBox(const QString& text, QWidget* parent = nullptr);
+
+ protected:
+  bool hitButton(const QPoint& pos) const override;
+};
+
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit OptionButton(QWidget* parent = nullptr);
+  OptionButton(const QString& text, QWidget* parent = nullptr);
+
+ protected:
+  bool hitButton(const QPoint& pos) const override;
 };
 
 // Sorted inserts for the lists and combo boxes that keep their items in

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "platform/activation.h"
+#include "platform/controls/controls.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/ui/elastic_layout.h"
@@ -43,7 +44,7 @@ Copyfrm1::Copyfrm1(QWidget* parent) : QDialog(parent) {
   const char* captions[2] = {"Copy Ingredients in Two Columns", "Copy Ingredients in One Column"};
   const QRect places[2] = {twipsRect(195, 240, 2790, 375), twipsRect(210, 590, 2775, 375)};
   for (int i = 0; i < 2; ++i) {
-    SSOption1[i] = new QRadioButton(QString::fromLatin1(captions[i]), SSFrame1);
+    SSOption1[i] = new platform::OptionButton(QString::fromLatin1(captions[i]), SSFrame1);
     SSOption1[i]->setObjectName(QStringLiteral("SSOption1(%1)").arg(i));
     SSOption1[i]->setGeometry(places[i]);
   }

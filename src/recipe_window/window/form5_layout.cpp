@@ -17,6 +17,7 @@
 #include <QToolBar>
 
 #include "platform/codec.h"
+#include "platform/controls/controls.h"
 #include "platform/grid/grid.h"
 #include "recipe_card/amount_rules.h"
 #include "recipe_card/recipe_files.h"
@@ -425,10 +426,13 @@ void Form5::buildSearchPanels() {
                  QStringLiteral("Frame1"), QStringLiteral("Multi-Ingredient Options"));
   Frame1->setAutoFillBackground(true);
   design(Frame1, 5000, 1140, 3900, 800);
-  SSOption1[0] = shared_ui::control<QRadioButton>(Frame1, shared_ui::indexedName("SSOption1", 0), QStringLiteral("Must contain All Ingredients"));
+  SSOption1[0] =
+      shared_ui::control<platform::OptionButton>(Frame1, shared_ui::indexedName("SSOption1", 0),
+                                                 QStringLiteral("Must contain All Ingredients"));
   design(SSOption1[0], 150, 260, 3600, 240);
-  SSOption1[1] = shared_ui::control<QRadioButton>(Frame1, shared_ui::indexedName("SSOption1", 1),
-                        QStringLiteral("At least One of the Ingredients"));
+  SSOption1[1] =
+      shared_ui::control<platform::OptionButton>(Frame1, shared_ui::indexedName("SSOption1", 1),
+                                                 QStringLiteral("At least One of the Ingredients"));
   design(SSOption1[1], 150, 520, 3600, 240);
   Command19 = shared_ui::control<QPushButton>(SSPanel8, QStringLiteral("Command19"), QStringLiteral("&Search By Type"));
   design(Command19, 300, 2060, 2200, 420);

@@ -11,16 +11,17 @@
 #include <QRadioButton>
 
 #include "platform/codec.h"
+#include "platform/controls/controls.h"
 #include "platform/print/print_control.h"
 #include "platform/units.h"
 #include "recipe_card/print/recipe_print_sources.h"
 #include "recipe_window/window/form5.h"
+#include "shared/dates.h"
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_panel_placement.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/sections/window_color_ui.h"
-#include "shared/dates.h"
 #include "shared/ui/covering_panel.h"
 
 using platform::CaptionPanel;
@@ -81,8 +82,9 @@ void Form5::buildPrintPanel() {
                                           "Full Page Printout (1 Column Ingred.)",
                                           "Top Half of Page Printout", "Bottom Half of Page Printout"};
   for (int i = 0; i < 4; ++i) {
-    SSOption83[i] = named(new QRadioButton(QLatin1String(kLayouts[i]), p->printOptionsFrame()),
-                          indexed("SSOption83", i), QLatin1String(kLayouts[i]));
+    SSOption83[i] =
+        named(new platform::OptionButton(QLatin1String(kLayouts[i]), p->printOptionsFrame()),
+              indexed("SSOption83", i), QLatin1String(kLayouts[i]));
     // As wide as the frame allows: the full-page captions need it.
     design(SSOption83[i], 150, 230 + i * 235, 3075, 235);
     connect(SSOption83[i], &QRadioButton::clicked, this, [this, i](bool checked) {
@@ -92,11 +94,13 @@ void Form5::buildPrintPanel() {
   Frame2 = named(new QGroupBox(p), QStringLiteral("Frame2"), QStringLiteral("Amount format"));
   design(Frame2, 195, 1780, 3240, 630);
   // "Decimals" stands above "Fractions".
-  SSOption80[1] = named(new QRadioButton(QStringLiteral("Print Amounts as Decimals (.25)"), Frame2),
-                        indexed("SSOption80", 1), QStringLiteral("Print Amounts as Decimals (.25)"));
+  SSOption80[1] =
+      named(new platform::OptionButton(QStringLiteral("Print Amounts as Decimals (.25)"), Frame2),
+            indexed("SSOption80", 1), QStringLiteral("Print Amounts as Decimals (.25)"));
   design(SSOption80[1], 150, 80, 2950, 235);
-  SSOption80[0] = named(new QRadioButton(QStringLiteral(" Print Amounts as Fractions (1/4)"), Frame2),
-                        indexed("SSOption80", 0), QStringLiteral("Print Amounts as Fractions (1/4)"));
+  SSOption80[0] =
+      named(new platform::OptionButton(QStringLiteral(" Print Amounts as Fractions (1/4)"), Frame2),
+            indexed("SSOption80", 0), QStringLiteral("Print Amounts as Fractions (1/4)"));
   design(SSOption80[0], 150, 330, 2950, 235);
   for (int i = 0; i < 2; ++i)
     connect(SSOption80[i], &QRadioButton::clicked, this, [this, i](bool checked) {

@@ -7,15 +7,16 @@
 #include <QRadioButton>
 
 #include "platform/codec.h"
+#include "platform/controls/controls.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/print/print_dialogs.h"
 #include "platform/print/print_fonts.h"
+#include "platform/text_rules.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/ui/covering_panel.h"
-#include "platform/text_rules.h"
 
 namespace print_panel {
 
@@ -112,10 +113,10 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
 
   SSFrame80[0] = frame(this, values_.printRangeFrame, QStringLiteral("Print Range"));
   place(SSFrame80[0], 195, 60, 3240, 540);
-  SSOption81 =
-      new QRadioButton(QString::fromLatin1(values_.designRangeCaption ? values_.designRangeCaption
-                                                                      : values_.printRangeCaption),
-                       SSFrame80[0]);
+  SSOption81 = new platform::OptionButton(
+      QString::fromLatin1(values_.designRangeCaption ? values_.designRangeCaption
+                                                     : values_.printRangeCaption),
+      SSFrame80[0]);
   SSOption81->setObjectName(QString::fromLatin1(values_.printRangeOption));
   setRangeCaption(SSOption81->text());
   SSOption81->setChecked(true);
@@ -132,7 +133,7 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
   const QString guideCaptions[2] = {QStringLiteral("Do Not Display Guide Lines"),
                                     QStringLiteral("Display Guide Lines")};
   for (int i = 0; i < 2; ++i) {
-    auto* o = new QRadioButton(guideCaptions[i], SSFrame80[1]);
+    auto* o = new platform::OptionButton(guideCaptions[i], SSFrame80[1]);
     o->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(values_.guideLinesOption)).arg(i));
     o->setAccessibleName(guideCaptions[i]);
     place(o, 150, 240 + i * 270, 2950, 255);

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 
+#include "platform/controls/controls.h"
 #include "platform/grid/grid.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/section_toolbars.h"
@@ -192,11 +193,11 @@ void Shoplist::buildEntry() {
   Label2[0] = shared_ui::control<QLabel>(Panel3D2, shared_ui::indexedName("Label2", 0),
                                          QStringLiteral("Item Grid Display:"));
   design(Label2[0], 3550, 150, 1700, 240);
-  SSOption1[0] = shared_ui::control<QRadioButton>(Panel3D2, shared_ui::indexedName("SSOption1", 0),
-                                                  QStringLiteral("&As  Entered/Saved"));
+  SSOption1[0] = shared_ui::control<platform::OptionButton>(
+      Panel3D2, shared_ui::indexedName("SSOption1", 0), QStringLiteral("&As  Entered/Saved"));
   design(SSOption1[0], 3550, 420, 1700, 260);
-  SSOption1[1] = shared_ui::control<QRadioButton>(Panel3D2, shared_ui::indexedName("SSOption1", 1),
-                                                  QStringLiteral("&Alphabetically"));
+  SSOption1[1] = shared_ui::control<platform::OptionButton>(
+      Panel3D2, shared_ui::indexedName("SSOption1", 1), QStringLiteral("&Alphabetically"));
   design(SSOption1[1], 3550, 700, 1700, 260);
   Label2[3] = shared_ui::control<QLabel>(
       Panel3D2, shared_ui::indexedName("Label2", 3),
@@ -334,7 +335,8 @@ void Shoplist::buildQuickSelect() {
     const int columnWidth = (f.width - 120) / columns;
     for (int i = f.first; i <= f.last; ++i) {
       const int k = i - f.first;
-      SSCheck1[i] = shared_ui::control<QCheckBox>(*f.member, shared_ui::indexedName("SSCheck1", i), str(kItems[i]));
+      SSCheck1[i] = shared_ui::control<platform::CheckBox>(
+          *f.member, shared_ui::indexedName("SSCheck1", i), str(kItems[i]));
       design(SSCheck1[i], 100 + (k / f.rowsPerColumn) * columnWidth, 260 + (k % f.rowsPerColumn) * kRow,
              columnWidth - 40, kRow);
     }
@@ -365,8 +367,9 @@ void Shoplist::buildRecipeSelect() {
   Label8 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label8"), QString());
   design(Label8, 1000, 1000, 6000, 255);
   for (int i = 0; i < 20; ++i) {
-    SSCheck2[i] = shared_ui::control<QCheckBox>(SSPanel5, shared_ui::indexedName("SSCheck2", i), QString(),
-                                                QStringLiteral("Ingredient %1").arg(i + 1));
+    SSCheck2[i] = shared_ui::control<platform::CheckBox>(
+        SSPanel5, shared_ui::indexedName("SSCheck2", i), QString(),
+        QStringLiteral("Ingredient %1").arg(i + 1));
     design(SSCheck2[i], 1000, 1300 + i * 240, 8000, 240);
   }
   for (int i : {11, 12, 13}) {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "platform/codec.h"
+#include "platform/controls/controls.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/grid/grid.h"
@@ -42,11 +43,11 @@ void Shoplist::buildPrintPanel() {
       });
 
   QGroupBox* options = SSPanel80->printOptionsFrame();
-  SSCheck80 = shared_ui::control<QCheckBox>(options, QStringLiteral("SSCheck80"),
-                                            QStringLiteral("Print Divider Lines (Every 5 Items)"));
+  SSCheck80 = shared_ui::control<platform::CheckBox>(
+      options, QStringLiteral("SSCheck80"), QStringLiteral("Print Divider Lines (Every 5 Items)"));
   design(SSCheck80, 150, 300, 2950, 255);
-  SSCheck81 = shared_ui::control<QCheckBox>(options, QStringLiteral("SSCheck81"),
-                                            QStringLiteral("Print  Date on each page"));
+  SSCheck81 = shared_ui::control<platform::CheckBox>(options, QStringLiteral("SSCheck81"),
+                                                     QStringLiteral("Print  Date on each page"));
   design(SSCheck81, 150, 650, 2950, 255);
   connect(SSCheck80, &QCheckBox::clicked, this, [this] { SSCheck80_Click(); });
   connect(SSCheck81, &QCheckBox::clicked, this, [this] { SSCheck81_Click(); });

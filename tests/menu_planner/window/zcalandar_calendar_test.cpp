@@ -58,6 +58,21 @@ TEST(ZcalandarCalendar, ChoicesApplyAtOnceAndCloseStoresThem) {
   EXPECT_EQ(f.MonthView1->monthColumns(), 3);
 }
 
+// An option's whole face takes the click, not only its circle and letters:
+// a click beside "Saturday" chooses it and the calendar starts its weeks
+// there.
+TEST(ZcalandarCalendar, AClickBesideACaptionChoosesTheOption) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  f.mOCal_Click();
+  QRadioButton* saturday = f.SSOption4[6];
+  ASSERT_EQ(saturday->text(), QStringLiteral("Saturday"));
+  ASSERT_FALSE(saturday->isChecked());
+  ASSERT_TRUE(testing_support::clickBesideCaption(saturday));
+  EXPECT_TRUE(saturday->isChecked());
+  EXPECT_EQ(f.MonthView1->startOfWeek(), 7);
+}
+
 TEST(ZcalandarCalendar, OpenAndCloseWithoutAChoiceWritesBackWhatWasRead) {
   ZcalandarFixture fx;
   ASSERT_TRUE(SettingsStore::writeInteger(settings::CalendarMonthsSetting, 1));

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "shoplist_fixture.h"
+#include "support/user_input.h"
 
 namespace {
 
@@ -149,6 +150,25 @@ TEST(ShoplistQuickSelect, CheckedItemsAreAddedInIndexOrder) {
   EXPECT_FALSE(w.SSPanel1->isVisible());
   EXPECT_TRUE(w.isLoaded());
   EXPECT_EQ(w.list.size(), 3u);
+}
+
+// A box's whole face takes the click, not only its square and letters:
+// clicks beside "Milk" tick it, untick it and tick it again, and the add
+// puts it on the list.
+TEST(ShoplistQuickSelect, AClickBesideACaptionTicksTheBox) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  w.Command1[7]->click();
+  ASSERT_TRUE(w.SSPanel1->isVisible());
+  QCheckBox* milk = w.SSCheck1[10];
+  ASSERT_EQ(milk->text(), QStringLiteral("Milk"));
+  for (const bool ticked : {true, false, true}) {
+    ASSERT_TRUE(testing_support::clickBesideCaption(milk));
+    EXPECT_EQ(milk->isChecked(), ticked);
+    EXPECT_EQ(w.Command1[9]->isEnabled(), ticked);
+  }
+  w.Command1[9]->click();
+  EXPECT_EQ(w.list.List1, std::vector<std::string>{"Milk"});
 }
 
 TEST(ShoplistQuickSelect, NamesAndOrderOfTheNinetyBoxes) {
