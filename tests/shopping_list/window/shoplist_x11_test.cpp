@@ -3,9 +3,10 @@
 // main screen back mapped and active. Offscreen has no window manager, so
 // activation and the close box are only seen here.
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -124,4 +125,36 @@ TEST_F(ShoplistOnX, TheListFileDialogStandsOnTheMainScreenAsShown) {
   EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == f.Command1[0]; }))
       << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
   EXPECT_EQ(HINFO1::ListFileChoice, "");
+}
+
+// The list file dialog has no status bar: a refused keystroke is told in a
+// tip at the box, which stays after the key is released and while the
+// window manager settles the windows, and goes with the next key kept.
+TEST_F(ShoplistOnX, ARefusalTipInTheListFileDialogStaysUntilAKeyIsKept) {
+  Program p;
+  p.folder.write("09Dec26.Lst", "\"  Milk\"\r\n\"\"\r\n");
+  ASSERT_TRUE(p.open());
+  Shoplist& f = *p.form;
+  bool active = false, tipStayed = false, tipWent = false;
+  QString told;
+  auto tip = [](Open1& d) { return d.findChild<QLabel*>(QStringLiteral("refusalTip")); };
+  f.runOpen1 = [&](Open1& d) {
+    d.show();
+    active = waitFor([&] { return activeOnScreen(&d); });
+    if (!active) return;
+    d.Text2->setText(QStringLiteral("Twelve chars"));
+    d.Text2->setFocus();
+    d.Text2->end(false);
+    xKey("x");  // a thirteenth character: the box is full
+    tipStayed = waitFor([&] { return tip(d) && tip(d)->isVisible(); }, 60000, 500);
+    if (tip(d)) told = tip(d)->text();
+    xKey("BackSpace");
+    tipWent = waitFor([&] { return !tip(d) || !tip(d)->isVisible(); });
+    d.reject();
+  };
+  f.mOP_Click();
+  ASSERT_TRUE(active) << stateOf("Open1", QApplication::activeModalWidget());
+  EXPECT_TRUE(tipStayed);
+  EXPECT_EQ(told, QStringLiteral("Not typed: the box is full."));
+  EXPECT_TRUE(tipWent);
 }
