@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
 
+#include "platform/contrast.h"
 #include "platform/units.h"
 
 namespace platform {
@@ -46,6 +48,7 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent) {
   setMonthColumns(1);
   setFocusProxy(panes_.front());
   updateTodayLine();
+  keepTodayReadable();
 }
 
 QCalendarWidget* MonthView::makePane(int index) {
@@ -230,6 +233,18 @@ void MonthView::updateTodayLine() {
                                     QLocale::ShortFormat));
 }
 
+void MonthView::keepTodayReadable() {
+  // The line has no background of its own: it stands on the calendar's,
+  // which is the colour the window gives or the one the calendar inherits
+  // from what it stands on. Only the text's colour is set, so the rest of
+  // the line's palette keeps following the calendar's.
+  QPalette text;
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    text.setColor(group, QPalette::WindowText,
+                  readableTextOn(palette().color(group, backgroundRole())));
+  today_->setPalette(text);
+}
+
 void MonthView::announceValue() {
   // The chosen date, whole, for a screen reader: the day grid says only the day.
   const QString text = QLocale::c().toString(value_, QStringLiteral("dddd d MMMM yyyy"));
@@ -243,6 +258,12 @@ void MonthView::announceValue() {
       QAccessible::updateAccessibility(&e);
     }
   }
+}
+
+void MonthView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The window's colour or the one inherited may change at any time.
+  if (event->type() == QEvent::PaletteChange) keepTodayReadable();
 }
 
 void MonthView::showEvent(QShowEvent* event) {

@@ -68,6 +68,7 @@ class MonthView : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QCalendarWidget* makePane(int index);
@@ -78,6 +79,7 @@ class MonthView : public QWidget {
   void userPaged(int index, int year, int month);
   void applyLooks(QCalendarWidget* pane) const;
   void updateTodayLine();
+  void keepTodayReadable();
   void announceValue();
   QSize neededSize() const;
   void takeNeededSize();

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -16,6 +18,7 @@
 #include "platform/month_view.h"
 #include "platform/units.h"
 #include "support/accessibility.h"
+#include "support/drawn_text.h"
 
 namespace {
 
@@ -244,6 +247,53 @@ TEST(MonthView, MonthsAddedWhileShownShowNamedAndReadTheDate) {
   }
   const auto reading = testing_support::readWindow(&s.window);
   EXPECT_TRUE(reading.unnamed.empty()) << reading.unnamed.front();
+}
+
+// The "Today:" line reads on what it stands on, measured on the pixels
+// drawn: the colour the window gives the calendar, or, given none, the one
+// the calendar takes from what it stands on, each changed after the
+// calendar is made and shown.
+TEST(MonthView, TheTodayLineReadsOnItsBackColour) {
+  const struct {
+    const char* name;
+    QColor back;  // invalid: the calendar as made
+  } cases[] = {
+      {"as made", QColor()},
+      {"the main background's blue", QColor(0, 0, 255)},
+      {"dark blue", QColor(0, 0, 128)},
+      {"white", QColor(255, 255, 255)},
+      {"black", QColor(0, 0, 0)},
+      {"mid grey", QColor(128, 128, 128)},
+      {"dark red", QColor(128, 0, 0)},
+      {"yellow", QColor(255, 255, 0)},
+  };
+  for (const bool given : {true, false}) {
+    Shown s;
+    s.view->setValue(QDate(2026, 12, 9));
+    s.view->setTodaySource([] { return QDate(2026, 12, 9); });
+    const auto* today = s.view->findChild<QLabel*>(QStringLiteral("Today"));
+    ASSERT_NE(today, nullptr);
+    ASSERT_TRUE(today->isVisible());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(given ? "given: " : "inherited: ") + c.name);
+      if (c.back.isValid()) {
+        if (given) {
+          s.view->setBackColor(c.back);
+        } else {
+          QPalette pal = s.window.palette();
+          pal.setColor(QPalette::Window, c.back);
+          s.window.setPalette(pal);
+        }
+      }
+      const testing_support::DrawnText drawn = testing_support::drawnText(today);
+      if (c.back.isValid()) {
+        EXPECT_EQ(drawn.back, c.back);
+      }
+      EXPECT_GT(drawn.textPixels, 0);
+      EXPECT_GE(drawn.ratio, 4.5) << "text " << drawn.text.name().toStdString() << " on "
+                                  << drawn.back.name().toStdString();
+    }
+  }
 }
 
 }  // namespace

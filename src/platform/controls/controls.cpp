@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 #include "platform/codec.h"
 #include "platform/controls/controls_accessible.h"
 #include "platform/text_rules.h"
@@ -86,15 +88,38 @@ void SimpleCombo::clear() {
   line_->clear();
 }
 
+void SimpleCombo::setOpen(bool open) {
+  open_ = open;
+  fit();
+}
+
 void SimpleCombo::resizeEvent(QResizeEvent* e) {
   QFrame::resizeEvent(e);
-  const int lineHeight = std::min(height(), line_->sizeHint().height());
+  fit();
+}
+
+void SimpleCombo::changeEvent(QEvent* e) {
+  QFrame::changeEvent(e);
+  // The line's height follows the face: a window that scales its fonts
+  // changes it.
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fit();
+}
+
+int SimpleCombo::listLineHeight() const {
+  const int item = list_->count() > 0 ? list_->sizeHintForRow(0) : 0;
+  return std::max(item, list_->fontMetrics().height()) + 2 * list_->frameWidth();
+}
+
+void SimpleCombo::fit() {
+  const int lineHeight = line_->sizeHint().height();
   const int rest = height() - lineHeight;
-  // Closed, the text line fills the box; open, the list takes the rest.
-  const bool open = rest > lineHeight / 2;
-  line_->setGeometry(0, 0, width(), open ? lineHeight : height());
-  list_->setGeometry(0, lineHeight, width(), std::max(0, rest));
-  list_->setVisible(open);
+  const bool listShown = open_ && rest >= listLineHeight();
+  line_->setGeometry(0, 0, width(), lineHeight);
+  list_->setGeometry(0, lineHeight, width(), listShown ? rest : 0);
+  list_->setVisible(listShown);
+  // A height measured for another face (or stretched with the window) would
+  // show a part of a list line, or a line taller than its text.
+  if (!listShown && height() != lineHeight) resize(width(), lineHeight);
 }
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) { installControlAccessibility(); }

@@ -36,7 +36,11 @@ class CaptionPanel : public QFrame {
 };
 
 // The simple combo box: a text line with its list under it. The list keeps
-// its items sorted without regard to case.
+// its items sorted without regard to case. Open, the list shows under the
+// line as far as the box's height allows, in whole lines; closed, or with no
+// room for one whole line, the box is its text line only, as tall as the
+// line needs in the box's face, whatever height the box is given, so not a
+// sliver of the list shows under it.
 class SimpleCombo : public QFrame {
   Q_OBJECT
  public:
@@ -53,16 +57,26 @@ class SimpleCombo : public QFrame {
   void addItem(const QString& item);  // in its sorted place
   void removeItem(int index);
   void clear();                       // list and text
+  // Open by default, as the desktop's simple combo always is.
+  void setOpen(bool open);
+  bool isOpen() const { return open_; }
 
  signals:
   void Click();  // an item chosen by the user
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
+  // Lays the line and the list out for the box's height and state; a box
+  // that shows no list takes its line's height.
+  void fit();
+  int listLineHeight() const;
+
   QLineEdit* line_;
   QListWidget* list_;
+  bool open_ = true;
 };
 
 // A check box and an option button that a click anywhere in their

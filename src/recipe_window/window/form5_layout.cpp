@@ -177,7 +177,9 @@ void Form5::buildCard() {
   design(SSPanel4, 3520, 130, 1900, 375);
   design(Label1[0], 5560, 200, 600, 255);
   Text8 = shared_ui::control<QLineEdit>(p, QStringLiteral("Text8"), QStringLiteral("Recipe name"));
-  design(Text8, 6160, 160, 3300, 315);
+  // The name box and the recipe picker closed over it are one text line of
+  // the same face, so the one in front covers the other exactly.
+  design(Text8, 6160, 160, 3300, 315, shared_ui::ElasticLayout::Height::Own);
   Combo2 = shared_ui::named(new platform::SimpleCombo(p), QStringLiteral("Combo2"),
                  QStringLiteral("Recipe picker"));
   design(Combo2, 6160, 160, 3300, kCardHeight * 5 / 100);
@@ -495,6 +497,7 @@ void Form5::restoreDesignState() {
            Label2, Text11, Grid1, Grid2})
     w->hide();
   Panel3D1->hide();  // shown by the activation
+  Combo2->setOpen(false);
   Combo2->raise();
   mO->setEnabled(true);
   mEdit->setEnabled(true);

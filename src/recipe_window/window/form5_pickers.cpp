@@ -43,8 +43,11 @@ bool Form5::saveQuestionLetsGoOn(SaveOutcome* saved) {
 }
 
 void Form5::openPicker(bool open) {
-  const double share = open ? 0.6 : 0.05;
-  Combo2->resize(Combo2->width(), std::max(1, static_cast<int>(std::lround(share * Panel3D1->height()))));
+  // Closed, the picker is its text line, as tall as the line's face needs.
+  Combo2->setOpen(open);
+  if (open)
+    Combo2->resize(Combo2->width(),
+                   std::max(1, static_cast<int>(std::lround(0.6 * Panel3D1->height()))));
 }
 
 void Form5::showTypeLinesInPickers() {

@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <cmath>
 #include <functional>
 
 #include "platform/codec.h"
@@ -236,8 +235,7 @@ void Form5::Command21_Click() {
 }
 
 void Form5::ReportNoRecipesOfType(const std::string& type) {
-  Combo2->resize(Combo2->width(), platform::twipsToPixels(static_cast<int32_t>(
-                                      std::lround(0.05 * platform::pixelsToTwips(Panel3D1->height())))));
+  openPicker(false);
   rs::ShowNoRecipesMessage(type);
   // Not while a search panel covers the card.
   if (Combo1->isVisible() && Combo1->isEnabled()) Combo1->setFocus();

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <cmath>
-
 #include "platform/grid/grid.h"
 #include "platform/units.h"
 #include "recipe_window/window/form5.h"
@@ -223,8 +221,7 @@ void Form5::viewSelectedResult(Grid* grid, QWidget* panel) {
     }
   }
   card_.SaveAnswer = 0;
-  Combo2->resize(Combo2->width(), platform::twipsToPixels(static_cast<int32_t>(
-                                      std::lround(0.05 * platform::pixelsToTwips(Panel3D1->height())))));
+  openPicker(false);
   {
     const QSignalBlocker block(Combo2->line());
     Combo2->setText(fromCp1252(chosen.Combo2));

@@ -118,9 +118,10 @@ void SectionWindow::buildFrame(QWidget* mainPanel, QMenu* options, SectionToolba
   frame_ = new shared_ui::SectionFrame(this, [this] { Form_Activate(); });
 }
 
-QRect SectionWindow::design(QWidget* control, int left, int top, int width, int height) {
+QRect SectionWindow::design(QWidget* control, int left, int top, int width, int height,
+                            shared_ui::ElasticLayout::Height stretch) {
   QRect r(left, top, width, height);
-  vsElasticLight1.add(control, r);
+  vsElasticLight1.add(control, r, stretch);
   return r;
 }
 

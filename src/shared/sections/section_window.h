@@ -90,7 +90,9 @@ class SectionWindow : public QMainWindow {
   // hooks' exit, help, caption and mainPanel are the frame's own.
   void buildFrame(QWidget* mainPanel, QMenu* options, SectionToolbars::Hooks hooks);
   // A control at its design place in twips, stretched by the elastic layout.
-  QRect design(QWidget* control, int left, int top, int width, int height);
+  QRect design(
+      QWidget* control, int left, int top, int width, int height,
+      shared_ui::ElasticLayout::Height stretch = shared_ui::ElasticLayout::Height::Stretched);
   // Controls whose right-button release opens the popup, besides the
   // window, the background and the main panel.
   void addPopupControls(std::initializer_list<QWidget*> controls);

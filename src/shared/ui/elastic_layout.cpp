@@ -15,10 +15,11 @@ QRect twipsRect(int left, int top, int width, int height) {
                twipsToPixels(height));
 }
 
-void ElasticLayout::add(QWidget* control, QRect designTwips) {
-  items_.push_back({control, designTwips, control->font().pointSizeF()});
+void ElasticLayout::add(QWidget* control, QRect designTwips, Height height) {
+  items_.push_back({control, designTwips, control->font().pointSizeF(), height});
   control->setGeometry(twipsRect(designTwips.x(), designTwips.y(), designTwips.width(),
                                  designTwips.height()));
+  if (height == Height::Own) control->resize(control->width(), control->sizeHint().height());
 }
 
 void ElasticLayout::apply(QSize current) {
@@ -40,6 +41,8 @@ void ElasticLayout::apply(QSize current) {
       f.setPointSizeF(std::max(1.0, item.pointSize * sf));
       item.control->setFont(f);
     }
+    if (item.height == Height::Own)
+      item.control->resize(item.control->width(), item.control->sizeHint().height());
   }
 }
 

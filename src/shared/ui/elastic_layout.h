@@ -19,8 +19,12 @@ class ElasticLayout {
  public:
   explicit ElasticLayout(QSize designTwips) : design_(designTwips) {}
 
+  // How tall a control stands: its design height stretched with the
+  // window, or the height its face needs (its size hint in its stretched
+  // font), for a text line that must stand exactly under another one.
+  enum class Height { Stretched, Own };
   // `designTwips` is the control's place in its parent at the design size.
-  void add(QWidget* control, QRect designTwips);
+  void add(QWidget* control, QRect designTwips, Height height = Height::Stretched);
   void setEnabled(bool on) { enabled_ = on; }
   bool isEnabled() const { return enabled_; }
   // Lays the controls out for a window of `currentTwips`.
@@ -31,6 +35,7 @@ class ElasticLayout {
     QPointer<QWidget> control;
     QRect design;
     double pointSize;
+    Height height;
   };
   QSize design_;
   bool enabled_ = true;

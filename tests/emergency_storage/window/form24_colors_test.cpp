@@ -2,17 +2,19 @@
 // background with its selector, loaded from and saved to GColor1.Fil 70-72.
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "form24_fixture.h"
-#include "platform/desktop.h"
 #include "platform/controls/controls.h"
+#include "platform/desktop.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/background_selector.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
 #include "shared/window_colors.h"
+#include "support/drawn_text.h"
 
 using platform::No;
 using platform::OK;
@@ -105,6 +107,36 @@ TEST(Form24Colors, ExitNoLeavesTheSettingsFile) {
   fx.desktop.answerMsgBox(No, QStringLiteral("Save changes made to Panel and or Text Color?"));
   fx.click(f.Command2);
   EXPECT_EQ(fx.folder.bytes("GColor1.Fil"), before);
+}
+
+// The date calendar stands on the storage panel: its "Today:" line reads on
+// the panel's colour as the window loads it and as the user picks another.
+TEST(Form24Colors, TheCalendarsTodayLineReadsOnThePanel) {
+  Form24Fixture fx;
+  writeColors("", "", "");
+  TestForm24& f = fx.open();
+  fx.desktop.answerMsgBox(Yes, QStringLiteral("Replace Item Titles with Default Titles?"));
+  fx.click(f.Command4);  // the calendar is for an item's date
+  const auto* today = f.MonthView1->findChild<QLabel*>(QStringLiteral("Today"));
+  ASSERT_NE(today, nullptr);
+  const struct {
+    const char* name;
+    int32_t picked;  // -1: the panel as loaded
+  } cases[] = {{"dark cyan, as loaded", -1}, {"blue", 16711680}, {"yellow", 65535}, {"black", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.picked >= 0) {
+      fx.desktop.answerMsgBox(Yes, QStringLiteral("Select New Color")).answerColor(c.picked);
+      f.mOCol->trigger();
+      ASSERT_EQ(sections::backColor(f.Panel3D1), c.picked);
+    }
+    fx.clickCell(2, 5);
+    ASSERT_TRUE(today->isVisible());
+    const testing_support::DrawnText drawn = testing_support::drawnText(today);
+    EXPECT_GT(drawn.textPixels, 0);
+    EXPECT_GE(drawn.ratio, 4.5) << "text " << drawn.text.name().toStdString() << " on "
+                                << drawn.back.name().toStdString();
+  }
 }
 
 TEST(Form24Colors, BackgroundSelector) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -57,8 +58,8 @@ class CardWindow : public ::testing::Test {
   Form5Fixture fx;
   TestForm5* form = nullptr;
 
-  TestForm5& open() {
-    form = &fx.open();
+  TestForm5& open(bool fullScreen = false) {
+    form = &fx.open(fullScreen);
     return *form;
   }
   // Create mode for the (first) type, which has no recipes yet unless `known`.
@@ -654,3 +655,62 @@ TEST_F(CardWindow, RefusedTypingOnTheCardIsHeardAndSeen) {
   EXPECT_EQ(f.Text8->text(), QStringLiteral("Tart"));
   EXPECT_TRUE(f.Text2->toPlainText().isEmpty());
 }
+
+// The recipe picker closed is its text line only, as tall as the line needs
+// in the face the window draws in: nothing of its list shows under the name
+// box's place, whatever the display mode stretches the card to. Entering
+// the picker in View still opens it.
+struct PickerDisplay {
+  const char* name;
+  bool fullScreen;
+  QSize window;  // the window resized to this; empty: as the display mode opens it
+};
+void PrintTo(const PickerDisplay& d, std::ostream* os) { *os << d.name; }
+
+class ClosedPicker : public CardWindow, public testing::WithParamInterface<PickerDisplay> {
+ protected:
+  void expectClosed(const char* when) {
+    SCOPED_TRACE(when);
+    platform::SimpleCombo* picker = form->Combo2;
+    EXPECT_EQ(picker->height(), picker->line()->sizeHint().height());
+    EXPECT_EQ(picker->line()->geometry(), picker->rect());
+    QListWidget* list = picker->list();
+    EXPECT_FALSE(list->isVisible() && list->geometry().intersects(picker->rect()))
+        << list->geometry().height() << " px of the list shown";
+    // In front of the name box, the picker is all the user sees there.
+    if (form->Text8->isVisible() && form->Combo2->isVisible()) {
+      EXPECT_TRUE(picker->geometry().contains(form->Text8->geometry()));
+    }
+  }
+};
+
+TEST_P(ClosedPicker, ShowsNothingOfItsList) {
+  fileTwoRecipes();
+  auto& f = open(GetParam().fullScreen);
+  if (GetParam().window.isValid()) {
+    f.resize(GetParam().window);
+    settle();
+  }
+  expectClosed("opened");
+  view();
+  ASSERT_EQ(focused(), f.Combo2->line());
+  EXPECT_TRUE(f.Combo2->list()->isVisible());
+  EXPECT_EQ(f.Combo2->height(), static_cast<int>(std::lround(0.6 * f.Panel3D1->height())));
+  click(f.Combo1);
+  expectClosed("View, no recipe shown");
+  pickRecipe(f, 0);
+  ASSERT_EQ(text(f.Text5[0]), QStringLiteral("cream cheese"));
+  expectClosed("View, a recipe shown");
+}
+
+const PickerDisplay kPickerDisplays[] = {
+    {"SmallerScreen", false, {}},
+    {"FullScreen", true, {}},
+    {"FullScreenWide", true, QSize(1920, 1000)},
+    // Stretched far more in height than in width: the fonts follow the width.
+    {"FullScreenTallWindow", true, QSize(640, 1400)},
+};
+INSTANTIATE_TEST_SUITE_P(Displays, ClosedPicker, testing::ValuesIn(kPickerDisplays),
+                         [](const testing::TestParamInfo<PickerDisplay>& p) {
+                           return std::string(p.param.name);
+                         });

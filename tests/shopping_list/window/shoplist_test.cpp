@@ -19,6 +19,7 @@
 #include "shared/settings_store.h"
 #include "shared/ui/typing_rules.h"
 #include "shoplist_fixture.h"
+#include "support/drawn_text.h"
 #include "support/section_checks.h"
 #include "support/user_input.h"
 
@@ -166,6 +167,24 @@ TEST(Shoplist, ACalendarPickShowsTheDayWithoutLeadingZeros) {
     w.Text1[2]->setText(dayFirst ? QStringLiteral("24/12/26") : QStringLiteral("12/24/26"));
     EXPECT_EQ(w.MonthView1->value(), QDate(2026, 12, 24));
   }
+}
+
+// The trip-date calendar as the user opens it, on the window's background:
+// its "Today:" line reads on the colour it stands on.
+TEST(Shoplist, TheCalendarsTodayLineReadsOnTheWindow) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  QTest::mouseClick(w.Text1[2], Qt::LeftButton);
+  settle();
+  ASSERT_TRUE(w.calendarShown());
+  const auto* today = w.MonthView1->findChild<QLabel*>(QStringLiteral("Today"));
+  ASSERT_NE(today, nullptr);
+  ASSERT_TRUE(today->isVisible());
+  EXPECT_EQ(today->text(), QStringLiteral("Today: 12/9/26"));
+  const testing_support::DrawnText drawn = testing_support::drawnText(today);
+  EXPECT_GT(drawn.textPixels, 0);
+  EXPECT_GE(drawn.ratio, 4.5) << "text " << drawn.text.name().toStdString() << " on "
+                              << drawn.back.name().toStdString();
 }
 
 TEST(Shoplist, GrabsTheWindow) {
