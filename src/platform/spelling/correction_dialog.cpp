@@ -15,9 +15,9 @@
 namespace platform::spelling {
 namespace {
 
-// The text goes back into the card, which holds only Windows-1252.
-// What the word file can hold: a pasted text keeps the characters that
-// typing them one by one would keep, in place of being refused whole.
+// The text goes back into the card, which holds only Windows-1252: a
+// pasted text keeps the characters that typing them one by one would keep,
+// in place of being refused whole.
 class Cp1252Validator final : public QValidator {
  public:
   using QValidator::QValidator;
