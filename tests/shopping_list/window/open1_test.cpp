@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -62,8 +63,8 @@ TEST_F(Open1Test, NamesThatDoNothingOrAreRefused) {
   const Case cases[] = {
       {"", nullptr, ""},
       {"*.lst", nullptr, "*.lst"},
-      {"09dec26.lst", "09dec26.lst\rThis File cannot be found.\rMake sure that you have specified the correct filename.",
-       "09dec26.lst"},
+      {"10Dec26.lst", "10Dec26.lst\rThis File cannot be found.\rMake sure that you have specified the correct filename.",
+       "10Dec26.lst"},
       {"List.lst", "An Invalid File has been Selected!", "*.lst"},
       {"0Jan26.lst", "An Invalid File has been Selected!", "*.lst"},
   };
@@ -98,6 +99,32 @@ TEST_F(Open1Test, ADoubleClickOnAValidFileAnswersAtOnce) {
     EXPECT_TRUE(d.answered());
   });
   EXPECT_EQ(fx.form->list.List1, std::vector<std::string>{"Milk"});
+}
+
+// A name typed in another case than the file's finds that file, opens it
+// with its date, and the next save of that date replaces the same file
+// rather than writing a second one beside it.
+TEST_F(Open1Test, ANameTypedInAnotherCaseOpensItsFile) {
+  fx.folder.write("13dec26.lst", "\"  Milk\"\r\n\"\"\r\n\"  Eggs\"\r\n\"2 Bags\"\r\n");
+  fx.folder.write("09Dec26.Lst", "\"  Tea\"\r\n\"\"\r\n");
+  answer([](Open1& d) {
+    d.Text2->setText(QStringLiteral("13Dec26.LST"));
+    d.Command1->click();
+    EXPECT_TRUE(d.answered());
+  });
+  EXPECT_EQ(HINFO1::ListFileChoice, "13dec26.lst");
+  Shoplist& w = *fx.form;
+  EXPECT_EQ(w.list.List1, (std::vector<std::string>{"Milk", pad30("Eggs") + "2 Bags"}));
+  EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("12/13/26"));
+
+  fx.typeItem(QStringLiteral("Bread"));
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("13Dec26.lst\rThis file already already exists.\rDo you "
+                                                        "want to replace it?"));
+  w.Command1[5]->click();
+  EXPECT_EQ(w.ListChanged, 0);
+  EXPECT_EQ(QDir(QString::fromStdString(fx.folder.path())).entryList({QStringLiteral("*.lst")}, QDir::Files),
+            (QStringList{QStringLiteral("09Dec26.Lst"), QStringLiteral("13dec26.lst")}));
+  EXPECT_NE(fx.folder.bytes("13dec26.lst").find("\"  Bread\""), std::string::npos);
 }
 
 TEST_F(Open1Test, AnyCloseAnswersEmpty) {
