@@ -132,6 +132,40 @@ TEST(Form24, MainRoadFromTheMainScreenToSaveAndExit) {
   EXPECT_EQ(HINFO1::StorageKind, 0);
 }
 
+// A fresh folder: the title rows show from the first opening the "*" the
+// first save writes into them, so their amount cells take no entry that the
+// save would drop; the table is not changed by it and saves as it always has.
+TEST(Form24, FreshTitleRowsShowTheirMarksAndTakeNoEntry) {
+  Today today;
+  Form24Fixture fx;
+  TestForm24& f = fx.open();
+  for (int r : storage::StorageTitleRows)
+    for (int c = 1; c < storage::kColumns; ++c) EXPECT_EQ(fx.cell(r, c), "*") << r << "," << c;
+  EXPECT_EQ(fx.cell(2, 1), "");
+  EXPECT_EQ(f.model.DataChanged, 0);
+
+  fx.desktop.answerMsgBox(Yes, QStringLiteral("Replace Item Titles with Default Titles?"));
+  fx.click(f.Command4);
+  for (const auto& [row, col] : {std::pair{12, 4}, std::pair{1, 2}, std::pair{46, 6}}) {
+    SCOPED_TRACE(row * 10 + col);
+    fx.clickCell(2, 0);
+    fx.clickCell(row, col);
+    EXPECT_EQ(f.Grid1->row(), row);
+    EXPECT_EQ(f.Grid1->col(), 0);
+    EXPECT_EQ(f.model.InputColumn, 0);
+    EXPECT_FALSE(f.Text1->hasFocus());
+  }
+
+  fx.click(f.Command6);
+  const auto titles = QuotedLineFile::decode(fx.folder.bytes("EmerE3.Fil"));
+  std::vector<std::string> items;
+  for (int r = 1; r <= storage::kRows; ++r)
+    for (int c = 0; c < storage::kColumns; ++c)
+      items.push_back(c == 0 ? titles[static_cast<size_t>(r - 1)] : storage::isTitleRow(r) ? "*" : "");
+  EXPECT_EQ(fx.folder.bytes("EmerE1.Fil"), QuotedLineFile::encode(items));
+  EXPECT_EQ(fx.folder.bytes("FdsB2.Fil"), "\"1\"\r\n");
+}
+
 TEST(Form24, DayFirstDateOrder) {
   Today today;
   Form24Fixture fx;
