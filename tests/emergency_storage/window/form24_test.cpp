@@ -436,17 +436,19 @@ TEST(Form24, CopyPutsTheRowsTheGridHoldsOnTheClipboard) {
   TestForm24& f = fx.open();
   fx.desktop.answerMsgBox(OK, QStringLiteral("Data has been copied to the Windows Clipboard."));
   f.mOCopy->trigger();
+  // Lines another program reads: each ends in LF, no CR left.
   const QString all = fx.desktop.clipboardText();
-  EXPECT_EQ(all.count(QLatin1Char('\r')), 3 + 2);  // head lines, Rice and Water
-  EXPECT_FALSE(all.contains(QLatin1Char('\n')));
-  EXPECT_TRUE(all.split(QLatin1Char('\r'))[3].startsWith(QStringLiteral("Rice ")));
+  EXPECT_EQ(all.count(QLatin1Char('\n')), 3 + 2);  // head lines, Rice and Water
+  EXPECT_FALSE(all.contains(QLatin1Char('\r')));
+  EXPECT_TRUE(all.endsWith(QLatin1Char('\n')));
+  EXPECT_TRUE(all.split(QLatin1Char('\n'))[3].startsWith(QStringLiteral("Rice ")));
   EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).back().title, QStringLiteral("Copy Option"));
 
   // From a category view: its rows only, here by the side toolbar's button.
   f.Command3D1[2]->click();
   fx.desktop.answerMsgBox(OK);
   f.Toolbar2_ButtonClick(5);
-  const QStringList water = fx.desktop.clipboardText().split(QLatin1Char('\r'));
+  const QStringList water = fx.desktop.clipboardText().split(QLatin1Char('\n'));
   ASSERT_EQ(water.size(), 5);  // three head lines, Water, and the empty tail
   EXPECT_TRUE(water[3].startsWith(QStringLiteral("Water")));
 }
