@@ -43,13 +43,15 @@ class SilentDesktop final : public platform::Desktop {
   std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
   std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
   std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-  void setClipboardText(const QString&) override {}
   void setClipboardImage(const QImage&) override {}
   QString clipboardText() override { return {}; }
   void showHelpTopic(int) override {}
   void openWebLink(const QString&) override {}
   void beep() override {}
   void setPointer(platform::Pointer) override {}
+
+ protected:
+  void putClipboardText(const QString&) override {}
 
  private:
   std::map<QString, int> expected_;

@@ -18,13 +18,15 @@ class QuietDesktop : public platform::Desktop {
     return std::nullopt;
   }
   std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-  void setClipboardText(const QString&) override {}
   QString clipboardText() override { return {}; }
   void setClipboardImage(const QImage&) override {}
   void showHelpTopic(int) override {}
   void openWebLink(const QString&) override {}
   void beep() override {}
   void setPointer(platform::Pointer) override {}
+
+ protected:
+  void putClipboardText(const QString&) override {}
 };
 
 }  // namespace fuzz

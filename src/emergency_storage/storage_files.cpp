@@ -40,6 +40,12 @@ StorageLoad LoadStorageTable(StorageModel& m) {
       }
     }
   }
+  if (load.status != LoadStatus::Read) {
+    // With no table read, the title rows would show empty cells that take
+    // entries the first save replaces with its marks: show those marks now.
+    const Outcome marks = MarkTitleRows(m);
+    load.grid.writes.insert(load.grid.writes.end(), marks.writes.begin(), marks.writes.end());
+  }
   load.familyText = "1";
   const std::string familyPath = platform::programFile(FamilyCountFile);
   if (!familyPath.empty() && platform::fileExists(familyPath)) {

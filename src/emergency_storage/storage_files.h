@@ -33,7 +33,8 @@ inline constexpr std::string_view kUnreadableMessage =
 
 // Fills the table from "EmerE1.Fil": the items read replace their cells, the
 // cells after the last item keep theirs. The family size is the first item
-// of "FdsB2.Fil" when its value is above 0, else "1". Creates no file.
+// of "FdsB2.Fil" when its value is above 0, else "1". With no table read,
+// the title rows get the marks a save gives them. Creates no file.
 StorageLoad LoadStorageTable(StorageModel& m);
 
 // Writes "EmerE1.Fil" from the table and "FdsB2.Fil" as one pair: after a

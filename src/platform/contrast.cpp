@@ -27,4 +27,21 @@ QColor readableTextOn(const QColor& back) {
   return contrastRatio(black, back) >= contrastRatio(white, back) ? black : white;
 }
 
+QColor readableTint(const QColor& wanted, const QColor& back, double ratio) {
+  const QColor from = wanted.toRgb();
+  const QColor to = readableTextOn(back);
+  // Black or white reads at 4.58 or more on any colour, so the way ends readable.
+  constexpr int kSteps = 64;
+  for (int i = 0; i < kSteps; ++i) {
+    const double t = static_cast<double>(i) / kSteps;
+    const QColor c = QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
+                                      static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * t),
+                                      static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * t));
+    // Compared as it will be drawn, in whole 8-bit channels.
+    const QColor drawn(c.red(), c.green(), c.blue());
+    if (contrastRatio(drawn, back) >= ratio) return drawn;
+  }
+  return to;
+}
+
 }  // namespace platform

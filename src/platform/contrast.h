@@ -10,5 +10,11 @@ double relativeLuminance(const QColor& color);
 double contrastRatio(const QColor& a, const QColor& b);
 // Black or white, whichever reads better on `back`.
 QColor readableTextOn(const QColor& back);
+// `wanted` where it reads at `ratio` or more on `back`, else the nearest
+// colour to it on the way to readableTextOn(back) that does (or that end
+// itself, where nothing reads so well): a role's tint kept as far as
+// reading allows. Thin strokes drawn smooth come out paler than their
+// colour, so their tint asks for more than 4.5.
+QColor readableTint(const QColor& wanted, const QColor& back, double ratio = 4.5);
 
 }  // namespace platform

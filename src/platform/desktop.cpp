@@ -23,7 +23,7 @@ class NullDesktop final : public Desktop {
   std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
   std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
   std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-  void setClipboardText(const QString& t) override { clip_ = t; }
+  void putClipboardText(const QString& t) override { clip_ = t; }
   QString clipboardText() override { return clip_; }
   void setClipboardImage(const QImage&) override { clip_.clear(); }
   void showHelpTopic(int) override {}
@@ -35,6 +35,23 @@ class NullDesktop final : public Desktop {
   QString clip_;
 };
 }  // namespace
+
+QString withNewLines(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+      out += c;
+      continue;
+    }
+    out += QLatin1Char('\n');
+    // The other character of a CR LF or LF CR pair belongs to the same break.
+    const QChar pair = c == QLatin1Char('\r') ? QLatin1Char('\n') : QLatin1Char('\r');
+    if (i + 1 < text.size() && text[i + 1] == pair) ++i;
+  }
+  return out;
+}
 
 Desktop& desktop() {
   static NullDesktop fallback;

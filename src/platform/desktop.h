@@ -30,6 +30,10 @@ struct FontChoice {
 
 enum class Pointer { Default, Busy };
 
+// The model's line breaks (CR, CR LF, or LF CR, each one break) as the
+// desktop's new lines (LF), for text that leaves the program.
+QString withNewLines(const QString& text);
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -44,7 +48,9 @@ class Desktop {
   virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
   virtual std::optional<QString> chooseFolder(const QString& title, const QString& start) = 0;
 
-  virtual void setClipboardText(const QString& text) = 0;
+  // Every text reaches the clipboard with the desktop's new lines, whatever
+  // line breaks its model keeps, so another program reads its lines.
+  void setClipboardText(const QString& text) { putClipboardText(withNewLines(text)); }
   virtual QString clipboardText() = 0;
   virtual void setClipboardImage(const QImage& image) = 0;
 
@@ -52,6 +58,10 @@ class Desktop {
   virtual void openWebLink(const QString& url) = 0;
   virtual void beep() = 0;
   virtual void setPointer(Pointer p) = 0;
+
+ protected:
+  // `text` has LF line breaks only.
+  virtual void putClipboardText(const QString& text) = 0;
 };
 
 // The desktop in use; the program installs the real one, tests a scripted one.

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,6 +29,28 @@ constexpr int kSpacing = 4;
 Qt::DayOfWeek qtDay(int day) { return static_cast<Qt::DayOfWeek>((day + 5) % 7 + 1); }
 
 QDate monthOf(const QDate& d) { return QDate(d.year(), d.month(), 1); }
+
+// Thin strokes drawn smooth come out paler than their colour: a tint for
+// them asks for more than 4.5 to be drawn at 4.5.
+constexpr double kThinStrokes = 7;
+
+// The days' own colour: the one given, deepened away from the text colour
+// that reads on it (darker under white, lighter under black) where even that
+// text would not read in thin strokes.
+QColor daysBack(const QColor& given) { return readableTint(given, readableTextOn(given), kThinStrokes); }
+
+// The days of the months around stand in the first and last rows of the
+// month shown. Besides their tint they lean, which tells them apart on a
+// colour where no tint but white or black reads.
+void markOtherMonths(QCalendarWidget* pane) {
+  pane->setDateTextFormat(QDate(), QTextCharFormat());
+  QTextCharFormat leaning;
+  leaning.setFontItalic(true);
+  const QDate first(pane->yearShown(), pane->monthShown(), 1);
+  for (QDate d = first.addDays(-7); d < first; d = d.addDays(1)) pane->setDateTextFormat(d, leaning);
+  const QDate next = first.addMonths(1);
+  for (QDate d = next; d < next.addDays(14); d = d.addDays(1)) pane->setDateTextFormat(d, leaning);
+}
 }  // namespace
 
 MonthView::MonthView(QWidget* parent) : QWidget(parent) {
@@ -66,6 +89,9 @@ QCalendarWidget* MonthView::makePane(int index) {
     if (auto* w = p->findChild<QWidget*>(QLatin1String(object)))
       w->setAccessibleName(QString::fromLatin1(text));
   applyLooks(p);
+  keepDaysReadable(p);
+  markOtherMonths(p);
+  connect(p, &QCalendarWidget::currentPageChanged, p, [p] { markOtherMonths(p); });
   // Qt raises these for code's changes too; those made here are screened out.
   connect(p, &QCalendarWidget::selectionChanged, this, [this, p] {
     if (!byCode_) userSelected(p);
@@ -245,6 +271,36 @@ void MonthView::keepTodayReadable() {
   today_->setPalette(text);
 }
 
+void MonthView::keepDaysReadable(QCalendarWidget* pane) const {
+  // The days and the day names stand on the calendar's Base colour (made
+  // deeper where thin strokes would not read on it), the chosen day and the
+  // month caption on its Highlight: each text takes a colour that reads
+  // there, whatever colour the window gives. Qt's own weekend red and other
+  // months' grey do not read on every colour, so the weekend is told by its
+  // weight and a readable tint of red, other months by a readable tint
+  // halfway to the Base colour (Qt draws those in the disabled group's Text)
+  // and by leaning (markOtherMonths).
+  const QPalette from = palette();
+  QPalette own;
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const QColor base = daysBack(from.color(group, QPalette::Base));
+    own.setColor(group, QPalette::Base, base);
+    own.setColor(group, QPalette::Text, readableTextOn(base));
+    own.setColor(group, QPalette::AlternateBase, base);
+    own.setColor(group, QPalette::HighlightedText, readableTextOn(from.color(group, QPalette::Highlight)));
+  }
+  const QColor base = daysBack(from.color(QPalette::Active, QPalette::Base));
+  const QColor text = readableTextOn(base);
+  const QColor halfway((text.red() + base.red()) / 2, (text.green() + base.green()) / 2,
+                       (text.blue() + base.blue()) / 2);
+  own.setColor(QPalette::Disabled, QPalette::Text, readableTint(halfway, base, kThinStrokes));
+  pane->setPalette(own);
+  QTextCharFormat weekend;
+  weekend.setForeground(readableTint(QColor(Qt::red), base));
+  weekend.setFontWeight(QFont::Bold);
+  for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) pane->setWeekdayTextFormat(day, weekend);
+}
+
 void MonthView::announceValue() {
   // The chosen date, whole, for a screen reader: the day grid says only the day.
   const QString text = QLocale::c().toString(value_, QStringLiteral("dddd d MMMM yyyy"));
@@ -263,7 +319,10 @@ void MonthView::announceValue() {
 void MonthView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The window's colour or the one inherited may change at any time.
-  if (event->type() == QEvent::PaletteChange) keepTodayReadable();
+  if (event->type() == QEvent::PaletteChange) {
+    keepTodayReadable();
+    for (QCalendarWidget* p : panes_) keepDaysReadable(p);
+  }
 }
 
 void MonthView::showEvent(QShowEvent* event) {

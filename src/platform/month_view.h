@@ -80,6 +80,7 @@ class MonthView : public QWidget {
   void applyLooks(QCalendarWidget* pane) const;
   void updateTodayLine();
   void keepTodayReadable();
+  void keepDaysReadable(QCalendarWidget* pane) const;
   void announceValue();
   QSize neededSize() const;
   void takeNeededSize();

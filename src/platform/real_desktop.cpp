@@ -19,11 +19,7 @@ namespace platform {
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 namespace {
-QString onScreen(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QChar('\r'), QChar('\n'));
-  return text;
-}
+QString onScreen(const QString& text) { return withNewLines(text); }
 }  // namespace
 
 int RealDesktop::msgBox(const QString& prompt, int buttons, const QString& title) {
@@ -106,7 +102,7 @@ std::optional<QString> RealDesktop::chooseFolder(const QString& title, const QSt
   return dir;
 }
 
-void RealDesktop::setClipboardText(const QString& text) { QApplication::clipboard()->setText(text); }
+void RealDesktop::putClipboardText(const QString& text) { QApplication::clipboard()->setText(text); }
 
 QString RealDesktop::clipboardText() { return QApplication::clipboard()->text(); }
 

@@ -15,7 +15,6 @@ class RealDesktop final : public Desktop {
   std::optional<int32_t> chooseColor(int32_t initial) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
   std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
-  void setClipboardText(const QString& text) override;
   QString clipboardText() override;
   void setClipboardImage(const QImage& image) override;
   void showHelpTopic(int topic) override;
@@ -25,6 +24,9 @@ class RealDesktop final : public Desktop {
 
   // The help viewer the program installs; without one, help shows nothing.
   void setHelpHandler(std::function<void(int)> handler) { help_ = std::move(handler); }
+
+ protected:
+  void putClipboardText(const QString& text) override;
 
  private:
   std::function<void(int)> help_;

@@ -94,7 +94,7 @@ TEST(DateBoxes, TheShoppingListIsFiledUnderTheTripDateItShows) {
       Shoplist& w = fx.open();
       ASSERT_EQ(HINFO1::DateOrder, s.dateOrder);
       const QString heading =
-          QStringLiteral("Shopping List\r\n") + singleByte(dates::format(today, u"Long Date"));
+          QStringLiteral("Shopping List\n") + singleByte(dates::format(today, u"Long Date"));
       // Each way the box gets today: start-up, New, the list opened again, a
       // day picked on the calendar.
       const std::pair<const char*, std::function<void()>> writes[] = {

@@ -75,7 +75,14 @@ TEST(StorageFiles, NoFilesGiveAnEmptyTableAndSaveMarksTitleRows) {
   const StorageLoad load = LoadStorageTable(m);
   EXPECT_EQ(load.status, LoadStatus::Missing);
   EXPECT_EQ(load.familyText, "1");
-  EXPECT_TRUE(load.grid.writes.empty());
+  // The title rows show from the start the marks the save writes.
+  ASSERT_EQ(load.grid.writes.size(), 6u * 7);
+  for (const CellWrite& w : load.grid.writes) {
+    EXPECT_TRUE(isTitleRow(w.row) && w.col > 0) << w.row << "," << w.col;
+    EXPECT_EQ(w.grid, "*");
+    EXPECT_EQ(m.table.cell(w.row, w.col), "*");
+  }
+  EXPECT_EQ(m.DataChanged, 0);
   EXPECT_FALSE(folder.exists("EmerE1.Fil"));  // reading creates nothing
   EXPECT_FALSE(folder.exists("FdsB2.Fil"));
   m.table.set(12, 3, "typed");  // a title row typed into before the first save

@@ -44,4 +44,32 @@ TEST(Contrast, TextReadsInBlackOrWhite) {
   }
 }
 
+// A role's colour kept where it reads, else moved toward black or white
+// until it reads, a tint of it left where one can.
+TEST(Contrast, ATintReadsAndStaysNearItsColour) {
+  const struct {
+    QColor wanted, back;
+    double ratio;
+    QColor expected;  // invalid: moved, checked by its reading only
+  } cases[] = {
+      {QColor(128, 0, 0), Qt::white, 4.5, QColor(128, 0, 0)},  // reads already
+      {Qt::red, Qt::white, 4.5, QColor()},                      // 4.0: darkened
+      {Qt::red, QColor(0, 128, 128), 4.5, QColor()},            // 1.2: lightened
+      {Qt::red, QColor(0, 0, 255), 4.5, QColor()},
+      {QColor(128, 128, 128), Qt::white, 7, QColor()},
+      {QColor(0, 128, 128), Qt::white, 7, QColor()},             // a colour for under white text
+      {Qt::gray, QColor(0, 128, 128), 7, Qt::white},             // nothing reads so well: the end
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wanted.name().toStdString() + " on " + c.back.name().toStdString());
+    const QColor tint = platform::readableTint(c.wanted, c.back, c.ratio);
+    if (c.expected.isValid()) {
+      EXPECT_EQ(tint, c.expected);
+      continue;
+    }
+    EXPECT_GE(platform::contrastRatio(tint, c.back), c.ratio) << tint.name().toStdString();
+    EXPECT_NE(tint, platform::readableTextOn(c.back)) << "a tint is left";
+  }
+}
+
 }  // namespace

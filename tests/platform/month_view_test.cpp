@@ -297,3 +297,69 @@ TEST(MonthView, TheTodayLineReadsOnItsBackColour) {
 }
 
 }  // namespace
+
+// Every text the months draw reads on what it stands on: the days and day
+// names on the colour the window gives the calendar's cells, the chosen day
+// and the month caption on their highlight, weekends and other months' days
+// included, as the window's colours change after the calendar is shown.
+TEST(MonthView, EveryDayReadsOnTheColoursItIsGiven) {
+  const struct {
+    const char* name;
+    QColor back;  // invalid: the calendar as made
+  } cases[] = {
+      {"as made", QColor()},
+      {"the storage panel's dark cyan", QColor(0, 128, 128)},
+      {"the main background's blue", QColor(0, 0, 255)},
+      {"white", QColor(255, 255, 255)},
+      {"black", QColor(0, 0, 0)},
+      {"mid grey", QColor(128, 128, 128)},
+      {"dark red", QColor(128, 0, 0)},
+      {"yellow", QColor(255, 255, 0)},
+  };
+  Shown s;
+  s.view->setMonthColumns(2);
+  s.view->setValue(QDate(2026, 12, 9));  // both months show days of the months around
+  s.window.adjustSize();
+  QApplication::processEvents();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.back.isValid()) {
+      // As a section colours the panel the calendar stands on.
+      QPalette pal = s.window.palette();
+      for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, c.back);
+      s.window.setPalette(pal);
+    }
+    for (int i = 0; i < s.view->monthColumns(); ++i) {
+      const QStringList unreadable = testing_support::unreadableCalendarTexts(s.view->pane(i));
+      EXPECT_TRUE(unreadable.isEmpty()) << "month " << i + 1 << ": "
+                                        << unreadable.join(QStringLiteral("; ")).toStdString();
+    }
+  }
+}
+
+// On a colour where only white reads, the roles stay told apart as the
+// cells give them: the weekend by its weight, other months' days by leaning.
+TEST(MonthView, WeekendsAndOtherMonthsStayApartOnADarkPanel) {
+  Shown s;
+  s.view->setValue(QDate(2026, 12, 9));
+  QPalette pal = s.window.palette();
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, QColor(0, 128, 128));
+  s.window.setPalette(pal);
+  const auto* model = dayGrid(*s.view, 0)->model();
+  // With Sunday first, row 1 holds 29 and 30 November, then 1 to 5 December.
+  const QModelIndex otherMonth = model->index(1, 1), weekday = model->index(1, 3), weekend = model->index(1, 6);
+  ASSERT_EQ(otherMonth.data().toString(), QStringLiteral("30"));
+  ASSERT_EQ(weekday.data().toString(), QStringLiteral("2"));
+  ASSERT_EQ(weekend.data().toString(), QStringLiteral("5"));
+  const auto font = [](const QModelIndex& i) { return i.data(Qt::FontRole).value<QFont>(); };
+  EXPECT_TRUE(font(weekend).bold());
+  EXPECT_FALSE(font(weekday).bold());
+  EXPECT_TRUE(font(otherMonth).italic());
+  EXPECT_FALSE(font(weekday).italic());
+  EXPECT_FALSE(font(weekend).italic());
+  // Paged on, the month shown leans no more and the months around do.
+  s.view->setValue(QDate(2027, 1, 20));
+  EXPECT_EQ(model->index(1, 5).data().toString(), QStringLiteral("1"));
+  EXPECT_FALSE(font(model->index(1, 5)).italic());
+  EXPECT_TRUE(font(model->index(1, 4)).italic());  // 31 December
+}

@@ -19,6 +19,28 @@ TEST(ScriptedDesktop, AnswersInOrderAndRecordsExactTexts) {
   EXPECT_EQ(d.helpTopics(), std::vector<int>{1000});
 }
 
+// Text on its way to the clipboard: each of the model's line breaks (CR
+// alone, CR LF, LF CR) becomes one LF, and a run of breaks stays that many.
+TEST(ScriptedDesktop, ClipboardTextHasNewLines) {
+  ScriptedDesktop d;
+  const struct {
+    const char* model;
+    const char* clipboard;
+  } cases[] = {
+      {"Milk\rEggs\r", "Milk\nEggs\n"},
+      {"List\r\nDate\r\n\r\nItems\r", "List\nDate\n\nItems\n"},
+      {"Type: Pies\n\rRecipe: Apple\n\rIngredients:\r\n", "Type: Pies\nRecipe: Apple\nIngredients:\n"},
+      {"Directions:\r\n\n\rCooking", "Directions:\n\nCooking"},
+      {"a\r\rb\n\nc", "a\n\nb\n\nc"},
+      {"no break\tat all", "no break\tat all"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    platform::desktop().setClipboardText(QString::fromLatin1(c.model));
+    EXPECT_EQ(d.clipboardText(), QString::fromLatin1(c.clipboard));
+  }
+}
+
 TEST(ScriptedDesktop, FailsOnAnUnexpectedDialog) {
   EXPECT_NONFATAL_FAILURE(
       {

@@ -113,7 +113,7 @@ std::optional<QString> ScriptedDesktop::chooseFolder(const QString& title, const
   return s ? s->folder : std::nullopt;
 }
 
-void ScriptedDesktop::setClipboardText(const QString& text) {
+void ScriptedDesktop::putClipboardText(const QString& text) {
   calls_.push_back({DesktopCall::ClipboardSet, text, {}, 0, {}});
   if (clipboardRefused) return;
   clipboard_ = text;

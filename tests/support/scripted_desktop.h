@@ -50,7 +50,6 @@ class ScriptedDesktop final : public platform::Desktop {
   std::optional<int32_t> chooseColor(int32_t initial) override;
   std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& initial) override;
   std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
-  void setClipboardText(const QString& text) override;
   QString clipboardText() override { return clipboard_; }
   // A clipboard another program holds: setting text leaves it as it was.
   bool clipboardRefused = false;
@@ -61,6 +60,9 @@ class ScriptedDesktop final : public platform::Desktop {
   void openWebLink(const QString& url) override;
   void beep() override;
   void setPointer(platform::Pointer p) override;
+
+ protected:
+  void putClipboardText(const QString& text) override;
 
  private:
   struct Step {

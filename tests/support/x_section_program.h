@@ -98,13 +98,15 @@ class ShownBoxes final : public platform::Desktop {
   std::optional<int32_t> chooseColor(int32_t initial) override { return script_.chooseColor(initial); }
   std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& f) override { return script_.chooseFont(f); }
   std::optional<QString> chooseFolder(const QString& t, const QString& s) override { return script_.chooseFolder(t, s); }
-  void setClipboardText(const QString& text) override { script_.setClipboardText(text); }
   QString clipboardText() override { return script_.clipboardText(); }
   void setClipboardImage(const QImage& image) override { script_.setClipboardImage(image); }
   void showHelpTopic(int topic) override { script_.showHelpTopic(topic); }
   void openWebLink(const QString& url) override { script_.openWebLink(url); }
   void beep() override { script_.beep(); }
   void setPointer(platform::Pointer p) override { script_.setPointer(p); }
+
+ protected:
+  void putClipboardText(const QString& text) override { script_.setClipboardText(text); }
 
  private:
   ScriptedDesktop& script_;

@@ -324,7 +324,11 @@ void PrintPreviewPanel::SSCommand80_Click(int index) {
 void PrintPreviewPanel::printerFont() {
   const PrintFontValues now = currentPrintFont();
   platform::FontChoice initial;
-  initial.name = q(now.name);
+  // The dialog lists the faces this machine has: it starts on the face that
+  // draws the print font, and that face handed back unchanged is the print
+  // font itself, not its stand-in.
+  const QString face = platform::standInFamily(q(now.name));
+  initial.name = face;
   initial.size = static_cast<float>(now.size);
   initial.bold = now.bold;
   initial.italic = now.italic;
@@ -334,7 +338,8 @@ void PrintPreviewPanel::printerFont() {
   const auto chosen = platform::desktop().chooseFont(initial);
   if (!chosen) return;  // cancelled: nothing changes, nothing is redrawn
   PrintFontValues f;
-  f.name = platform::toCp1252(chosen->name);
+  const bool sameFace = !now.name.empty() && chosen->name.compare(face, Qt::CaseInsensitive) == 0;
+  f.name = sameFace ? now.name : platform::toCp1252(chosen->name);
   f.size = chosen->size;
   f.bold = chosen->bold;
   f.italic = chosen->italic;

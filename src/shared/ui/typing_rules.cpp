@@ -12,6 +12,7 @@
 
 #include "platform/codec.h"
 #include "platform/desktop.h"
+#include "shared/ui/tip_place.h"
 
 namespace shared_ui::typing {
 
@@ -56,10 +57,11 @@ void endNotice() {
   }
 }
 
-// A tip under the box. Qt's own tooltip would go with the release of the
-// very key it tells of; this one stays until the notice ends.
+// A tip beside the box. Qt's own tooltip would go with the release of the
+// very key it tells of; this one stays until the notice ends, and stands in
+// the box's window, so it goes where the window goes.
 QLabel* showTip(QWidget* box, const QString& text) {
-  auto* tip = new QLabel(text, box->window(), Qt::ToolTip | Qt::FramelessWindowHint);
+  auto* tip = new QLabel(text, box->window());
   tip->setObjectName(QStringLiteral("refusalTip"));
   tip->setAccessibleName(text);
   tip->setForegroundRole(QPalette::ToolTipText);
@@ -67,9 +69,9 @@ QLabel* showTip(QWidget* box, const QString& text) {
   tip->setAutoFillBackground(true);
   tip->setFrameStyle(QFrame::Box | QFrame::Plain);
   tip->setMargin(2);
-  tip->adjustSize();
-  tip->move(box->mapToGlobal(QPoint(0, box->height())));
+  placeBeside(tip, box);
   tip->show();
+  tip->raise();
   return tip;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/desktop.h"
 #include "platform/file_lists/file_list.h"
 #include "platform/program_folder.h"
+#include "platform/text_rules.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/ui/named_controls.h"
@@ -122,16 +123,28 @@ void Open1::Combo4_Change() {
 void Open1::Command1_Click() {
   const QString name = Text2->text();
   if (name.isEmpty()) return;
-  bool listed = false;
-  for (int i = 0; i < File1->listCount() && !listed; ++i) listed = File1->list(i) == name;
-  if (!listed) {
+  // Program files are matched without regard to case, so a name typed in
+  // another case finds its file; the file's own spelling is what is handed
+  // back, and an exact spelling wins where two files differ only in case.
+  const std::string typed = platform::toCp1252(name);
+  QString listed;
+  for (int i = 0; i < File1->listCount(); ++i) {
+    const QString entry = File1->list(i);
+    if (entry == name) {
+      listed = entry;
+      break;
+    }
+    if (listed.isEmpty() && platform::text::compareNoCase(platform::toCp1252(entry), typed) == 0)
+      listed = entry;
+  }
+  if (listed.isEmpty()) {
     if (name == kPattern) return;
     platform::desktop().msgBox(name + QStringLiteral("\rThis File cannot be found.\rMake sure that you "
                                                      "have specified the correct filename."),
                                platform::mb::OKOnly + platform::mb::Exclamation, windowTitle());
     return;
   }
-  const std::string bytes = platform::toCp1252(name);
+  const std::string bytes = platform::toCp1252(listed);
   if (!shopping_list::isValidListFileName(bytes) || !platform::isSafeBareName(bytes)) {
     platform::desktop().msgBox(QStringLiteral("An Invalid File has been Selected!"),
                                platform::mb::OKOnly + platform::mb::Critical, windowTitle());

@@ -45,7 +45,7 @@ void Shoplist::mECopy_Click() {
   const QString wanted = platform::fromCp1252(text);
   desk.setClipboardText(wanted);
   // Confirmed only when the clipboard really took it (another program may hold it).
-  const bool copied = desk.clipboardText() == wanted;
+  const bool copied = desk.clipboardText() == platform::withNewLines(wanted);
   desk.msgBox(qs(copied ? shopping_list::kCopiedMessage : shopping_list::kNotCopiedMessage),
               platform::mb::OKOnly + (copied ? platform::mb::Information : platform::mb::Exclamation),
               qs(shopping_list::kCopyTitle));

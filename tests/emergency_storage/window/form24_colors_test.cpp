@@ -109,9 +109,11 @@ TEST(Form24Colors, ExitNoLeavesTheSettingsFile) {
   EXPECT_EQ(fx.folder.bytes("GColor1.Fil"), before);
 }
 
-// The date calendar stands on the storage panel: its "Today:" line reads on
-// the panel's colour as the window loads it and as the user picks another.
-TEST(Form24Colors, TheCalendarsTodayLineReadsOnThePanel) {
+// The date calendar stands on the storage panel: its "Today:" line, its
+// days (weekends and other months' included), its day names and its month
+// caption read on the panel's colours as the window loads them and as the
+// user picks another.
+TEST(Form24Colors, EveryTextOfTheCalendarReadsOnThePanel) {
   Form24Fixture fx;
   writeColors("", "", "");
   TestForm24& f = fx.open();
@@ -136,6 +138,8 @@ TEST(Form24Colors, TheCalendarsTodayLineReadsOnThePanel) {
     EXPECT_GT(drawn.textPixels, 0);
     EXPECT_GE(drawn.ratio, 4.5) << "text " << drawn.text.name().toStdString() << " on "
                                 << drawn.back.name().toStdString();
+    const QStringList unreadable = testing_support::unreadableCalendarTexts(f.MonthView1->pane(0));
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QStringLiteral("; ")).toStdString();
   }
 }
 

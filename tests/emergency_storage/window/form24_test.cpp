@@ -132,6 +132,40 @@ TEST(Form24, MainRoadFromTheMainScreenToSaveAndExit) {
   EXPECT_EQ(HINFO1::StorageKind, 0);
 }
 
+// A fresh folder: the title rows show from the first opening the "*" the
+// first save writes into them, so their amount cells take no entry that the
+// save would drop; the table is not changed by it and saves as it always has.
+TEST(Form24, FreshTitleRowsShowTheirMarksAndTakeNoEntry) {
+  Today today;
+  Form24Fixture fx;
+  TestForm24& f = fx.open();
+  for (int r : storage::StorageTitleRows)
+    for (int c = 1; c < storage::kColumns; ++c) EXPECT_EQ(fx.cell(r, c), "*") << r << "," << c;
+  EXPECT_EQ(fx.cell(2, 1), "");
+  EXPECT_EQ(f.model.DataChanged, 0);
+
+  fx.desktop.answerMsgBox(Yes, QStringLiteral("Replace Item Titles with Default Titles?"));
+  fx.click(f.Command4);
+  for (const auto& [row, col] : {std::pair{12, 4}, std::pair{1, 2}, std::pair{46, 6}}) {
+    SCOPED_TRACE(row * 10 + col);
+    fx.clickCell(2, 0);
+    fx.clickCell(row, col);
+    EXPECT_EQ(f.Grid1->row(), row);
+    EXPECT_EQ(f.Grid1->col(), 0);
+    EXPECT_EQ(f.model.InputColumn, 0);
+    EXPECT_FALSE(f.Text1->hasFocus());
+  }
+
+  fx.click(f.Command6);
+  const auto titles = QuotedLineFile::decode(fx.folder.bytes("EmerE3.Fil"));
+  std::vector<std::string> items;
+  for (int r = 1; r <= storage::kRows; ++r)
+    for (int c = 0; c < storage::kColumns; ++c)
+      items.push_back(c == 0 ? titles[static_cast<size_t>(r - 1)] : storage::isTitleRow(r) ? "*" : "");
+  EXPECT_EQ(fx.folder.bytes("EmerE1.Fil"), QuotedLineFile::encode(items));
+  EXPECT_EQ(fx.folder.bytes("FdsB2.Fil"), "\"1\"\r\n");
+}
+
 TEST(Form24, DayFirstDateOrder) {
   Today today;
   Form24Fixture fx;
@@ -402,17 +436,19 @@ TEST(Form24, CopyPutsTheRowsTheGridHoldsOnTheClipboard) {
   TestForm24& f = fx.open();
   fx.desktop.answerMsgBox(OK, QStringLiteral("Data has been copied to the Windows Clipboard."));
   f.mOCopy->trigger();
+  // Lines another program reads: each ends in LF, no CR left.
   const QString all = fx.desktop.clipboardText();
-  EXPECT_EQ(all.count(QLatin1Char('\r')), 3 + 2);  // head lines, Rice and Water
-  EXPECT_FALSE(all.contains(QLatin1Char('\n')));
-  EXPECT_TRUE(all.split(QLatin1Char('\r'))[3].startsWith(QStringLiteral("Rice ")));
+  EXPECT_EQ(all.count(QLatin1Char('\n')), 3 + 2);  // head lines, Rice and Water
+  EXPECT_FALSE(all.contains(QLatin1Char('\r')));
+  EXPECT_TRUE(all.endsWith(QLatin1Char('\n')));
+  EXPECT_TRUE(all.split(QLatin1Char('\n'))[3].startsWith(QStringLiteral("Rice ")));
   EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).back().title, QStringLiteral("Copy Option"));
 
   // From a category view: its rows only, here by the side toolbar's button.
   f.Command3D1[2]->click();
   fx.desktop.answerMsgBox(OK);
   f.Toolbar2_ButtonClick(5);
-  const QStringList water = fx.desktop.clipboardText().split(QLatin1Char('\r'));
+  const QStringList water = fx.desktop.clipboardText().split(QLatin1Char('\n'));
   ASSERT_EQ(water.size(), 5);  // three head lines, Water, and the empty tail
   EXPECT_TRUE(water[3].startsWith(QStringLiteral("Water")));
 }

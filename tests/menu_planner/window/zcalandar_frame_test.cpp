@@ -189,9 +189,11 @@ TEST(ZcalandarFrame, CopyPutsTheDayOnTheClipboardOrSaysThereIsNothing) {
   fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Data has been copied to the Windows Clipboard."));
   f.mECopy_Click();
   const QString text = fx.desktop.clipboardText();
-  EXPECT_TRUE(text.startsWith(QStringLiteral("Menu Planner for  Tuesday, March 5, 2024:\r\n\r\nBreakfast")));
-  EXPECT_TRUE(text.endsWith(QStringLiteral("\t\r\n")));
-  EXPECT_EQ(text.count(QStringLiteral("\r\n")), 4);
+  // Another program reads its lines: LF line breaks, no CR left.
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Menu Planner for  Tuesday, March 5, 2024:\n\nBreakfast")));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\t\n")));
+  EXPECT_EQ(text.count(QLatin1Char('\n')), 4);
+  EXPECT_FALSE(text.contains(QLatin1Char('\r')));
   const auto calls = fx.desktop.callsOf(DesktopCall::MsgBox);
   EXPECT_EQ(calls[0].title, QStringLiteral("Copy"));
   EXPECT_EQ(calls[1].title, QStringLiteral("Copy Option"));

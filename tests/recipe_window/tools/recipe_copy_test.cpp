@@ -152,16 +152,17 @@ TEST(RecipeCopyText, ColumnsFollowWidthsNotCharacterCounts) {
             std::string::npos);
 }
 
-TEST(RecipeCopyCommand, CopiesTheExactBytesAndReports) {
+TEST(RecipeCopyCommand, CopiesTheTextWithNewLinesAndReports) {
   ScriptedDesktop desktop;
   const CardBoxes b = carrotCake();
   desktop.answerMsgBox(platform::OK, "copied");
   EXPECT_EQ(CopyRecipeToClipboard(b, 1, kFixed), CopyOutcome::Copied);
   auto set = desktop.callsOf(DesktopCall::ClipboardSet);
   ASSERT_EQ(set.size(), 1u);
-  EXPECT_EQ(platform::toCp1252(set[0].text), RecipeClipboardText(b, 1, kFixed));
-  EXPECT_TRUE(set[0].text.contains(QStringLiteral("350\u00B0\r\n")));
-  EXPECT_TRUE(set[0].text.startsWith(QStringLiteral("Type: Cakes, frostings, and fillings\n\rRecipe")));
+  // The model's breaks (CR LF and LF CR) reach the clipboard as one LF each.
+  EXPECT_FALSE(set[0].text.contains(QLatin1Char('\r')));
+  EXPECT_TRUE(set[0].text.contains(QStringLiteral("350\u00B0\n")));
+  EXPECT_TRUE(set[0].text.startsWith(QStringLiteral("Type: Cakes, frostings, and fillings\nRecipe")));
   auto boxes = desktop.callsOf(DesktopCall::MsgBox);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Recipe has been copied to the Windows Clipboard.");

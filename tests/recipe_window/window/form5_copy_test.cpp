@@ -1,6 +1,7 @@
 // Copy of the shown recipe to the clipboard, in two columns and in one,
 // with the copy option dialog worked as a user works it. The print font is
-// a fixed-width face here, so every padding is a count of blanks.
+// a fixed-width face here, so every padding is a count of blanks. On the
+// clipboard every line ends in LF, as another program reads lines.
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,23 +50,23 @@ TEST(Form5Copy, TwoColumnsThenOneColumnPutTheExactTextOnTheClipboard) {
 
   // The widest left ingredient, "yellow cornmeal", sets the left column.
   const size_t w = 15, left = 8 + 13 + w;
-  const std::string head = "Type: Breads\n\rRecipe: Corn Bread\n\rIngredients:\r\n";
+  const std::string head = "Type: Breads\nRecipe: Corn Bread\nIngredients:\n";
   const std::string heading = "Ingredient" + std::string(w - 10, ' ');
   const std::string l1 = pad(pad("1 1/2", 8) + pad("cups", 13) + "yellow cornmeal", left);
   const std::string l2 = pad(std::string(8 + 13, ' ') + " ", left);
   const std::string l4 = std::string(left, ' ');
-  const std::string r11 = pad(amount11, 8) + pad("tsp.", 13) + "salt\r\n";
-  const std::string r12 = std::string(8 + 13, ' ') + "\r\n";
-  const std::string r14 = pad(amount14, 8) + pad("cup", 13) + "milk\r\n";
+  const std::string r11 = pad(amount11, 8) + pad("tsp.", 13) + "salt\n";
+  const std::string r12 = std::string(8 + 13, ' ') + "\n";
+  const std::string r14 = pad(amount14, 8) + pad("cup", 13) + "milk\n";
   const std::string tail =
-      "\r\nDirections:\r\nMix.\r\nBake.\n\r"
-      "Cooking Information:\r\nOven Temperature: 400\xB0\r\nCooking Time: 20 min.\r\n\r\n"
-      "Serving Information:\r\nYields: 8 Serving(s)\r\n";
+      "\nDirections:\nMix.\nBake.\n"
+      "Cooking Information:\nOven Temperature: 400\xB0\nCooking Time: 20 min.\n\n"
+      "Serving Information:\nYields: 8 Serving(s)\n";
   const std::string twoColumns = head + "Amount Type" + std::string(9, ' ') + heading + "\tAmount Type" + std::string(9, ' ') +
-                                 "Ingredient\r\n" +
+                                 "Ingredient\n" +
                                  l1 + "\t" + r11 + l2 + "\t" + r12 + l4 + "\t" + r14 + tail;
-  const std::string oneColumn = head + "Amount Type" + std::string(10, ' ') + heading + "\r\n" + l1 + "\r\n" + r11 + l2 +
-                                "\r\n" + r12 + l4 + "\r\n" + r14 + tail;
+  const std::string oneColumn = head + "Amount Type" + std::string(10, ' ') + heading + "\n" + l1 + "\n" + r11 + l2 +
+                                "\n" + r12 + l4 + "\n" + r14 + tail;
 
   int shown = 0;
   QString statusWhileOpen;

@@ -3,6 +3,8 @@
 // Enlarge/Normal, Esc, F1 and the side toolbar, with the recipe engines.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "platform/file_io.h"
 #include "platform/print/print_fonts.h"
 #include "platform/print/scripted_print_dialogs.h"
+#include "platform/real_desktop.h"
 #include "platform/units.h"
 #include "recipe_card/print/recipe_print.h"
 #include "recipe_card/print/recipe_print_sources.h"
@@ -185,6 +189,62 @@ TEST_F(Panel, WithNoPrinterThePrintFontIsCourier) {
   host.panel->OpenPanel(host.Text1_0);
   EXPECT_EQ(host.display(0), " Courier");
   EXPECT_EQ(runOf(host.doc(), QStringLiteral("Apple Pie"))->font.name, "Courier");
+}
+
+// The dialog lists installed faces: it starts on the face that draws the
+// print font, and that face handed back with only a new size keeps the
+// print font's own name.
+TEST_F(Panel, TheFontDialogStartsOnTheStandInAndKeepsTheClassicFace) {
+  dialogs.printerInstalled = false;
+  Host host(SectionId::Form5, "Arial");
+  host.panel->OpenPanel(host.Text1_0);
+  ASSERT_EQ(host.display(0), " Courier");
+  FontChoice chosen;
+  chosen.name = platform::standInFamily(QStringLiteral("Courier"));
+  ASSERT_EQ(chosen.name, QStringLiteral("Liberation Mono"));
+  chosen.size = 16;
+  desktop.answerFont(chosen);
+  host.click(host.cmd(0));
+  EXPECT_EQ(desktop.callsOf(DesktopCall::Font).back().text, QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(host.display(0), " Courier");
+  EXPECT_EQ(host.display(1), " 16");
+  EXPECT_EQ(runOf(host.doc(), QStringLiteral("Apple Pie"))->font.name, "Courier");
+
+  // Another face chosen is taken as it is.
+  chosen.name = QStringLiteral("Liberation Serif");
+  desktop.answerFont(chosen);
+  host.click(host.cmd(0));
+  EXPECT_EQ(host.display(0), " Liberation Serif");
+}
+
+// The same through the desktop's own font dialog: it shows the stand-in
+// face, and OK after a change of size alone keeps Courier.
+TEST_F(Panel, TheRealFontDialogShowsThePrintFontsFace) {
+  dialogs.printerInstalled = false;
+  Host host(SectionId::Form5, "Arial");
+  host.panel->OpenPanel(host.Text1_0);
+  ASSERT_EQ(host.display(0), " Courier");
+  platform::RealDesktop real;
+  platform::setDesktop(&real);
+  QString startFace;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    driver.stop();
+    QFont f = d->currentFont();
+    startFace = f.family();
+    f.setPointSize(18);
+    d->setCurrentFont(f);
+    d->accept();
+  });
+  driver.start(10);
+  host.click(host.cmd(0));
+  driver.stop();
+  platform::setDesktop(&desktop);
+  EXPECT_EQ(startFace, QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(host.display(0), " Courier");
+  EXPECT_EQ(host.display(1), " 18");
 }
 
 TEST_F(Panel, TheFontDialogRedrawsAndItsChoiceOutlivesThePanel) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -62,8 +64,8 @@ TEST_F(Open1Test, NamesThatDoNothingOrAreRefused) {
   const Case cases[] = {
       {"", nullptr, ""},
       {"*.lst", nullptr, "*.lst"},
-      {"09dec26.lst", "09dec26.lst\rThis File cannot be found.\rMake sure that you have specified the correct filename.",
-       "09dec26.lst"},
+      {"10Dec26.lst", "10Dec26.lst\rThis File cannot be found.\rMake sure that you have specified the correct filename.",
+       "10Dec26.lst"},
       {"List.lst", "An Invalid File has been Selected!", "*.lst"},
       {"0Jan26.lst", "An Invalid File has been Selected!", "*.lst"},
   };
@@ -98,6 +100,74 @@ TEST_F(Open1Test, ADoubleClickOnAValidFileAnswersAtOnce) {
     EXPECT_TRUE(d.answered());
   });
   EXPECT_EQ(fx.form->list.List1, std::vector<std::string>{"Milk"});
+}
+
+// A name typed in another case than the file's finds that file, opens it
+// with its date, and the next save of that date replaces the same file
+// rather than writing a second one beside it.
+TEST_F(Open1Test, ANameTypedInAnotherCaseOpensItsFile) {
+  fx.folder.write("13dec26.lst", "\"  Milk\"\r\n\"\"\r\n\"  Eggs\"\r\n\"2 Bags\"\r\n");
+  fx.folder.write("09Dec26.Lst", "\"  Tea\"\r\n\"\"\r\n");
+  answer([](Open1& d) {
+    d.Text2->setText(QStringLiteral("13Dec26.LST"));
+    d.Command1->click();
+    EXPECT_TRUE(d.answered());
+  });
+  EXPECT_EQ(HINFO1::ListFileChoice, "13dec26.lst");
+  Shoplist& w = *fx.form;
+  EXPECT_EQ(w.list.List1, (std::vector<std::string>{"Milk", pad30("Eggs") + "2 Bags"}));
+  EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("12/13/26"));
+
+  fx.typeItem(QStringLiteral("Bread"));
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("13Dec26.lst\rThis file already already exists.\rDo you "
+                                                        "want to replace it?"));
+  w.Command1[5]->click();
+  EXPECT_EQ(w.ListChanged, 0);
+  EXPECT_EQ(QDir(QString::fromStdString(fx.folder.path())).entryList({QStringLiteral("*.lst")}, QDir::Files),
+            (QStringList{QStringLiteral("09Dec26.Lst"), QStringLiteral("13dec26.lst")}));
+  EXPECT_NE(fx.folder.bytes("13dec26.lst").find("\"  Bread\""), std::string::npos);
+}
+
+// The dialog has no status bar: a refusal in its name box is told in a tip
+// that stands in the dialog beside the box, over no other control, and goes
+// with the dialog when the dialog is moved.
+TEST_F(Open1Test, TheRefusalTipStandsBesideTheBoxAndMovesWithTheDialog) {
+  fx.folder.write("09Dec26.Lst", "");
+  answer([&](Open1& d) {
+    d.show();
+    settle();
+    d.Text2->setText(QStringLiteral("Twelve chars"));
+    d.Text2->setFocus();
+    d.Text2->end(false);
+    QTest::keyClick(d.Text2, Qt::Key_X);  // a thirteenth character: the box is full
+    settle();
+    auto* tip = d.findChild<QLabel*>(QStringLiteral("refusalTip"));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), QStringLiteral("Not typed: the box is full."));
+    const auto place = [&d](const QWidget* w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+    const QRect at = place(tip);
+    EXPECT_TRUE(d.rect().contains(at));
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             d.Label9, d.Text2, d.File1, d.Label11, d.Combo4, d.Command1, d.Command2}) {
+      EXPECT_FALSE(at.intersects(place(control))) << control->objectName().toStdString();
+    }
+    // Beside the box: within two box heights of it.
+    const QRect box = place(d.Text2);
+    const auto gap = [](const QRect& a, const QRect& b) {
+      const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+      const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+      return dx * dx + dy * dy;
+    };
+    EXPECT_LE(gap(at, box), 4 * d.Text2->height() * d.Text2->height());
+
+    const QPoint before = tip->mapToGlobal(QPoint(0, 0));
+    d.move(d.pos() + QPoint(40, 30));
+    settle();
+    EXPECT_EQ(tip->mapToGlobal(QPoint(0, 0)), before + QPoint(40, 30));
+    EXPECT_TRUE(tip->isVisible());
+    d.Command2->click();
+  });
 }
 
 TEST_F(Open1Test, AnyCloseAnswersEmpty) {

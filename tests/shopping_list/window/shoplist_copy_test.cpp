@@ -18,9 +18,9 @@ namespace {
 
 using platform::OK;
 
-// The item lines of a copy: the text after the column titles, split at CR.
+// The item lines of a copy: the text after the column titles, split at LF.
 QStringList itemLines(const QString& copy) {
-  QStringList lines = copy.section(QStringLiteral("Amount to Purchase\r"), 1).split(QLatin1Char('\r'));
+  QStringList lines = copy.section(QStringLiteral("Amount to Purchase\n"), 1).split(QLatin1Char('\n'));
   lines.removeLast();  // after the last CR
   return lines;
 }
@@ -37,8 +37,10 @@ TEST(ShoplistCopy, TheListInDisplayOrderPaddedInTheWindowsFont) {
   w.mECopy_Click();
   const QString copy = fx.desktop.clipboardText();
   const QString date = shared::dates::longDate(w.Text1[2]->text(), HINFO1::DateOrder);
-  EXPECT_TRUE(copy.startsWith(QStringLiteral("Shopping List\r\n") + date +
-                              QStringLiteral("\r\n\r\n          Grocery Items                Amount to Purchase\r")));
+  // Lines another program reads: LF line breaks, no CR left.
+  EXPECT_TRUE(copy.startsWith(QStringLiteral("Shopping List\n") + date +
+                              QStringLiteral("\n\n          Grocery Items                Amount to Purchase\n")));
+  EXPECT_FALSE(copy.contains(QLatin1Char('\r')));
   const QStringList lines = itemLines(copy);
   ASSERT_EQ(lines.size(), 2);
   const QFontMetrics metrics(w.font());

@@ -129,13 +129,14 @@ TEST_F(ShoplistOnX, TheListFileDialogStandsOnTheMainScreenAsShown) {
 
 // The list file dialog has no status bar: a refused keystroke is told in a
 // tip at the box, which stays after the key is released and while the
-// window manager settles the windows, and goes with the next key kept.
+// window manager settles the windows, goes where the dialog is moved, and
+// goes with the next key kept.
 TEST_F(ShoplistOnX, ARefusalTipInTheListFileDialogStaysUntilAKeyIsKept) {
   Program p;
   p.folder.write("09Dec26.Lst", "\"  Milk\"\r\n\"\"\r\n");
   ASSERT_TRUE(p.open());
   Shoplist& f = *p.form;
-  bool active = false, tipStayed = false, tipWent = false;
+  bool active = false, tipStayed = false, tipMoved = false, tipWent = false;
   QString told;
   auto tip = [](Open1& d) { return d.findChild<QLabel*>(QStringLiteral("refusalTip")); };
   f.runOpen1 = [&](Open1& d) {
@@ -148,6 +149,17 @@ TEST_F(ShoplistOnX, ARefusalTipInTheListFileDialogStaysUntilAKeyIsKept) {
     xKey("x");  // a thirteenth character: the box is full
     tipStayed = waitFor([&] { return tip(d) && tip(d)->isVisible(); }, 60000, 500);
     if (tip(d)) told = tip(d)->text();
+    if (tipStayed) {
+      const QPoint dialogAt = d.mapToGlobal(QPoint(0, 0));
+      const QPoint tipAt = tip(d)->mapToGlobal(QPoint(0, 0));
+      d.move(d.pos() + QPoint(60, 40));
+      // Where the window manager lets the dialog go, the tip goes as far.
+      tipMoved = waitFor([&] {
+        const QPoint moved = d.mapToGlobal(QPoint(0, 0)) - dialogAt;
+        return moved != QPoint() && tip(d) && tip(d)->isVisible() &&
+               tip(d)->mapToGlobal(QPoint(0, 0)) == tipAt + moved;
+      });
+    }
     xKey("BackSpace");
     tipWent = waitFor([&] { return !tip(d) || !tip(d)->isVisible(); });
     d.reject();
@@ -156,5 +168,6 @@ TEST_F(ShoplistOnX, ARefusalTipInTheListFileDialogStaysUntilAKeyIsKept) {
   ASSERT_TRUE(active) << stateOf("Open1", QApplication::activeModalWidget());
   EXPECT_TRUE(tipStayed);
   EXPECT_EQ(told, QStringLiteral("Not typed: the box is full."));
+  EXPECT_TRUE(tipMoved);
   EXPECT_TRUE(tipWent);
 }
