@@ -36,6 +36,17 @@ class NullDesktop final : public Desktop {
 };
 }  // namespace
 
+std::optional<int> escapeAnswer(int buttons) {
+  switch (buttons & 7) {
+    case mb::YesNo:
+    case mb::AbortRetryIgnore: return std::nullopt;
+    case mb::OKCancel:
+    case mb::YesNoCancel:
+    case mb::RetryCancel: return Cancel;
+    default: return OK;  // the box shows OK alone
+  }
+}
+
 Desktop& desktop() {
   static NullDesktop fallback;
   return current() ? *current() : fallback;
