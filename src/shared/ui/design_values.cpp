@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -46,6 +47,15 @@ using Restore = std::function<void(QWidget*)>;
 
 Restore lineText(const QLineEdit* box) {
   return [text = box->text()](QWidget* w) { static_cast<QLineEdit*>(w)->setText(text); };
+}
+
+// A caption the program changes as the user works ("Amount of Milk", a
+// panel's instructions); a picture label keeps its picture.
+Restore caption(const QLabel* label) {
+  return [text = label->text()](QWidget* w) {
+    auto* l = static_cast<QLabel*>(w);
+    if (l->text() != text) l->setText(text);
+  };
 }
 
 Restore plainText(const QPlainTextEdit* box) {
@@ -118,6 +128,8 @@ void DesignValues::take(QWidget* root, std::initializer_list<QWidget*> leave) {
         controls_.push_back({w, listItems(list)});
       else if (auto* grid = qobject_cast<platform::Grid*>(w))
         controls_.push_back({w, gridCells(grid)});
+      else if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull() && !label->movie())
+        controls_.push_back({w, caption(label)});
       else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
         (button->isChecked() ? checked : unchecked)
             .push_back({w, [on = button->isChecked()](QWidget* b) {

@@ -18,9 +18,9 @@ namespace shared_ui {
 class DesignValues {
  public:
   // Records the values of the controls under `root` as they stand: the text
-  // of entry boxes, the marks of check boxes and option buttons, the items
-  // and choice of lists and combo boxes, the cells of grids, and which
-  // controls are hidden. The controls under `leave` (toolbars, status bar)
+  // of entry boxes and labels, the marks of check boxes and option buttons,
+  // the items and choice of lists and combo boxes, the cells of grids, and
+  // which controls are hidden. The controls under `leave` (toolbars, status bar)
   // keep their own state and are not recorded.
   void take(QWidget* root, std::initializer_list<QWidget*> leave = {});
   bool taken() const { return taken_; }

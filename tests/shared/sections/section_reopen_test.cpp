@@ -114,10 +114,11 @@ TEST(SectionWindows, ASecondOpeningShowsWhatIsStoredAndNothingLeftBehind) {
              [](ZcalandarFixture& fx) {
                typeInto(fx.form->Text1[0], QStringLiteral("Oatmeal"));
                typeInto(fx.form->Text1[7], QStringLiteral("Soup"));
+               click(fx.form->Command4);  // Edit Lists, left open
              },
              [](ZcalandarFixture& fx) {
                fx.desktop.answerMsgBox(No, QStringLiteral("Save changes/entries before next action or exiting?"));
-               fx.form->Command2->click();  // Exit
+               fx.form->Toolbar1_ButtonClick(1);
              });
        }},
       {"Emergency Storage",

@@ -1,6 +1,7 @@
 // A window's controls given back the values they were built with, as
 // controls made anew: quietly, every kind the windows use, panels closed.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@ struct Window {
   QWidget window;
   QWidget* face = new QWidget(&window);
   QLineEdit* box = new QLineEdit(QStringLiteral("designed"), face);
+  QLabel* prompt = new QLabel(QStringLiteral("Amount Entry Panel"), face);
   QPlainTextEdit* directions = new QPlainTextEdit(face);
   platform::CheckBox* mark = new platform::CheckBox(QStringLiteral("Mark"), face);
   platform::OptionButton* first = new platform::OptionButton(QStringLiteral("First"), face);
@@ -58,6 +60,7 @@ TEST(DesignValues, EveryControlTakesItsDesignedValueBackWithoutRaisingAnEvent) {
   design.take(&w.window);
 
   w.box->setText(QStringLiteral("typed"));
+  w.prompt->setText(QStringLiteral("Amount of Milk"));
   w.directions->setPlainText(QStringLiteral("Bake."));
   w.mark->setChecked(true);
   w.second->setChecked(true);
@@ -77,6 +80,7 @@ TEST(DesignValues, EveryControlTakesItsDesignedValueBackWithoutRaisingAnEvent) {
   design.restore();
   EXPECT_EQ(w.events, 0);
   EXPECT_EQ(w.box->text(), QStringLiteral("designed"));
+  EXPECT_EQ(w.prompt->text(), QStringLiteral("Amount Entry Panel"));
   EXPECT_EQ(w.directions->toPlainText(), QString());
   EXPECT_FALSE(w.mark->isChecked());
   EXPECT_TRUE(w.first->isChecked());
