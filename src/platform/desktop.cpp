@@ -36,6 +36,7 @@ class NullDesktop final : public Desktop {
 };
 }  // namespace
 
+<<<<<<< HEAD
 QString withNewLines(const QString& text) {
   QString out;
   out.reserve(text.size());
@@ -51,6 +52,17 @@ QString withNewLines(const QString& text) {
     if (i + 1 < text.size() && text[i + 1] == pair) ++i;
   }
   return out;
+=======
+std::optional<int> escapeAnswer(int buttons) {
+  switch (buttons & 7) {
+    case mb::YesNo:
+    case mb::AbortRetryIgnore: return std::nullopt;
+    case mb::OKCancel:
+    case mb::YesNoCancel:
+    case mb::RetryCancel: return Cancel;
+    default: return OK;  // the box shows OK alone
+  }
+>>>>>>> reopen
 }
 
 Desktop& desktop() {

@@ -21,6 +21,12 @@ enum : int {
 // Message box answers.
 enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
+// The answer that Esc and the close box give a message box of `buttons`:
+// Cancel where the box has it, OK where OK is its only button. A question
+// with Yes and No only, or Abort, Retry and Ignore, has none: it stays until
+// the user chooses, so a key meant for the window behind drops nothing.
+std::optional<int> escapeAnswer(int buttons);
+
 struct FontChoice {
   QString name;
   double size = 0;

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QImage>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -19,11 +21,40 @@ namespace platform {
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 namespace {
+<<<<<<< HEAD
 QString onScreen(const QString& text) { return withNewLines(text); }
+=======
+QString onScreen(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar('\r'), QChar('\n'));
+  return text;
+}
+
+// Qt lets Esc and the close box answer No (or Abort) when a box has no
+// Cancel; a question that must be answered refuses both instead.
+class MessageBox final : public QMessageBox {
+ public:
+  MessageBox(QWidget* parent, bool mustAnswer) : QMessageBox(parent), mustAnswer_(mustAnswer) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (mustAnswer_ && e->matches(QKeySequence::Cancel)) return e->accept();
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (mustAnswer_) return e->ignore();
+    QMessageBox::closeEvent(e);
+  }
+
+ private:
+  bool mustAnswer_;
+};
+>>>>>>> reopen
 }  // namespace
 
 int RealDesktop::msgBox(const QString& prompt, int buttons, const QString& title) {
-  QMessageBox box(dialogParent());
+  const std::optional<int> escape = escapeAnswer(buttons);
+  MessageBox box(dialogParent(), !escape);
   box.setWindowTitle(title);
   box.setText(onScreen(prompt));
   switch (buttons & 0x70) {
@@ -52,14 +83,14 @@ int RealDesktop::msgBox(const QString& prompt, int buttons, const QString& title
   box.setStandardButtons(set);
   size_t def = (buttons & mb::DefaultButton3) ? 2 : (buttons & mb::DefaultButton2) ? 1 : 0;
   if (def < choices.size()) box.setDefaultButton(choices[def].button);
+  for (const auto& c : choices)
+    if (escape && c.answer == *escape) box.setEscapeButton(c.button);
   box.exec();
   auto clicked = box.standardButton(box.clickedButton());
   for (const auto& c : choices)
     if (c.button == clicked) return c.answer;
-  // Closed without a button: Cancel where there is one, else the only answer.
-  for (const auto& c : choices)
-    if (c.answer == Cancel) return Cancel;
-  return choices.size() == 1 ? choices[0].answer : choices.back().answer;
+  // Ended without a button (the program is closing): what Esc would answer.
+  return escape.value_or(choices.back().answer);
 }
 
 QString RealDesktop::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {

@@ -77,6 +77,14 @@ void Grid::setRows(int n) {
   viewport()->update();
 }
 
+void Grid::resetTo(const GridModel& model) {
+  model_ = model;
+  QAccessibleTableModelChangeEvent e(this, QAccessibleTableModelChangeEvent::ModelReset);
+  QAccessible::updateAccessibility(&e);
+  updateScrollBars();
+  viewport()->update();
+}
+
 void Grid::setCols(int n) {
   const int shownBefore = static_cast<int>(shownColumns().size());
   changeSelection([&] {

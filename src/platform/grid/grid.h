@@ -26,6 +26,10 @@ class Grid : public QAbstractScrollArea {
   explicit Grid(QWidget* parent = nullptr);
 
   const GridModel& model() const { return model_; }
+  // Everything the model holds at once, as a grid made anew with `model`
+  // shows it: no notification of the control (SelChange, sorting) is
+  // raised; a screen reader hears that the whole table changed.
+  void resetTo(const GridModel& model);
 
   // --- contents -----------------------------------------------------------
   int rows() const { return model_.rows(); }

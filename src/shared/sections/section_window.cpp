@@ -135,6 +135,8 @@ void SectionWindow::addOwnMouseControls(std::initializer_list<QWidget*> controls
 
 void SectionWindow::Show() {
   if (!loaded_) {
+    // The controls as built, before any load put a value in them.
+    if (!designValues_.taken()) designValues_.take(Form, {Toolbar1, Toolbar2, Toolbar3, StatusBar1});
     restoreDesignState();
     Form_Load();
   }
@@ -175,6 +177,7 @@ void SectionWindow::Form_Unload() {
   unloading_ = true;
   hide();
   unloading_ = false;
+  designValues_.restore();
   frame_->giveMainScreenBack();
 }
 

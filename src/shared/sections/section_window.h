@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "shared/sections/section_toolbars.h"
+#include "shared/ui/design_values.h"
 #include "shared/ui/elastic_layout.h"
 
 class QLabel;
@@ -59,7 +60,9 @@ class SectionWindow : public QMainWindow {
   // Hides the main screen while the window is in front.
   void Form_GotFocus();
   // The window's own resets come first in an override, which then calls
-  // this: the window hides and the main screen comes back at its place.
+  // this: the window hides, its controls take their designed values back
+  // (the next load starts from them, as from controls made anew), and the
+  // main screen comes back at its place.
   virtual void Form_Unload();
   // F1 opens the help topic of the open panel.
   virtual void Form_KeyDown(int keyCode);
@@ -135,6 +138,7 @@ class SectionWindow : public QMainWindow {
   QMenu* options_ = nullptr;
   std::vector<QPointer<QWidget>> popupControls_;
   std::vector<QPointer<QWidget>> ownMouseControls_;
+  shared_ui::DesignValues designValues_;
   bool loaded_ = false;
   bool unloading_ = false;
 };

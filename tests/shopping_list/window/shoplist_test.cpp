@@ -398,6 +398,34 @@ TEST(Shoplist, ExitQuestions) {
   }
 }
 
+// The window lives for the run: each opening starts from the empty grid
+// its load sets up, whatever the last one showed, so a save writes what the
+// grid shows and nothing else.
+TEST(Shoplist, ASecondOpeningStartsEmptyAndSavesWhatTheGridShows) {
+  ShoplistFixture fx;
+  fx.folder.write("09Dec26.Lst", listBytes({{"  Milk", ""}, {"  Eggs", ""}}));
+  Shoplist& w = fx.start();
+  fx.openNamed(QStringLiteral("09Dec26.Lst"));
+  w.mOP_Click();
+  ASSERT_EQ(w.list.List1, (std::vector<std::string>{"Milk", "Eggs"}));
+  w.Command1[0]->click();  // Exit: nothing changed, nothing asked
+  ASSERT_FALSE(w.isLoaded());
+
+  fx.openAgain();
+  EXPECT_EQ(fx.gridColumn(0), std::vector<std::string>(15, ""));
+  EXPECT_EQ(w.Grid1->textMatrix(0, 0), "Grocery Item");
+  fx.typeItem(QStringLiteral("Tea"));
+  std::vector<std::string> onlyTea(15, "");
+  onlyTea[0] = "  Tea";
+  EXPECT_EQ(fx.gridColumn(0), onlyTea);
+
+  fx.desktop.answerMsgBox(Yes, QStringLiteral("Save changes made to Grocery Item Grid before exiting?"))
+      .answerMsgBox(Yes, QStringLiteral("Do you want to replace it?"));
+  w.Command1[0]->click();
+  ASSERT_FALSE(w.isLoaded());
+  EXPECT_EQ(fx.folder.bytes("09Dec26.Lst"), listBytes(rowsOf({{"  Tea", ""}}, 15)));
+}
+
 TEST(Shoplist, ExitAsksAboutADatePickAndThenTheColours) {
   ShoplistFixture fx;
   Shoplist& w = fx.start();
