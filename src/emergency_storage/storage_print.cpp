@@ -46,13 +46,17 @@ class Layout {
     s_.setCurrentY(0);
     pageHead();
     for (int r = 1; r <= kRows; ++r) {
-      if (s_.currentY() > s_.pageHeight() - kFootRoom) {
+      const std::vector<Cell> cells = rowCells(r);
+      // A row that would cross the foot of the page starts the next one whole.
+      const bool rowFits =
+          s_.currentY() <= rowsTop_ || s_.currentY() + rowHeight(cells) <= s_.pageHeight();
+      if (s_.currentY() > s_.pageHeight() - kFootRoom || !rowFits) {
         pageEnd();
         s_.newPage();
         s_.setCurrentY(0);
         pageHead();
       }
-      printRow(r);
+      printRow(cells);
       DrawCategoryRule(r);
     }
     const double bottom = firstBottom_ > 0 ? firstBottom_ : s_.currentY();
@@ -79,6 +83,7 @@ class Layout {
     PrintColumnHeads();
     if (st_.gridLines) s_.drawLine(2, s_.currentY(), pw() - 2, s_.currentY());
     s_.setCurrentY(s_.currentY() + 20);
+    rowsTop_ = s_.currentY();
   }
 
   void PrintAsOfLine() {
@@ -104,20 +109,42 @@ class Layout {
     s_.setCurrentY(p[3]);
   }
 
-  void printRow(int r) {
+  // A value keeps between its column's separators, one blank clear of each.
+  struct Cell {
+    QString text;
+    double x, right;
+  };
+  std::vector<Cell> rowCells(int r) const {
+    std::vector<Cell> cells;
     const auto& row = snap_[static_cast<size_t>(r)];
-    if (printsOnHandRowsOnly(st_.range) && row[OnHand + 1].empty()) return;
-    const double y = s_.currentY();
-    double next = y;
+    if (printsOnHandRowsOnly(st_.range) && row[OnHand + 1].empty()) return cells;
+    const double* separators = columns_ == 8 ? kSeparatorsEight : kSeparatorsFive;
+    const double blank = s_.textWidth(QStringLiteral(" "));
     for (int c = 0; c < columns_; ++c) {
       const std::string& cell = row[static_cast<size_t>(c) + 1];
       if (cell.empty()) continue;
-      s_.setCurrentY(y);
       const QString text = platform::fromCp1252(cell);
-      if (c == 0)
-        printAt(columnX(0), text);
-      else
-        printCentred(columnX(c), text);
+      const double left = c == 0 ? columnX(0) : pw() / separators[c - 1] + blank;
+      const double right = (c == columns_ - 1 ? pw() - 2 : pw() / separators[c]) - blank;
+      cells.push_back(
+          {text, c == 0 ? left : s_.centredStart(text, columnX(c), left, right), right});
+    }
+    return cells;
+  }
+
+  double rowHeight(const std::vector<Cell>& cells) const {
+    double height = 0;
+    for (const Cell& c : cells) height = std::max(height, s_.textHeightIn(c.text, c.x, c.right));
+    return height;
+  }
+
+  void printRow(const std::vector<Cell>& cells) {
+    const double y = s_.currentY();
+    double next = y;
+    for (const Cell& c : cells) {
+      s_.setCurrentY(y);
+      s_.setCurrentX(c.x);
+      s_.printTextIn(c.text, c.right);
       next = std::max(next, s_.currentY());
     }
     s_.setCurrentY(next);
@@ -155,6 +182,7 @@ class Layout {
   const int columns_;
   double separatorTop_ = 0;
   double firstBottom_ = 0;
+  double rowsTop_ = 0;  // where the rows of the page begin
 };
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +14,7 @@
 #include "menu_planner/saved_days.h"
 #include "platform/print/document_surface.h"
 #include "shared/dates.h"
+#include "support/printed_runs.h"
 #include "support/program_folder_fixture.h"
 
 using namespace menu_planner;
@@ -184,7 +189,7 @@ TEST_F(Print, ANegativeNumberPrintsTheHeadingOnly) {
 
 TEST_F(Print, AWrappedItemIsNeverPrintedOver) {
   saveDay(QDate(2024, 3, 5), {{0, "x"}, {7, "A long lunch item wraps at large"}, {8, "after"}});
-  o.font.size = 72;  // the lunch item wraps at this size
+  o.font.size = 36;  // the lunch item wraps at this size, within the page
   ASSERT_EQ(render(), Outcome::Drawn);
   // Every line of the first row, printed after the titles, stands above
   // the second row's item.
@@ -197,4 +202,111 @@ TEST_F(Print, AWrappedItemIsNeverPrintedOver) {
   ASSERT_NE(after, texts.end());
   ASSERT_GT(after - titles, 3);  // " x" and at least two lines of the lunch item
   for (auto t = titles + 1; t != after; ++t) EXPECT_LT(t->y, after->y) << t->text.toStdString();
+}
+
+// An item longer than its column wraps within it: every line of it starts at
+// its column and ends before the column's line, and no item is printed over
+// another, in either layout.
+TEST_F(Print, AnItemLongerThanItsColumnWrapsWithinIt) {
+  saveDay(QDate(2024, 3, 5), {{0, "Oatmeal with 1/2 cup raisins"},
+                              {7, "Turkey sandwich on rye"},
+                              {14, "Roast chicken with rosemary an"},
+                              {1, "Orange juice"},
+                              {15, "Green salad"}});
+  const struct {
+    const char* face;
+    double size;
+    int orientation;
+    bool range;
+  } cases[] = {{"Courier", 14, 0, false},
+               {"Courier", 14, 0, true},
+               {"Liberation Sans", 20, 1, false},
+               {"Liberation Sans", 20, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size) +
+                 (c.range ? " range" : " day"));
+    o.font.name = c.face;
+    o.font.size = c.size;
+    o.currentDateOnly = !c.range;
+    o.following = "0";
+    surface.setOrientation(c.orientation);
+    ASSERT_EQ(render(), Outcome::Drawn);
+    EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+    const struct {
+      double x, end;
+      const char* items;
+    } columns[] = {{30, pw() / 3.04, " Oatmeal with 1/2 cup raisins  Orange juice"},
+                   {pw() / 2.95, pw() / 1.52, "Turkey sandwich on rye"},
+                   {pw() / 1.5, pw() - 2, "Roast chicken with rosemary an Green salad"}};
+    const auto& texts = doc().pages.at(0).texts;
+    const auto titles = std::find_if(texts.begin(), texts.end(), [](const platform::TextRun& t) {
+      return t.text == QStringLiteral("Dinner");
+    });
+    ASSERT_NE(titles, texts.end());
+    QString joined[3];
+    for (auto t = titles + 1; t != texts.end(); ++t) {
+      int column = -1;
+      for (int k = 0; k < 3; ++k)
+        if (t->x == columns[k].x) column = k;
+      ASSERT_GE(column, 0) << t->text.toStdString() << " at " << t->x;
+      EXPECT_LE(t->x + platform::textWidthTwips(t->font, t->text.trimmed()), columns[column].end)
+          << t->text.toStdString();
+      joined[column] += (joined[column].isEmpty() ? QString() : QStringLiteral(" ")) + t->text;
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(joined[k], QString::fromLatin1(columns[k].items));
+    // The items do wrap at this size.
+    EXPECT_GT(texts.end() - titles, 1 + 5);
+  }
+}
+
+// A week whose rows of two-line items do not all fit on the pages of a
+// landscape printout at size 20: each row stands whole on one page, under
+// its day's header, and nothing runs into the page number.
+TEST_F(Print, ARowThatDoesNotFitOnThePageMovesWholeToTheNext) {
+  const QDate first(2026, 12, 13);
+  for (int d = 0; d < 7; ++d) {
+    DayStore store;
+    const int rows = 2 + d % 3;  // 2 to 4 lines per meal
+    for (int m = 0; m < 3; ++m)
+      for (int r = 0; r < rows; ++r) {
+        // Words that name their cell, so every wrapped line tells its row.
+        const std::string word =
+            "d" + std::to_string(d) + "m" + std::to_string(m) + "r" + std::to_string(r);
+        std::string item = word;
+        for (int w = (d + m + r) % 4; w > 0; --w) item += " " + word;  // one or two printed lines
+        store.lines[static_cast<size_t>(m * 7 + r)] = item;
+      }
+    ASSERT_TRUE(store.SaveDayRecord(first.addDays(d)));
+  }
+  o.currentDateOnly = false;
+  o.selected = first;
+  o.following = "6";
+  surface.setOrientation(1);
+  for (const char* face : {"Times New Roman", "Liberation Sans", "Courier"}) {
+    for (double size : {18.0, 19.0, 20.0, 21.0, 22.0, 24.0}) {
+      SCOPED_TRACE(std::string(face) + " " + std::to_string(size));
+      o.font.name = face;
+      o.font.size = size;
+      ASSERT_EQ(render(), Outcome::Drawn);
+      ASSERT_GE(doc().pageCount(), 2);
+      std::map<std::string, std::set<int>> pagesOfRow;  // "d3r1": the pages that hold its cells
+      for (int p = 0; p < doc().pageCount(); ++p)
+        for (const auto& t : doc().pages[static_cast<size_t>(p)].texts) {
+          const std::string text = t.text.trimmed().toStdString();
+          if (text.size() >= 6 && text[0] == 'd' && text[2] == 'm') {
+            pagesOfRow[text.substr(0, 2) + text.substr(4, 2)].insert(p);
+            EXPECT_LE(t.y + platform::lineHeightTwips(t.font), doc().pageHeight - 200) << text;
+          }
+        }
+      EXPECT_EQ(pagesOfRow.size(), 2u * 3 + 3 * 2 + 4 * 2);
+      for (const auto& [row, pages] : pagesOfRow) EXPECT_EQ(pages.size(), 1u) << row;
+      EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+      // A page that continues a day starts with its repeated header.
+      for (int p = 1; p < doc().pageCount(); ++p) {
+        const auto& texts = doc().pages[static_cast<size_t>(p)].texts;
+        ASSERT_GT(texts.size(), 2u);
+        EXPECT_TRUE(texts[2].text.startsWith(QLatin1Char(' '))) << texts[2].text.toStdString();
+      }
+    }
+  }
 }

@@ -78,6 +78,9 @@ class RecordingSurface final : public platform::PrintSurface {
     y_ += size_ * 20;
     x_ = 0;
   }
+  // No wrap: every text is one line, whatever its room.
+  void printTextIn(const QString& t, double) override { printText(t); }
+  double textHeightIn(const QString&, double, double) const override { return size_ * 20; }
   void drawLine(double x1, double y1, double x2, double y2) override {
     ops.push_back("line " + std::to_string(int(x1)) + " " + std::to_string(int(y1)) + " " +
                   std::to_string(int(x2)) + " " + std::to_string(int(y2)));

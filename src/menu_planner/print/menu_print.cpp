@@ -1,6 +1,7 @@
 #include "menu_planner/print/menu_print.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "menu_planner/menu_view.h"
@@ -36,8 +37,18 @@ class MenuPage {
   void centred(const QString& text);
   void rule(double y) { s_.drawLine(2, y, pw() - 2, y); }
   void dayHeading();
-  // One menu row; false when all three lines are empty.
+  // A meal item's text and the room its column gives it.
+  struct Cell {
+    QString text;  // empty when the line is
+    double x, right;
+  };
+  std::array<Cell, 3> rowCells(const DayLines& lines, int r) const;
+  // How tall a menu row stands; 0 when its three lines are empty.
+  double rowHeight(const DayLines& lines, int r) const;
+  double headingHeight() const;
+  // One menu row.
   void menuRow(const DayLines& lines, int r);
+  void breakBlock(bool repeatHeader);
   void columnLines();
   void pageBorder();
   void pageNumber();
@@ -51,6 +62,8 @@ class MenuPage {
   double size_ = 0;
   // The layout marks, twips.
   double blockTop_ = 0, ruleTop_ = 0, blockBottom_ = 0, ruleBottom_ = 0, rowTop_ = 0;
+  // Where the page's first block and the block's first row stand.
+  double pageTop_ = 0, firstRowTop_ = 0;
   bool continued_ = false;
   QString dayText_;
 };
@@ -92,6 +105,7 @@ void MenuPage::pageHeading() {
   }
   s_.setCurrentY(s_.currentY() + kGap);
   blockTop_ = s_.currentY();
+  pageTop_ = blockTop_;
   s_.setFontSize(size_);
 }
 
@@ -120,24 +134,53 @@ void MenuPage::dayHeading() {
   if (o_.gridLines) rule(s_.currentY());
   s_.setCurrentY(s_.currentY() + kGap);
   rowTop_ = s_.currentY();
+  firstRowTop_ = rowTop_;
   blockBottom_ = s_.currentY();
 }
 
-void MenuPage::menuRow(const DayLines& lines, int r) {
-  // The row ends at the lowest line any of its items reached, so a wrapped
-  // item is never printed over.
-  double lowest = rowTop_;
+double MenuPage::headingHeight() const {
+  // The date line and the titles, each with the gaps around its rule.
+  return s_.textHeightIn(dayHeaderText(), 30, pw()) + s_.textHeight(QString()) + 4 * kGap;
+}
+
+std::array<MenuPage::Cell, 3> MenuPage::rowCells(const DayLines& lines, int r) const {
+  // A column ends as far before its line as the next column starts after it.
+  const double gap = pw() / 2.95 - pw() / 3.04;
   const struct {
     int line;
-    double x;
+    double x, right;
     bool blank;
-  } items[3] = {{r - 1, 30, true}, {r + 6, pw() / 2.95, false}, {r + 13, pw() / 1.5, false}};
-  for (const auto& item : items) {
-    const std::string_view text = platform::text::trimmedRight(lines[item.line]);
-    if (text.empty()) continue;
-    s_.setCurrentX(item.x);
+  } columns[3] = {{r - 1, 30, pw() / 3.04 - gap, true},
+                  {r + 6, pw() / 2.95, pw() / 1.52 - gap, false},
+                  {r + 13, pw() / 1.5, pw() - 2 - gap, false}};
+  std::array<Cell, 3> cells;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const auto& c = columns[i];
+    const std::string_view text = platform::text::trimmedRight(lines[c.line]);
+    cells[i] = {text.empty()
+                    ? QString()
+                    : (c.blank ? QStringLiteral(" ") : QString()) + platform::fromCp1252(text),
+                c.x, c.right};
+  }
+  return cells;
+}
+
+double MenuPage::rowHeight(const DayLines& lines, int r) const {
+  double height = 0;
+  for (const Cell& c : rowCells(lines, r))
+    if (!c.text.isEmpty()) height = std::max(height, s_.textHeightIn(c.text, c.x, c.right));
+  return height;
+}
+
+void MenuPage::menuRow(const DayLines& lines, int r) {
+  // Each item wraps within its own column, and the row ends at the lowest
+  // line any of them reached, so no item is printed over another.
+  double lowest = rowTop_;
+  for (const Cell& c : rowCells(lines, r)) {
+    if (c.text.isEmpty()) continue;
+    s_.setCurrentX(c.x);
     s_.setCurrentY(rowTop_);
-    s_.printText((item.blank ? QStringLiteral(" ") : QString()) + platform::fromCp1252(text));
+    s_.printTextIn(c.text, c.right);
     lowest = std::max(lowest, s_.currentY());
   }
   s_.setCurrentY(lowest);
@@ -181,6 +224,27 @@ void MenuPage::pageBreak() {
   pageHeading();
 }
 
+void MenuPage::breakBlock(bool repeatHeader) {
+  blockBottom_ = std::max(blockBottom_, s_.currentY());
+  ruleBottom_ = std::max(ruleBottom_, s_.currentY());
+  if (o_.gridLines) {
+    columnLines();
+    pageBorder();
+  }
+  pageBreak();
+  if (repeatHeader) {
+    continued_ = true;
+    s_.setLineWidth(kThick);
+    blockTop_ = s_.currentY();
+    dayHeading();
+    continued_ = false;
+    s_.setLineWidth(kThin);
+  }
+  // After the seventh row the next block starts under the new heading.
+  blockBottom_ = s_.currentY();
+  rowTop_ = s_.currentY();
+}
+
 Outcome MenuPage::currentDate(menu_planner::YearFileReader& reader) {
   start(true);
   const auto day = reader.day(o_.selected);
@@ -208,13 +272,20 @@ Outcome MenuPage::dateRange(menu_planner::YearFileReader& reader) {
   blockBottom_ = s_.currentY();
   const int n = menu_planner::followingDays(o_.following);
   const double rowLimit = ph() - 700, blockLimit = ph() - 1200;
+  // A row stands whole on one page, above the page number.
+  const double rowRoom = ph() - 200;
   for (int i = 0; i <= n; ++i) {
     continued_ = false;
     const QDate date = o_.selected.addDays(i);
     dayText_ = shared::dates::format(date, u"Long Date");
     if (const auto day = reader.day(date)) {
       s_.setLineWidth(kThick);
-      if (s_.currentY() >= blockLimit || blockBottom_ >= blockLimit) {
+      // The day's header goes with its first row.
+      double firstRow = 0;
+      for (int r = 1; r <= 7 && firstRow == 0; ++r) firstRow = rowHeight(*day, r);
+      const bool headerAlone =
+          blockBottom_ > pageTop_ && blockBottom_ + headingHeight() + firstRow > rowRoom;
+      if (s_.currentY() >= blockLimit || blockBottom_ >= blockLimit || headerAlone) {
         pageBreak();
         blockBottom_ = s_.currentY();
       }
@@ -224,26 +295,13 @@ Outcome MenuPage::dateRange(menu_planner::YearFileReader& reader) {
       blockBottom_ = s_.currentY();
       rowTop_ = s_.currentY();
       for (int r = 1; r <= 7; ++r) {
+        // A row that does not fit on what is left of the page moves whole
+        // to the next one, under the day's repeated header.
+        const double height = rowHeight(*day, r);
+        if (height > 0 && rowTop_ > firstRowTop_ && rowTop_ + height > rowRoom) breakBlock(true);
         menuRow(*day, r);
         if (s_.currentY() < rowLimit && blockBottom_ < rowLimit) continue;
-        blockBottom_ = std::max(blockBottom_, s_.currentY());
-        ruleBottom_ = std::max(ruleBottom_, s_.currentY());
-        if (o_.gridLines) {
-          columnLines();
-          pageBorder();
-        }
-        pageBreak();
-        if (r != 7) {
-          continued_ = true;
-          s_.setLineWidth(kThick);
-          blockTop_ = s_.currentY();
-          dayHeading();
-          continued_ = false;
-          s_.setLineWidth(kThin);
-        }
-        // After the seventh row the next block starts under the new heading.
-        blockBottom_ = s_.currentY();
-        rowTop_ = s_.currentY();
+        breakBlock(r != 7);
       }
       blockBottom_ = std::max(blockBottom_, s_.currentY());
       ruleBottom_ = std::max(ruleBottom_, s_.currentY());
@@ -252,7 +310,14 @@ Outcome MenuPage::dateRange(menu_planner::YearFileReader& reader) {
       s_.setLineWidth(kThick);
       s_.setCurrentY(blockBottom_);
       if (o_.gridLines) rule(s_.currentY());
-      if (s_.currentY() >= rowLimit) {
+      // The date keeps to the room before the message, like a breakfast item.
+      const double dateRight = pw() / 3.04 - (pw() / 2.95 - pw() / 3.04);
+      const QString dateText = QLatin1Char(' ') + dayText_;
+      const QString message = QString::fromLatin1(kNoDayEntries);
+      const double height = std::max(s_.textHeightIn(dateText, 30, dateRight),
+                                     s_.textHeightIn(message, pw() / 2.95, pw()));
+      const bool fits = s_.currentY() <= pageTop_ || s_.currentY() + kGap + height <= rowRoom;
+      if (s_.currentY() >= rowLimit || !fits) {
         pageBreak();
         if (o_.gridLines) rule(s_.currentY());
         blockBottom_ = s_.currentY();
@@ -260,11 +325,13 @@ Outcome MenuPage::dateRange(menu_planner::YearFileReader& reader) {
       s_.setCurrentY(s_.currentY() + kGap);
       s_.setCurrentX(30);
       rowTop_ = s_.currentY();
-      s_.printText(QLatin1Char(' ') + dayText_);
+      s_.printTextIn(dateText, dateRight);
+      const double dateBottom = s_.currentY();
       s_.setCurrentY(rowTop_);
       s_.setCurrentX(pw() / 2.95);
-      s_.printText(QString::fromLatin1(kNoDayEntries));
-      blockBottom_ = s_.currentY();
+      s_.printText(message);
+      blockBottom_ = std::max(dateBottom, s_.currentY());
+      s_.setCurrentY(blockBottom_);
     }
     if (o_.gridLines) pageBorder();
   }

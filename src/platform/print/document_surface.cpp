@@ -124,19 +124,21 @@ void DocumentSurface::placeLine(double x, const QString& text) {
   y_ += height;
 }
 
-void DocumentSurface::printText(const QString& text) {
-  const double left = lineLeft();
-  const double right = std::max(lineRight(), left + 1);
+double DocumentSurface::lineEnd(double x, double right) const {
+  return std::max(std::min(right, lineRight()), lineStart(x) + 1);
+}
+
+QStringList DocumentSurface::wrapped(const QString& text, double x, double right) const {
+  // Every line of the text has the room its first line has: a text started
+  // in a column wraps within that column, never back at the page's left.
+  const double room = lineEnd(x, right) - lineStart(x);
   const auto width = [this](const QString& s) { return textWidthTwips(state_.font, s); };
-  // The text stays between the margins and indents even when X stands
-  // left of them (an indent set after the last output).
-  double x = std::max(x_, left);
+  QStringList lines;
   for (const QString& paragraph : paragraphs(text)) {
     QString rest = paragraph;
     for (;;) {
-      const double room = right - x;
       if (width(trimmedRight(rest)) <= room) {
-        placeLine(x, rest);
+        lines << rest;
         break;
       }
       // The last blank before which the line still fits.
@@ -149,29 +151,34 @@ void DocumentSurface::printText(const QString& text) {
           break;
         }
       }
+      int n = cut;
       if (cut > 0) {
-        placeLine(x, trimmedRight(rest.left(cut)));
-        rest = trimmedLeft(rest.mid(cut));
-        x = left;
-        if (rest.isEmpty()) break;
-        continue;
+        lines << trimmedRight(rest.left(cut));
+      } else {
+        // A word longer than the room is cut where the room ends.
+        n = 1;
+        while (n < rest.size() && width(rest.left(n + 1)) <= room) ++n;
+        lines << rest.left(n);
       }
-      if (x > left) {
-        // The first word does not fit after the current X: it starts the next line.
-        placeLine(x, QString());
-        x = left;
-        continue;
-      }
-      // A word longer than the line is cut where the line ends.
-      int n = 1;
-      while (n < rest.size() && width(rest.left(n + 1)) <= room) ++n;
-      placeLine(x, rest.left(n));
-      rest = rest.mid(n);
+      rest = trimmedLeft(rest.mid(n));
       if (rest.isEmpty()) break;
     }
-    x = left;
   }
-  x_ = left;
+  return lines;
+}
+
+void DocumentSurface::printText(const QString& text) { printTextIn(text, lineRight()); }
+
+void DocumentSurface::printTextIn(const QString& text, double right) {
+  // The text stays between the margins and indents even when X stands
+  // left of them (an indent set after the last output).
+  const double x = lineStart(x_);
+  for (const QString& line : wrapped(text, x_, right)) placeLine(x, line);
+  x_ = lineLeft();
+}
+
+double DocumentSurface::textHeightIn(const QString& text, double x, double right) const {
+  return lineHeightTwips(state_.font) * wrapped(text, x, right).size();
 }
 
 void DocumentSurface::drawLine(double x1, double y1, double x2, double y2) {

@@ -2,7 +2,9 @@
 // The print surface that records what the engines draw into a PrintDocument,
 // measuring with the Liberation stand-ins.
 #include <QPageSize>
+#include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/print/print_document.h"
@@ -80,6 +82,8 @@ class DocumentSurface final : public PrintSurface {
   double textWidth(const QString& text) const override;
   double textHeight(const QString& text) const override;
   void printText(const QString& text) override;
+  void printTextIn(const QString& text, double right) override;
+  double textHeightIn(const QString& text, double x, double right) const override;
   void drawLine(double x1, double y1, double x2, double y2) override;
 
  private:
@@ -95,6 +99,10 @@ class DocumentSurface final : public PrintSurface {
   double lineLeft() const { return state_.marginLeft + state_.indentLeft; }
   double lineRight() const;
   void placeLine(double x, const QString& text);
+  // Where the lines of a text output stand and what each holds.
+  double lineStart(double x) const { return std::max(x, lineLeft()); }
+  double lineEnd(double x, double right) const;
+  QStringList wrapped(const QString& text, double x, double right) const;
 
   PageSetup setup_;
   DrawingState state_;

@@ -3,6 +3,7 @@
 // in twips; with the margins at 0, positions count from the paper's edges.
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -81,14 +82,30 @@ class PrintSurface {
   virtual double textWidth(const QString& text) const = 0;
   virtual double textHeight(const QString& text) const = 0;
 
-  // Text output: the first line at the current X (at least the left margin
-  // plus left indent) and current Y, then word wrap
-  // within margins and indents; a line break starts a new line; an empty
-  // text is one empty line. Afterwards Y is the top of the next line and X
-  // the left margin plus left indent. A line that would cross the bottom
-  // margin goes to a new page.
+  // Text output: every line at the current X (at least the left margin
+  // plus left indent), the first at the current Y, the text wrapped between
+  // words before the right margin and indent, so a text started in a column
+  // stays in that column; a word longer than its room is cut where the room
+  // ends; a line break starts a new line; an empty text is one empty line.
+  // Afterwards Y is the top of the next line and X the left margin plus left
+  // indent. A line that would cross the bottom margin goes to a new page.
   virtual void printText(const QString& text) = 0;
+  // The same within a column that ends at `right`: the text wraps there, or
+  // at the right margin and indent when they come first.
+  virtual void printTextIn(const QString& text, double right) = 0;
+  // How tall printTextIn would set the text from `x` (no page break counted).
+  virtual double textHeightIn(const QString& text, double x, double right) const = 0;
   virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+
+  // Where a text centred on `centre` starts so that it stays between `left`
+  // and `right` in the current font: around its centre when it fits there,
+  // else as near to it as the room allows; a text wider than the room
+  // starts at its left and wraps there.
+  double centredStart(const QString& text, double centre, double left, double right) const {
+    const double width = textWidth(text);
+    if (width >= right - left) return left;
+    return std::clamp(centre - width / 2, left, right - width);
+  }
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "recipe_card/print/recipe_page_drawing.h"
 #include "recipe_card/recipe_files.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/codec.h"
@@ -70,44 +71,90 @@ void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layou
   s.setFontSize(fontSize);
   spacer();
 
+  // A text keeps to the room up to the next text of its line, one blank
+  // before it; the last text of a line has the room up to the page's edge.
+  const double blank = s.textWidth(QStringLiteral(" "));
+
   const double y0 = s.currentY();
-  if (r.yields) at(W / 30, *r.yields);
+  double factsBottom = y0;
+  if (r.yields) {
+    const std::optional<std::string>& beside = r.cookingTime ? r.cookingTime : r.ovenTemp;
+    s.setCurrentX(W / 30);
+    s.printTextIn(q(*r.yields), beside ? W / 1.448 - blank : W);
+    factsBottom = s.currentY();
+  }
   s.setCurrentY(y0);
   if (r.cookingTime) at(W / 1.448, *r.cookingTime);
   if (r.ovenTemp)
     at(W / 1.448, *r.ovenTemp);
   else
     s.printText(QString());
+  s.setCurrentY(std::max(s.currentY(), factsBottom));
 
   at(W / 30, "Ingredients:");
   spacer();
-  const double y1 = s.currentY();
 
-  // The table, column by column; every pass prints the same rows so they line up.
-  struct Column { double x; bool centred; const char* header; const std::array<std::string, 20>* texts; };
-  const auto pass = [&](const Column& c, int firstRow, int lastRow, auto skipped) {
-    s.setCurrentY(y1);
-    for (int row = firstRow; row <= lastRow; ++row) {
-      if (row != firstRow && skipped(row)) continue;
-      const std::string_view text =
-          row == firstRow ? std::string_view(c.header) : std::string_view((*c.texts)[row - 1]);
-      if (c.centred)
-        centredOn(c.x, text);
-      else
-        at(c.x, text);
-    }
+  // The table, row by row. Each text wraps within its room, the row ends
+  // under its tallest text, and a row that would cross the foot of the page
+  // starts the next one whole.
+  struct Column {
+    double x;  // where the text starts, or the centre of a centred text
+    bool centred;
+    double left;  // the left end of a centred text's room
+    const char* header;
   };
-  const Column left[] = {{W / 20, true, "Amt.", &r.amount},
-                         {W / 10, false, "Type", &r.measure},
-                         {W / 4.5, false, "Ingredient", &r.ingredient}};
+  // The right amount's room reaches as far left of its centre as the measure
+  // beside it starts right of it.
+  const double rightAmountLeft = 2 * (W / 1.9) - W / 1.75;
+  const Column columns[] = {{W / 20, true, 0, "Amt."},
+                            {W / 10, false, W / 10, "Type"},
+                            {W / 4.5, false, W / 4.5, "Ingredient"},
+                            {W / 1.9, true, rightAmountLeft, "Amt."},
+                            {W / 1.75, false, W / 1.75, "Type"},
+                            {W / 1.448, false, W / 1.448, "Ingredient"}};
+  const int columnCount = layout == 2 ? 3 : 6;
+  const auto drawRow = [&](const std::array<std::string_view, 6>& texts) {
+    struct Placed {
+      QString text;
+      double x, right;
+    };
+    std::array<Placed, 6> cells;
+    double right = W;  // the room's end: the page's edge, or a blank before the next text
+    for (int c = columnCount - 1; c >= 0; --c) {
+      const Column& col = columns[c];
+      const QString shown = q(platform::text::trimmed(texts[c]));
+      const double x =
+          col.centred && !shown.isEmpty() ? s.centredStart(shown, col.x, col.left, right) : col.x;
+      cells[c] = {q(texts[c]), x, right};
+      if (!shown.isEmpty()) right = x - blank;
+    }
+    double height = 0;
+    for (int c = 0; c < columnCount; ++c)
+      height = std::max(height, s.textHeightIn(cells[c].text, cells[c].x, cells[c].right));
+    double top = s.currentY();
+    if (top + height > s.pageHeight() - s.marginBottom() && top > s.marginTop()) {
+      s.newPage();
+      top = s.currentY();
+    }
+    for (int c = 0; c < columnCount; ++c) {
+      s.setCurrentY(top);
+      s.setCurrentX(cells[c].x);
+      s.printTextIn(cells[c].text, cells[c].right);
+    }
+    s.setCurrentY(top + height);
+  };
+  std::array<std::string_view, 6> header;
+  for (int c = 0; c < 6; ++c) header[c] = columns[c].header;
+  drawRow(header);
   if (layout == 2) {
-    for (const auto& c : left) pass(c, 0, 20, [&](int line) { return r.lineEmpty[line - 1]; });
+    for (int line = 1; line <= 20; ++line)
+      if (!r.lineEmpty[line - 1])
+        drawRow({r.amount[line - 1], r.measure[line - 1], r.ingredient[line - 1], {}, {}, {}});
   } else {
-    for (const auto& c : left) pass(c, 0, 10, [&](int row) { return rowBlank[row]; });
-    const Column right[] = {{W / 1.9, true, "Amt.", &r.amount},
-                            {W / 1.75, false, "Type", &r.measure},
-                            {W / 1.448, false, "Ingredient", &r.ingredient}};
-    for (const auto& c : right) pass(c, 10, 20, [&](int row) { return rowBlank[row - 10]; });
+    for (int row = 1; row <= 10; ++row)
+      if (!rowBlank[row])
+        drawRow({r.amount[row - 1], r.measure[row - 1], r.ingredient[row - 1], r.amount[row + 9],
+                 r.measure[row + 9], r.ingredient[row + 9]});
   }
 
   s.printText(QString());

@@ -39,17 +39,36 @@ class ListLayout {
         heading();
         s_.setCurrentY(top_);
       }
+      Row row = placeRow(item, amount);
+      // A row that would reach below the foot room goes whole to the next
+      // column or page.
+      if (std::round(s_.currentY()) > top_ && s_.currentY() + row.height > h_ - kBottomReserve) {
+        if (state_ == 0) {
+          state_ = 3;
+          heading();
+          s_.setCurrentY(top_);
+        } else {
+          s_.newPage();
+          state_ = 0;
+          heading();
+        }
+        group = 0;
+        row = placeRow(item, amount);
+      }
       const double rowY = std::round(s_.currentY());
       const bool left = state_ == 0;
-      const double itemX = std::round(left ? w_ / 100 : w_ / 1.97);
+      const double itemX = row.itemX;
       s_.setCurrentY(rowY);
       s_.setCurrentX(itemX);
-      s_.printText(PrintedItem(item));
+      s_.printTextIn(row.item, row.itemRight);
+      double rowBottom = s_.currentY();
       if (!amount.isEmpty()) {
         s_.setCurrentY(rowY);
-        s_.setCurrentX((left ? w_ / 2.5 : w_ / 1.11) - s_.textWidth(amount) / 2);
-        s_.printText(amount);
+        s_.setCurrentX(row.amountX);
+        s_.printTextIn(amount, row.amountRight);
+        rowBottom = std::max(rowBottom, s_.currentY());
       }
+      s_.setCurrentY(rowBottom);
       const bool full = s_.currentY() + s_.textHeight(amount) >= h_ - kBottomReserve;
       if (full && !left) {
         pageFull = true;  // no divider for the group that ends the page
@@ -158,6 +177,29 @@ class ListLayout {
     centred(QStringLiteral("Amount to Purchase"), state_ == 0 ? w_ / 2.5 : w_ / 1.11);
     s_.printText(QString());
     s_.setCurrentY(s_.currentY() + 10);
+  }
+
+  // Where a row's item and amount stand in the current column: the amount
+  // around its centre within its room, the item up to a blank before it.
+  struct Row {
+    QString item;
+    double itemX, itemRight, amountX, amountRight, height;
+  };
+  Row placeRow(const QString& item, const QString& amount) const {
+    const bool left = state_ == 0;
+    const double blank = s_.textWidth(QStringLiteral(" "));
+    const double centre = left ? w_ / 2.5 : w_ / 1.11;
+    const double columnEnd = left ? w_ / 1.97 - blank : w_;
+    Row row{PrintedItem(item), std::round(left ? w_ / 100 : w_ / 1.97), columnEnd, 0, columnEnd, 0};
+    if (!amount.isEmpty()) {
+      // As far left of its centre as the column's end is right of it.
+      row.amountX = s_.centredStart(amount, centre, 2 * centre - columnEnd, columnEnd);
+      row.itemRight = row.amountX - blank;
+    }
+    row.height = s_.textHeightIn(row.item, row.itemX, row.itemRight);
+    if (!amount.isEmpty())
+      row.height = std::max(row.height, s_.textHeightIn(amount, row.amountX, row.amountRight));
+    return row;
   }
 
   platform::PrintSurface& s_;

@@ -105,15 +105,12 @@ TEST_F(Surface, WordWrapStaysWithinMarginsAndIndents) {
       "on top and a straw comes out clean from the middle of the cake.");
   s.setCurrentX(3000);
   s.printText(words);
-  const double left = 800, right = s.pageWidth() - 700;
+  const double right = s.pageWidth() - 700;
   ASSERT_GT(texts().size(), 2u);
-  EXPECT_EQ(texts()[0].x, 3000);  // the first line starts where X stood
   QStringList rejoined;
   for (size_t i = 0; i < texts().size(); ++i) {
     const auto& run = texts()[i];
-    if (i > 0) {
-      EXPECT_EQ(run.x, left);
-    }
+    EXPECT_EQ(run.x, 3000);  // every line starts where X stood, not at the margin
     EXPECT_LE(run.x + s.textWidth(run.text), right) << run.text.toStdString();
     EXPECT_EQ(run.y, i * line());
     EXPECT_FALSE(run.text.startsWith(' ') || run.text.endsWith(' '));
@@ -141,13 +138,61 @@ TEST_F(Surface, AWordLongerThanTheLineIsCutAtTheLineEnd) {
   EXPECT_EQ(total, 80);
 }
 
-TEST_F(Surface, AWordThatDoesNotFitAfterXStartsTheNextLine) {
-  s.setCurrentX(s.pageWidth() - 200);
-  s.printText(QStringLiteral("Ingredient"));
-  ASSERT_EQ(texts().size(), 2u);
-  EXPECT_TRUE(texts()[0].text.isEmpty());
-  EXPECT_EQ(texts()[1].x, 0);
-  EXPECT_EQ(texts()[1].text, QStringLiteral("Ingredient"));
+// A text started in a column stays in it: its lines wrap, or a word is cut,
+// between its X and the column's end, and its height is measured first.
+TEST_F(Surface, ATextStaysInTheColumnItStartsIn) {
+  const double x = 4000, end = 7000;
+  const struct {
+    const char* text;
+    double right;  // the column's end; 0 for the page's
+    double size;
+  } cases[] = {
+      {"Roast chicken with rosemary an", end, 20},
+      {"Cooking Time: 1 hour 10 minutes, then let it rest", 0, 24},
+      {"diced carrots, peeled and cut into", end, 12},
+      {"Ingredient", 4300, 12},  // a word longer than its room
+      {"Bake.\nCool and serve with whipped cream.", end, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    s.discardDocument();
+    s.zeroMargins();
+    s.setFontSize(c.size);
+    s.startDocument();
+    const double right = c.right > 0 ? c.right : s.pageWidth();
+    const QString text = QString::fromLatin1(c.text);
+    const double measured = s.textHeightIn(text, x, right);
+    s.setCurrentX(x);
+    s.setCurrentY(1000);
+    if (c.right > 0)
+      s.printTextIn(text, right);
+    else
+      s.printText(text);
+    ASSERT_GT(texts().size(), 1u) << s.textWidth(text) << " " << s.fontSize();
+    QString letters;
+    for (size_t i = 0; i < texts().size(); ++i) {
+      const auto& run = texts()[i];
+      EXPECT_EQ(run.x, x) << run.text.toStdString();
+      EXPECT_LE(run.x + s.textWidth(run.text), right) << run.text.toStdString();
+      EXPECT_EQ(run.y, 1000 + i * line());
+      letters += run.text;
+    }
+    EXPECT_EQ(letters.remove(' '), QString(text).remove(' ').remove('\n'));
+    EXPECT_EQ(measured, texts().size() * line());
+    EXPECT_EQ(s.currentY(), 1000 + measured);
+    EXPECT_EQ(s.currentX(), 0);
+  }
+  // A text that fits its room is one line where X stood.
+  s.setCurrentX(x);
+  s.setCurrentY(0);
+  s.printTextIn(QStringLiteral("1 3/4 cups"), end);
+  EXPECT_EQ(texts().back().x, x);
+  EXPECT_EQ(texts().back().text, QStringLiteral("1 3/4 cups"));
+  EXPECT_EQ(s.textHeightIn(QStringLiteral("1 3/4 cups"), x, end), line());
+  // The margins and indents bound a column that reaches past them.
+  s.setIndentRight(s.pageWidth() - 6000);
+  EXPECT_EQ(s.textHeightIn(QStringLiteral("mmmm mmmm mmmm mmmm"), x, end),
+            s.textHeightIn(QStringLiteral("mmmm mmmm mmmm mmmm"), x, 6000));
 }
 
 TEST_F(Surface, OrientationSwapsWidthAndHeight) {

@@ -3,6 +3,7 @@
 
 #include "platform/print/print_fonts.h"
 #include "print_test_support.h"
+#include "support/printed_runs.h"
 
 namespace {
 
@@ -323,6 +324,72 @@ TEST_F(RecipePage, EachRunReplacesTheDocument) {
   const auto& doc = draw(other, 1);
   EXPECT_FALSE(runOf(doc, "Desserts"));
   EXPECT_EQ(runsOf(doc, "Breads").size(), 1u);
+}
+
+// Texts longer than their room, in fonts from the Auto Size range to large:
+// each wraps within its own column, under its own start, and nothing is
+// printed over anything else; the amount beside keeps its centre.
+TEST_F(RecipePage, ATextLongerThanItsColumnWrapsWithinIt) {
+  RecipeCardTexts c = card();
+  c.yieldAmount = "12";
+  c.yieldUnit = "servings";
+  c.cookingTime = "1 hour 10 minutes";
+  c.ovenTemp = "350";
+  c.amount[0] = "2";
+  c.measure[0] = "cups";
+  c.ingredient[0] = "diced carrots, peeled and cut into";
+  c.amount[10] = "1 3/4";
+  c.measure[10] = "cups";
+  c.ingredient[10] = "beef broth";
+  c.amount[1] = "1";
+  c.ingredient[1] = "onion";
+  const struct {
+    const char* face;
+    double size;
+    int orientation;
+    int layout;
+  } cases[] = {{"Times New Roman", 10, 0, 1}, {"Courier", 10, 0, 1},
+               {"Times New Roman", 14, 1, 1}, {"Courier", 14, 0, 3},
+               {"Liberation Sans", 20, 1, 1}, {"Liberation Sans", 20, 0, 4},
+               {"Times New Roman", 24, 0, 2}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.face) + " " + std::to_string(k.size) + " layout " +
+                 std::to_string(k.layout));
+    options.font.name = k.face;
+    options.font.size = k.size;
+    s.setOrientation(k.orientation);
+    const auto& doc = draw(c, k.layout);
+    EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+    // Each run of a long text starts at its column and ends before the next one.
+    const double rightAmount = W() / 1.9 - s.textWidth(QStringLiteral("1 3/4")) / 2;
+    const struct {
+      const char* text;
+      double x, end;
+    } texts[] = {
+        {"Cooking Time: 1 hour 10 minutes", W() / 1.448, W()},
+        {"diced carrots, peeled and cut into", W() / 4.5, k.layout == 2 ? W() : rightAmount},
+        {"Recipe Yields: 12 servings", W() / 30, W() / 1.448}};
+    for (const auto& t : texts) {
+      const QString whole = QString::fromLatin1(t.text);
+      QStringList pieces;
+      for (const auto& p : allRuns(doc)) {
+        if (p.run.text.trimmed().size() < 3 || !whole.contains(p.run.text.trimmed())) continue;
+        pieces << p.run.text.trimmed();
+        EXPECT_EQ(p.run.x, t.x) << p.run.text.toStdString();
+        EXPECT_LT(p.run.x + s.textWidth(p.run.text.trimmed()), t.end) << p.run.text.toStdString();
+      }
+      EXPECT_EQ(pieces.join(' '), whole);
+    }
+    if (k.layout != 2) {
+      const auto amount = runOf(doc, "1 3/4");
+      ASSERT_TRUE(amount);
+      // It keeps its centre, or moves no more than keeps a blank before the next column.
+      EXPECT_NEAR(amount->run.x, rightAmount, s.textWidth(QStringLiteral(" ")));
+      EXPECT_LT(amount->run.x + s.textWidth(QStringLiteral("1 3/4")), W() / 1.75);
+      EXPECT_EQ(amount->run.y, runOf(doc, "beef broth")->run.y);
+    }
+  }
+  s.setOrientation(0);
 }
 
 }  // namespace

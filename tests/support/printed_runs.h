@@ -1,0 +1,55 @@
+#pragma once
+// Where the text of a printed document stands, for layout tests that check
+// nothing is printed over anything else: each run's ink, from its first to
+// its last visible character, one line of its font high.
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "platform/print/print_document.h"
+#include "platform/print/print_fonts.h"
+
+namespace testing_support {
+
+struct Ink {
+  int page = 0;  // 0-based
+  double left = 0, right = 0, top = 0, bottom = 0;
+  QString text;
+};
+
+// Runs with something visible, in drawing order.
+inline std::vector<Ink> inkOf(const platform::PrintDocument& doc) {
+  std::vector<Ink> out;
+  for (int p = 0; p < doc.pageCount(); ++p)
+    for (const auto& run : doc.pages[static_cast<size_t>(p)].texts) {
+      const QString shown = run.text.trimmed();
+      if (shown.isEmpty()) continue;
+      const qsizetype lead = run.text.indexOf(shown.at(0));
+      const double left = run.x + platform::textWidthTwips(run.font, run.text.left(lead));
+      out.push_back({p, left, left + platform::textWidthTwips(run.font, shown), run.y,
+                     run.y + platform::lineHeightTwips(run.font), run.text});
+    }
+  return out;
+}
+
+// Each pair of runs whose ink meets on a page, as "first | second" on page N.
+inline std::vector<std::string> overprints(const std::vector<Ink>& ink) {
+  constexpr double kTouch = 0.5;  // rounding of the measures
+  std::vector<std::string> out;
+  for (size_t i = 0; i < ink.size(); ++i)
+    for (size_t j = i + 1; j < ink.size(); ++j) {
+      const Ink &a = ink[i], &b = ink[j];
+      if (a.page == b.page && a.left < b.right - kTouch && b.left < a.right - kTouch &&
+          a.top < b.bottom - kTouch && b.top < a.bottom - kTouch)
+        out.push_back(a.text.toStdString() + " | " + b.text.toStdString() + " on page " +
+                      std::to_string(a.page + 1));
+    }
+  return out;
+}
+
+inline std::vector<std::string> overprints(const platform::PrintDocument& doc) {
+  return overprints(inkOf(doc));
+}
+
+}  // namespace testing_support
