@@ -36,7 +36,6 @@ class NullDesktop final : public Desktop {
 };
 }  // namespace
 
-<<<<<<< HEAD
 QString withNewLines(const QString& text) {
   QString out;
   out.reserve(text.size());
@@ -52,7 +51,8 @@ QString withNewLines(const QString& text) {
     if (i + 1 < text.size() && text[i + 1] == pair) ++i;
   }
   return out;
-=======
+}
+
 std::optional<int> escapeAnswer(int buttons) {
   switch (buttons & 7) {
     case mb::YesNo:
@@ -62,7 +62,6 @@ std::optional<int> escapeAnswer(int buttons) {
     case mb::RetryCancel: return Cancel;
     default: return OK;  // the box shows OK alone
   }
->>>>>>> reopen
 }
 
 Desktop& desktop() {

@@ -21,14 +21,7 @@ namespace platform {
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 namespace {
-<<<<<<< HEAD
 QString onScreen(const QString& text) { return withNewLines(text); }
-=======
-QString onScreen(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QChar('\r'), QChar('\n'));
-  return text;
-}
 
 // Qt lets Esc and the close box answer No (or Abort) when a box has no
 // Cancel; a question that must be answered refuses both instead.
@@ -49,7 +42,6 @@ class MessageBox final : public QMessageBox {
  private:
   bool mustAnswer_;
 };
->>>>>>> reopen
 }  // namespace
 
 int RealDesktop::msgBox(const QString& prompt, int buttons, const QString& title) {
