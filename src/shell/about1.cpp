@@ -78,7 +78,7 @@ About1::About1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth, 
 
   Label4 = new QLabel(QStringLiteral("Web Site:"), this);
   Label4->setObjectName(QStringLiteral("Label4"));
-  elastic_.add(Label4, QRect(120, 3560, 900, 300));
+  elastic_.add(Label4, QRect(120, 3560, 880, 300));
 
   Label5 = new QLabel(shared::webSiteAddress(), this);
   Label5->setObjectName(QStringLiteral("Label5"));

@@ -127,7 +127,7 @@ void Startfrm::buildControls() {
   QPalette pal = Label3->palette();
   pal.setColor(QPalette::WindowText, darkBlue);
   Label3->setPalette(pal);
-  elastic_.add(Label3, QRect(0, 180, kPanelWidth, 860));
+  elastic_.add(Label3, QRect(0, 180, kPanelWidth, 800));
 
   Label2 = new QLabel(QStringLiteral("Version 5.0"), Panel3D7);
   Label2->setObjectName(QStringLiteral("Label2"));

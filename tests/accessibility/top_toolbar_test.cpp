@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -99,12 +100,13 @@ TEST_P(WholeTopToolbar, AllButtonsShowAtTheWidthsOfCommonScreens) {
       EXPECT_GE(w.Toolbar3->y(), bar.bottom() + 1);
       auto* panel = w.Form->findChild<QWidget*>(QString::fromLatin1(panelName));
       ASSERT_NE(panel, nullptr);
+      // Placed in the window's own face, as resized, and below the bar's last row.
+      const float top = sections::mainPanelTopUnderToolbar(
+          platform::pixelsToTwips(w.height()), platform::pixelsToTwips(panel->height()),
+          platform::pixelsToTwips(w.StatusBar1->height()), platform::pixelsToTwips(bar.y()),
+          platform::pixelsToTwips(bar.height()), w.toolbars().values().activationCorrection);
       EXPECT_NEAR(platform::pixelsToTwips(panel->y()),
-                  sections::mainPanelTopUnderToolbar(
-                      HINFO1::MainHeight, platform::pixelsToTwips(panel->height()),
-                      platform::pixelsToTwips(w.StatusBar1->height()), platform::pixelsToTwips(bar.y()),
-                      platform::pixelsToTwips(bar.height()), w.toolbars().values().activationCorrection),
-                  15);
+                  std::max(top, float(platform::pixelsToTwips(bar.bottom() + 1))), 15);
     }
   });
 }

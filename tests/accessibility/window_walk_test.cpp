@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QToolBar>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -42,6 +43,7 @@
 #include "menu_planner/window/zcalandar_fixture.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "shared/hinfo1.h"
+#include "shared/print_panel/print_preview_panel.h"
 #include "shared/settings_store.h"
 #include "shared/ui/program_font.h"
 #include "shared/ui/wrap_button.h"
@@ -60,16 +62,17 @@ namespace {
 
 // The display mode the windows are opened in: full screen on the narrowest
 // common screen, or the smaller screen, where windows keep their design size.
+const QSize kFullScreen(1024, 768);
 struct DisplayMode {
   const char* name;
   bool fullScreen;
+  QSize screen = kFullScreen;
 };
 DisplayMode gMode{"smaller screen", false};
-const QSize kFullScreen(1024, 768);
 
 template <class Fixture>
 auto& openIn(Fixture& fx) {
-  fx.screen = kFullScreen;
+  fx.screen = gMode.screen;
   return fx.open(gMode.fullScreen);
 }
 
@@ -98,6 +101,18 @@ void readPanels(const ReadView& read, QWidget* window, QWidget* const (&panels)[
   }
 }
 
+// The print panel open with its preview enlarged over the panel's left
+// column, then back to normal and closed.
+void readEnlargedPreview(const ReadView& read, QWidget* window, print_panel::PrintPreviewPanel* panel) {
+  const bool shown = panel->isVisible();
+  panel->show();
+  panel->raise();
+  panel->SSCommand1->click();
+  read("print panel, preview enlarged", window);
+  panel->SSCommand1->click();
+  panel->setVisible(shown);
+}
+
 void walkMainScreen(const ReadView& read) {
   testing_support::TempProgramFolder folder;
   testing_support::ScriptedDesktop desktop;
@@ -105,7 +120,7 @@ void walkMainScreen(const ReadView& read) {
   if (!gMode.fullScreen) {
     EXPECT_TRUE(SettingsStore::writeText(settings::ScreenModeSetting, "Yes"));
   }
-  Startfrm main([] { return kFullScreen; }, [] { return QStringLiteral("M/d/yy"); });
+  Startfrm main([] { return gMode.screen; }, [] { return QStringLiteral("M/d/yy"); });
   main.setProgramEnd([] {});
   main.Form_Load();
   main.show();
@@ -125,6 +140,7 @@ void walkRecipeFile(const ReadView& read) {
                              f.SSPanel5, f.SSPanel10, f.SSPanel11, f.SSPanel12, f.SSPanel80,
                              f.SSPanel13};
   readPanels(read, &f, panels);
+  readEnlargedPreview(read, &f, f.SSPanel80);
 }
 
 void walkFoodGuide(const ReadView& read) {
@@ -174,6 +190,7 @@ void walkShoppingList(const ReadView& read) {
   w.Command16_Click(3);
   w.mOPrt_Click();
   read("print panel", &w);
+  readEnlargedPreview(read, &w, w.SSPanel80);
 }
 
 void walkMenuPlanner(const ReadView& read) {
@@ -182,6 +199,7 @@ void walkMenuPlanner(const ReadView& read) {
   read("day", &f);
   QWidget* const panels[] = {f.Panel3D3, f.SSPanel3, f.Grid1, f.SSPanel6, f.SSPanel80};
   readPanels(read, &f, panels);
+  readEnlargedPreview(read, &f, f.SSPanel80);
   // Edit Lists as its command opens it, with the instructions it writes.
   f.mOV_Click();
   read("Edit Lists", &f);
@@ -204,6 +222,7 @@ void walkEmergencyStorage(const ReadView& read) {
   f.Command16_Click(3);
   f.Command1_Click();
   read("print panel", &f);
+  readEnlargedPreview(read, &f, f.SSPanel80);
 }
 
 void walkMeasurementGuide(const ReadView& read) {
@@ -227,8 +246,8 @@ void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {})
   HINFO1::ResetAll();
   HINFO1::ScreenMode = gMode.fullScreen ? 0 : 9;
   if (gMode.fullScreen) {
-    HINFO1::MainWidth = platform::pixelsToTwips(kFullScreen.width());
-    HINFO1::MainHeight = platform::pixelsToTwips(kFullScreen.height());
+    HINFO1::MainWidth = platform::pixelsToTwips(gMode.screen.width());
+    HINFO1::MainHeight = platform::pixelsToTwips(gMode.screen.height());
   }
   Dialog d;
   if (prepare) prepare(d);
@@ -458,3 +477,150 @@ TEST_P(WindowWalk, EveryCheckBoxAndOptionButtonIsTheKits) {
     EXPECT_EQ(others, std::vector<std::string>{}) << GetParam().name << ", " << view;
   });
 }
+
+namespace {
+
+// The controls of a window as a user meets them: every widget shown in it
+// under a name of the program's (the toolkit's own parts of a control carry
+// none, or a "qt_" one), but the background picture, which lies under all,
+// and a label that draws nothing, which is a surface for the mouse only.
+bool isControl(const QWidget* w, const QWidget* window) {
+  const QString name = w->objectName();
+  if (w->isWindow() || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+      name == QLatin1String("Image1") || w->size().isEmpty() || !w->isVisibleTo(window))
+    return false;
+  const auto* label = qobject_cast<const QLabel*>(w);
+  return !label || !label->text().isEmpty() || !label->pixmap().isNull();
+}
+
+// A picture is looked at, not clicked.
+bool isPicture(const QWidget* w) {
+  const auto* label = qobject_cast<const QLabel*>(w);
+  return label && label->text().isEmpty();
+}
+
+// What shows of a control: its rectangle within its parents'.
+QRect inWindow(const QWidget* w, const QWidget* window) {
+  QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+  return r;
+}
+
+// Under a panel that paints its face and stands above it (a later sibling
+// of the control or of one of its parents): a panel shown over the window's
+// controls takes their place while it shows, and the walk reads it on its
+// own. A toolbar is no such panel: it stands beside the controls.
+bool isCovered(const QWidget* w, const QWidget* window) {
+  const QRect place = inWindow(w, window);
+  for (const QWidget* branch = w; branch != window && branch->parentWidget();
+       branch = branch->parentWidget()) {
+    bool above = false;
+    for (const QObject* o : branch->parentWidget()->children()) {
+      if (o == branch) {
+        above = true;
+        continue;
+      }
+      const auto* s = qobject_cast<const QWidget*>(o);
+      if (!above || !s || s->isWindow() || !s->isVisibleTo(window) || !s->autoFillBackground() ||
+          qobject_cast<const QToolBar*>(s))
+        continue;
+      if (inWindow(s, window).intersects(place)) return true;
+    }
+  }
+  return false;
+}
+
+std::string nameOf(const QWidget* w) { return w ? w->objectName().toStdString() : "nothing"; }
+
+std::string rectText(const QRect& r) {
+  return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+struct FaceFaults {
+  std::vector<std::string> overlaps;  // "A (rect) and B (rect)"
+  std::vector<std::string> hits;      // "A at x,y: B"
+};
+
+// Every pair of controls whose rectangles share a pixel, and every point of
+// a control's face where a click reaches something else. A panel or frame
+// holds its own controls, and a control may stand wholly on another (a
+// button on the preview, the recipe picker on the name box): neither is an
+// overlap. The face is probed at its centre and one pixel inside the middle
+// of each edge.
+FaceFaults faceFaults(QWidget* window) {
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (isControl(w, window) && !isCovered(w, window) && !inWindow(w, window).isEmpty())
+      controls.push_back(w);
+  FaceFaults faults;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const QWidget* a = controls[i];
+      const QWidget* b = controls[j];
+      if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+      const QRect ra = inWindow(a, window), rb = inWindow(b, window);
+      if (!ra.intersects(rb) || ra.contains(rb) || rb.contains(ra)) continue;
+      faults.overlaps.push_back(nameOf(a) + " " + rectText(ra) + " and " + nameOf(b) + " " + rectText(rb));
+    }
+  }
+  for (QWidget* w : controls) {
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents) || isPicture(w)) continue;
+    const QRect r = inWindow(w, window);
+    const QPoint c = r.center();
+    for (const QPoint& p : {c, QPoint(c.x(), r.top() + 1), QPoint(c.x(), r.bottom() - 1),
+                            QPoint(r.left() + 1, c.y()), QPoint(r.right() - 1, c.y())}) {
+      QWidget* at = window->childAt(p);
+      if (at == w || w->isAncestorOf(at)) continue;
+      // The about box lays a label that draws nothing over its whole face,
+      // for the right-button popup anywhere on it.
+      if (const auto* surface = qobject_cast<const QLabel*>(at);
+          surface && !isControl(surface, window) && surface->parentWidget() &&
+          surface->geometry() == surface->parentWidget()->rect())
+        continue;
+      // A control standing wholly on this one takes its own clicks.
+      const QWidget* owner = at;
+      while (owner && owner != window && !isControl(owner, window)) owner = owner->parentWidget();
+      if (owner && owner != window && r.contains(inWindow(owner, window))) continue;
+      faults.hits.push_back(nameOf(w) + " " + rectText(r) + " at " + std::to_string(p.x()) + "," +
+                            std::to_string(p.y()) + ": " + nameOf(owner));
+    }
+  }
+  return faults;
+}
+
+const DisplayMode kFaceModes[] = {{"FullScreen", true},
+                                  {"FullScreenWide", true, QSize(1280, 1024)},
+                                  {"SmallerScreen", false}};
+
+class ControlFaces : public testing::TestWithParam<std::tuple<WalkedWindow, DisplayMode>> {
+ protected:
+  void TearDown() override { gMode = {"smaller screen", false}; }
+};
+
+}  // namespace
+
+// In every window, display mode and state the walk shows, no two controls
+// share a pixel, and a click anywhere on a control's face reaches it.
+TEST_P(ControlFaces, NoTwoControlsOverlapAndEveryFaceTakesItsClicks) {
+  const auto& [window, mode] = GetParam();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    // A section window fills the screen in full-screen mode.
+    if (auto* section = dynamic_cast<sections::SectionWindow*>(w); section && mode.fullScreen &&
+                                                                    section->size() != mode.screen) {
+      section->resize(mode.screen);
+      settle();
+    }
+    settle();
+    const FaceFaults faults = faceFaults(w);
+    EXPECT_EQ(faults.overlaps, std::vector<std::string>{}) << window.name << ", " << view;
+    EXPECT_EQ(faults.hits, std::vector<std::string>{}) << window.name << ", " << view;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ControlFaces,
+                         testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kFaceModes)),
+                         [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
+                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+                         });

@@ -27,6 +27,7 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
 #include "shared/window_colors.h"
+#include "support/section_checks.h"
 #include "support/section_fixture.h"
 #include "support/user_input.h"
 
@@ -332,12 +333,8 @@ TEST(Convform, MainPanelStandsUnderTheToolbarAndComesBackUnderItAfterARestore) {
   ConvformFixture fx;
   auto& f = fx.open();
   const int32_t panelHeight = platform::pixelsToTwips(f.Panel3D3->height());
-  auto under = [&](int correction) {
-    return sections::mainPanelTopUnderToolbar(
-        HINFO1::MainHeight, panelHeight, platform::pixelsToTwips(f.StatusBar1->height()),
-        platform::pixelsToTwips(f.Toolbar1->y()), platform::pixelsToTwips(f.Toolbar1->height()), correction);
-  };
-  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D3->y()), under(30), 15);
+  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D3->y()),
+              testing_support::panelTopUnderToolbar(f, panelHeight, 30), 15);
 
   ConvformFixture hidden;
   ASSERT_TRUE(SettingsStore::writeText(settings::TopToolbarSetting, "OFF"));
@@ -350,11 +347,7 @@ TEST(Convform, MainPanelStandsUnderTheToolbarAndComesBackUnderItAfterARestore) {
   EXPECT_FALSE(g.StatusBar1->panelVisible(2));
   EXPECT_EQ(hidden.recordBytes("GColor1.Fil", 20, 55).substr(0, 2), std::string("\0\0", 2));
   EXPECT_NEAR(platform::pixelsToTwips(g.Panel3D3->y()),
-              sections::mainPanelTopUnderToolbar(
-                  HINFO1::MainHeight, platform::pixelsToTwips(g.Panel3D3->height()),
-                  platform::pixelsToTwips(g.StatusBar1->height()), platform::pixelsToTwips(g.Toolbar1->y()),
-                  platform::pixelsToTwips(g.Toolbar1->height()), 0),
-              15);
+              testing_support::panelTopUnderToolbar(g, platform::pixelsToTwips(g.Panel3D3->height()), 0), 15);
   EXPECT_EQ(g.Panel3D1->pos(), resultAt);
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,17 @@
 #include "support/settle.h"
 
 namespace testing_support {
+
+// Where the frame places a main panel `panelHeight` twips tall under the
+// shown top toolbar of `f`, with `correction`: the formula's top in the main
+// screen's height, but never above the toolbar's last row.
+template <class Window>
+float panelTopUnderToolbar(const Window& f, int32_t panelHeight, int correction) {
+  const float formula = sections::mainPanelTopUnderToolbar(
+      HINFO1::MainHeight, panelHeight, platform::pixelsToTwips(f.StatusBar1->height()),
+      platform::pixelsToTwips(f.Toolbar1->y()), platform::pixelsToTwips(f.Toolbar1->height()), correction);
+  return std::max(formula, static_cast<float>(platform::pixelsToTwips(f.Toolbar1->geometry().bottom() + 1)));
+}
 
 // A right-button release as a mouse gives it over each of `controls`, near
 // its top left corner (over `grid`, a grid's viewport, at `inGrid`), shows
@@ -54,11 +67,7 @@ void expectHiddenTopToolbarComesBack(Fixture& fx) {
   EXPECT_EQ(HINFO1::TopToolbarHidden, 0);
   EXPECT_EQ(fx.recordBytes("GColor1.Fil", 20, 55).substr(0, 2), std::string("\0\0", 2));
   EXPECT_EQ(SettingsStore::readText(settings::TopToolbarSetting), "");
-  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
-              sections::mainPanelTopUnderToolbar(
-                  HINFO1::MainHeight, panelHeight, platform::pixelsToTwips(f.StatusBar1->height()),
-                  platform::pixelsToTwips(f.Toolbar1->y()), platform::pixelsToTwips(f.Toolbar1->height()), 0),
-              15);
+  EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()), panelTopUnderToolbar(f, panelHeight, 0), 15);
 }
 
 }  // namespace testing_support

@@ -35,7 +35,8 @@ constexpr int kPanelWidth = 9825;
 constexpr int kPanelHeight = 7300;
 constexpr int kRangeWidth = 6255;
 constexpr int kRangeHeight = 4860;
-constexpr int kButtonHeight = 322;
+// One row's step: each option ends where the next begins.
+constexpr int kButtonHeight = 320;
 constexpr int kRowStep = 320;
 constexpr int kFirstRowTop = 240;
 // The range panel's heading: 74 characters, the two column names over their columns.
@@ -63,10 +64,12 @@ struct FramePlace {
   std::vector<int> columns;
 };
 const FramePlace kFrames[] = {
-    {ConversionFrame::WeightsAndMeasures, &Convform::Frame3D2, 225, 720, 9390, 1605,
+    // Each frame ends where the next begins, and the first below the labels
+    // of the entry boxes.
+    {ConversionFrame::WeightsAndMeasures, &Convform::Frame3D2, 225, 735, 9390, 1590,
      {100, 2390, 4915, 7115}},
     {ConversionFrame::CanSizes, &Convform::Frame3D1, 230, 2330, 2315, 1915, {100}},
-    {ConversionFrame::Temperature, &Convform::Frame1, 2575, 2330, 7035, 633, {100, 3860}},
+    {ConversionFrame::Temperature, &Convform::Frame1, 2575, 2330, 7035, 600, {100, 3860}},
     {ConversionFrame::EasyEquivalents, &Convform::Frame3D4, 2575, 2930, 7035, 1315, {100, 3860}},
     {ConversionFrame::HowMuch, &Convform::Frame3D5, 225, 4260, 9390, 2830, {100, 4920}},
 };

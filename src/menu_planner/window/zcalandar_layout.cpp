@@ -147,7 +147,8 @@ void Zcalandar::buildDayPanel() {
   SSPanel4 = shared_ui::named(new CaptionPanel(SSPanel1, QString(), CaptionPanel::Place::Middle),
                               QStringLiteral("SSPanel4"), QStringLiteral("Selected date"));
   SSPanel4->setFrameShadow(QFrame::Sunken);
-  design(SSPanel4, 2330, 2780, 5000, 330);
+  // It ends where the meal headings begin.
+  design(SSPanel4, 2330, 2740, 5000, 290);
 
   static const char* const kHeadings[3] = {"Dinner", "Lunch", "Breakfast"};
   for (int i = 0; i < 3; ++i) {

@@ -42,7 +42,9 @@ Copyfrm1::Copyfrm1(QWidget* parent) : QDialog(parent) {
   SSFrame1->setGeometry(twipsRect(135, 180, 3030, 1110));
 
   const char* captions[2] = {"Copy Ingredients in Two Columns", "Copy Ingredients in One Column"};
-  const QRect places[2] = {twipsRect(195, 240, 2790, 375), twipsRect(210, 590, 2775, 375)};
+  // The first ends where the second begins, so a click on either face
+  // chooses the option drawn there.
+  const QRect places[2] = {twipsRect(195, 240, 2790, 350), twipsRect(210, 590, 2775, 375)};
   for (int i = 0; i < 2; ++i) {
     SSOption1[i] = new platform::OptionButton(QString::fromLatin1(captions[i]), SSFrame1);
     SSOption1[i]->setObjectName(QStringLiteral("SSOption1(%1)").arg(i));

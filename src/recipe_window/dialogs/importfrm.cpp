@@ -53,7 +53,8 @@ Importfrm::Importfrm(QWidget* parent)
   resize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
 
   Label9 = shared_ui::named(new QLabel(QStringLiteral("File name:"), this), "Label9");
-  elastic_.add(Label9, QRect(180, 130, 1440, 240));
+  // Each caption ends above the box it names.
+  elastic_.add(Label9, QRect(180, 130, 1440, 230));
   Text2 = shared_ui::named(new QLineEdit(this), "Text2", QStringLiteral("File name"));
   elastic_.add(Text2, QRect(200, 360, 2200, 330));
   File1 = shared_ui::named(new platform::FileList(this), "File1", QStringLiteral("Files"));
@@ -66,7 +67,7 @@ Importfrm::Importfrm(QWidget* parent)
   Combo4->addItem(kPattern);
   elastic_.add(Combo4, QRect(200, 2500, 2200, 315));
   Label5 = shared_ui::named(new QLabel(QStringLiteral("Path:"), this), "Label5");
-  elastic_.add(Label5, QRect(195, 2910, 1440, 240));
+  elastic_.add(Label5, QRect(195, 2910, 1440, 225));
   // The folder shown is read as the label's own text.
   Label6 = shared_ui::named(new QLabel(this), "Label6");
   Label6->setAccessibleDescription(QStringLiteral("Path"));
@@ -93,7 +94,7 @@ Importfrm::Importfrm(QWidget* parent)
   Drive1 = shared_ui::named(new platform::DriveList(this), "Drive1", QStringLiteral("Drives"));
   elastic_.add(Drive1, QRect(2610, 2500, 2445, 315));
   Label4 = shared_ui::named(new QLabel(QStringLiteral("Folder:"), this), "Label4");
-  elastic_.add(Label4, QRect(2610, 2865, 1440, 240));
+  elastic_.add(Label4, QRect(2610, 2865, 1440, 235));
   Dir1 = shared_ui::named(new platform::DirList(this), "Dir1", QStringLiteral("Folders"));
   elastic_.add(Dir1, QRect(2610, 3100, 2850, 1215));
 

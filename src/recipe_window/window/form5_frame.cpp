@@ -99,6 +99,18 @@ void Form5::placePanels() {
     w->move(Panel3D1->pos());
   SSPanel80->move(Panel3D1->x() + (Panel3D1->width() - SSPanel80->width()) / 2,
                   Panel3D1->y() + (Panel3D1->height() - SSPanel80->height()) / 2);
+  // Full screen, the name box, the picker and the name list take their share
+  // of the card's width; a window resized by hand places them again.
+  if (HINFO1::ScreenMode == 0) {
+    const double w = twipsOf(Panel3D1->width());
+    const int width = pixelsOf(0.3 * w);
+    const int left = pixelsOf(0.652 * w);
+    Text8->setGeometry(left, Text8->y(), width, Text8->height());
+    SSPanel3->setGeometry(left, SSPanel3->y(), width, SSPanel3->height());
+    List1->resize(pixelsOf(0.97 * twipsOf(width)), List1->height());
+  }
+  // Closed, the picker is the name box's line exactly, level with its row.
+  Combo2->setGeometry(Text8->x(), Text8->y(), Text8->width(), Combo2->height());
 }
 
 void Form5::Form_Activate() {
@@ -109,15 +121,6 @@ void Form5::Form_Activate() {
   SSPanel80->activationSteps();
   Image1->setGeometry(Form->rect());
 
-  if (HINFO1::ScreenMode == 0) {
-    const double w = twipsOf(Panel3D1->width());
-    const int width = pixelsOf(0.3 * w);
-    const int left = pixelsOf(0.652 * w);
-    Combo2->setGeometry(left, Combo2->y(), width, Combo2->height());
-    Text8->setGeometry(left, Text8->y(), width, Text8->height());
-    SSPanel3->setGeometry(left, SSPanel3->y(), width, SSPanel3->height());
-    List1->resize(pixelsOf(0.97 * twipsOf(width)), List1->height());
-  }
   const double c0 = HINFO1::ScreenMode == 0 ? 0.6 : 0.54;
   const double c1 = HINFO1::ScreenMode == 0 ? 0.36 : 0.45;
   for (platform::Grid* g : {Grid1, Grid2}) {

@@ -215,7 +215,8 @@ void Form5::buildCard() {
   for (int c = 0; c < 2; ++c) {
     const int left = kColumnLeft[c];
     const int header = c == 0 ? 3 : 16;
-    design(Label1[header], left, 1390, 660, 240);
+    // Each heading ends where the next begins.
+    design(Label1[header], left, 1390, 630, 240);
     design(Label1[header + 1], left + 630, 1390, 1000, 240);
     design(Label1[header + 2], left + 1660, 1390, 2000, 240);
     for (int r = 0; r < 10; ++r) {

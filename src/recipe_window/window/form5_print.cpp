@@ -92,7 +92,8 @@ void Form5::buildPrintPanel() {
     });
   }
   Frame2 = named(new QGroupBox(p), QStringLiteral("Frame2"), QStringLiteral("Amount format"));
-  design(Frame2, 195, 1780, 3240, 630);
+  // Below the Print Options frame, not over its last strip.
+  design(Frame2, 195, 1805, 3240, 605);
   // "Decimals" stands above "Fractions".
   SSOption80[1] =
       named(new platform::OptionButton(QStringLiteral("Print Amounts as Decimals (.25)"), Frame2),

@@ -17,6 +17,7 @@
 #include "shared/hinfo1.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/ui/covering_panel.h"
+#include "shared/ui/elastic_layout.h"
 
 namespace print_panel {
 
@@ -25,8 +26,7 @@ namespace {
 using platform::twipsToPixels;
 
 void place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
+  w->setGeometry(shared_ui::twipsRect(left, top, width, height));
 }
 
 QString q(const std::string& bytes) { return platform::fromCp1252(bytes); }
@@ -94,6 +94,9 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
   VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
   VSPrinter1->setAccessibleName(QStringLiteral("Print preview"));
   place(VSPrinter1, kPreviewDesign[0], kPreviewDesign[1], kPreviewDesign[2], kPreviewDesign[3]);
+  // Enlarged, the preview lies over the panel's left column: it paints its
+  // whole face, so nothing of the column shows through its page line.
+  VSPrinter1->setAutoFillBackground(true);
   PreviewNormalLeft = kPreviewDesign[0];
   PreviewNormalWidth = kPreviewDesign[2];
 
@@ -112,7 +115,8 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
   }
 
   SSFrame80[0] = frame(this, values_.printRangeFrame, QStringLiteral("Print Range"));
-  place(SSFrame80[0], 195, 60, 3240, 540);
+  // It ends where the Print Options frame begins.
+  place(SSFrame80[0], 195, 60, 3240, 530);
   SSOption81 = new platform::OptionButton(
       QString::fromLatin1(values_.designRangeCaption ? values_.designRangeCaption
                                                      : values_.printRangeCaption),

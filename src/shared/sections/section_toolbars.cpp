@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/accessible_button.h"
@@ -110,6 +111,9 @@ SectionToolbars::SectionToolbars(QWidget* window, SectionId which, Hooks hooks)
     return bar;
   };
   Toolbar1 = makeBar("Toolbar1", Qt::Horizontal);
+  // Small enough for the 49 buttons to take two rows on the smaller
+  // screen's 800 pixels, which leave room for the main panel below them.
+  Toolbar1->setIconSize(QSize(20, 20));
   Toolbar2 = makeBar("Toolbar2", Qt::Vertical);
   Toolbar3 = makeBar("Toolbar3", Qt::Vertical);
   StatusBar1 = new StatusBar(window);
@@ -229,7 +233,7 @@ void SectionToolbars::StatusBar1_PanelClick(int panel) {
     StatusBar1->setPanelVisible(2, false);
     dock();
   }
-  if (!Toolbar1->isHidden()) placeMainPanelTop(0);
+  if (!Toolbar1->isHidden()) placeMainPanelTop(0, QSize(HINFO1::MainWidth, HINFO1::MainHeight));
 }
 
 void SectionToolbars::loadSteps() {
@@ -277,28 +281,34 @@ int32_t twips(int px) { return platform::pixelsToTwips(px); }
 int toPixels(float tw) { return platform::twipsToPixels(static_cast<int32_t>(std::lround(tw))); }
 }  // namespace
 
-void SectionToolbars::placeMainPanelTop(int correction) {
+void SectionToolbars::placeMainPanelTop(int correction, QSize face) {
   QWidget* panel = hooks_.mainPanel;
   if (!panel) return;
   // The window's resize places the panel before the bars hear of it; the
   // top bar's rows, and so its height, follow the width it is docked at.
   dock();
-  const float top = mainPanelTopUnderToolbar(HINFO1::MainHeight, twips(panel->height()),
+  const float top = mainPanelTopUnderToolbar(face.height(), twips(panel->height()),
                                              twips(StatusBar1->height()), twips(Toolbar1->y()),
                                              twips(Toolbar1->height()), correction);
-  panel->move(panel->x(), toPixels(top));
+  // A bar of more rows than the formula allows for would otherwise lie over
+  // the panel's first row of controls and take their clicks.
+  panel->move(panel->x(), std::max(toPixels(top), Toolbar1->geometry().bottom() + 1));
 }
 
-void SectionToolbars::placeMainPanel(int correction) {
+void SectionToolbars::placeMainPanel(int correction, QSize face) {
   QWidget* panel = hooks_.mainPanel;
   if (!panel) return;
   if (!Toolbar1->isHidden()) {
-    placeMainPanelTop(correction);
+    placeMainPanelTop(correction, face);
   } else {
     panel->move(panel->x(),
-                toPixels(mainPanelTopWithoutToolbar(HINFO1::MainHeight, twips(panel->height()))));
+                toPixels(mainPanelTopWithoutToolbar(face.height(), twips(panel->height()))));
   }
-  panel->move(toPixels(mainPanelLeft(HINFO1::MainWidth, twips(panel->width()))), panel->y());
+  // Nor under the side command toolbar, whose buttons would take the
+  // clicks meant for the panel's left edge.
+  const int besideToolbar = Toolbar2->isHidden() ? 0 : Toolbar2->geometry().right() + 1;
+  panel->move(std::max(toPixels(mainPanelLeft(face.width(), twips(panel->width()))), besideToolbar),
+              panel->y());
 }
 
 void SectionToolbars::dock() {

@@ -13,6 +13,7 @@
 // toolbar shows all 49 buttons, in a second row where one is too short.
 #include <QFrame>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -92,8 +93,10 @@ class SectionToolbars : public QObject {
   // layout restored (where the window does), the caption in status panel 1.
   void activationSteps();
   // The main panel under the visible top toolbar, or centred without it,
-  // with the window's own correction (its Left too).
-  void placeMainPanel(int correction);
+  // with the window's own correction (its Left too), in a face of `face`
+  // twips: the main screen's at activation, the window's own after the
+  // user resized it. Never above the toolbar's last row.
+  void placeMainPanel(int correction, QSize face);
 
   // The toolbar control's own layout restore from the desktop's store.
   void RestoreToolbar(const char* key, const char* subkey, const char* value);
@@ -119,7 +122,7 @@ class SectionToolbars : public QObject {
  private:
   void dock();
   ButtonRowsToolBar* topRows() const;
-  void placeMainPanelTop(int correction);
+  void placeMainPanelTop(int correction, QSize face);
   QString caption() const;
 
   QWidget* window_;

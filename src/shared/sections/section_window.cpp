@@ -158,7 +158,8 @@ void SectionWindow::frameLoadSteps() {
 }
 
 void SectionWindow::placeMainPanel() {
-  toolbars_->placeMainPanel(toolbars_->values().activationCorrection);
+  toolbars_->placeMainPanel(toolbars_->values().activationCorrection,
+                            QSize(HINFO1::MainWidth, HINFO1::MainHeight));
 }
 
 void SectionWindow::finishActivation(const std::function<void()>& showPanels) {
@@ -230,7 +231,10 @@ void SectionWindow::formResized() {
                               platform::pixelsToTwips(Form->height())));
   Image1->setGeometry(Form->rect());
   if (!loaded_) return;
-  placeMainPanel();
+  // Resized by hand, the window places its panel in its own face as the
+  // activation places it in the main screen's, so the panel stays inside.
+  toolbars_->placeMainPanel(toolbars_->values().activationCorrection,
+                            QSize(platform::pixelsToTwips(width()), platform::pixelsToTwips(height())));
   placePanels();
 }
 

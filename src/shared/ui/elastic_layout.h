@@ -12,7 +12,7 @@ class QWidget;
 
 namespace shared_ui {
 
-// Twips to pixels for a rectangle.
+// Twips to pixels for a rectangle, each edge rounded where it stands.
 QRect twipsRect(int left, int top, int width, int height);
 
 class ElasticLayout {
@@ -21,7 +21,8 @@ class ElasticLayout {
 
   // How tall a control stands: its design height stretched with the
   // window, or the height its face needs (its size hint in its stretched
-  // font), for a text line that must stand exactly under another one.
+  // font), centred in its stretched design row, for a text line that must
+  // stand exactly under another one and level with its neighbours.
   enum class Height { Stretched, Own };
   // `designTwips` is the control's place in its parent at the design size.
   void add(QWidget* control, QRect designTwips, Height height = Height::Stretched);

@@ -223,11 +223,7 @@ TEST(Form5Frame, CardPanelStandsUnderTheTopToolbarAtActivation) {
   auto& f = fx.open();
   const int32_t panelHeight = platform::pixelsToTwips(f.Panel3D1->height());
   EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->y()),
-              sections::mainPanelTopUnderToolbar(
-                  HINFO1::MainHeight, panelHeight, platform::pixelsToTwips(f.StatusBar1->height()),
-                  platform::pixelsToTwips(f.Toolbar1->y()),
-                  platform::pixelsToTwips(f.Toolbar1->height()), 45),
-              15);
+              testing_support::panelTopUnderToolbar(f, panelHeight, 45), 15);
   EXPECT_NEAR(platform::pixelsToTwips(f.Panel3D1->x()),
               sections::mainPanelLeft(HINFO1::MainWidth, platform::pixelsToTwips(f.Panel3D1->width())),
               15);

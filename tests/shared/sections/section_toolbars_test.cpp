@@ -243,7 +243,7 @@ TEST(SectionToolbars, StatusClickReplacesThePanelWithoutTheCorrection) {
   HINFO1::MainHeight = 9000;
   HINFO1::MainWidth = 12000;
   Host host(SectionId::Form5);
-  host.bars->placeMainPanel(45);
+  host.bars->placeMainPanel(45, QSize(HINFO1::MainWidth, HINFO1::MainHeight));
   const int afterActivation = host.Panel3D1->y();
   EXPECT_EQ(host.Panel3D1->x(), platform::twipsToPixels(1470));
   host.clickStatusPanel(1);
