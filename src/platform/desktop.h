@@ -4,9 +4,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QImage;
+class QLineEdit;
 
 namespace platform {
 
@@ -49,6 +51,14 @@ class Desktop {
   // The typed text after OK; the empty text after Cancel or Esc.
   virtual QString inputBox(const QString& prompt, const QString& title,
                            const QString& defaultText) = 0;
+  // The same with `rule` installed on the box the text is typed into; a
+  // desktop without a box of its own answers as inputBox does.
+  using TypingRule = std::function<void(QLineEdit* box)>;
+  virtual QString inputBoxWithRule(const QString& prompt, const QString& title,
+                                   const QString& defaultText, const TypingRule& rule) {
+    (void)rule;
+    return inputBox(prompt, title, defaultText);
+  }
   // A chosen colour (BGR); nothing when cancelled.
   virtual std::optional<int32_t> chooseColor(int32_t initial) = 0;
   virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -86,10 +87,19 @@ int RealDesktop::msgBox(const QString& prompt, int buttons, const QString& title
 }
 
 QString RealDesktop::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-  bool ok = false;
-  QString text = QInputDialog::getText(dialogParent(), title, onScreen(prompt), QLineEdit::Normal,
-                                       defaultText, &ok);
-  return ok ? text : QString();
+  return inputBoxWithRule(prompt, title, defaultText, {});
+}
+
+QString RealDesktop::inputBoxWithRule(const QString& prompt, const QString& title,
+                                      const QString& defaultText, const TypingRule& rule) {
+  QInputDialog dialog(dialogParent());
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(onScreen(prompt));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextValue(defaultText);
+  if (rule)
+    if (auto* box = dialog.findChild<QLineEdit*>()) rule(box);
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<int32_t> RealDesktop::chooseColor(int32_t initial) {

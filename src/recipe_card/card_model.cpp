@@ -150,16 +150,19 @@ RecipeCard::Edit RecipeCard::editBox(Box box, int index, std::string text) {
     }
   }
   notify();
-  if (instructions)
-    message("Create and Modify Recipe information:\r"
-            "\r"
-            "Since the program can calculate new yields, please enter amounts\r"
-            "as whole and/or decimal numbers, thus 1 1/2 should be entered as:\r"
-            "1.5,  1/8 = .125, 1/4 = .25, 1/3 = .33, 2/3 = .67 and so forth.\r"
-            "\r"
-            "(NOTE: You still can print & view recipes with/or without fractions!)",
-            platform::mb::OKOnly | platform::mb::Information, "Amount Input Instructions");
+  if (instructions) showAmountInstructions();
   return e;
+}
+
+void RecipeCard::showAmountInstructions() {
+  message("Create and Modify Recipe information:\r"
+          "\r"
+          "Since the program can calculate new yields, please enter amounts\r"
+          "as whole and/or decimal numbers, thus 1 1/2 should be entered as:\r"
+          "1.5,  1/8 = .125, 1/4 = .25, 1/3 = .33, 2/3 = .67 and so forth.\r"
+          "\r"
+          "(NOTE: You still can print & view recipes with/or without fractions!)",
+          platform::mb::OKOnly | platform::mb::Information, "Amount Input Instructions");
 }
 
 void RecipeCard::pickFraction(int position) {

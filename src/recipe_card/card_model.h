@@ -113,6 +113,8 @@ class RecipeCard {
   // an amount box's text becomes its line's RawAmounts, so the amount saved
   // is the amount on screen.
   Edit editBox(Box box, int index, std::string text);
+  // The amount instructions, shown when a fraction's "/" or "\" was typed.
+  void showAmountInstructions();
   // The fraction pick list entry p (0-13) chosen for CurrentLine; marks the card changed.
   void pickFraction(int position);
   // A measure chosen from a measure list for CurrentLine; marks the card changed.

@@ -47,14 +47,14 @@ void ShowLoadingError() {
       platform::mb::OKOnly | platform::mb::Critical, QStringLiteral("Loading Error"));
 }
 
-void AskFamilyName() {
+void AskFamilyName(const platform::Desktop::TypingRule& rule) {
   if (auto stored = SettingsStore::tryReadText(settings::FamilyNameSetting)) FamilyName = *stored;
   ShowDefaultPointer();
   const QString prompt = QStringLiteral(
       "Please Enter Family Name for use in the Various Program areas.\rTo Accept name,\rclick "
       "OK.\rTo Delete name,\rclick Cancel or press <Esc> key.");
-  std::string answer = platform::toCp1252(platform::desktop().inputBox(
-      prompt, QStringLiteral("Family Name"), platform::fromCp1252(FamilyName)));
+  std::string answer = platform::toCp1252(platform::desktop().inputBoxWithRule(
+      prompt, QStringLiteral("Family Name"), platform::fromCp1252(FamilyName), rule));
   if (answer.empty() && !FamilyName.empty()) {
     MsgAnswer = platform::desktop().msgBox(
         QStringLiteral("Delete Family Name - ") + platform::fromCp1252(FamilyName) +
@@ -64,7 +64,7 @@ void AskFamilyName() {
     if (MsgAnswer != static_cast<double>(platform::Yes)) answer = FamilyName;
     MsgAnswer = 0;
   }
-  if (answer.size() > 15) answer.resize(15);
+  if (answer.size() > static_cast<size_t>(FamilyNameLimit)) answer.resize(FamilyNameLimit);
   // A failed write is not reported: the name then lasts for this run only.
   (void)SettingsStore::writeText(settings::FamilyNameSetting, answer);
   FamilyName = answer;

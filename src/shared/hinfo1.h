@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/desktop.h"
 #include "shared/variant_value.h"
 
 namespace HINFO1 {
@@ -51,7 +52,10 @@ void PauseOneSecond();
 void PauseTwoSeconds();
 void ShowColorConflict();
 void ShowLoadingError();
-// Asks for the family name, stores it (at most 15 characters) and sets FamilyName.
-void AskFamilyName();
+// The most characters the family name holds.
+inline constexpr int FamilyNameLimit = 15;
+// Asks for the family name, stores it (at most 15 characters) and sets
+// FamilyName; `rule` is the typing rule of the box it is typed into.
+void AskFamilyName(const platform::Desktop::TypingRule& rule = {});
 
 }  // namespace HINFO1

@@ -27,6 +27,7 @@
 #include "shared/ui/main_background.h"
 #include "shared/ui/named_controls.h"
 #include "shared/ui/section_frame.h"
+#include "shared/ui/typing_rules.h"
 #include "shared/ui/wrap_button.h"
 #include "shell/about1.h"
 #include "shared/help_link.h"
@@ -459,7 +460,9 @@ void Startfrm::LoadFamilyCaption() {
 }
 
 void Startfrm::mON_Click() {
-  HINFO1::AskFamilyName();
+  // The name stands in every caption: typed as any entry box takes text.
+  HINFO1::AskFamilyName(
+      [](QLineEdit* box) { shared_ui::typing::install(box, HINFO1::FamilyNameLimit); });
   setCaption();
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "platform/codec.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
@@ -134,6 +137,9 @@ TEST(Startfrm, FamilyNameAndCaption) {
       {"", {QString()}, "", "Tavolette"},
       {"Rossi", {QString(), QStringLiteral("7")}, "Rossi", "Rossi Tavolette"},
       {"Rossi", {QString(), QStringLiteral("6")}, "", "Tavolette"},
+      // Typed as any box takes text: what the file cannot hold is refused.
+      {"", {QString::fromUtf8("Nowak-\u0141\u0119cka M\u00fcller")}, "Nowak-cka M\xfclle",
+       "Nowak-cka M\xfclle Tavolette"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
@@ -149,6 +155,10 @@ TEST(Startfrm, FamilyNameAndCaption) {
     EXPECT_EQ(SettingsStore::readText(settings::FamilyNameSetting), c.expectStored);
     EXPECT_EQ(HINFO1::FamilyName, c.expectStored);
     EXPECT_EQ(f.windowTitle(), QString::fromLatin1(c.expectCaption));
+    // A name typed past the box's rule is told, not cut silently.
+    const bool refused =
+        platform::toCp1252(c.typedThenAnswers[0]).size() > std::strlen(c.expectStored);
+    EXPECT_EQ(!fx.desktop.callsOf(DesktopCall::Beep).empty(), refused);
   }
 }
 

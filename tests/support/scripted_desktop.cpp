@@ -1,5 +1,9 @@
 #include "support/scripted_desktop.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 namespace testing_support {
 
 const char* kindName(DesktopCall::Kind kind) {
@@ -90,9 +94,26 @@ int ScriptedDesktop::msgBox(const QString& prompt, int buttons, const QString& t
 }
 
 QString ScriptedDesktop::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+  return inputBoxWithRule(prompt, title, defaultText, {});
+}
+
+QString ScriptedDesktop::inputBoxWithRule(const QString& prompt, const QString& title,
+                                          const QString& defaultText, const TypingRule& rule) {
   calls_.push_back({DesktopCall::InputBox, prompt, title, 0, defaultText});
   auto s = take(DesktopCall::InputBox, prompt, title);
-  return s ? s->text : QString();
+  if (!s || !rule || s->text.isEmpty()) return s ? s->text : QString();
+  QLineEdit box;
+  box.setText(defaultText);
+  rule(&box);
+  box.show();
+  box.selectAll();
+  for (QChar c : s->text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(&box, &release);
+  }
+  return box.text();
 }
 
 std::optional<int32_t> ScriptedDesktop::chooseColor(int32_t initial) {

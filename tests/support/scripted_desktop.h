@@ -47,6 +47,10 @@ class ScriptedDesktop final : public platform::Desktop {
 
   int msgBox(const QString& prompt, int buttons, const QString& title) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+  // The scripted text typed over the selected default text, one key a
+  // character, into a box that has the rule.
+  QString inputBoxWithRule(const QString& prompt, const QString& title, const QString& defaultText,
+                           const TypingRule& rule) override;
   std::optional<int32_t> chooseColor(int32_t initial) override;
   std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& initial) override;
   std::optional<QString> chooseFolder(const QString& title, const QString& start) override;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "emergency_storage/window/form24_fixture.h"
 #include "food_guides/window/convform.h"
@@ -294,6 +296,149 @@ TEST_P(EntryBoxes, APasteKeepsWhatTypingTheSameCharactersKeeps) {
   }
   // A box that keeps nothing of any text is not where the user types.
   EXPECT_TRUE(anyKept);
+}
+
+// What an edit leaves in a box: its text, caret and selection.
+struct Outcome {
+  QString text;
+  int caret = 0;
+  int selectionStart = 0;
+  QString selected;
+  bool operator==(const Outcome&) const = default;
+};
+void PrintTo(const Outcome& o, std::ostream* out) {
+  *out << '"' << o.text.toStdString() << "\" caret " << o.caret << ", selected \""
+       << o.selected.toStdString() << "\" at " << o.selectionStart;
+}
+
+Outcome outcomeOf(QWidget* box) {
+  if (auto* line = qobject_cast<QLineEdit*>(box))
+    return {line->text(), line->cursorPosition(),
+            line->hasSelectedText() ? line->selectionStart() : line->cursorPosition(),
+            line->selectedText()};
+  auto* edit = qobject_cast<QPlainTextEdit*>(box);
+  const QTextCursor c = edit->textCursor();
+  return {edit->toPlainText(), c.position(), c.selectionStart(),
+          c.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))};
+}
+
+void key(QWidget* box, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QTest::keyClick(box, k, m);
+  testing_support::settle();
+}
+
+// Typed one by one as a user types them: a line break of a box of several
+// lines is Enter.
+void typeAsUser(QWidget* box, const QString& text) {
+  for (QChar c : text) {
+    if (c == QLatin1Char('\n') && qobject_cast<QPlainTextEdit*>(box))
+      QTest::keyClick(box, Qt::Key_Return);
+    else
+      typeCharacters(box, QString(c));
+  }
+  testing_support::settle();
+}
+
+// The edits a user makes around what a box holds already: each pasted
+// text is compared with typing the same characters at the same place.
+// Digits, so that every box takes them; each paste begins like what
+// follows the caret and is longer than most boxes' room.
+const QString kDigits = QStringLiteral("3456789012345678901234567890123456789012345678901234567890");
+const struct EditAround {
+  const char* name;
+  QString base;  // typed first
+  std::function<void(QWidget*)> place;
+  QString text;
+} kEdits[] = {
+    {"at Home", "12", [](QWidget* b) { key(b, Qt::Key_Home); }, "12" + kDigits},
+    {"in the middle", "1212",
+     [](QWidget* b) {
+       key(b, Qt::Key_Home);
+       key(b, Qt::Key_Right);
+       key(b, Qt::Key_Right);
+     },
+     "12" + kDigits},
+    {"over a selection", "1234",
+     [](QWidget* b) {
+       key(b, Qt::Key_Home);
+       key(b, Qt::Key_Right, Qt::ShiftModifier);
+       key(b, Qt::Key_Right, Qt::ShiftModifier);
+     },
+     "34" + kDigits},
+    {"refused over a selection", "12", [](QWidget* b) { key(b, Qt::Key_A, Qt::ControlModifier); },
+     QString::fromUtf8("\u5bff")},
+    {"a quote over a selection", "12", [](QWidget* b) { key(b, Qt::Key_A, Qt::ControlModifier); },
+     QStringLiteral("\"")},
+    {"a tab and a line break", "1",
+     [](QWidget* b) {
+       key(b, Qt::Key_Home);
+       key(b, Qt::Key_End);
+     },
+     QStringLiteral("2\t3\n4")},
+};
+
+// Result, caret and selection after the edit and after Ctrl+Z.
+std::pair<Outcome, Outcome> edited(QWidget* box, const EditAround& e, bool pasted) {
+  empty(box);
+  typeCharacters(box, e.base);
+  testing_support::settle();
+  e.place(box);
+  if (pasted)
+    paste(box, e.text);
+  else
+    typeAsUser(box, e.text);
+  const Outcome after = outcomeOf(box);
+  key(box, Qt::Key_Z, Qt::ControlModifier);
+  return {after, outcomeOf(box)};
+}
+
+TEST_P(EntryBoxes, AnEditAroundTheTextLeavesWhatTypingLeaves) {
+  const EntryBox& b = GetParam();
+  const Reached r = b.reach();
+  ASSERT_TRUE(r.box->hasFocus());
+  for (const EditAround& e : kEdits) {
+    SCOPED_TRACE(e.name);
+    const auto [typed, typedUndone] = edited(r.box, e, false);
+    const auto [pasted, pastedUndone] = edited(r.box, e, true);
+    EXPECT_EQ(pasted, typed);
+    // A line break typed with Enter is a step of its own for undo.
+    if (!e.text.contains(QLatin1Char('\n'))) {
+      EXPECT_EQ(pastedUndone, typedUndone);
+    }
+    EXPECT_FALSE(pasted.text.contains(QLatin1Char('\t')));
+    EXPECT_TRUE(!pasted.text.contains(QLatin1Char('\n')) || qobject_cast<QPlainTextEdit*>(r.box));
+  }
+}
+
+// A refused keystroke changes nothing: not the text, the caret, the
+// selection, nor what Ctrl+Z steps back to.
+TEST_P(EntryBoxes, ARefusedKeystrokeChangesNothing) {
+  const EntryBox& b = GetParam();
+  const Reached r = b.reach();
+  ASSERT_TRUE(r.box->hasFocus());
+  const QString refused = QString::fromUtf8("\u5bff");
+
+  empty(r.box);
+  typeCharacters(r.box, QStringLiteral("12"));
+  key(r.box, Qt::Key_A, Qt::ControlModifier);
+  const Outcome selected = outcomeOf(r.box);
+  typeCharacters(r.box, refused);
+  testing_support::settle();
+  EXPECT_EQ(outcomeOf(r.box), selected);
+
+  auto undoneAfter = [&](bool withRefusal) {
+    empty(r.box);
+    typeCharacters(r.box, QStringLiteral("1"));
+    key(r.box, Qt::Key_Home);
+    key(r.box, Qt::Key_End);
+    typeCharacters(r.box, QStringLiteral("2"));
+    if (withRefusal) typeCharacters(r.box, refused);
+    testing_support::settle();
+    key(r.box, Qt::Key_Z, Qt::ControlModifier);
+    return outcomeOf(r.box);
+  };
+  const Outcome plain = undoneAfter(false);
+  EXPECT_EQ(undoneAfter(true), plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EntryBoxes, testing::ValuesIn(kBoxes),

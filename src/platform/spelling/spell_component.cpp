@@ -25,10 +25,13 @@ bool SpellComponent::known(const std::string& word) {
   return personal_.contains(word) || engine_->isCorrect(word);
 }
 
-void SpellComponent::replaceAt(size_t start, size_t length, const std::string& replacement) {
-  text_.replace(start, length, replacement);
+size_t SpellComponent::replaceAt(size_t start, size_t length, const std::string& replacement) {
+  const std::string kept =
+      replacementRule_ ? replacementRule_(text_, start, length, replacement) : replacement;
+  text_.replace(start, length, kept);
   ++changeCount_;
   if (events_) events_->textChanged();
+  return kept.size();
 }
 
 void SpellComponent::addToWordList(const std::string& word) {
@@ -78,23 +81,18 @@ void SpellComponent::check() {
         addAutoCorrect(word, to);
         [[fallthrough]];
       case Action::Change:
-        if (to != word) {
-          replaceAt(span->start, span->length, to);
-          pos = span->start + to.size();
-        }
+        if (to != word) pos = span->start + replaceAt(span->start, span->length, to);
         accepted_.push_back(to);
         break;
       case Action::ChangeAll:
         if (to != word) {
-          replaceAt(span->start, span->length, to);
-          pos = span->start + to.size();
+          pos = span->start + replaceAt(span->start, span->length, to);
           // The later occurrences of the same word go the same way.
           accepted_.push_back(to);
           size_t at = pos;
           for (auto next = nextWord(text_, at); next; next = nextWord(text_, at)) {
             if (text_.compare(next->start, next->length, word) == 0) {
-              replaceAt(next->start, next->length, to);
-              at = next->start + to.size();
+              at = next->start + replaceAt(next->start, next->length, to);
             } else {
               at = next->start + next->length;
             }

@@ -74,6 +74,13 @@ class SpellComponent {
   const std::string& text() const { return text_; }
   void setText(std::string_view text);
 
+  // What of a replacement the text takes where it goes in, in place of
+  // `length` characters from `start`: the text's owner judges it as its
+  // typing would. None: the replacement goes in whole.
+  using ReplacementRule = std::function<std::string(const std::string& text, size_t start,
+                                                    size_t length, const std::string& replacement)>;
+  void setReplacementRule(ReplacementRule rule) { replacementRule_ = std::move(rule); }
+
   // Checks the text from its start, asking about each word the dictionaries
   // do not know; returns when the check has ended or was cancelled.
   void check();
@@ -95,7 +102,8 @@ class SpellComponent {
 
  private:
   bool known(const std::string& word);
-  void replaceAt(size_t start, size_t length, const std::string& replacement);
+  // Returns the length of what went in.
+  size_t replaceAt(size_t start, size_t length, const std::string& replacement);
   void addToWordList(const std::string& word);
 
   std::unique_ptr<SpellEngine> engine_;
@@ -109,6 +117,7 @@ class SpellComponent {
   bool checking_ = false;
   std::vector<std::string> accepted_;  // what the user put in during this check
   std::vector<std::pair<std::string, std::string>> autoCorrect_;
+  ReplacementRule replacementRule_;
 };
 
 }  // namespace platform::spelling

@@ -1,5 +1,8 @@
 #include "recipe_card/spelling/spelling_check.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/desktop.h"
 #include "recipe_card/spelling/auto_correct_list.h"
 #include "recipe_card/spelling/auto_correct_pass.h"
@@ -13,6 +16,21 @@ constexpr int16_t kAutoCorrectAction = 1;
 const QString kTitle = QStringLiteral("Spelling Check");
 
 size_t widthOf(int box) { return box < kSpellDirections ? kIngredientWidth : kDirectionsWidth; }
+
+// What a correction puts into a box of the card, as typing it there would
+// keep it: an ingredient is stored as a quoted item and takes no double
+// quote, and the text around the word never gives way to the box's width.
+std::string keptOfCorrection(int box, const std::string& text, size_t length,
+                             const std::string& replacement) {
+  std::string kept = replacement;
+  if (box < kSpellDirections) std::erase(kept, '"');
+  const size_t around = text.size() - std::min(length, text.size());
+  const size_t room = widthOf(box) > around ? widthOf(box) - around : 0;
+  if (kept.size() > room) kept.resize(room);
+  // A refusal is heard, as in the card's own boxes.
+  if (kept != replacement) platform::desktop().beep();
+  return kept;
+}
 }  // namespace
 
 SpellingCheck::SpellingCheck(platform::spelling::SpellComponent& component)
@@ -97,9 +115,14 @@ SpellRunResult SpellingCheck::run(SpellCard& card, SpellCardView& view) {
 }
 
 void SpellingCheck::checkBox(int box) {
+  component_.setReplacementRule(
+      [box](const std::string& text, size_t, size_t length, const std::string& replacement) {
+        return keptOfCorrection(box, text, length, replacement);
+      });
   component_.setText("");
   component_.setText(boxText(box));
   component_.check();
+  component_.setReplacementRule({});
   if (SpellPosition != kCancelled) {
     cutToWidth(box);
     view_->removeHighlight(box);
@@ -146,9 +169,13 @@ void SpellingCheck::autoCorrectPass() {
       const std::string misspelling = component_.autoCorrectMisspelling(entry);
       if (misspelling.find_first_not_of(' ') == std::string::npos) continue;
       const std::string correction = component_.autoCorrectCorrection(entry);
+      std::string ingredientCorrection = correction;
+      std::erase(ingredientCorrection, '"');
       for (int box = SpellPosition + 1; box <= kSpellDirections; ++box) {
         std::string& text = boxText(box);
-        auto corrected = autoCorrectField(text, misspelling, correction, widthOf(box));
+        auto corrected = autoCorrectField(
+            text, misspelling, box < kSpellDirections ? ingredientCorrection : correction,
+            widthOf(box));
         if (!corrected) continue;
         if (*corrected != text) {
           text = std::move(*corrected);

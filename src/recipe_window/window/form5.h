@@ -46,6 +46,10 @@ class QPushButton;
 class QRadioButton;
 class QToolBar;
 
+namespace shared_ui::typing {
+struct Rule;
+}
+
 namespace platform {
 class Grid;
 class PrintControl;
@@ -467,6 +471,8 @@ class Form5 : public sections::SectionWindow {
   void cardFocusChanged(QWidget* old, QWidget* now);
   void controlGotFocus(QWidget* control);
   void controlLostFocus(QWidget* control);
+  // What typing may put into a box of the card.
+  shared_ui::typing::Rule cardRule(recipe_card::Box which);
   void oneLineEdited(QLineEdit* box, recipe_card::Box which, int index);
   void directionsEdited();
   void highlight(QWidget* box, recipe_card::Box which, int index);

@@ -48,6 +48,41 @@ void info(const char* text, const char* title) {
 using recipe_card::directionsBytes;
 using recipe_card::directionsShown;
 
+shared_ui::typing::Rule Form5::cardRule(Box which) {
+  size_t limit = 0;
+  switch (which) {
+    case Box::Text1: limit = recipe_card::limits::Amount; break;
+    case Box::Text4: limit = recipe_card::limits::Measure; break;
+    case Box::Text5: limit = recipe_card::limits::Ingredient; break;
+    case Box::Text8: limit = recipe_card::limits::Name; break;
+    case Box::Text3: limit = recipe_card::limits::OvenTemp; break;
+    case Box::Text7: limit = recipe_card::limits::CookingTime; break;
+    case Box::Text6: limit = recipe_card::limits::YieldAmount; break;
+    case Box::Text2: limit = recipe_card::limits::Directions; break;
+    default: limit = 0; break;  // the yield unit is cut when stored
+  }
+  // Every box but the amounts and the directions is stored in the exchange
+  // file as a quoted item; an amount keeps digits and a point, and a
+  // fraction typed there is answered with how to type it.
+  shared_ui::typing::Rule rule =
+      shared_ui::typing::limitedTo(static_cast<int>(limit), which != Box::Text1 && which != Box::Text2);
+  if (which == Box::Text1) {
+    rule.takes = [](QChar c) {
+      return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+    };
+    rule.afterRefusal = [this](const QString& refused) {
+      if (refused.contains(QLatin1Char('/')) || refused.contains(QLatin1Char('\\')))
+        card_.showAmountInstructions();
+    };
+  }
+  if (which == Box::Text2) {
+    // A line break of the directions is CR LF in the record.
+    rule.lineBreaks = true;
+    rule.cost = shared_ui::typing::lineBreakAsTwo;
+  }
+  return rule;
+}
+
 void Form5::connectCard() {
   card_.hooks.closeSearchOptions = [this] { CloseSearchOptions(); };
   card_.hooks.runSaveCommand = [this] { return mOSa_Click(); };
@@ -70,6 +105,7 @@ void Form5::connectCard() {
       QLineEdit* box = boxAndKind.first;
       const Box which = boxAndKind.second;
       mark(box, which, i);
+      shared_ui::typing::install(box, cardRule(which));
       connect(box, &QLineEdit::textEdited, this, [this, box, which, i] {
         oneLineEdited(box, which, i);
         if (which == Box::Text1) Text1_Change(i);
@@ -85,6 +121,7 @@ void Form5::connectCard() {
     QLineEdit* box = boxAndKind.first;
     const Box which = boxAndKind.second;
     mark(box, which, 0);
+    shared_ui::typing::install(box, cardRule(which));
     connect(box, &QLineEdit::textEdited, this,
             [this, box, which] { oneLineEdited(box, which, 0); });
   }
@@ -98,10 +135,12 @@ void Form5::connectCard() {
                                  Text2_KeyDown(code);
                                  return false;
                                }});
+  shared_ui::typing::install(Text2, cardRule(Box::Text2));
   // The card's own fillings block the signal: what arrives here is the user's.
   connect(Text2, &QPlainTextEdit::textChanged, this, [this] { directionsEdited(); });
 
   mark(Combo4, Box::Combo4, 0);
+  shared_ui::typing::install(Combo4->lineEdit(), cardRule(Box::Combo4));
   platform::hookEvents(Combo4, {.keyDown = keyDown([this](int code) { Combo4_KeyDown(code); })},
                        {Combo4->lineEdit()});
   connect(Combo4->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo4_Change(); });
@@ -162,8 +201,8 @@ void Form5::connectCard() {
   connect(mOChange, &QAction::triggered, this, [this] { mOChange_Click(); });
   connect(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
   connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
-  // The new name takes 40 characters from typing or pasting.
-  shared_ui::typing::install(Text16, 40);
+  // The new name takes what the card's name box takes.
+  shared_ui::typing::install(Text16, cardRule(Box::Text8));
   connect(Text16, &QLineEdit::textEdited, this, [this] { Text16_Change(); });
   connect(Text16, &QLineEdit::textChanged, this, [this] { Text16_Change(); });
 
@@ -453,49 +492,21 @@ void Form5::oneLineEdited(QLineEdit* box, Box which, int index) {
     }
   };
   const QString before = fromCp1252(current());
-  auto putBack = [&](const QString& text, int caret) {
+  // The model's text back on the box where it differs, the caret where
+  // the edit left it.
+  auto putBack = [&](const QString& text) {
     if (box->text() == text) return;
+    const int caret = box->cursorPosition();
     const QSignalBlocker block(box);
     box->setText(text);
     box->setCursorPosition(std::clamp(caret, 0, static_cast<int>(text.size())));
   };
   // Nothing is typed on a card before a command was chosen.
-  if (!card_.commandChosen()) return putBack(before, box->cursorPosition());
-
-  size_t limit = 0;
-  switch (which) {
-    case Box::Text1: limit = recipe_card::limits::Amount; break;
-    case Box::Text4: limit = recipe_card::limits::Measure; break;
-    case Box::Text5: limit = recipe_card::limits::Ingredient; break;
-    case Box::Text8: limit = recipe_card::limits::Name; break;
-    case Box::Text3: limit = recipe_card::limits::OvenTemp; break;
-    case Box::Text7: limit = recipe_card::limits::CookingTime; break;
-    case Box::Text6: limit = recipe_card::limits::YieldAmount; break;
-    default: limit = 0; break;  // the yield unit is cut when stored
-  }
-  // The characters first: every box but the amounts is stored in the
-  // exchange file as a quoted item. Then the card's own rule (an amount
-  // keeps digits and a point). The limit last, counting what the card kept:
-  // typed one at a time, a character the card removes never takes room.
-  const shared_ui::typing::Kept typedKept = shared_ui::typing::keepTyped(
-      before, typed, box->cursorPosition(), shared_ui::typing::limitedTo(0, which != Box::Text1));
-  std::optional<shared_ui::typing::Refusal> refused = typedKept.refused;
-  recipe_card::RecipeCard::Edit e = card_.editBox(which, index, toCp1252(typedKept.text));
-  QString kept = fromCp1252(e.text);
-  int caret = typedKept.caret - static_cast<int>(typedKept.text.size() - kept.size());
-  if (limit > 0) {
-    int fittedCaret = caret;
-    const QString fitted =
-        shared_ui::typing::limitEdit(before, kept, static_cast<int>(limit), &fittedCaret);
-    if (fitted != kept) {
-      e = card_.editBox(which, index, toCp1252(fitted));
-      kept = fromCp1252(e.text);
-      caret = fittedCaret;
-      if (!refused) refused = shared_ui::typing::Refusal::Full;
-    }
-  }
-  putBack(kept, caret);
-  shared_ui::typing::tell(box, {kept, caret, refused});
+  if (!card_.commandChosen()) return putBack(before);
+  // The box's typing rule kept only what the card takes.
+  const recipe_card::RecipeCard::Edit e = card_.editBox(which, index, toCp1252(typed));
+  const QString kept = fromCp1252(e.text);
+  putBack(kept);
   if (kept != before) MarkRecipeChanged();
 }
 
@@ -507,30 +518,18 @@ void Form5::directionsEdited() {
   const QString before = directionsShown(card_.boxes.Text2);
   const QString typed = Text2->toPlainText();
   if (typed == before) return;
-  QTextCursor cursor = Text2->textCursor();
-  int caret = cursor.position();
-  QString text;
   if (!card_.commandChosen()) {
-    text = before;
-  } else {
-    // A line break of the directions is CR LF in the record.
-    shared_ui::typing::Rule rule =
-        shared_ui::typing::limitedTo(static_cast<int>(recipe_card::limits::Directions));
-    rule.cost = shared_ui::typing::lineBreakAsTwo;
-    const shared_ui::typing::Kept kept = shared_ui::typing::keepTyped(before, typed, caret, rule);
-    text = kept.text;
-    caret = kept.caret;
-    shared_ui::typing::tell(Text2, kept);
-  }
-  if (text != typed) {
+    QTextCursor cursor = Text2->textCursor();
+    const int caret = cursor.position();
     const QSignalBlocker block(Text2);
-    Text2->setPlainText(text);
+    Text2->setPlainText(before);
     cursor = Text2->textCursor();
-    cursor.setPosition(std::clamp(caret, 0, static_cast<int>(text.size())));
+    cursor.setPosition(std::clamp(caret, 0, static_cast<int>(before.size())));
     Text2->setTextCursor(cursor);
+    return;
   }
-  if (text == before) return;
-  card_.editBox(Box::Text2, 0, directionsBytes(text));
+  // The box's typing rule kept only what fits.
+  card_.editBox(Box::Text2, 0, directionsBytes(typed));
   Text2_Change();
   MarkRecipeChanged();
 }

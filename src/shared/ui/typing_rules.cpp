@@ -1,11 +1,23 @@
 #include "shared/ui/typing_rules.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <optional>
@@ -17,8 +29,6 @@
 namespace shared_ui::typing {
 
 namespace {
-// The box's text before the edit that textEdited reports.
-constexpr char kBefore[] = "typingRulesBefore";
 // Set while the box is empty because its last typing was refused whole.
 constexpr char kEmptyByRefusal[] = "typingRulesEmptyByRefusal";
 constexpr char kRefusal[] = "typingRulesRefusal";
@@ -83,55 +93,6 @@ void watchFocus() {
   QObject::connect(qApp, &QApplication::focusChanged, watcher, [] { endNotice(); });
 }
 
-// Watches a box for what comes before an edit. The text the box holds when
-// a key, a click, a drop or its own menu arrives is the text the edit
-// starts from, also where the program set it with its signals blocked. A
-// box that loses the focus starts afresh: an empty box then is the user's.
-class BoxWatch : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::FocusOut: watched->setProperty(kEmptyByRefusal, false); break;
-      case QEvent::KeyPress:
-      case QEvent::InputMethod:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::ContextMenu:
-      case QEvent::Drop:
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) box->setProperty(kBefore, box->text());
-        break;
-      default: break;
-    }
-    return false;
-  }
-};
-
-// The part an edit from `before` to `after` put in: what stands between
-// their common head and tail. Where repeated letters leave that open, the
-// caret (when known) stands at the end of what was put in.
-struct Inserted {
-  qsizetype head = 0, tail = 0;
-};
-Inserted insertedPart(const QString& before, const QString& after, int caret = -1) {
-  Inserted in;
-  const qsizetype shorter = std::min(before.size(), after.size());
-  if (caret < 0 || caret > after.size()) {
-    while (in.head < shorter && before[in.head] == after[in.head]) ++in.head;
-    while (in.tail < shorter - in.head &&
-           before[before.size() - 1 - in.tail] == after[after.size() - 1 - in.tail])
-      ++in.tail;
-    return in;
-  }
-  while (in.tail < shorter && in.tail < after.size() - caret &&
-         before[before.size() - 1 - in.tail] == after[after.size() - 1 - in.tail])
-    ++in.tail;
-  while (in.head < shorter - in.tail && before[in.head] == after[in.head]) ++in.head;
-  return in;
-}
-
 int limitNow(const Rule& rule) { return rule.limit ? rule.limit() : 0; }
 }  // namespace
 
@@ -146,27 +107,6 @@ QString encodable(const QString& text) {
 int oneByte(QChar) { return 1; }
 int lineBreakAsTwo(QChar c) { return c == QLatin1Char('\n') ? 2 : 1; }
 
-QString limitEdit(const QString& before, const QString& after, int limit, int* caret,
-                  ByteCost cost) {
-  auto bytes = [&](const QString& s) {
-    int n = 0;
-    for (QChar c : s) n += cost(c);
-    return n;
-  };
-  if (bytes(after) <= limit || after.size() <= before.size()) return after;
-  const Inserted in = insertedPart(before, after);
-  const QString inserted = after.mid(in.head, after.size() - in.head - in.tail);
-  int room = limit - bytes(after.left(in.head)) - bytes(after.right(in.tail));
-  QString kept;
-  for (QChar c : inserted) {
-    if (cost(c) > room) break;
-    room -= cost(c);
-    kept += c;
-  }
-  if (caret) *caret = static_cast<int>(in.head + kept.size());
-  return after.left(in.head) + kept + after.right(in.tail);
-}
-
 Rule limitedTo(int limit, bool noQuote) {
   Rule r;
   r.limit = [limit] { return limit; };
@@ -174,44 +114,64 @@ Rule limitedTo(int limit, bool noQuote) {
   return r;
 }
 
-Kept keepTyped(const QString& before, const QString& typed, int caret, const Rule& rule) {
-  Kept k{typed, caret, std::nullopt};
-  // Only what the edit put in is judged: the rest the box held already.
-  const Inserted in = insertedPart(before, typed, caret);
-  const QString inserted = typed.mid(in.head, typed.size() - in.head - in.tail);
-  // Typed one by one at the caret, each character put in at the end of the
-  // text would stand last when it is tested.
-  const bool atEnd = in.tail == 0;
-  QString keptPart;
-  keptPart.reserve(inserted.size());
-  bool quote = false, notANumber = false, character = false;
+Kept keepInserted(const QString& before, int from, int replaced, const QString& inserted,
+                  const Rule& rule) {
+  from = std::clamp(from, 0, static_cast<int>(before.size()));
+  replaced = std::clamp(replaced, 0, static_cast<int>(before.size()) - from);
+  const QString head = before.left(from);
+  const QString tail = before.mid(from + replaced);
+  // Typed one by one, each character put in at the end of the text stands
+  // last when it is tested.
+  const bool atEnd = tail.isEmpty();
+  Kept k;
+  bool character = false, quote = false, notANumber = false;
+  QString taken;
+  taken.reserve(inserted.size());
   for (QChar c : inserted) {
-    if (!storable(c)) {
+    bool refusedHere = true;
+    if (c == QLatin1Char('\n') && rule.lineBreaks) {
+      refusedHere = false;
+      taken += c;
+    } else if (c.category() == QChar::Other_Control || !storable(c)) {
+      // Typing puts no control character in: a line break or a tab among
+      // pasted text goes as any character the box cannot keep.
       character = true;
     } else if (rule.noQuote && c == QLatin1Char('"')) {
       quote = true;
+    } else if (rule.takes && !rule.takes(c)) {
+      notANumber = true;
     } else if (atEnd && rule.mayEnd && !rule.mayEnd(c)) {
       notANumber = true;
     } else {
-      keptPart += c;
+      refusedHere = false;
+      taken += c;
     }
+    if (refusedHere) k.refusedCharacters += c;
   }
-  if (character || quote || notANumber) {
+  if (character || quote || notANumber)
     k.refused = character ? Refusal::Character : quote ? Refusal::Quote : Refusal::NotANumber;
-    if (keptPart.isEmpty() && !inserted.isEmpty()) {
-      // A keystroke of refused characters takes nothing away either: a
-      // selection it would have replaced stays.
-      k.text = before;
-      k.caret = static_cast<int>(in.head);
-    } else {
-      k.text = typed.left(in.head) + keptPart + typed.right(in.tail);
-      k.caret = static_cast<int>(in.head + keptPart.size());
-    }
-  }
+  // The limit counts what the box keeps around the insertion.
   if (const int limit = limitNow(rule); limit > 0) {
-    const QString fitted = limitEdit(before, k.text, limit, &k.caret, rule.cost);
-    if (fitted != k.text && !k.refused) k.refused = Refusal::Full;
-    k.text = fitted;
+    int room = limit;
+    for (QChar c : head) room -= rule.cost(c);
+    for (QChar c : tail) room -= rule.cost(c);
+    for (QChar c : taken) {
+      if (rule.cost(c) > room) {
+        if (!k.refused) k.refused = Refusal::Full;
+        break;
+      }
+      room -= rule.cost(c);
+      k.part += c;
+    }
+  } else {
+    k.part = taken;
+  }
+  if (k.part.isEmpty() && !inserted.isEmpty()) {
+    k.text = before;
+    k.caret = from;
+  } else {
+    k.text = head + k.part + tail;
+    k.caret = static_cast<int>(from + k.part.size());
   }
   return k;
 }
@@ -273,31 +233,384 @@ Refusal lastRefusal(const QLineEdit* box) {
   return static_cast<Refusal>(box->property(kRefusal).toInt());
 }
 
-void install(QLineEdit* box, Rule rule) {
-  box->setProperty(kBefore, box->text());
-  box->installEventFilter(new BoxWatch(box));
-  QObject::connect(box, &QLineEdit::textEdited, box, [box, rule = std::move(rule)] {
-    // The box's own text: a handler before this one may have changed it.
-    const QString typed = box->text();
-    const QString before = box->property(kBefore).toString();
-    const Kept k = keepTyped(before, typed, box->cursorPosition(), rule);
-    if (k.text != typed) {
-      const QSignalBlocker block(box);
-      box->setText(k.text);
-      box->setCursorPosition(std::clamp(k.caret, 0, static_cast<int>(k.text.size())));
-    }
-    box->setProperty(kBefore, k.text);
-    box->setProperty(kEmptyByRefusal, false);
-    if (k.refused)
-      refused(box, *k.refused);
-    else
-      kept(box);
-  });
-  // The box's own text, not the signal's: the textChanged of an edit put
-  // right above comes after it and still carries the text as typed.
-  QObject::connect(box, &QLineEdit::textChanged, box,
-                   [box] { box->setProperty(kBefore, box->text()); });
+namespace {
+
+// The key events a text box turns into text, as Qt's own input control
+// decides it (a tab, an Enter or a control key is no text).
+bool typesText(const QKeyEvent* key) {
+  const QString text = key->text();
+  if (text.isEmpty()) return false;
+  const QChar c = text.front();
+  if (c.category() == QChar::Other_Format) return true;
+  if (key->modifiers() == Qt::ControlModifier ||
+      key->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+    return false;
+  return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+         (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
+
+// The clipboard a paste key reads: Shift+Ctrl+Insert pastes the X
+// selection where there is one.
+QClipboard::Mode pasteMode(const QKeyEvent* key) {
+  if (QGuiApplication::clipboard()->supportsSelection() &&
+      key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_Insert)
+    return QClipboard::Selection;
+  return QClipboard::Clipboard;
+}
+
+bool middleClickPastes(const QEvent* event) {
+  return event->type() == QEvent::MouseButtonRelease &&
+         static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+         QGuiApplication::clipboard()->supportsSelection();
+}
+
+// A box's standard menu with its Paste going through the rule.
+void popUpMenu(QMenu* menu, QObject* owner, QPoint at, const std::function<void()>& paste) {
+  for (QAction* own : menu->actions()) {
+    if (own->objectName() != QLatin1String("edit-paste")) continue;
+    auto* ours = new QAction(own->icon(), own->text(), menu);
+    ours->setObjectName(own->objectName());
+    ours->setEnabled(own->isEnabled());
+    QObject::connect(ours, &QAction::triggered, owner, paste);
+    menu->insertAction(own, ours);
+    menu->removeAction(own);
+    break;
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(at);
+}
+
+// A drop of `kept` in place of what was dragged: the same drop, so the box
+// places it and the drag's source removes what moved, as for any drop.
+void dropInstead(QWidget* target, QDropEvent* drop, const QString& kept, bool& passing) {
+  if (kept.isEmpty()) {
+    drop->ignore();
+    return;
+  }
+  QMimeData data;
+  data.setText(kept);
+  QDropEvent instead(drop->position(), drop->possibleActions(), &data, drop->buttons(),
+                     drop->modifiers());
+  instead.setDropAction(drop->dropAction());
+  passing = true;
+  QApplication::sendEvent(target, &instead);
+  passing = false;
+  drop->setDropAction(instead.dropAction());
+  drop->setAccepted(instead.isAccepted());
+}
+
+// The text an input method commits, judged as typing: the commit is cut
+// to the kept part before the box sees it.
+template <class Judge>
+void judgeCommit(QInputMethodEvent* im, Judge judge) {
+  const QString commit = im->commitString();
+  if (commit.isEmpty()) return;
+  const Kept k = judge(commit);
+  if (k.part != commit) im->setCommitString(k.part, im->replacementStart(), im->replacementLength());
+}
+
+// One box's rule: judges each insertion where it goes in, before the box
+// makes it.
+class LineRule : public QObject {
+ public:
+  LineRule(QLineEdit* box, Rule rule) : QObject(box), box_(box), rule_(std::move(rule)) {
+    box->installEventFilter(this);
+    // An editable combo box gets the keys and passes them to its line
+    // directly, past the line's filters.
+    if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget());
+        combo && combo->lineEdit() == box)
+      combo->installEventFilter(this);
+    capture();
+    QObject::connect(box, &QLineEdit::textEdited, this, [this] { edited(); });
+    // The box's own text, not the signal's: the textChanged of an edit put
+    // right above comes after it and still carries the text as typed.
+    QObject::connect(box, &QLineEdit::textChanged, this, [this] { capture(); });
+    // A caret or selection the program moves; one that moves within an
+    // edit comes with a text not yet reported, and waits for it.
+    QObject::connect(box, &QLineEdit::selectionChanged, this, [this] { captureMove(); });
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, this, [this] { captureMove(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (passing_) return false;
+    switch (event->type()) {
+      case QEvent::FocusOut:
+        if (watched == box_) box_->setProperty(kEmptyByRefusal, false);
+        return false;
+      case QEvent::KeyPress: {
+        capture();
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (box_->isReadOnly()) return false;
+        if (key->matches(QKeySequence::Paste)) {
+          put(QGuiApplication::clipboard()->text(pasteMode(key)));
+          key->accept();
+          return true;
+        }
+        if (!typesText(key)) return false;
+        const Kept k = judge(key->text());
+        if (!k.refused) return false;  // typed as the box types it
+        if (!k.part.isEmpty()) insert(k.part);
+        tell(k);
+        key->accept();
+        return true;
+      }
+      case QEvent::InputMethod:
+        capture();
+        if (!box_->isReadOnly())
+          judgeCommit(static_cast<QInputMethodEvent*>(event), [this](const QString& commit) {
+            const Kept k = judge(commit);
+            if (k.refused) tell(k);
+            return k;
+          });
+        return false;
+      case QEvent::MouseButtonRelease:
+        if (watched != box_ || box_->isReadOnly() || !middleClickPastes(event)) return false;
+        box_->deselect();
+        put(QGuiApplication::clipboard()->text(QClipboard::Selection), false);
+        return true;
+      case QEvent::ContextMenu:
+        if (watched != box_ || box_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+        popUpMenu(box_->createStandardContextMenu(), this,
+                  static_cast<QContextMenuEvent*>(event)->globalPos(),
+                  [this] { put(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+        return true;
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (watched != box_ || box_->isReadOnly() || !drop->mimeData()->hasText()) return false;
+        from_ = box_->cursorPositionAt(drop->position().toPoint());
+        replaced_ = 0;
+        const Kept k = judge(drop->mimeData()->text());
+        if (!k.refused) return false;
+        dropInstead(box_, drop, k.part, passing_);
+        tell(k);
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  void capture() {
+    if (inserting_) return;
+    before_ = box_->text();
+    if (box_->hasSelectedText()) {
+      from_ = box_->selectionStart();
+      replaced_ = static_cast<int>(box_->selectedText().size());
+    } else {
+      from_ = box_->cursorPosition();
+      replaced_ = 0;
+    }
+  }
+
+  void captureMove() {
+    if (box_->text() == before_) capture();
+  }
+
+  Kept judge(const QString& inserted) const {
+    return keepInserted(before_, from_, replaced_, inserted, rule_);
+  }
+
+  // The kept part through the box's own insertion, as typing puts it.
+  void insert(const QString& part) {
+    inserting_ = true;
+    box_->insert(part);
+    inserting_ = false;
+    capture();
+  }
+
+  // A paste: what typing its characters would keep, in its own undo step
+  // as the box's own paste makes it.
+  void put(const QString& text, bool ownStep = true) {
+    capture();
+    if (text.isEmpty() && !box_->hasSelectedText()) return;
+    const Kept k = judge(text);
+    if (!k.part.isEmpty() || text.isEmpty()) {
+      if (ownStep) separate();
+      insert(k.part);
+      if (ownStep) separate();
+    }
+    tell(k);
+  }
+
+  // Closes the box's current undo step: moving the caret there and back
+  // is what ends one for the box.
+  void separate() {
+    if (box_->hasSelectedText()) return;  // a replaced selection is a step of its own
+    const int at = box_->cursorPosition();
+    const QSignalBlocker block(box_);
+    const int other = at > 0 ? at - 1 : at < box_->text().size() ? at + 1 : at;
+    if (other == at) return;
+    box_->setCursorPosition(other);
+    box_->setCursorPosition(at);
+  }
+
+  void tell(const Kept& k) {
+    box_->setProperty(kEmptyByRefusal, false);
+    if (!k.refused) return kept(box_);
+    refused(box_, *k.refused);
+    if (rule_.afterRefusal && !k.refusedCharacters.isEmpty()) rule_.afterRefusal(k.refusedCharacters);
+  }
+
+  // Any edit the events above did not bring (a program's paste()) is
+  // judged after it is made, where the captured caret says it went in.
+  void edited() {
+    if (inserting_) return;
+    const QString after = box_->text();
+    const qsizetype remaining = before_.size() - replaced_;
+    const QString head = before_.left(from_), tail = before_.mid(from_ + replaced_);
+    QString inserted;
+    int from = from_, replaced = replaced_;
+    if (after.size() >= remaining && after.startsWith(head) && after.endsWith(tail)) {
+      inserted = after.mid(from_, after.size() - remaining);
+    } else {
+      qsizetype same = 0, end = 0;
+      const qsizetype shorter = std::min(before_.size(), after.size());
+      while (same < shorter && before_[same] == after[same]) ++same;
+      while (end < shorter - same &&
+             before_[before_.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+      from = static_cast<int>(same);
+      replaced = static_cast<int>(before_.size() - same - end);
+      inserted = after.mid(same, after.size() - same - end);
+    }
+    if (!inserted.isEmpty()) {
+      const Kept k = keepInserted(before_, from, replaced, inserted, rule_);
+      if (k.text != after) {
+        const QSignalBlocker block(box_);
+        box_->setText(k.text);
+        box_->setCursorPosition(std::clamp(k.caret, 0, static_cast<int>(k.text.size())));
+      }
+      tell(k);
+    } else {
+      box_->setProperty(kEmptyByRefusal, false);
+      kept(box_);
+    }
+    capture();
+  }
+
+  QLineEdit* box_;
+  Rule rule_;
+  QString before_;
+  int from_ = 0, replaced_ = 0;
+  bool inserting_ = false, passing_ = false;
+};
+
+// The same for a box of several lines; line breaks come in as the rule
+// says, whether typed with Enter or pasted in whatever form.
+class TextRule : public QObject {
+ public:
+  TextRule(QPlainTextEdit* box, Rule rule) : QObject(box), box_(box), rule_(std::move(rule)) {
+    box->installEventFilter(this);
+    box->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (passing_ || box_->isReadOnly()) return false;
+    const bool onViewport = watched == box_->viewport();
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        if (onViewport) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+          put(QGuiApplication::clipboard()->text(pasteMode(key)));
+          key->accept();
+          return true;
+        }
+        const bool lineBreak = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                               (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+        // The Tab key moves the focus; a tab that comes as text of
+        // another key is judged as any character.
+        const bool tabText = key->text() == QLatin1String("\t") && key->key() != Qt::Key_Tab &&
+                             key->key() != Qt::Key_Backtab;
+        if (!lineBreak && !tabText && !typesText(key)) return false;
+        const Kept k = judge(lineBreak ? QStringLiteral("\n") : key->text());
+        if (!k.refused) return false;
+        if (!k.part.isEmpty()) insert(k.part);
+        tell(k);
+        key->accept();
+        return true;
+      }
+      case QEvent::InputMethod:
+        if (onViewport) return false;
+        judgeCommit(static_cast<QInputMethodEvent*>(event), [this](const QString& commit) {
+          const Kept k = judge(commit);
+          if (k.refused) tell(k);
+          return k;
+        });
+        return false;
+      case QEvent::MouseButtonRelease: {
+        if (!onViewport || !middleClickPastes(event)) return false;
+        box_->setTextCursor(
+            box_->cursorForPosition(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        put(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+      }
+      case QEvent::ContextMenu: {
+        if (!onViewport || box_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        popUpMenu(box_->createStandardContextMenu(menuEvent->pos()), this, menuEvent->globalPos(),
+                  [this] { put(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!onViewport || !drop->mimeData()->hasText()) return false;
+        const QTextCursor at = box_->cursorForPosition(drop->position().toPoint());
+        const Kept k = keepInserted(box_->toPlainText(), at.position(), 0,
+                                    normalized(drop->mimeData()->text()), rule_);
+        if (!k.refused) return false;
+        dropInstead(box_->viewport(), drop, k.part, passing_);
+        tell(k);
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  // A pasted line break may be CR LF or CR; the box holds each as one.
+  static QString normalized(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+  }
+
+  Kept judge(const QString& inserted) const {
+    const QTextCursor c = box_->textCursor();
+    return keepInserted(box_->toPlainText(), c.selectionStart(),
+                        c.selectionEnd() - c.selectionStart(), normalized(inserted), rule_);
+  }
+
+  void insert(const QString& part) {
+    box_->insertPlainText(part);
+    box_->ensureCursorVisible();
+  }
+
+  void put(const QString& text) {
+    if (text.isEmpty() && !box_->textCursor().hasSelection()) return;
+    const Kept k = judge(text);
+    if (!k.part.isEmpty() || text.isEmpty()) insert(k.part);
+    tell(k);
+  }
+
+  void tell(const Kept& k) {
+    if (!k.refused) return kept(box_);
+    refuse(box_, *k.refused);
+    if (rule_.afterRefusal && !k.refusedCharacters.isEmpty()) rule_.afterRefusal(k.refusedCharacters);
+  }
+
+  QPlainTextEdit* box_;
+  Rule rule_;
+  bool passing_ = false;
+};
+
+}  // namespace
+
+void install(QLineEdit* box, Rule rule) { new LineRule(box, std::move(rule)); }
+
+void install(QPlainTextEdit* box, Rule rule) { new TextRule(box, std::move(rule)); }
 
 void install(QLineEdit* box, int limit) { install(box, limitedTo(limit)); }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace shared_ui::typing {
@@ -23,12 +24,6 @@ using ByteCost = int (*)(QChar);
 int oneByte(QChar);
 // A line break is CR LF in the file.
 int lineBreakAsTwo(QChar c);
-
-// What an edit from `before` to `after` may keep in a box of at most
-// `limit` bytes: the inserted part is cut to fit, text the box held before
-// is never cut. `caret` (when given) is moved to the end of what was kept.
-QString limitEdit(const QString& before, const QString& after, int limit, int* caret,
-                  ByteCost cost = oneByte);
 
 // Why typing was refused.
 enum class Refusal { Character, Quote, Full, NotANumber };
@@ -45,21 +40,33 @@ struct Rule {
   // typed at the end that this does not let stand is refused, one typed
   // before the end stays. None: any character may end the text.
   std::function<bool(QChar)> mayEnd;
+  // A box that takes some characters only, wherever they go (an amount
+  // of digits and a point): any other is refused as not a number.
+  std::function<bool(QChar)> takes;
+  // A box of several lines keeps line breaks; a one-line box takes no
+  // line break and no tab, as typing cannot put one there.
+  bool lineBreaks = false;
+  // Runs after a refusal has been told, with the characters refused.
+  std::function<void(const QString& refused)> afterRefusal;
 };
 // A rule with a fixed limit.
 Rule limitedTo(int limit, bool noQuote = false);
 
-// What typing keeps of an edit from `before` to `typed` with the caret at
-// `caret`: refused characters of the inserted part go (a keystroke of
-// nothing but refused characters leaves `before` whole, a selection it
-// replaced included), then the inserted part is cut to the limit. `refused`
-// says why, when anything typed was not kept.
+// What typing keeps of `inserted` put into `before` in place of its
+// characters from `from` on, `replaced` of them (the selection): refused
+// characters go, then what is left is cut to the room the limit leaves.
+// The text around the insertion is never touched. When nothing of a
+// non-empty insertion is kept, `text` is `before` whole: a refused
+// keystroke takes nothing away, a selection it would replace included.
 struct Kept {
-  QString text;
-  int caret = 0;
+  QString text;  // the box's text after the edit
+  int caret = 0;  // where typing the same characters leaves the caret
+  QString part;   // what of `inserted` goes in
   std::optional<Refusal> refused;
+  QString refusedCharacters;
 };
-Kept keepTyped(const QString& before, const QString& typed, int caret, const Rule& rule);
+Kept keepInserted(const QString& before, int from, int replaced, const QString& inserted,
+                  const Rule& rule);
 // The status text that says why.
 QString refusalText(Refusal why);
 
@@ -92,12 +99,16 @@ bool emptyByRefusal(const QLineEdit* box);
 // The reason of the box's last refusal.
 Refusal lastRefusal(const QLineEdit* box);
 
-// Installs `rule` on `box`: refused characters never arrive, typed or
-// pasted (a keystroke of them leaves the box, its selection included, as it
-// was), and typing or pasting stops at the limit; each refusal is heard and
-// seen. Install it before any other textEdited handler of the box, so they
-// see the kept text; they read the box's own text.
+// Installs `rule` on `box`: every edit that puts text in (a key, a paste
+// by key, menu or middle click, a drop, the input method) is judged where
+// it goes in, before it is made, and only the kept part is put in through
+// the box's own insertion, so caret, selection and undo behave as after
+// typing it; a refused keystroke changes nothing. Each refusal is heard
+// and seen. Install it before any other textEdited handler of the box, so
+// they see the kept text; they read the box's own text.
 void install(QLineEdit* box, Rule rule);
+// The same for a box of several lines (line breaks as the rule says).
+void install(QPlainTextEdit* box, Rule rule);
 // The same with a fixed limit (0: none).
 void install(QLineEdit* box, int limit);
 // The same with a limit that the box's window changes as it goes.

@@ -664,6 +664,39 @@ TEST(Form24, RefusedTypingIsHeardAndSeenAndTheItemStays) {
   }
 }
 
+// A refused keystroke over a selection leaves the selection as it was: what
+// is typed next replaces it, and the files hold that.
+TEST(Form24, ARefusedKeystrokeKeepsTheSelectionTheNextTypingReplaces) {
+  Today today;
+  Form24Fixture fx;
+  writeTable(fx);
+  TestForm24& f = fx.open();
+  fx.clickCell(2, 0);
+  ASSERT_TRUE(f.Text1->hasFocus());
+  QTest::keyClick(f.Text1, Qt::Key_A, Qt::ControlModifier);
+  fx.type(f.Text1, QStringLiteral("Milk"), false);
+  QTest::keyClick(f.Text1, Qt::Key_A, Qt::ControlModifier);
+  typeCharacter(f.Text1, QLatin1Char('"'));
+  settle();
+  EXPECT_EQ(f.Text1->selectedText(), QStringLiteral("Milk"));
+  fx.type(f.Text1, QStringLiteral("Beans"));
+  EXPECT_EQ(fx.cell(2, 0), "Beans");
+
+  f.Text2->setFocus();
+  QTest::keyClick(f.Text2, Qt::Key_A, Qt::ControlModifier);
+  fx.type(f.Text2, QStringLiteral("12"), false);
+  QTest::keyClick(f.Text2, Qt::Key_A, Qt::ControlModifier);
+  typeCharacter(f.Text2, QLatin1Char('a'));
+  settle();
+  EXPECT_EQ(f.Text2->selectedText(), QStringLiteral("12"));
+  fx.type(f.Text2, QStringLiteral("5"));
+  EXPECT_EQ(f.Text2->text(), QStringLiteral("5"));
+
+  fx.click(f.Command6);
+  EXPECT_EQ(savedTable(fx)[8], "Beans");
+  EXPECT_EQ(fx.folder.bytes("FdsB2.Fil"), "\"5\"\r\n");
+}
+
 // A restore reloads the window over an open print panel: the panel goes as
 // its Cancel takes it, and Options and its popup are there again.
 TEST(Form24, RestoreFromThePrintPanelGivesTheOptionsBack) {

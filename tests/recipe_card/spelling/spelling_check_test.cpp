@@ -169,6 +169,19 @@ TEST(SpellingCheck, ACorrectionTooLongForTheBoxIsCut) {
   EXPECT_EQ(f.card.directions.substr(0, 19), "Mix teh eggs, then ");
 }
 
+// A correction goes onto the card as typing it into the box would: an
+// ingredient takes no double quote, and the text after the word stays
+// while the correction is cut to the room left.
+TEST(SpellingCheck, ACorrectionMeetsTheRulesOfItsBox) {
+  RunFixture f;
+  f.card.ingredients[0] = "a xyz of butter";
+  f.prompt->then(Action::Change, "Cr\xe8me \"double\" extra-thick long");
+  f.desktop.answerMsgBox(platform::OK, kEndMessage);
+  f.run();
+  EXPECT_EQ(f.card.ingredients[0], "a Cr\xe8me double extra-thic of butter");
+  EXPECT_FALSE(f.desktop.callsOf(DesktopCall::Beep).empty());
+}
+
 TEST(SpellingCheck, HelpFromTheDialogOpensTheSpellingTopic) {
   RunFixture f;
   f.card.directions = "flowr";

@@ -622,6 +622,64 @@ TEST_F(CardWindow, TypedTextInTheTypeBoxIsPutBackButATabArrivingIsNoChoice) {
   EXPECT_EQ(f.Combo2->listCount(), 2);
 }
 
+// What a box of the card keeps of a paste goes in where the caret stands,
+// cut to the room left without touching the text around it; a refused
+// keystroke leaves the caret where it was; and the card saves what the
+// boxes show.
+TEST_F(CardWindow, APasteOrARefusalKeepsTheTextAroundAndTheCaretAsTypingWould) {
+  auto& f = open();
+  create();
+  typeInto(f.Text8, QStringLiteral("Beans"));
+  QTest::keyClick(f.Text8, Qt::Key_Home);
+  paste(f.Text8, QStringLiteral("Black beans, green beans, pinto and red "));
+  EXPECT_EQ(text(f.Text8), QStringLiteral("Black beans, green beans, pinto andBeans"));
+  EXPECT_EQ(f.Text8->cursorPosition(), 35);
+  enter(f.Text8);
+
+  const struct {
+    const char* name;
+    QLineEdit* box;
+    QString typed;
+    std::vector<Qt::Key> moves;
+    QString pasted, thenTyped, kept;
+    int caret;
+  } cases[] = {
+      {"measure, a paste at Home", f.Text4[0], QStringLiteral("tsp"), {Qt::Key_Home},
+       QStringLiteral("tbsp or tsp"), {}, QStringLiteral("tbsp ortsp"), 7},
+      {"ingredient, quotes in a paste", f.Text5[0], QStringLiteral("chili"), {Qt::Key_Home},
+       QStringLiteral("big \"red\" "), {}, QStringLiteral("big red chili"), 8},
+      {"ingredient, a quote typed", f.Text5[1], QStringLiteral("Pasta"), {Qt::Key_Left, Qt::Key_Left},
+       {}, QStringLiteral("\"x"), QStringLiteral("Pasxta"), 4},
+      {"amount, a letter typed", f.Text1[0], QStringLiteral("2.25"), {Qt::Key_Home, Qt::Key_Right},
+       {}, QStringLiteral("x"), QStringLiteral("2.25"), 1},
+  };
+  for (const auto& c : cases) {
+    click(c.box);
+    typeInto(c.box, c.typed);
+    for (Qt::Key k : c.moves) QTest::keyClick(c.box, k);
+    fx.desktop.clearCalls();
+    if (!c.pasted.isEmpty()) paste(c.box, c.pasted);
+    testing_support::typeCharacters(c.box, c.thenTyped);
+    settle();
+    EXPECT_EQ(text(c.box), c.kept) << c.name;
+    EXPECT_EQ(c.box->cursorPosition(), c.caret) << c.name;
+    // Every refusal is heard, the amount's too, and the amount's is told.
+    EXPECT_FALSE(fx.desktop.callsOf(DesktopCall::Beep).empty()) << c.name;
+  }
+  EXPECT_TRUE(f.StatusBar1->panelText(1).contains(QLatin1String("only a number")));
+
+  click(f.Command6);
+  RecipeRecord expected;
+  expected.Amount[0] = "2.25";
+  expected.Measure[0] = "tbsp ortsp";
+  expected.Ingredient[0] = "big red chili";
+  expected.Ingredient[1] = "Pasxta";
+  expected.SlotMarker = "Full1";
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), expected.encode());
+  EXPECT_EQ(fx.folder.bytes("Appenfil.db1"),
+            indexRecord(RecipeIndexLine::form("Black beans, green beans, pinto andBeans", 1)));
+}
+
 // Typing the card refuses is heard and seen there too: a beep and the
 // reason on the status bar; what the box held stays.
 TEST_F(CardWindow, RefusedTypingOnTheCardIsHeardAndSeen) {

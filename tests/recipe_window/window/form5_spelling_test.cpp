@@ -106,12 +106,13 @@ TEST(Form5Spelling, CancelInLineThreeChangesNothingAndALongCorrectionIsCut) {
   EXPECT_EQ(f.Text5[2]->text(), QStringLiteral("sugr"));
   EXPECT_EQ(f.card().RecipeChanged, 0);
 
-  // A correction that makes the ingredient 38 characters long keeps 35.
+  // A correction too long for the ingredient is cut to the room left, as
+  // typing it there would be: the rest of the ingredient stays.
   typeCard(f, {{0, "flowr and more flour and sugar"}, {2, ""}, {5, ""}}, "");
   prompt->then(Action::Change, "flour-and-more-flour");
   fx.desktop.answerMsgBox(platform::OK, kEnd);
   f.mOSpell_Click();
-  EXPECT_EQ(f.Text5[0]->text(), QStringLiteral("flour-and-more-flour and more flour"));
+  EXPECT_EQ(f.Text5[0]->text(), QStringLiteral("flour-and- and more flour and sugar"));
   EXPECT_EQ(f.card().boxes.Text5[0].size(), 35u);
 
   // Nothing to change: the other message, and the card stays unchanged.

@@ -38,31 +38,68 @@ TEST(TypingRules, CharactersOutsideWindows1252AreRefused) {
   for (const auto& c : cases) EXPECT_EQ(encodable(c.typed), c.kept) << c.typed.toStdString();
 }
 
-TEST(TypingRules, AnEditKeepsWhatFitsOfTheInsertedPart) {
+// An insertion is judged where it goes in: the text around it is never
+// touched, what is refused or past the limit is left out of it, and a
+// keystroke of nothing but refused characters leaves the box as it was.
+TEST(TypingRules, AnInsertionKeepsWhatTypingItWouldKeepWhereItGoesIn) {
+  Rule number = limitedTo(5);
+  number.mayEnd = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
+  Rule amount = limitedTo(7);
+  amount.takes = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
+  Rule directions = limitedTo(3);
+  directions.lineBreaks = true;
+  directions.cost = lineBreakAsTwo;
   const struct {
     const char* name;
-    QString before, after;
-    int limit;
-    QString kept;
-    int caret;  // -1: left as it was
-    ByteCost cost = oneByte;
+    Rule rule;
+    QString before;
+    int from, replaced;
+    QString inserted;
+    QString text;
+    int caret;
+    std::optional<Refusal> why;
   } cases[] = {
-      {"fits", "abc", "abcd", 5, "abcd", -1},
-      {"typed at the end, one too many", "abcde", "abcdef", 5, "abcde", 5},
-      {"paste cut to the room left", "ab", "abXYZWV", 5, "abXYZ", 5},
-      {"paste in the middle", "abcd", "abXYZcd", 5, "abXcd", 3},
-      {"replacing a selection", "abcde", "aXYZe", 4, "aXYZe", -1},  // no longer than before
-      {"deleting from an over-long text", "abcdefg", "abcdef", 5, "abcdef", -1},
-      {"typing into an over-long text keeps it", "abcdefg", "abcdefXg", 5, "abcdefg", 6},
-      {"line break counts two", "ab", "ab\ncd", 3, "ab", 2, lineBreakAsTwo},
-      {"line break fits", "ab", "ab\nc", 5, "ab\nc", -1, lineBreakAsTwo},
-      {"repeated letters", "aa", "aaaa", 3, "aaa", 3},
+      {"fits", limitedTo(5), "abc", 3, 0, "d", "abcd", 4, std::nullopt},
+      {"typed at the end, one too many", limitedTo(5), "abcde", 5, 0, "f", "abcde", 5, Refusal::Full},
+      {"paste cut to the room left", limitedTo(5), "ab", 2, 0, "XYZWV", "abXYZ", 5, Refusal::Full},
+      {"paste in the middle", limitedTo(5), "abcd", 2, 0, "XYZ", "abXcd", 3, Refusal::Full},
+      {"paste at Home beginning like what follows", limitedTo(25, true), "Beans", 0, 0,
+       "Black beans and green ", "Black beans and greeBeans", 20, Refusal::Full},
+      {"the same in the middle", limitedTo(10, true), "tsptsp", 3, 0, "tspoon", "tsptspotsp", 7,
+       Refusal::Full},
+      {"replacing a selection", limitedTo(5), "abcde", 1, 3, "XYZ", "aXYZe", 4, std::nullopt},
+      {"a selection's room is the paste's", limitedTo(5), "abcde", 1, 3, "XYZW", "aXYZe", 4,
+       Refusal::Full},
+      {"typing into an over-long text keeps it", limitedTo(5), "abcdefg", 6, 0, "X", "abcdefg", 6,
+       Refusal::Full},
+      {"a refused keystroke over a selection", limitedTo(5, true), "Milk", 0, 4, "\"", "Milk", 0,
+       Refusal::Quote},
+      {"a line break in a one-line box", limitedTo(25), "", 0, 0, "Milk\nEggs", "MilkEggs", 8,
+       Refusal::Character},
+      {"a tab in a one-line box", limitedTo(25), "x", 0, 0, "Bread\tRolls", "BreadRollsx", 10,
+       Refusal::Character},
+      {"a line break counts two", directions, "ab", 2, 0, "\ncd", "ab", 2, Refusal::Full},
+      {"a carriage return in a one-line box", limitedTo(0), "ab", 1, 0, "\r", "ab", 1, Refusal::Character},
+      {"a number: a letter at the end", number, "1", 1, 0, "a", "1", 1, Refusal::NotANumber},
+      {"a number: a letter before the end stays", number, "12", 1, 0, "a", "1a2", 2, std::nullopt},
+      {"a number: a paste at the end keeps its digits", number, "", 0, 0, "1a2b.5", "12.5", 4,
+       Refusal::NotANumber},
+      {"a number: the same letter before its twin", number, "1a", 1, 0, "a", "1aa", 2, std::nullopt},
+      {"a number: the same letter after its twin", number, "1a", 2, 0, "a", "1a", 2,
+       Refusal::NotANumber},
+      {"an amount takes digits anywhere", amount, "2.25", 1, 0, "x", "2.25", 1, Refusal::NotANumber},
+      {"an amount keeps the digits of a paste", amount, "25", 1, 0, "1/2", "2125", 3,
+       Refusal::NotANumber},
   };
   for (const auto& c : cases) {
-    int caret = -1;
-    EXPECT_EQ(limitEdit(c.before, c.after, c.limit, &caret, c.cost), c.kept) << c.name;
-    EXPECT_EQ(caret, c.caret) << c.name;
+    const Kept k = keepInserted(c.before, c.from, c.replaced, c.inserted, c.rule);
+    EXPECT_EQ(k.text, c.text) << c.name;
+    EXPECT_EQ(k.caret, c.caret) << c.name;
+    EXPECT_EQ(k.refused, c.why) << c.name;
   }
+  Rule lines = limitedTo(0);
+  lines.lineBreaks = true;
+  EXPECT_EQ(keepInserted("ab", 1, 0, "\n", lines).text, "a\nb");
 }
 
 TEST(TypingRules, TheLimitBindsTypingAndPastingNotTheProgram) {
@@ -175,36 +212,6 @@ TEST(TypingRules, AnEmptyBoxIsTheUsersAgainAfterTypingOrLeaving) {
   QApplication::processEvents();
   EXPECT_FALSE(emptyByRefusal(box));
   EXPECT_FALSE(desktop.callsOf(testing_support::DesktopCall::Beep).empty());
-}
-
-// A box that takes a number tests the character its text ends with: what is
-// typed or pasted at the end must be able to end it; what goes in before
-// the end stays, as the box's own filter lets it.
-TEST(TypingRules, ABoxTakingANumberRefusesOnlyWhatWouldEndItsText) {
-  Rule rule = limitedTo(5);
-  rule.mayEnd = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
-  const struct {
-    const char* name;
-    QString before;
-    QString typed;
-    int caret;
-    QString kept;
-    std::optional<Refusal> why;
-  } cases[] = {
-      {"a digit at the end", "1", "12", 2, "12", std::nullopt},
-      {"a letter at the end", "1", "1a", 2, "1", Refusal::NotANumber},
-      {"a letter before the end stays", "12", "1a2", 2, "1a2", std::nullopt},
-      {"a paste at the end keeps its digits", "", "1a2b.5", 6, "12.5", Refusal::NotANumber},
-      {"a paste before the end stays whole", "9", "1a9", 2, "1a9", std::nullopt},
-      {"a paste at the end cut to the room left", "12", "123456x", 7, "12345", Refusal::NotANumber},
-      {"the same letter typed before its twin", "1a", "1aa", 2, "1aa", std::nullopt},
-      {"the same letter typed after its twin", "1a", "1aa", 3, "1a", Refusal::NotANumber},
-  };
-  for (const auto& c : cases) {
-    const Kept k = keepTyped(c.before, c.typed, c.caret, rule);
-    EXPECT_EQ(k.text, c.kept) << c.name;
-    EXPECT_EQ(k.refused, c.why) << c.name;
-  }
 }
 
 // Ctrl+V keeps what typing the same characters one by one at the caret

@@ -359,6 +359,40 @@ TEST(Shoplist, APastedItemIsSavedAsTypingWouldKeepIt) {
                 {{"  Paste this is a very long", ""}, {"  Twenty-two characters!Pas", ""}}, 15)));
 }
 
+// A paste goes in where the caret stands: cut to the room left, it never
+// takes from what the box held; a line break or tab in it is left out as
+// typing leaves it out, so every item of the list file stays one line.
+TEST(Shoplist, APasteNeverTouchesTheItemAroundItNorBreaksItsLine) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  const struct {
+    QString typed;
+    Qt::Key move;
+    QString pasted, kept;
+  } items[] = {
+      {QStringLiteral("Beans"), Qt::Key_Home, QStringLiteral("Black beans and green "),
+       QStringLiteral("Black beans and greeBeans")},
+      {QString(), Qt::Key_End, QStringLiteral("Milk\nEggs"), QStringLiteral("MilkEggs")},
+      {QStringLiteral("Rolls"), Qt::Key_Home, QStringLiteral("Bread\t"), QStringLiteral("BreadRolls")},
+  };
+  for (const auto& item : items) {
+    QTest::mouseClick(w.Text1[0], Qt::LeftButton);
+    settle();
+    typeInto(w.Text1[0], item.typed);
+    QTest::keyClick(w.Text1[0], item.move);
+    testing_support::paste(w.Text1[0], item.pasted);
+    EXPECT_EQ(w.Text1[0]->text(), item.kept);
+    w.Command1[2]->click();  // Add to Item Grid
+    settle();
+  }
+  w.Command1[0]->setFocus();
+  settle();
+  w.Command1[5]->click();  // Save
+  EXPECT_EQ(fx.folder.bytes("09Dec26.Lst"),
+            listBytes(rowsOf({{"  Black beans and greeBeans", ""}, {"  MilkEggs", ""}, {"  BreadRolls", ""}},
+                             15)));
+}
+
 TEST(Shoplist, TheDateBoxRules) {
   ShoplistFixture fx;
   Shoplist& w = fx.start();
