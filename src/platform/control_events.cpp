@@ -1,5 +1,6 @@
 #include "platform/control_events.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -79,6 +80,15 @@ bool userFocusMove(const QEvent* e) {
   if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
   const auto reason = static_cast<const QFocusEvent*>(e)->reason();
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool controlTakesKey(QWidget* control, const QKeyEvent* key) {
+  QKeyEvent ask(QEvent::ShortcutOverride, key->key(), key->modifiers(), key->nativeScanCode(),
+                key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                static_cast<quint16>(key->count()));
+  ask.ignore();
+  QCoreApplication::sendEvent(control, &ask);
+  return ask.isAccepted();
 }
 
 namespace {

@@ -70,6 +70,11 @@ class PassedUpGuard {
   QPointer<QWidget> lastReceiver_;
 };
 
+// Whether `control` takes `key` itself before the window's own keys do (an
+// open list takes Esc to close), asked as the window system asks before a
+// shortcut: the control accepts the key's shortcut override.
+bool controlTakesKey(QWidget* control, const QKeyEvent* key);
+
 // A control's events as the desktop raised them. Tab moves the focus and
 // is no key of the control's.
 struct ControlHandlers {

@@ -1,12 +1,14 @@
 // The recipe card on the road a user takes: Create, type a recipe by the
 // card's rules, Save; View, pick a type and a recipe; Modify and Save in
 // place; the save questions; Delete; the entry rules.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdlib>
@@ -714,3 +716,128 @@ INSTANTIATE_TEST_SUITE_P(Displays, ClosedPicker, testing::ValuesIn(kPickerDispla
                          [](const testing::TestParamInfo<PickerDisplay>& p) {
                            return std::string(p.param.name);
                          });
+
+// The recipe picker is worked by keys as any drop-down list of the desktop:
+// Alt+Down or F4 opens and closes it, Up and Down move the highlight from
+// recipe to recipe where a screen reader follows it, Enter chooses as a
+// click does, and Esc closes the list only; the window's Esc needs the list
+// closed.
+TEST_F(CardWindow, ThePickerIsWorkedByKeys) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  QLineEdit* line = f.Combo2->line();
+  QListWidget* list = f.Combo2->list();
+  ASSERT_EQ(focused(), line);
+  ASSERT_TRUE(list->isVisible());
+  auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(focused(), k, m);
+    settle();
+  };
+  const int openHeight = static_cast<int>(std::lround(0.6 * f.Panel3D1->height()));
+
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } openers[] = {{"Alt+Down", Qt::Key_Down, Qt::AltModifier}, {"F4", Qt::Key_F4, Qt::NoModifier}};
+  for (const auto& o : openers) {
+    SCOPED_TRACE(o.name);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(focused(), line);
+    key(o.key, o.modifiers);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(f.Combo2->height(), openHeight);
+    key(o.key, o.modifiers);
+    EXPECT_FALSE(list->isVisible());
+    key(o.key, o.modifiers);
+    ASSERT_TRUE(list->isVisible());
+  }
+
+  // Down goes into the list; each recipe is read where the highlight stands.
+  auto readerHears = [&] {
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(f.Combo2);
+    QAccessibleInterface* inList = combo ? combo->focusChild() : nullptr;
+    QAccessibleInterface* item = inList ? inList->focusChild() : nullptr;
+    return item ? item->text(QAccessible::Name) : QString();
+  };
+  key(Qt::Key_Down);
+  ASSERT_EQ(focused(), list);
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_TRUE(readerHears().startsWith(QStringLiteral("Cheese ball"))) << readerHears().toStdString();
+  key(Qt::Key_Down);
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_TRUE(readerHears().startsWith(QStringLiteral("Dip"))) << readerHears().toStdString();
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());  // moving chooses nothing
+
+  // Enter chooses the second recipe: the card shows it, as after a click.
+  key(Qt::Key_Return);
+  EXPECT_TRUE(f.Combo2->text().startsWith(QStringLiteral("Dip")));
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("sour cream"));
+  EXPECT_EQ(f.card().CurrentRecordNumber, 2);
+  EXPECT_EQ(focused(), f.Command5);
+  EXPECT_FALSE(list->isVisible());
+
+  // Esc in the list closes it; the window and the recipe shown stay.
+  line->setFocus();
+  settle();
+  ASSERT_TRUE(list->isVisible());
+  key(Qt::Key_Up);
+  ASSERT_EQ(focused(), list);
+  EXPECT_EQ(list->currentRow(), 0);
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(focused(), line);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("sour cream"));
+  // With the list closed, Esc is the window's again.
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+}
+
+// A double click on a recipe of the open list chooses it and nothing else:
+// the second click does not reach the card box that the closing list
+// uncovers (no guidance, no box lit).
+TEST_F(CardWindow, ADoubleClickOnARecipeChoosesItAndNothingElse) {
+  // Enough recipes that the list's lines stand over the card's boxes.
+  CookbookBuilder book;
+  for (int r = 1; r <= 20; ++r)
+    book.recipe(kAppetizers, "Recipe " + std::to_string(100 + r), r,
+                card_testing::recipe(("item " + std::to_string(r)).c_str(), "1"));
+  ASSERT_TRUE(book.write());
+  auto& f = open();
+  view();
+  QListWidget* list = f.Combo2->list();
+  ASSERT_TRUE(list->isVisible());
+  // The first line that lies over an entry box of the card.
+  int row = -1;
+  QPoint at;
+  QWidget* under = nullptr;
+  for (int r = 0; r < list->count() && !under; ++r) {
+    const QRect item = list->visualItemRect(list->item(r));
+    if (!list->viewport()->rect().contains(item)) break;
+    at = list->viewport()->mapTo(&f, item.center());
+    for (int i = 0; i < kLines && !under; ++i)
+      for (QWidget* box : std::initializer_list<QWidget*>{f.Text1[i], f.Text4[i], f.Text5[i]})
+        if (QRect(box->mapTo(&f, QPoint(0, 0)), box->size()).contains(at)) {
+          under = box;
+          row = r;
+        }
+  }
+  ASSERT_TRUE(under) << "no line of the list stands over a card box";
+  fx.desktop.clearCalls();
+
+  QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, at);
+  settle();
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(f.childAt(at), under);
+  EXPECT_EQ(f.card().CurrentRecordNumber, row + 1);
+  EXPECT_EQ(text(f.Text5[0]).toStdString(), "item " + std::to_string(row + 1));
+  EXPECT_EQ(focused(), f.Command5);
+  EXPECT_TRUE(fx.desktop.callsOf(DesktopCall::MsgBox).empty());
+  for (int i = 0; i < kLines; ++i)
+    for (Box box : {Box::Text1, Box::Text4, Box::Text5})
+      EXPECT_NE(f.card().backColor(box, i), platform::QBColor(14)) << under->objectName().toStdString();
+}
