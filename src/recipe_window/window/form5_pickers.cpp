@@ -219,7 +219,14 @@ void Form5::Combo2_GotFocus() {
       card_.PromptSaveRecipe(&saved);
       ShowCardState();
       if (card_.SaveAnswer == platform::Cancel) {
+        // The card and the picker stay as they were before it was entered:
+        // closed, behind the name box where Create shows it. Its own
+        // leaving may not run: after the question the focus can come back
+        // with the window's activation, which runs no handler.
+        openPicker(false);
+        if (Text8->isVisibleTo(Panel3D1)) Text8->raise();
         Text1[0]->setFocus();
+        return;
       } else if (card_.SaveAnswer == platform::No) {
         card_.RecipeChanged = card_.AmountsRecalculated = 0;
         ClearCard();

@@ -221,4 +221,34 @@ TEST_F(Form5OnX, ThePickerIsWorkedByKeys) {
   })) << f.Combo2->text().toStdString();
 }
 
+// Cancel on the save question that a click on the closed picker raises
+// leaves the picker closed, as the card was: its list does not stay over
+// the card's buttons once the question is gone.
+TEST_F(Form5OnX, CancelOnThePickersQuestionLeavesItClosed) {
+  Program p;
+  fileTwoRecipes();
+  ASSERT_TRUE(p.open());
+  Form5& f = *p.form;
+  ASSERT_TRUE(view(f));
+  QListWidget* list = f.Combo2->list();
+  const QRect first = list->visualItemRect(list->item(0));
+  const QPoint item = list->viewport()->mapToGlobal(first.center());
+  xClick(item.x(), item.y());
+  ASSERT_TRUE(waitFor([&] { return f.Text5[0]->text() == QStringLiteral("cream cheese"); }));
+  click(f.Command5);
+  ASSERT_TRUE(waitFor([&] { return f.SSPanel4->caption() == QStringLiteral("Modify Recipe"); }));
+  click(f.Text5[0]);
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == f.Text5[0]; }));
+  xKey("x");
+  ASSERT_TRUE(waitFor([&] { return f.card().RecipeChanged == 1; }));
+
+  p.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  click(f.Combo2->line());
+  EXPECT_TRUE(waitFor([&] {
+    return p.desktop.pendingAnswers() == 0 && activeOnScreen(&f) && QApplication::focusWidget() == f.Text1[0] &&
+           !list->isVisible();
+  }, 60000, 300)) << "list shown: " << list->isVisible() << "\n" << stateOf("form", &f);
+  EXPECT_EQ(f.Text5[0]->text(), QStringLiteral("cream cheesex"));
+}
+
 }  // namespace
