@@ -111,11 +111,13 @@ void Form5::Combo1_Click() {
   if (mode == CardMode::Create || mode == CardMode::View) {
     card_.readTypeIndex();
     showTypeLinesInPickers();
+    noRecipesTold_ = false;
     ShowCardState();
     if (mode == CardMode::View && card_.List1.empty()) {
       ClearCard();
       card_.SaveAnswer = 0;
       ShownRecipeLine.clear();
+      noRecipesTold_ = true;
       ReportNoRecipesOfType(card_.boxes.Combo1);
       return;
     }
@@ -207,7 +209,15 @@ void Form5::Combo2_GotFocus() {
   combo2KeyPressed_ = false;
   Combo2->raise();
   CloseSearchOptions();
-  if (Combo2->listCount() == 0) return ReportNoRecipesOfType(card_.boxes.Combo1);
+  if (Combo2->listCount() == 0) {
+    // With no command chosen no type's names have been read: nothing is
+    // known of the type, and a command is what is missing.
+    if (card_.mode() == CardMode::Idle) return PromptSelectCommand();
+    if (!noRecipesTold_) {
+      noRecipesTold_ = true;
+      return ReportNoRecipesOfType(card_.boxes.Combo1);
+    }
+  }
   Combo2->line()->setCursorPosition(std::min<int>(1, Combo2->text().size()));
   const bool refused = HINFO1::MsgAnswer == HINFO1::mark::NameMissing;
   if (!refused) {

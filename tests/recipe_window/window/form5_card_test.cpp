@@ -841,3 +841,75 @@ TEST_F(CardWindow, ADoubleClickOnARecipeChoosesItAndNothingElse) {
     for (Box box : {Box::Text1, Box::Text4, Box::Text5})
       EXPECT_NE(f.card().backColor(box, i), platform::QBColor(14)) << under->objectName().toStdString();
 }
+
+// One question per action: a command's access key pressed in the type box
+// is the command's. Its keys coming up in the box choose no type again, so
+// nothing asks about the card before the command does.
+TEST_F(CardWindow, ACommandsAccessKeyInTheTypeBoxAsksOnce) {
+  auto& f = open();
+  create();
+  // A new recipe with no name yet, unsaved.
+  typeInto(f.Text8, QStringLiteral("X"));
+  QTest::keyClick(f.Text8, Qt::Key_Backspace);
+  settle();
+  ASSERT_EQ(f.card().RecipeChanged, 1);
+  auto fromTheTypeBox = [&](Qt::Key key, QPushButton* command) {
+    f.Combo1->setFocus();
+    settle();
+    ASSERT_TRUE(hasFocusIn(f.Combo1));
+    QTest::keyClick(focused(), key, Qt::AltModifier);
+    // The button is pressed as the key goes down and clicks a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !command->isDown() && fx.desktop.pendingAnswers() == 0; }));
+    settle();
+  };
+
+  // Exit asks once; Yes is refused for want of a name and the window stays.
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save Current Recipe"))
+      .answerMsgBox(platform::OK, QStringLiteral("Please enter Recipe Name in order to save!"));
+  fromTheTypeBox(Qt::Key_X, f.Command3);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.card().RecipeChanged, 1);
+
+  // Save with a name saves, and asks nothing about the card it has emptied.
+  typeInto(f.Text8, QStringLiteral("Tart"));
+  fx.desktop.clearCalls();
+  fromTheTypeBox(Qt::Key_S, f.Command6);
+  EXPECT_TRUE(fx.desktop.callsOf(DesktopCall::MsgBox).empty());
+  EXPECT_EQ(indexLines("Appenfil.db1").size(), 1u);
+  EXPECT_EQ(f.card().RecipeChanged, 0);
+}
+
+// "No Recipes for … were found!" is said only of a type whose names were
+// read, names the type, and comes once for each choice of a type: the
+// focus passing the empty picker again says nothing more. With no command
+// chosen no names are read, and it is a command that is asked for.
+TEST_F(CardWindow, TheNoRecipesMessageNamesAReadTypeOnce) {
+  auto& f = open();
+  // The window opens with the focus in the type box; Create by its key.
+  ASSERT_TRUE(hasFocusIn(f.Combo1));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+  QTest::keyClick(focused(), Qt::Key_C, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.SSPanel4->caption() == QStringLiteral("Create Recipe"); }));
+  settle();
+  ASSERT_EQ(focused(), f.Text8);
+  EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    settle();
+  }
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).size(), 1u);
+  // A type chosen again is told again.
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("No Recipes for Breads were found!"));
+  choose(f.Combo1, QStringLiteral("Breads"));
+  EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
+}
+
+TEST_F(CardWindow, WithNoCommandChosenTheTypeIsNotCalledEmpty) {
+  fileTwoRecipes();
+  auto& f = open();
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Select Command Button for action desired."));
+  choose(f.Combo1, QString::fromLatin1(kAppetizers));
+  EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
+  for (const auto& call : fx.desktop.callsOf(DesktopCall::MsgBox))
+    EXPECT_FALSE(call.text.startsWith(QLatin1String("No Recipes"))) << call.text.toStdString();
+}
