@@ -1,5 +1,6 @@
 #include "platform/control_events.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -81,6 +82,15 @@ bool userFocusMove(const QEvent* e) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+bool controlTakesKey(QWidget* control, const QKeyEvent* key) {
+  QKeyEvent ask(QEvent::ShortcutOverride, key->key(), key->modifiers(), key->nativeScanCode(),
+                key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                static_cast<quint16>(key->count()));
+  ask.ignore();
+  QCoreApplication::sendEvent(control, &ask);
+  return ask.isAccepted();
+}
+
 namespace {
 PassedUpGuard::Identity identityOf(const QEvent* event) {
   PassedUpGuard::Identity id;
@@ -130,9 +140,16 @@ class ControlHook : public QObject {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
     switch (e->type()) {
+      case QEvent::ShortcutOverride:
+        // Asked just before the press: when the press does not follow, the
+        // window took it (an access key, a menu, its own Esc).
+        asked_ = static_cast<QKeyEvent*>(e)->key();
+        return false;
       case QEvent::KeyPress: {
-        if (!guard_.firstSight(w, e)) return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == asked_) asked_ = 0;
+        chordTaken_ = false;
+        if (!guard_.firstSight(w, e)) return false;
         if (keyCode(k) == key::Tab) return false;
         bool swallow = false;
         if (handlers_.keyDown) swallow = handlers_.keyDown(keyCode(k));
@@ -146,8 +163,15 @@ class ControlHook : public QObject {
         return swallow;
       }
       case QEvent::KeyRelease: {
-        if (!guard_.firstSight(w, e)) return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        // The keys of a chord the window took (Alt+X) are the command's, not
+        // the control's, whichever of them comes up first.
+        if (asked_ != 0 && !k->isAutoRepeat()) {
+          chordTaken_ = true;
+          if (k->key() == asked_) asked_ = 0;
+        }
+        if (chordTaken_) return false;
+        if (!guard_.firstSight(w, e)) return false;
         if (keyCode(k) == key::Tab) return false;
         if (!k->isAutoRepeat() && handlers_.keyUp) handlers_.keyUp(keyCode(k));
         return false;
@@ -175,6 +199,8 @@ class ControlHook : public QObject {
  private:
   ControlHandlers handlers_;
   PassedUpGuard guard_;
+  int asked_ = 0;            // a key asked about as a shortcut, its press not seen yet
+  bool chordTaken_ = false;  // until the next press: the keys held are a command's
 };
 }  // namespace
 

@@ -70,12 +70,21 @@ class PassedUpGuard {
   QPointer<QWidget> lastReceiver_;
 };
 
+// Whether `control` takes `key` itself before the window's own keys do (an
+// open list takes Esc to close), asked as the window system asks before a
+// shortcut: the control accepts the key's shortcut override.
+bool controlTakesKey(QWidget* control, const QKeyEvent* key);
+
 // A control's events as the desktop raised them. Tab moves the focus and
 // is no key of the control's.
 struct ControlHandlers {
   std::function<bool(int keyCode)> keyDown{};    // true swallows the key
   std::function<void(int& keyAscii)> keyPress{};  // setting 0 swallows the character
-  std::function<void(int keyCode)> keyUp{};       // once when the key comes up, not while held
+  // Once when the key comes up, not while held; not for the keys of a
+  // chord whose press the window took before the control (an access key
+  // such as Alt+X, a menu key): on the desktop the focus had gone to what
+  // the key ran.
+  std::function<void(int keyCode)> keyUp{};
   std::function<void()> gotFocus{};               // user focus moves only
   std::function<void()> lostFocus{};
   std::function<void(int button)> mouseDown{};

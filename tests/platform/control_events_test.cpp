@@ -2,6 +2,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -137,6 +138,39 @@ TEST(ControlEvents, TheHookRaisesDownPressUpOnceAndLeavesTabToTheFocus) {
                                              "press 120", "up 88",  "down 13", "up 13"};
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(box->text(), QStringLiteral("a"));  // x refused, Enter typed nothing
+}
+
+}  // namespace
+
+namespace {
+
+// A chord whose press the window took (a button's access key) is the
+// command's: neither of its keys raises the box's KeyUp, in whichever order
+// they come up; the box's own keys still do.
+TEST(ControlEvents, AnAccessKeyChordIsNoKeyOfTheFocusedBox) {
+  QWidget window;
+  auto* box = new QLineEdit(&window);
+  auto* exit = new QPushButton(QStringLiteral("E&xit"), &window);
+  exit->move(0, 40);
+  int clicks = 0;
+  QObject::connect(exit, &QPushButton::clicked, [&] { ++clicks; });
+  std::vector<int> up;
+  platform::hookEvents(box, {.keyUp = [&](int code) { up.push_back(code); }});
+  window.show();
+  window.activateWindow();
+  box->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);  // Alt down, X down and up, Alt up
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clicks == 1 && !exit->isDown(); }));
+  QTest::keyPress(box, Qt::Key_Alt);
+  QTest::keyPress(box, Qt::Key_X, Qt::AltModifier);
+  QTest::keyRelease(box, Qt::Key_Alt);  // Alt first this time
+  QTest::keyRelease(box, Qt::Key_X);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clicks == 2 && !exit->isDown(); }));
+  EXPECT_TRUE(up.empty()) << up.size() << " key ups, the first " << up.front();
+  QTest::keyClick(box, Qt::Key_A);
+  EXPECT_EQ(up, std::vector<int>{65});
 }
 
 }  // namespace

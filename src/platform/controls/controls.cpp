@@ -3,12 +3,16 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyleHints>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/codec.h"
 #include "platform/controls/controls_accessible.h"
@@ -54,15 +58,165 @@ void CaptionPanel::paintEvent(QPaintEvent* e) {
   p.drawText(r, static_cast<int>(align_ | v) | Qt::TextWordWrap, shown);
 }
 
+namespace {
+
+// The second click of a double click whose first click chose an item: it is
+// held from whatever lies under it, since closing the list may have
+// uncovered another control there. It is known as the desktop knows a
+// double click, by the time and distance from the first press; the first
+// press that is not part of it ends the watch.
+class SecondClickSink : public QObject {
+ public:
+  SecondClickSink(QObject* owner, quint64 pressTime, QPointF pressAt)
+      : QObject(owner), pressTime_(pressTime), pressAt_(pressAt) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    const auto type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease)
+      return false;
+    if (done_) return false;
+    const auto* m = static_cast<const QMouseEvent*>(e);
+    if (type == QEvent::MouseButtonPress && !holding_) {
+      const QStyleHints* hints = QGuiApplication::styleHints();
+      const QPointF d = m->globalPosition() - pressAt_;
+      const int near = hints->mouseDoubleClickDistance();
+      holding_ = m->button() == Qt::LeftButton &&
+                 m->timestamp() - pressTime_ < static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+                 std::abs(d.x()) <= near && std::abs(d.y()) <= near;
+      if (!holding_) {
+        finish();
+        return false;
+      }
+    }
+    // Before the second press, the first click's own events pass.
+    if (!holding_) return false;
+    // Held where the window system hands it in, it reaches no control; its
+    // release ends the watch.
+    if (type == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton) finish();
+    return true;
+  }
+
+ private:
+  void finish() {
+    done_ = true;
+    deleteLater();
+  }
+
+  quint64 pressTime_;
+  QPointF pressAt_;
+  bool holding_ = false;
+  bool done_ = false;
+};
+
+}  // namespace
+
 SimpleCombo::SimpleCombo(QWidget* parent) : QFrame(parent) {
   installControlAccessibility();
   line_ = new QLineEdit(this);
   list_ = new QListWidget(this);
   list_->setUniformItemSizes(true);
+  line_->installEventFilter(this);
+  list_->installEventFilter(this);
+  list_->viewport()->installEventFilter(this);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    setText(item->text());
-    emit Click();
+    // A second click within the double-click time chooses nothing more.
+    new SecondClickSink(this, pressTime_, pressAt_);
+    choose(item);
   });
+}
+
+void SimpleCombo::choose(QListWidgetItem* item) {
+  setText(item->text());
+  emit Click();
+}
+
+bool SimpleCombo::listShown() const { return open_ && list_->isVisibleTo(this); }
+
+void SimpleCombo::toggleList() {
+  if (listShown()) return closeList();
+  emit DropDown();
+  if (!open_) setOpen(true);
+}
+
+void SimpleCombo::closeList() {
+  line_->setFocus(Qt::OtherFocusReason);
+  setOpen(false);
+}
+
+bool SimpleCombo::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == list_->viewport() && e->type() == QEvent::MouseButtonPress) {
+    const auto* m = static_cast<const QMouseEvent*>(e);
+    pressTime_ = m->timestamp();
+    pressAt_ = m->globalPosition();
+    return false;
+  }
+  if (watched != line_ && watched != list_) return false;
+  if (e->type() == QEvent::ShortcutOverride) {
+    // Esc closes an open list before the window takes it for its own.
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier && listShown()) {
+      k->accept();
+      return true;
+    }
+    return false;
+  }
+  if (e->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  return watched == line_ ? lineKey(k) : listKey(k);
+}
+
+namespace {
+bool opensOrCloses(const QKeyEvent* k) {
+  const auto mods = k->modifiers() & ~Qt::KeypadModifier;
+  if (k->key() == Qt::Key_F4) return mods == Qt::NoModifier;
+  return (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier;
+}
+bool plain(const QKeyEvent* k) { return (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+bool isEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+}  // namespace
+
+bool SimpleCombo::lineKey(QKeyEvent* k) {
+  if (opensOrCloses(k)) {
+    if (k->key() == Qt::Key_Up && !listShown()) return true;  // Alt+Up only closes
+    toggleList();
+    return true;
+  }
+  if (!listShown() || !plain(k)) return false;
+  if (k->key() == Qt::Key_Escape) {
+    closeList();
+    return true;
+  }
+  if (isEnter(k)) {
+    if (auto* item = list_->currentItem()) choose(item);
+    return true;
+  }
+  if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && list_->count() > 0) {
+    // Into the list, one step from the highlighted item (the first when
+    // none is), where a screen reader follows the highlight item by item.
+    const int now = list_->currentRow();
+    const int step = k->key() == Qt::Key_Down ? 1 : -1;
+    const int row = now < 0 ? 0 : std::clamp(now + step, 0, list_->count() - 1);
+    list_->setFocus(Qt::OtherFocusReason);
+    list_->setCurrentRow(row);
+    return true;
+  }
+  return false;
+}
+
+bool SimpleCombo::listKey(QKeyEvent* k) {
+  if (opensOrCloses(k) || (plain(k) && k->key() == Qt::Key_Escape)) {
+    closeList();
+    return true;
+  }
+  if (plain(k) && isEnter(k)) {
+    if (auto* item = list_->currentItem()) choose(item);
+    return true;
+  }
+  return false;
 }
 
 QString SimpleCombo::text() const { return line_->text(); }
@@ -116,6 +270,8 @@ void SimpleCombo::fit() {
   const bool listShown = open_ && rest >= listLineHeight();
   line_->setGeometry(0, 0, width(), lineHeight);
   list_->setGeometry(0, lineHeight, width(), listShown ? rest : 0);
+  // The focus in a list that closes stays in the box, on its line.
+  if (!listShown && list_->hasFocus()) line_->setFocus(Qt::OtherFocusReason);
   list_->setVisible(listShown);
   // A height measured for another face (or stretched with the window) would
   // show a part of a list line, or a line taller than its text.

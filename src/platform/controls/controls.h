@@ -5,12 +5,15 @@
 // option button that react on their whole face.
 #include <QCheckBox>
 #include <QFrame>
+#include <QPointF>
 #include <QRadioButton>
 #include <QString>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 namespace platform {
 
@@ -41,6 +44,13 @@ class CaptionPanel : public QFrame {
 // room for one whole line, the box is its text line only, as tall as the
 // line needs in the box's face, whatever height the box is given, so not a
 // sliver of the list shows under it.
+//
+// It is worked by keyboard as a drop-down list of the desktop: Alt+Down or
+// F4 opens and closes the list, Up and Down move the highlight (the focus
+// goes into the list, so a screen reader reads each item), Enter chooses the
+// highlighted item as a click does, Esc closes the list and nothing else.
+// A choice made by the first click of a double click is the whole double
+// click: its second click reaches nothing that the closed list uncovers.
 class SimpleCombo : public QFrame {
   Q_OBJECT
  public:
@@ -60,23 +70,38 @@ class SimpleCombo : public QFrame {
   // Open by default, as the desktop's simple combo always is.
   void setOpen(bool open);
   bool isOpen() const { return open_; }
+  // Open and tall enough for at least one whole line of its list.
+  bool listShown() const;
 
  signals:
-  void Click();  // an item chosen by the user
+  void Click();     // an item chosen by the user
+  // The user asks for the list (Alt+Down, F4) while it is closed; the box
+  // opens at the height it has once the handlers have run, so a window
+  // that gives its list a height gives it here.
+  void DropDown();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   // Lays the line and the list out for the box's height and state; a box
   // that shows no list takes its line's height.
   void fit();
   int listLineHeight() const;
+  bool lineKey(QKeyEvent* key);
+  bool listKey(QKeyEvent* key);
+  void choose(QListWidgetItem* item);
+  void toggleList();
+  void closeList();
 
   QLineEdit* line_;
   QListWidget* list_;
   bool open_ = true;
+  // The last press on the list, where a double click is measured from.
+  quint64 pressTime_ = 0;
+  QPointF pressAt_;
 };
 
 // A check box and an option button that a click anywhere in their

@@ -48,6 +48,10 @@ class SimpleComboAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State st = QAccessibleWidget::state();
     st.editable = !combo()->line()->isReadOnly();
+    // A reader says whether the list is there to be walked.
+    st.expandable = true;
+    st.expanded = combo()->listShown();
+    st.collapsed = !st.expanded;
     return st;
   }
   QAccessibleInterface* focusChild() const override {

@@ -486,6 +486,9 @@ class Form5 : public sections::SectionWindow {
   QPointer<QWidget> focusedControl_;
   bool combo1KeyPressed_ = false;
   bool combo2KeyPressed_ = false;
+  // The type chosen last was told to have no recipes: entering its empty
+  // picker again says nothing more.
+  bool noRecipesTold_ = false;
   int guidanceDepth_ = 0;
   // ==== end of card ====
 

@@ -180,6 +180,8 @@ void Form5::connectCard() {
                             }},
                        {Combo2->list()});
   connect(Combo2, &platform::SimpleCombo::Click, this, [this] { Combo2_Click(); });
+  // Opened by its keys, the picker takes the height the window gives it open.
+  connect(Combo2, &platform::SimpleCombo::DropDown, this, [this] { openPicker(true); });
 
   connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
   connect(Combo5, &QComboBox::activated, this, [this] { Combo5_Click(); });

@@ -111,11 +111,13 @@ void Form5::Combo1_Click() {
   if (mode == CardMode::Create || mode == CardMode::View) {
     card_.readTypeIndex();
     showTypeLinesInPickers();
+    noRecipesTold_ = false;
     ShowCardState();
     if (mode == CardMode::View && card_.List1.empty()) {
       ClearCard();
       card_.SaveAnswer = 0;
       ShownRecipeLine.clear();
+      noRecipesTold_ = true;
       ReportNoRecipesOfType(card_.boxes.Combo1);
       return;
     }
@@ -207,7 +209,15 @@ void Form5::Combo2_GotFocus() {
   combo2KeyPressed_ = false;
   Combo2->raise();
   CloseSearchOptions();
-  if (Combo2->listCount() == 0) return ReportNoRecipesOfType(card_.boxes.Combo1);
+  if (Combo2->listCount() == 0) {
+    // With no command chosen no type's names have been read: nothing is
+    // known of the type, and a command is what is missing.
+    if (card_.mode() == CardMode::Idle) return PromptSelectCommand();
+    if (!noRecipesTold_) {
+      noRecipesTold_ = true;
+      return ReportNoRecipesOfType(card_.boxes.Combo1);
+    }
+  }
   Combo2->line()->setCursorPosition(std::min<int>(1, Combo2->text().size()));
   const bool refused = HINFO1::MsgAnswer == HINFO1::mark::NameMissing;
   if (!refused) {
@@ -219,7 +229,14 @@ void Form5::Combo2_GotFocus() {
       card_.PromptSaveRecipe(&saved);
       ShowCardState();
       if (card_.SaveAnswer == platform::Cancel) {
+        // The card and the picker stay as they were before it was entered:
+        // closed, behind the name box where Create shows it. Its own
+        // leaving may not run: after the question the focus can come back
+        // with the window's activation, which runs no handler.
+        openPicker(false);
+        if (Text8->isVisibleTo(Panel3D1)) Text8->raise();
         Text1[0]->setFocus();
+        return;
       } else if (card_.SaveAnswer == platform::No) {
         card_.RecipeChanged = card_.AmountsRecalculated = 0;
         ClearCard();

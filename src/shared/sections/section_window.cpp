@@ -258,6 +258,9 @@ bool SectionWindow::previewEvent(QWidget* receiver, QEvent* event) {
       return true;
     }
     if (code != platform::key::Escape && code != platform::key::Return) return false;
+    // An open list closes on Esc, and the window stays.
+    if (code == platform::key::Escape && platform::controlTakesKey(receiver, static_cast<QKeyEvent*>(event)))
+      return false;
     int ascii = code;
     Form_KeyPress(ascii);
     return ascii == 0;

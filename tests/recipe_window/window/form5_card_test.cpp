@@ -1,12 +1,14 @@
 // The recipe card on the road a user takes: Create, type a recipe by the
 // card's rules, Save; View, pick a type and a recipe; Modify and Save in
 // place; the save questions; Delete; the entry rules.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdlib>
@@ -772,3 +774,200 @@ INSTANTIATE_TEST_SUITE_P(Displays, ClosedPicker, testing::ValuesIn(kPickerDispla
                          [](const testing::TestParamInfo<PickerDisplay>& p) {
                            return std::string(p.param.name);
                          });
+
+// The recipe picker is worked by keys as any drop-down list of the desktop:
+// Alt+Down or F4 opens and closes it, Up and Down move the highlight from
+// recipe to recipe where a screen reader follows it, Enter chooses as a
+// click does, and Esc closes the list only; the window's Esc needs the list
+// closed.
+TEST_F(CardWindow, ThePickerIsWorkedByKeys) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  QLineEdit* line = f.Combo2->line();
+  QListWidget* list = f.Combo2->list();
+  ASSERT_EQ(focused(), line);
+  ASSERT_TRUE(list->isVisible());
+  auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(focused(), k, m);
+    settle();
+  };
+  const int openHeight = static_cast<int>(std::lround(0.6 * f.Panel3D1->height()));
+
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } openers[] = {{"Alt+Down", Qt::Key_Down, Qt::AltModifier}, {"F4", Qt::Key_F4, Qt::NoModifier}};
+  for (const auto& o : openers) {
+    SCOPED_TRACE(o.name);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(focused(), line);
+    key(o.key, o.modifiers);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(f.Combo2->height(), openHeight);
+    key(o.key, o.modifiers);
+    EXPECT_FALSE(list->isVisible());
+    key(o.key, o.modifiers);
+    ASSERT_TRUE(list->isVisible());
+  }
+
+  // Down goes into the list; each recipe is read where the highlight stands.
+  auto readerHears = [&] {
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(f.Combo2);
+    QAccessibleInterface* inList = combo ? combo->focusChild() : nullptr;
+    QAccessibleInterface* item = inList ? inList->focusChild() : nullptr;
+    return item ? item->text(QAccessible::Name) : QString();
+  };
+  key(Qt::Key_Down);
+  ASSERT_EQ(focused(), list);
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_TRUE(readerHears().startsWith(QStringLiteral("Cheese ball"))) << readerHears().toStdString();
+  key(Qt::Key_Down);
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_TRUE(readerHears().startsWith(QStringLiteral("Dip"))) << readerHears().toStdString();
+  EXPECT_TRUE(text(f.Text5[0]).isEmpty());  // moving chooses nothing
+
+  // Enter chooses the second recipe: the card shows it, as after a click.
+  key(Qt::Key_Return);
+  EXPECT_TRUE(f.Combo2->text().startsWith(QStringLiteral("Dip")));
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("sour cream"));
+  EXPECT_EQ(f.card().CurrentRecordNumber, 2);
+  EXPECT_EQ(focused(), f.Command5);
+  EXPECT_FALSE(list->isVisible());
+
+  // Esc in the list closes it; the window and the recipe shown stay.
+  line->setFocus();
+  settle();
+  ASSERT_TRUE(list->isVisible());
+  key(Qt::Key_Up);
+  ASSERT_EQ(focused(), list);
+  EXPECT_EQ(list->currentRow(), 0);
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(focused(), line);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(text(f.Text5[0]), QStringLiteral("sour cream"));
+  // With the list closed, Esc is the window's again.
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+}
+
+// A double click on a recipe of the open list chooses it and nothing else:
+// the second click does not reach the card box that the closing list
+// uncovers (no guidance, no box lit).
+TEST_F(CardWindow, ADoubleClickOnARecipeChoosesItAndNothingElse) {
+  // Enough recipes that the list's lines stand over the card's boxes.
+  CookbookBuilder book;
+  for (int r = 1; r <= 20; ++r)
+    book.recipe(kAppetizers, "Recipe " + std::to_string(100 + r), r,
+                card_testing::recipe(("item " + std::to_string(r)).c_str(), "1"));
+  ASSERT_TRUE(book.write());
+  auto& f = open();
+  view();
+  QListWidget* list = f.Combo2->list();
+  ASSERT_TRUE(list->isVisible());
+  // The first line that lies over an entry box of the card.
+  int row = -1;
+  QPoint at;
+  QWidget* under = nullptr;
+  for (int r = 0; r < list->count() && !under; ++r) {
+    const QRect item = list->visualItemRect(list->item(r));
+    if (!list->viewport()->rect().contains(item)) break;
+    at = list->viewport()->mapTo(&f, item.center());
+    for (int i = 0; i < kLines && !under; ++i)
+      for (QWidget* box : std::initializer_list<QWidget*>{f.Text1[i], f.Text4[i], f.Text5[i]})
+        if (QRect(box->mapTo(&f, QPoint(0, 0)), box->size()).contains(at)) {
+          under = box;
+          row = r;
+        }
+  }
+  ASSERT_TRUE(under) << "no line of the list stands over a card box";
+  fx.desktop.clearCalls();
+
+  QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, at);
+  settle();
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(f.childAt(at), under);
+  EXPECT_EQ(f.card().CurrentRecordNumber, row + 1);
+  EXPECT_EQ(text(f.Text5[0]).toStdString(), "item " + std::to_string(row + 1));
+  EXPECT_EQ(focused(), f.Command5);
+  EXPECT_TRUE(fx.desktop.callsOf(DesktopCall::MsgBox).empty());
+  for (int i = 0; i < kLines; ++i)
+    for (Box box : {Box::Text1, Box::Text4, Box::Text5})
+      EXPECT_NE(f.card().backColor(box, i), platform::QBColor(14)) << under->objectName().toStdString();
+}
+
+// One question per action: a command's access key pressed in the type box
+// is the command's. Its keys coming up in the box choose no type again, so
+// nothing asks about the card before the command does.
+TEST_F(CardWindow, ACommandsAccessKeyInTheTypeBoxAsksOnce) {
+  auto& f = open();
+  create();
+  // A new recipe with no name yet, unsaved.
+  typeInto(f.Text8, QStringLiteral("X"));
+  QTest::keyClick(f.Text8, Qt::Key_Backspace);
+  settle();
+  ASSERT_EQ(f.card().RecipeChanged, 1);
+  auto fromTheTypeBox = [&](Qt::Key key, QPushButton* command) {
+    f.Combo1->setFocus();
+    settle();
+    ASSERT_TRUE(hasFocusIn(f.Combo1));
+    QTest::keyClick(focused(), key, Qt::AltModifier);
+    // The button is pressed as the key goes down and clicks a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !command->isDown() && fx.desktop.pendingAnswers() == 0; }));
+    settle();
+  };
+
+  // Exit asks once; Yes is refused for want of a name and the window stays.
+  fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save Current Recipe"))
+      .answerMsgBox(platform::OK, QStringLiteral("Please enter Recipe Name in order to save!"));
+  fromTheTypeBox(Qt::Key_X, f.Command3);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.card().RecipeChanged, 1);
+
+  // Save with a name saves, and asks nothing about the card it has emptied.
+  typeInto(f.Text8, QStringLiteral("Tart"));
+  fx.desktop.clearCalls();
+  fromTheTypeBox(Qt::Key_S, f.Command6);
+  EXPECT_TRUE(fx.desktop.callsOf(DesktopCall::MsgBox).empty());
+  EXPECT_EQ(indexLines("Appenfil.db1").size(), 1u);
+  EXPECT_EQ(f.card().RecipeChanged, 0);
+}
+
+// "No Recipes for … were found!" is said only of a type whose names were
+// read, names the type, and comes once for each choice of a type: the
+// focus passing the empty picker again says nothing more. With no command
+// chosen no names are read, and it is a command that is asked for.
+TEST_F(CardWindow, TheNoRecipesMessageNamesAReadTypeOnce) {
+  auto& f = open();
+  // The window opens with the focus in the type box; Create by its key.
+  ASSERT_TRUE(hasFocusIn(f.Combo1));
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+  QTest::keyClick(focused(), Qt::Key_C, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.SSPanel4->caption() == QStringLiteral("Create Recipe"); }));
+  settle();
+  ASSERT_EQ(focused(), f.Text8);
+  EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    settle();
+  }
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).size(), 1u);
+  // A type chosen again is told again.
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("No Recipes for Breads were found!"));
+  choose(f.Combo1, QStringLiteral("Breads"));
+  EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
+}
+
+TEST_F(CardWindow, WithNoCommandChosenTheTypeIsNotCalledEmpty) {
+  fileTwoRecipes();
+  auto& f = open();
+  fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Select Command Button for action desired."));
+  choose(f.Combo1, QString::fromLatin1(kAppetizers));
+  EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
+  for (const auto& call : fx.desktop.callsOf(DesktopCall::MsgBox))
+    EXPECT_FALSE(call.text.startsWith(QLatin1String("No Recipes"))) << call.text.toStdString();
+}

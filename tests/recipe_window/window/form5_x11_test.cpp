@@ -5,6 +5,8 @@
 // activation, the close box and the placement after a modal dialog are only
 // seen here.
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 #include "platform/units.h"
 #include "recipe_window/dialogs/importfrm.h"
 #include "recipe_window/window/form5.h"
+#include "support/cookbook_builder.h"
 #include "support/x_display.h"
 #include "support/x_section_program.h"
 
@@ -169,6 +172,83 @@ TEST_F(Form5OnX, TheBackupWindowStandsOnTheMainScreenAsShown) {
   EXPECT_TRUE(standsAt(placed, centredOnMainScreen(main, 0.6, 0.712, 415)));
   EXPECT_TRUE(waitFor([&] { return f.Panel3D1->pos() == cardPlace; }))
       << "the card panel stays at (" << f.Panel3D1->x() << ", " << f.Panel3D1->y() << ")";
+}
+
+}  // namespace
+
+namespace {
+
+// Two appetizers filed: "Cheese ball" (record 1) and "Dip" (record 2).
+void fileTwoRecipes() {
+  ASSERT_TRUE(CookbookBuilder()
+                  .recipe("Appetizers and beverages", "Dip", 2, Recipe().line(1, "1.5", "", "sour cream"))
+                  .recipe("Appetizers and beverages", "Cheese ball", 1, Recipe().line(1, ".5", "", "cream cheese"))
+                  .write());
+}
+
+// View by a click, with the picker's list open and the focus in it.
+::testing::AssertionResult view(Form5& f) {
+  click(f.Command2);
+  if (waitFor([&] { return QApplication::focusWidget() == f.Combo2->line() && f.Combo2->list()->isVisible(); }))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "View left no open picker\n" << stateOf("form", &f);
+}
+
+// The picker by real keys: Esc closes its list and the window stays; Alt+Down
+// opens it, the arrows move, Enter chooses the second recipe.
+TEST_F(Form5OnX, ThePickerIsWorkedByKeys) {
+  Program p;
+  fileTwoRecipes();
+  ASSERT_TRUE(p.open());
+  Form5& f = *p.form;
+  ASSERT_TRUE(view(f));
+  QListWidget* list = f.Combo2->list();
+
+  xKey("Escape");
+  EXPECT_TRUE(waitFor([&] { return !list->isVisible() && activeOnScreen(&f); }, 60000, 300))
+      << stateOf("form", &f);
+  EXPECT_TRUE(f.isLoaded());
+  xKey("alt+Down");
+  ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+  xKey("Down");
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == list && list->currentRow() == 0; }));
+  xKey("Down");
+  ASSERT_TRUE(waitFor([&] { return list->currentRow() == 1; }));
+  xKey("Return");
+  EXPECT_TRUE(waitFor([&] {
+    return f.Text5[0]->text() == QStringLiteral("sour cream") && f.Combo2->text().startsWith(QStringLiteral("Dip")) &&
+           !list->isVisible();
+  })) << f.Combo2->text().toStdString();
+}
+
+// Cancel on the save question that a click on the closed picker raises
+// leaves the picker closed, as the card was: its list does not stay over
+// the card's buttons once the question is gone.
+TEST_F(Form5OnX, CancelOnThePickersQuestionLeavesItClosed) {
+  Program p;
+  fileTwoRecipes();
+  ASSERT_TRUE(p.open());
+  Form5& f = *p.form;
+  ASSERT_TRUE(view(f));
+  QListWidget* list = f.Combo2->list();
+  const QRect first = list->visualItemRect(list->item(0));
+  const QPoint item = list->viewport()->mapToGlobal(first.center());
+  xClick(item.x(), item.y());
+  ASSERT_TRUE(waitFor([&] { return f.Text5[0]->text() == QStringLiteral("cream cheese"); }));
+  click(f.Command5);
+  ASSERT_TRUE(waitFor([&] { return f.SSPanel4->caption() == QStringLiteral("Modify Recipe"); }));
+  click(f.Text5[0]);
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == f.Text5[0]; }));
+  xKey("x");
+  ASSERT_TRUE(waitFor([&] { return f.card().RecipeChanged == 1; }));
+
+  p.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
+  click(f.Combo2->line());
+  EXPECT_TRUE(waitFor([&] {
+    return p.desktop.pendingAnswers() == 0 && activeOnScreen(&f) && QApplication::focusWidget() == f.Text1[0] &&
+           !list->isVisible();
+  }, 60000, 300)) << "list shown: " << list->isVisible() << "\n" << stateOf("form", &f);
+  EXPECT_EQ(f.Text5[0]->text(), QStringLiteral("cream cheesex"));
 }
 
 }  // namespace
