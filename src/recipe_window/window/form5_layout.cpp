@@ -233,6 +233,8 @@ void Form5::buildCard() {
   design(Label1[10], 120, 4560, 2000, 255);
   Text2 = shared_ui::named(new QPlainTextEdit(p), QStringLiteral("Text2"), QStringLiteral("Directions"));
   Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab leaves the directions, as it leaves every box.
+  Text2->setTabChangesFocus(true);
   design(Text2, 120, 4830, 5700, 1920);
   Label12 = shared_ui::control<QLabel>(p, QStringLiteral("Label12"), QStringLiteral("Length (Max. = 1000) :"));
   design(Label12, 120, 6810, 2000, 255);
