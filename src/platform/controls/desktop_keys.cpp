@@ -41,9 +41,17 @@ void openMenu(QMenuBar* bar, QAction* title) {
   }
 }
 
+// Clicks of a watched button, and their count when its Enter came in.
+constexpr const char* kEnterWatched = "tavEnterPresses";
+constexpr const char* kClicks = "tavClicks";
+constexpr const char* kClicksAtKey = "tavClicksAtKey";
+
+int clicks(const QObject* b) { return b->property(kClicks).toInt(); }
+
 // Enter on a push button that lets it pass: the button's own filter, so
-// that the window sees the key first, as it saw every key on the desktop,
-// and a window that moves the focus on it leaves this button unpressed.
+// that the window sees the key first, as it saw every key on the desktop.
+// A window that moves the focus on it leaves this button unpressed, and one
+// that pressed the button itself on the key has pressed it once already.
 class EnterPresses : public QObject {
  public:
   using QObject::QObject;
@@ -53,7 +61,11 @@ class EnterPresses : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(event);
     auto* b = qobject_cast<QPushButton*>(watched);
-    if (!b || !isEnter(k) || b->autoDefault() || b->isDefault()) return false;
+    if (!b || !isEnter(k)) return false;
+    const QVariant atKey = b->property(kClicksAtKey);
+    b->setProperty(kClicksAtKey, QVariant());
+    if (b->autoDefault() || b->isDefault()) return false;
+    if (atKey.isValid() && atKey.toInt() != clicks(b)) return true;
     if (QApplication::focusWidget() != b || !b->isVisible() || !b->isEnabled()) return false;
     // A held key presses once.
     if (!k->isAutoRepeat()) b->click();
@@ -80,10 +92,7 @@ class DesktopKeys : public QObject {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
         if (isEnter(k)) {
-          if (qobject_cast<QPushButton*>(w) && !w->property(kEnterWatched).toBool()) {
-            w->setProperty(kEnterWatched, true);
-            w->installEventFilter(enter_);
-          }
+          if (auto* b = qobject_cast<QPushButton*>(w)) watch(b);
           return false;
         }
         if (k->key() == Qt::Key_F10 && k->modifiers() == Qt::NoModifier) return openMenuBar(w);
@@ -96,13 +105,25 @@ class DesktopKeys : public QObject {
         }
         return false;
       }
+      case QEvent::ShortcutOverride:
+        // The first word of a key, before any window has seen it.
+        if (auto* b = qobject_cast<QPushButton*>(w); b && isEnter(static_cast<QKeyEvent*>(event))) {
+          watch(b);
+          b->setProperty(kClicksAtKey, clicks(b));
+        }
+        return false;
       case QEvent::Shortcut: return menuTitleFirst(w, static_cast<QShortcutEvent*>(event));
       default: return false;
     }
   }
 
  private:
-  static constexpr const char* kEnterWatched = "tavEnterPresses";
+  void watch(QPushButton* b) {
+    if (b->property(kEnterWatched).toBool()) return;
+    b->setProperty(kEnterWatched, true);
+    b->installEventFilter(enter_);
+    QObject::connect(b, &QAbstractButton::clicked, b, [b] { b->setProperty(kClicks, clicks(b) + 1); });
+  }
 
   bool openMenuBar(QWidget* w) {
     QMenuBar* bar = qobject_cast<QMenuBar*>(w) ? static_cast<QMenuBar*>(w) : menuBarOf(w);

@@ -10,7 +10,8 @@
 namespace platform {
 
 // Installs them for the application, once; safe to call again. Every
-// named control calls it when it is made, so no window goes without.
+// control of the kit, and every named control, calls it when it is made,
+// so no window goes without.
 void installDesktopKeys();
 
 }  // namespace platform

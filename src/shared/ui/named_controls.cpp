@@ -5,7 +5,6 @@
 
 #include "platform/controls/controls.h"
 #include "platform/controls/controls_accessible.h"
-#include "platform/controls/desktop_keys.h"
 
 namespace shared_ui {
 
@@ -42,8 +41,6 @@ void setNames(QWidget* w, const QString& name, const QString& spoken) {
   // Buttons, check boxes, option buttons and frames then read by their
   // caption as it stands, whatever name they were given here.
   platform::installControlAccessibility();
-  // Enter, F10 and the menus' access keys answer as on the desktop.
-  platform::installDesktopKeys();
   w->setObjectName(name);
   if (!spoken.isEmpty()) {
     w->setAccessibleName(spoken);

@@ -60,6 +60,20 @@ class MovesFocusOnEnter : public QObject {
   QWidget* to_;
 };
 
+class PressesOnEnter : public QObject {
+ public:
+  explicit PressesOnEnter(QPushButton* b) : b_(b) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) b_->click();
+    return false;
+  }
+
+ private:
+  QPushButton* b_;
+};
+
 TEST(DesktopKeys, EnterPressesTheFocusedButtonOnly) {
   platform::installDesktopKeys();
   QWidget window;
@@ -104,6 +118,15 @@ TEST(DesktopKeys, EnterPressesTheFocusedButtonOnly) {
   qApp->removeEventFilter(&preview);
   EXPECT_EQ(p.count[button], 0);
   EXPECT_EQ(p.count[other], 0);
+
+  // A window that presses the focused button itself on Enter: once.
+  p.count.clear();
+  PressesOnEnter pressing(other);
+  qApp->installEventFilter(&pressing);
+  other->setFocus();
+  QTest::keyClick(other, Qt::Key_Return);
+  qApp->removeEventFilter(&pressing);
+  EXPECT_EQ(p.count[other], 1);
 }
 
 // In a dialog, the focused button is pressed, not the dialog's default one,
