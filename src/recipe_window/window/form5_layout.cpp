@@ -183,6 +183,9 @@ void Form5::buildCard() {
   Combo2 = shared_ui::named(new platform::SimpleCombo(p), QStringLiteral("Combo2"),
                  QStringLiteral("Recipe picker"));
   design(Combo2, 6160, 160, 3300, kCardHeight * 5 / 100);
+  // The one behind takes no keys: they would go where nobody sees them.
+  shared_ui::coverWhileInFront(Text8);
+  shared_ui::coverWhileInFront(Combo2);
 
   SSPanel1 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel1"),
                    QStringLiteral("Recipe commands"));
