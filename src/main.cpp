@@ -8,6 +8,7 @@
 #include "food_guides/window/convform.h"
 #include "food_guides/window/foodg.h"
 #include "menu_planner/window/zcalandar.h"
+#include "platform/controls/desktop_keys.h"
 #include "platform/file_set.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   // The main screen's Exit ends the program, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
   shared_ui::useProgramFont();
+  platform::installDesktopKeys();
 
   // Every program file lives beside the executable, whatever the current folder.
   platform::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());

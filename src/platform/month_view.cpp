@@ -334,6 +334,12 @@ bool MonthView::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w) return false;
   switch (event->type()) {
+    case QEvent::KeyPress:
+      byKey_ = true;
+      return false;
+    case QEvent::MouseButtonPress:
+      byKey_ = false;
+      return false;
     case QEvent::MouseButtonRelease: {
       // Popups of the panes (the month menu) are no part of the calendar's face.
       if (w->window() != window() || !mouseGuard_.firstSight(w, event)) return false;

@@ -56,6 +56,9 @@ class MonthView : public QWidget {
   QDate firstMonthShown() const { return firstMonth_; }
   QCalendarWidget* pane(int index) const { return panes_.at(static_cast<size_t>(index)); }
 
+  // The last SelChange came from a key (an arrow, Page Up), not a click.
+  bool selectedByKey() const { return byKey_; }
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -98,6 +101,7 @@ class MonthView : public QWidget {
   QColor backColor_;
   int byCode_ = 0;  // nonzero while this class moves the panes itself
   bool focusInside_ = false;
+  bool byKey_ = false;
   PassedUpGuard mouseGuard_;
 };
 

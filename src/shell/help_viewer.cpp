@@ -1,5 +1,6 @@
 #include "shell/help_viewer.h"
 
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,4 +33,12 @@ bool HelpViewer::showTopic(int topic) {
   raise();
   activateWindow();
   return true;
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

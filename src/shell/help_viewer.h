@@ -13,6 +13,10 @@ class HelpViewer : public QWidget {
   bool showTopic(int topic);
   QTextBrowser* browser() const { return browser_; }
 
+ protected:
+  // Esc closes the window, as it closes every window of the program.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QTextBrowser* browser_;
 };

@@ -6,6 +6,7 @@
 // box and option button made of the control kit's, whose whole face takes a
 // click. A window joins the walk by its entry in kWindows.
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -19,10 +20,12 @@
 #include <QTest>
 #include <QToolBar>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -48,6 +51,7 @@
 #include "shared/ui/program_font.h"
 #include "shared/ui/wrap_button.h"
 #include "platform/controls/controls.h"
+#include "platform/desktop.h"
 #include "platform/units.h"
 #include "shell/about1.h"
 #include "shell/startfrm.h"
@@ -195,6 +199,7 @@ void walkShoppingList(const ReadView& read) {
 
 void walkMenuPlanner(const ReadView& read) {
   ZcalandarFixture fx;
+  zcalandar_testing::saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});  // a day to print
   TestZcalandar& f = openIn(fx);
   read("day", &f);
   QWidget* const panels[] = {f.Panel3D3, f.SSPanel3, f.Grid1, f.SSPanel6, f.SSPanel80};
@@ -203,6 +208,12 @@ void walkMenuPlanner(const ReadView& read) {
   // Edit Lists as its command opens it, with the instructions it writes.
   f.mOV_Click();
   read("Edit Lists", &f);
+  // The print panel as its commands open it, over Print/View.
+  f.Command11->click();
+  f.Command7_Click();
+  read("Print/View", &f);
+  f.mOP_Click();
+  read("print panel", &f);
 }
 
 void walkEmergencyStorage(const ReadView& read) {
@@ -600,6 +611,108 @@ class ControlFaces : public testing::TestWithParam<std::tuple<WalkedWindow, Disp
 
 }  // namespace
 
+// ---- the keyboard walk ------------------------------------------------------
+
+namespace {
+
+// Answers every question with its safest button and every dialog with a
+// cancel, while the walk's focus moves run the windows' focus handlers.
+class AnswersAnything final : public platform::Desktop {
+ public:
+  AnswersAnything() : previous_(&platform::desktop()) { platform::setDesktop(this); }
+  ~AnswersAnything() override { platform::setDesktop(previous_); }
+
+  int msgBox(const QString&, int buttons, const QString&) override {
+    switch (buttons & 7) {
+      case 0: return platform::OK;
+      case 4: return platform::No;
+      case 2: return platform::Ignore;
+      default: return platform::Cancel;
+    }
+  }
+  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
+  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
+  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+  void putClipboardText(const QString&) override {}
+  QString clipboardText() override { return {}; }
+  void setClipboardImage(const QImage&) override {}
+  void showHelpTopic(int) override {}
+  void openWebLink(const QString&) override {}
+  void beep() override {}
+  void setPointer(platform::Pointer) override {}
+
+ private:
+  platform::Desktop* previous_;
+};
+
+std::string describe(const QWidget* w) {
+  return w ? w->objectName().toStdString() + " (" + w->metaObject()->className() + ")" : "nothing";
+}
+
+// The controls Tab lands on, in the order it visits them, as Qt chooses
+// the next one: those of the window that take the focus by Tab, shown,
+// enabled and not passing the focus on to another.
+std::vector<QWidget*> tabStops(QWidget* window) {
+  std::vector<QWidget*> stops;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->window() == window && w->isVisibleTo(window) &&
+        w->isEnabled() && !w->focusProxy())
+      stops.push_back(w);
+  return stops;
+}
+
+bool inToolBar(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (qobject_cast<const QToolBar*>(w)) return true;
+  return false;
+}
+
+// Some of `w` shows: at some point of it no panel or control of the window
+// lies on top of it. A toolbar lying over it is a matter of the layout,
+// which the layout's own tests weigh.
+bool shows(QWidget* window, QWidget* w) {
+  if (!w->isVisibleTo(window)) return false;
+  const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+  constexpr int kSteps = 8;
+  for (int i = 0; i <= kSteps; ++i)
+    for (int j = 0; j <= kSteps; ++j) {
+      const QPoint p(r.left() + (r.width() - 1) * i / kSteps, r.top() + (r.height() - 1) * j / kSteps);
+      QWidget* top = window->childAt(p);
+      if (top && (top == w || w->isAncestorOf(top) || inToolBar(top))) return true;
+    }
+  return false;
+}
+
+// The commands of the window a user can see: its push buttons and the
+// pictures that work as buttons (the background thumbnails).
+std::vector<QWidget*> visibleCommands(QWidget* window) {
+  std::vector<QWidget*> commands;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const bool command = qobject_cast<QPushButton*>(w) || w->objectName().startsWith(QLatin1String("Image3("));
+    if (command && w->isEnabled() && shows(window, w)) commands.push_back(w);
+  }
+  return commands;
+}
+
+bool hasAccessKey(const QWidget* w) {
+  auto* b = qobject_cast<const QAbstractButton*>(w);
+  return b && !b->shortcut().isEmpty();
+}
+
+// The window as the user meets it: active, with its own focus.
+void makeActive(QWidget* window) {
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << describe(window);
+}
+
+class KeyboardWalk : public testing::TestWithParam<std::tuple<WalkedWindow, DisplayMode>> {
+ protected:
+  void TearDown() override { gMode = {"smaller screen", false}; }
+};
+
+}  // namespace
+
 // In every window, display mode and state the walk shows, no two controls
 // share a pixel, and a click anywhere on a control's face reaches it.
 TEST_P(ControlFaces, NoTwoControlsOverlapAndEveryFaceTakesItsClicks) {
@@ -621,6 +734,58 @@ TEST_P(ControlFaces, NoTwoControlsOverlapAndEveryFaceTakesItsClicks) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ControlFaces,
                          testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kFaceModes)),
+                         [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
+                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+                         });
+
+// In every window, in every state the walk shows, in both display modes:
+// Tab visits only controls that show, none that a panel covers; every
+// command that shows is reached by Tab (or by its access key, where the
+// window takes it out of the Tab order); and Enter on a focused button
+// presses it.
+TEST_P(KeyboardWalk, TabVisitsWhatShowsReachesEveryCommandAndEnterPresses) {
+  const auto& [window, mode] = GetParam();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    settle();
+    makeActive(w);
+    const std::vector<QWidget*> stops = tabStops(w);
+    std::vector<std::string> hidden, unreached, unpressed;
+    for (QWidget* s : stops)
+      if (!shows(w, s)) hidden.push_back(describe(s));
+    for (QWidget* c : visibleCommands(w))
+      if (std::find(stops.begin(), stops.end(), c) == stops.end() && !hasAccessKey(c))
+        unreached.push_back(describe(c));
+    EXPECT_EQ(hidden, std::vector<std::string>{}) << window.name << ", " << view << ": Tab reaches what does not show";
+    EXPECT_EQ(unreached, std::vector<std::string>{}) << window.name << ", " << view << ": commands out of reach";
+
+    // Each button Tab reaches, pressed by Enter: its own handlers are held
+    // back (its signals blocked) and the press is seen through a group.
+    AnswersAnything answers;
+    for (QWidget* s : stops) {
+      auto* b = qobject_cast<QPushButton*>(s);
+      if (!b || b->group() || !shows(w, b)) continue;
+      b->setFocus(Qt::TabFocusReason);
+      settle();
+      if (QApplication::focusWidget() != b) continue;  // the window's focus rule sent it on
+      QButtonGroup group;
+      group.setExclusive(false);
+      group.addButton(b);
+      int pressed = 0;
+      QObject::connect(&group, &QButtonGroup::buttonClicked, [&] { ++pressed; });
+      {
+        const QSignalBlocker held(b);
+        QTest::keyClick(b, Qt::Key_Return);
+      }
+      group.removeButton(b);
+      // A window that gives Enter a meaning of its own takes the focus to it.
+      if (QApplication::focusWidget() == b && pressed < 1) unpressed.push_back(describe(b));
+    }
+    EXPECT_EQ(unpressed, std::vector<std::string>{}) << window.name << ", " << view << ": Enter pressed nothing";
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeyboardWalk, testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kModes)),
                          [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
                            return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
                          });

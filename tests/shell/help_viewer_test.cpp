@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -19,4 +20,7 @@ TEST(HelpViewer, ShowsThePageOfATopicAndNothingForAMissingOne) {
   EXPECT_TRUE(viewer.showTopic(1000));
   EXPECT_TRUE(viewer.isVisible());
   EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Welcome to Tavolette")));
+  // Esc closes it, wherever on the page the focus is.
+  QTest::keyClick(viewer.browser(), Qt::Key_Escape);
+  EXPECT_FALSE(viewer.isVisible());
 }

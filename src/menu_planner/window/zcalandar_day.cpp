@@ -1,8 +1,10 @@
 // The day's menu: the calendar's date, the 21 lines, the meal pickers over
 // them, Save, Clear Entries and the questions before unsaved lines go.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -190,6 +192,11 @@ void Zcalandar::AskSaveBeforeDateMove() {
 
 void Zcalandar::MonthView1_SelChange(const QDate&, const QDate& end) {
   if (end == day.LoadedDate) return;
+  // An arrow moves the day and leaves the focus where it is, so that the
+  // next arrow moves on: whatever the question and the load do with it.
+  QWidget* focus = QApplication::focusWidget();
+  const QPointer<QWidget> keyFocus =
+      MonthView1->selectedByKey() && focus && MonthView1->isAncestorOf(focus) ? focus : nullptr;
   if (DayChanged == 1) {
     AskSaveBeforeDateMove();
     if (SaveAnswer == 2) {
@@ -200,7 +207,10 @@ void Zcalandar::MonthView1_SelChange(const QDate&, const QDate& end) {
     }
   }
   LoadDayRecord();
-  if (Command7->isEnabled()) Command7->setFocus();
+  if (keyFocus)
+    keyFocus->setFocus(Qt::OtherFocusReason);
+  else if (Command7->isEnabled())
+    Command7->setFocus();
 }
 
 void Zcalandar::MonthView1_MouseUp(int button) {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "platform/controls/controls.h"
+#include "platform/controls/desktop_keys.h"
 
 namespace platform {
 namespace {
@@ -189,6 +190,9 @@ void installControlAccessibility() {
     return true;
   }();
   (void)installed;
+  // Every window makes its controls through here: the desktop's keys come
+  // with them.
+  installDesktopKeys();
 }
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Registers their interfaces with Qt's accessibility; each control calls it
-// when it is made.
+// Registers their interfaces with Qt's accessibility, and the desktop's keys
+// (desktop_keys.h); each control calls it when it is made.
 void installControlAccessibility();
 
 }  // namespace platform

@@ -183,6 +183,9 @@ void Form5::buildCard() {
   Combo2 = shared_ui::named(new platform::SimpleCombo(p), QStringLiteral("Combo2"),
                  QStringLiteral("Recipe picker"));
   design(Combo2, 6160, 160, 3300, kCardHeight * 5 / 100);
+  // The one behind takes no keys: they would go where nobody sees them.
+  shared_ui::coverWhileInFront(Text8);
+  shared_ui::coverWhileInFront(Combo2);
 
   SSPanel1 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel1"),
                    QStringLiteral("Recipe commands"));
@@ -234,6 +237,8 @@ void Form5::buildCard() {
   design(Label1[10], 120, 4560, 2000, 255);
   Text2 = shared_ui::named(new QPlainTextEdit(p), QStringLiteral("Text2"), QStringLiteral("Directions"));
   Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab leaves the directions, as it leaves every box.
+  Text2->setTabChangesFocus(true);
   design(Text2, 120, 4830, 5700, 1920);
   Label12 = shared_ui::control<QLabel>(p, QStringLiteral("Label12"), QStringLiteral("Length (Max. = 1000) :"));
   design(Label12, 120, 6810, 2000, 255);

@@ -1,5 +1,6 @@
 #include "shared/sections/background_selector.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -45,6 +46,8 @@ BackgroundSelector::BackgroundSelector(const BackgroundSelectorValues& values, H
     t->setObjectName(QStringLiteral("Image3(%1)").arg(i));
     t->setAccessibleName(QStringLiteral("Choose background %1").arg(i + 1));
     platform::readAsPushButton(t, [this, i] { emit thumbnailClicked(i); });
+    // Reached by Tab and chosen by Space or Enter, as the buttons are.
+    t->setFocusPolicy(Qt::StrongFocus);
     t->setScaledContents(true);
     t->setLineWidth(2);
     t->installEventFilter(this);
@@ -216,6 +219,11 @@ void BackgroundSelector::followResize() {
 
 bool BackgroundSelector::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::FocusIn || type == QEvent::FocusOut) {
+    for (int i = 0; i < 16; ++i)
+      if (watched == Image3[i]) return thumbnailKey(i, event);
+    return QFrame::eventFilter(watched, event);
+  }
   if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress &&
       type != QEvent::MouseButtonDblClick)
     return QFrame::eventFilter(watched, event);
@@ -228,6 +236,25 @@ bool BackgroundSelector::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   return QFrame::eventFilter(watched, event);
+}
+
+bool BackgroundSelector::thumbnailKey(int index, QEvent* event) {
+  QLabel* t = Image3[index];
+  if (event->type() != QEvent::KeyPress) {
+    // The focus shows as a plain box around the picture; the chosen one
+    // has its frame drawn around it.
+    const bool focused = event->type() == QEvent::FocusIn;
+    if (focused)
+      t->setFrameStyle(QFrame::Box | QFrame::Plain);
+    else
+      t->setFrameStyle(index == framed_ && Shape2->isVisible() ? QFrame::NoFrame : QFrame::Panel | QFrame::Raised);
+    return false;
+  }
+  auto* k = static_cast<QKeyEvent*>(event);
+  const bool press = k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+  if (!press || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  if (!k->isAutoRepeat()) emit thumbnailClicked(index);
+  return true;
 }
 
 void BackgroundSelector::mousePressEvent(QMouseEvent* event) { event->accept(); }

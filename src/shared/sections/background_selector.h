@@ -91,6 +91,8 @@ class BackgroundSelector : public QFrame {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // Space or Enter on a focused thumbnail chooses it; the focus shows.
+  bool thumbnailKey(int index, QEvent* event);
   void drawThumbnailsRaised();
   void frameThumbnail(int index);
   void place();

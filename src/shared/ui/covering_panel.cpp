@@ -1,32 +1,40 @@
 #include "shared/ui/covering_panel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace shared_ui {
 namespace {
 
 // How many shown panels bury a control, and what it answered before the
-// first of them; both are cleared when the last one hides.
+// first of them; all are cleared when the last one hides.
 constexpr const char* kCoverCount = "tavCoverCount";
 constexpr const char* kCoveredKey = "tavCoveredKey";
 constexpr const char* kCoveredBuddy = "tavCoveredBuddy";
+constexpr const char* kCoveredFocus = "tavCoveredFocus";
 
 QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
-void takeKey(QWidget* w) {
+bool buried(const QWidget* w) { return w->property(kCoverCount).toInt() > 0; }
+
+void takeKeys(QWidget* w) {
   const int count = w->property(kCoverCount).toInt();
   w->setProperty(kCoverCount, count + 1);
   if (count > 0) return;
@@ -37,16 +45,21 @@ void takeKey(QWidget* w) {
     w->setProperty(kCoveredBuddy, QVariant::fromValue(QPointer<QWidget>(l->buddy())));
     l->setBuddy(nullptr);
   }
+  // One that only a click focuses is out of reach already.
+  if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+    w->setProperty(kCoveredFocus, static_cast<int>(w->focusPolicy()));
+    w->setFocusPolicy(Qt::NoFocus);
+  }
 }
 
-void giveKeyBack(QWidget* w) {
+void giveKeysBack(QWidget* w) {
   const int count = w->property(kCoverCount).toInt() - 1;
   if (count > 0) {
     w->setProperty(kCoverCount, count);
     return;
   }
   w->setProperty(kCoverCount, QVariant());
-  // A caption set while buried brought its own key already; it stands.
+  // A caption or a focus rule set while buried stands as set.
   if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     if (b->shortcut().isEmpty()) b->setShortcut(w->property(kCoveredKey).value<QKeySequence>());
     w->setProperty(kCoveredKey, QVariant());
@@ -55,26 +68,51 @@ void giveKeyBack(QWidget* w) {
     if (!l->buddy() && buddy) l->setBuddy(buddy);
     w->setProperty(kCoveredBuddy, QVariant());
   }
+  const QVariant focus = w->property(kCoveredFocus);
+  if (focus.isValid() && w->focusPolicy() == Qt::NoFocus)
+    w->setFocusPolicy(static_cast<Qt::FocusPolicy>(focus.toInt()));
+  w->setProperty(kCoveredFocus, QVariant());
 }
 
-// Buttons with an access key, labels that pass one on to their box, and
-// those that another shown panel already keeps quiet.
+// Buttons with an access key, labels that pass one on to their box,
+// controls that take the focus, and those another shown panel already
+// keeps quiet.
 bool answersKeys(const QWidget* w) {
-  if (w->property(kCoverCount).toInt() > 0) return true;
+  if (buried(w) || (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) return true;
   if (auto* b = qobject_cast<const QAbstractButton*>(w)) return !b->shortcut().isEmpty();
   if (auto* l = qobject_cast<const QLabel*>(w)) return l->buddy() != nullptr;
   return false;
 }
 
+// A control the Tab key may land on now.
+bool takesTab(const QWidget* w) {
+  return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() &&
+         !buried(w);
+}
+
+bool holds(const QWidget* outer, const QWidget* w) { return w && (w == outer || outer->isAncestorOf(w)); }
+
+// The control of the window that has the focus, or will have it when the
+// window is active again.
+QWidget* focusIn(const QWidget* window) {
+  QWidget* f = QApplication::focusWidget();
+  if (f && f->window() == window) return f;
+  return window->focusWidget();
+}
+
+// A focus move decided while the panels are weighed, made after: the
+// handlers it runs may show or hide panels in turn.
+using FocusMove = QPointer<QWidget>;
+
 class PanelCover {
  public:
-  explicit PanelCover(QWidget* panel) : panel_(panel) {}
+  PanelCover(QWidget* panel, bool takesFocus) : panel_(panel), takesFocus_(takesFocus) {}
 
   QWidget* panel() const { return panel_; }
 
-  void cover() {
+  FocusMove cover() {
     uncover();
-    if (!panel_ || !panel_->isVisible()) return;
+    if (!panel_ || !panel_->isVisible()) return {};
     QWidget* window = panel_->window();
     const QRect area = inWindow(panel_);
     // Children are stacked in their order: those before the branch that
@@ -86,13 +124,55 @@ class PanelCover {
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) bury(w, area, false);
       }
     }
+    if (QWidget* f = focusIn(window); takesFocus_ && f && buried(f)) {
+      // It goes back there when the panel hides.
+      if (!before_) before_ = f;
+      return focusOff(f);
+    }
+    return {};
   }
 
   void uncover() {
     const auto buried = std::move(buried_);
     buried_.clear();
     for (const QPointer<QWidget>& w : buried)
-      if (w) giveKeyBack(w);
+      if (w) giveKeysBack(w);
+  }
+
+  // The panel shown by the program, now or (in a hidden window) at its
+  // window's showing: an opening, which takes the focus unless the window
+  // gave a control of the panel the focus already.
+  FocusMove opened() {
+    if (!takesFocus_) return cover();
+    opening_ = !panel_->isVisible();
+    if (opening_) return {};
+    FocusMove off = cover();
+    QWidget* f = focusIn(panel_->window());
+    if (holds(panel_, f)) return off;
+    QWidget* first = firstControl();
+    if (!first) return off;
+    before_ = f;
+    return first;
+  }
+
+  FocusMove shown() { return opening_ ? opened() : cover(); }
+
+  // Its window hiding leaves it standing over the same controls; only its
+  // own hiding uncovers them. A focus it held that the window's own rules
+  // leave nowhere (on no control that shows) goes back, once the hiding is
+  // done, to the control that had it before.
+  FocusMove hidden() {
+    if (!panel_->isHidden()) return {};
+    opening_ = false;
+    uncover();
+    const QPointer<QWidget> before = std::exchange(before_, nullptr);
+    if (!takesFocus_ || !before || holds(panel_, before) || !holds(panel_, focusIn(panel_->window()))) return {};
+    QTimer::singleShot(0, before, [before, window = QPointer<QWidget>(panel_->window())] {
+      if (!before || !window) return;
+      QWidget* f = focusIn(window);
+      if ((!f || !f->isVisible() || buried(f)) && takesTab(before)) before->setFocus(Qt::ActiveWindowFocusReason);
+    });
+    return {};
   }
 
  private:
@@ -103,18 +183,36 @@ class PanelCover {
       const QRect place = inWindow(w);
       if (!area.intersects(place)) return;
       // A pixel or two of rounding in the elastic layout is no gap.
-      whole = area.adjusted(-2, -2, 2, 2).contains(place);
+      const QRect reach = area.adjusted(-2, -2, 2, 2);
+      whole = reach.contains(place);
+      // A combo box whose text line is buried takes what is typed unseen,
+      // though its drop-down button shows.
+      if (auto* combo = qobject_cast<QComboBox*>(w); !whole && combo && combo->lineEdit())
+        whole = reach.contains(inWindow(combo->lineEdit()));
     }
     if (whole && answersKeys(w)) {
-      takeKey(w);
+      takeKeys(w);
       buried_.emplace_back(w);
     }
     for (QObject* o : w->children())
       if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow()) bury(child, area, whole);
   }
 
+  QWidget* firstControl() const {
+    for (QWidget* w = panel_->nextInFocusChain(); w && w != panel_; w = w->nextInFocusChain())
+      if (panel_->isAncestorOf(w) && takesTab(w)) return w;
+    return nullptr;
+  }
+
+  // A buried control loses the focus to the panel's first control; a panel
+  // with none (a cover, a message) leaves it to the window's own rules.
+  QWidget* focusOff(QWidget*) const { return firstControl(); }
+
   QPointer<QWidget> panel_;
   std::vector<QPointer<QWidget>> buried_;
+  QPointer<QWidget> before_;
+  bool takesFocus_;
+  bool opening_ = false;
 };
 
 // Sees every widget's showing, hiding, moving and restacking: a panel's own
@@ -127,8 +225,8 @@ class Covers : public QObject {
     return *covers;
   }
 
-  void add(QWidget* panel) {
-    panels_.push_back(std::make_unique<PanelCover>(panel));
+  void add(QWidget* panel, bool takesFocus) {
+    panels_.push_back(std::make_unique<PanelCover>(panel, takesFocus));
     QObject::connect(panel, &QObject::destroyed, this, [this, panel] {
       std::erase_if(panels_, [panel](const auto& c) { return c->panel() == panel || !c->panel(); });
     });
@@ -137,47 +235,65 @@ class Covers : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const auto type = event->type();
-    if (type == QEvent::ShortcutOverride) {
-      // Weighed again just before an access key is looked up, so that a
-      // caption the program gave a buried button since brings no key back.
-      if (!busy_ && watched->isWidgetType() &&
-          (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier))
-        coverAgainIn(static_cast<QWidget*>(watched)->window());
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+      // Weighed again just before an access key is looked up or Tab moves
+      // the focus, so that a caption or a focus rule the program gave a
+      // buried control since brings no key back.
+      const auto* k = static_cast<QKeyEvent*>(event);
+      const bool lookup = type == QEvent::ShortcutOverride ? (k->modifiers() & Qt::AltModifier) != 0
+                                                           : k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+      if (lookup && !busy_ && watched->isWidgetType()) coverAgainIn(static_cast<QWidget*>(watched)->window());
       return false;
     }
-    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ZOrderChange &&
-        type != QEvent::Move && type != QEvent::Resize)
+    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ShowToParent &&
+        type != QEvent::ZOrderChange && type != QEvent::Move && type != QEvent::Resize)
       return false;
     if (busy_ || !watched->isWidgetType() || panels_.empty()) return false;
     auto* w = static_cast<QWidget*>(watched);
     if (w->isWindow()) return false;
     busy_ = true;
+    std::vector<FocusMove> moves;
     for (const auto& c : panels_) {
       QWidget* panel = c->panel();
       if (!panel) continue;
       if (panel == w) {
-        // Only the panel's own hiding uncovers: while its window is hidden
-        // it still stands over the same controls.
-        if (type == QEvent::Hide) {
-          if (panel->isHidden()) c->uncover();
-        } else if (panel->isVisible()) {
-          c->cover();
-        }
+        if (type == QEvent::Hide)
+          moves.push_back(c->hidden());
+        else if (type == QEvent::ShowToParent)
+          moves.push_back(c->opened());
+        else if (type == QEvent::Show)
+          moves.push_back(c->shown());
+        else if (panel->isVisible())
+          moves.push_back(c->cover());
       } else if ((type == QEvent::Show || type == QEvent::ZOrderChange) && panel->isVisible() &&
                  panel->window() == w->window() && !panel->isAncestorOf(w)) {
-        c->cover();
+        moves.push_back(c->cover());
       }
     }
     busy_ = false;
+    moveFocus(moves);
     return false;
   }
 
  private:
   void coverAgainIn(const QWidget* window) {
     busy_ = true;
+    std::vector<FocusMove> moves;
     for (const auto& c : panels_)
-      if (c->panel() && c->panel()->isVisible() && c->panel()->window() == window) c->cover();
+      if (c->panel() && c->panel()->isVisible() && c->panel()->window() == window)
+        moves.push_back(c->cover());
     busy_ = false;
+    moveFocus(moves);
+  }
+
+  // Moved as the window's return from a dialog moves it: no control's
+  // focus handler runs because a panel opened or closed.
+  static void moveFocus(const std::vector<FocusMove>& moves) {
+    for (const FocusMove& to : moves)
+      if (to && takesTab(to)) {
+        to->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+      }
   }
 
   Covers() {
@@ -190,7 +306,11 @@ class Covers : public QObject {
 }  // namespace
 
 void coverWhileShown(QWidget* panel) {
-  if (panel) Covers::instance().add(panel);
+  if (panel) Covers::instance().add(panel, true);
+}
+
+void coverWhileInFront(QWidget* control) {
+  if (control) Covers::instance().add(control, false);
 }
 
 }  // namespace shared_ui

@@ -1,21 +1,40 @@
 #pragma once
 // Panels that open over a window's other controls (a print panel, Edit
 // Lists, a selection screen) leave those controls drawn but buried. Buried
-// controls must not answer the keyboard: an access key of one of them would
-// otherwise be shared with the panel's own buttons ("&Print/View" under
-// "&Print"), and the key would then only move the focus between the two.
+// controls must not answer the keyboard: Tab would reach what nobody sees,
+// keys typed there would be lost, and an access key of one of them would be
+// shared with the panel's own buttons ("&Print/View" under "&Print"), so
+// that the key would only move the focus between the two.
 
 class QWidget;
 
 namespace shared_ui {
 
-// While `panel` shows, the buttons, check boxes, options and labelled boxes
-// of its window that lie wholly under it (stacked below it, inside its
-// rectangle) take no access key; they get their keys back when it hides.
-// What lies under it is weighed again whenever a control of the window is
-// shown or restacked and just before an access key is looked up. Nothing
-// else about the buried controls changes: they keep their visibility,
-// enabling and focus, so no handler of theirs runs because a panel opened.
+// While `panel` shows, the controls of its window that lie wholly under it
+// (stacked below it, inside its rectangle), and a combo box whose text line
+// does, are out of reach of the keyboard: they leave the Tab chain, take no
+// focus and no access key; they get all of it back when the panel hides. A
+// focus that was on one of them moves to the panel's first control. What lies under it is weighed again whenever a
+// control of the window is shown or restacked and just before Tab moves the
+// focus or an access key is looked up, so a focus rule the window sets
+// while the panel shows stands when it hides.
+//
+// A panel that opens (it was hidden) takes the focus on its first control,
+// unless the window put the focus into it already; when it hides holding the
+// focus and the window's own rules put it on no control that shows, the
+// focus goes back to the control that had it before. These moves
+// are the window's, as at its return from a dialog: no focus handler of a
+// control runs for them.
+//
+// Nothing else about the buried controls changes: they keep their
+// visibility and enabling.
 void coverWhileShown(QWidget* panel);
+
+// The same for a control that lies over another (an entry box over a combo
+// box's text line, the name box and the recipe picker in each other's
+// place): what it buries is out of reach of the keyboard while it stands
+// in front; the focus stays where the window puts it, also on a control
+// behind, as the window's own rules give it there.
+void coverWhileInFront(QWidget* control);
 
 }  // namespace shared_ui

@@ -8,6 +8,7 @@
 #include "platform/month_view.h"
 #include "platform/units.h"
 #include "shared/dates.h"
+#include "shared/ui/covering_panel.h"
 #include "shared/ui/named_controls.h"
 #include "shopping_list/window/shoplist.h"
 
@@ -16,6 +17,8 @@ void Shoplist::buildCalendar() {
                                 QStringLiteral("Trip date calendar"));
   MonthView1->setTodaySource(&shared::dates::today);
   MonthView1->hide();
+  // Shown, it lies over the amount keys and commands under the date box.
+  shared_ui::coverWhileInFront(MonthView1);
   connect(MonthView1, &platform::MonthView::DateClick, this,
           [this](const QDate& date) { MonthView1_DateClick(date); });
   connect(MonthView1, &platform::MonthView::SelChange, this,

@@ -184,6 +184,8 @@ void Shoplist::buildEntry() {
   Text1[0] = shared_ui::control<QLineEdit>(Panel3D2, shared_ui::indexedName("Text1", 0),
                                            QStringLiteral("Grocery item"));
   design(Text1[0], 150, 240, 3000, 315);
+  // What is typed in the names' hidden text line would be lost unseen.
+  shared_ui::coverWhileInFront(Text1[0]);
   {
     // The window's standard screen font, which the worksheet does not print in.
     QFont f = Text1[0]->font();

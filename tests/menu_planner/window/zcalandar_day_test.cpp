@@ -2,6 +2,8 @@
 // the questions before lines are lost, and the year file's bytes.
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,39 @@ TEST(ZcalandarDay, MovingTheDateAsksAndSavesToTheDayShown) {
     chooseDate(f, QDate(2024, 3, 6));
     EXPECT_EQ(f.Text1[1]->text(), QStringLiteral("Toast"));
   }
+}
+
+// The arrows move the day and the focus stays on the calendar, after the
+// save question too, so that every arrow moves on; a click on a day gives
+// the focus to Print/View.
+TEST(ZcalandarDay, ArrowsMoveTheDayAndKeepTheFocusOnTheCalendar) {
+  ZcalandarFixture fx;
+  auto& f = fx.open();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  typeInto(f.Text1[0], QStringLiteral("Oatmeal"));
+  auto* days = f.MonthView1->pane(0)->findChild<QAbstractItemView*>();
+  ASSERT_TRUE(days);
+  days->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(focused(), days);
+  fx.desktop.answerMsgBox(platform::Yes, kMoveQuestion);
+  const std::pair<Qt::Key, QDate> moves[] = {{Qt::Key_Right, QDate(2024, 3, 6)},
+                                             {Qt::Key_Down, QDate(2024, 3, 13)},
+                                             {Qt::Key_Left, QDate(2024, 3, 12)}};
+  for (const auto& [key, date] : moves) {
+    QTest::keyClick(focused(), key);
+    settle();
+    EXPECT_EQ(f.MonthView1->value(), date);
+    EXPECT_EQ(focused(), days) << (focused() ? focused()->objectName().toStdString() : "nothing");
+  }
+  ASSERT_TRUE(fx.saved(5, 3));
+  EXPECT_EQ(fx.saved(5, 3)->at(0), "Oatmeal");
+
+  const QRect day14 = days->visualRect(days->model()->index(3, 4));  // the week of the 10th, Thursday
+  QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, day14.center());
+  settle();
+  EXPECT_NE(f.MonthView1->value(), QDate(2024, 3, 12));
+  EXPECT_EQ(focused(), f.Command7);
 }
 
 TEST(ZcalandarDay, SaveOfAnEmptyDayAsksAndALineOfBlanksCountsAsAnEntry) {

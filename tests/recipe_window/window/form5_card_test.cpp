@@ -971,3 +971,33 @@ TEST_F(CardWindow, WithNoCommandChosenTheTypeIsNotCalledEmpty) {
   for (const auto& call : fx.desktop.callsOf(DesktopCall::MsgBox))
     EXPECT_FALSE(call.text.startsWith(QLatin1String("No Recipes"))) << call.text.toStdString();
 }
+
+// Tab leaves the directions as it leaves every other box, with or without
+// Ctrl, forward to the oven temperature and back with Shift; the directions
+// never take a tab from the key.
+TEST_F(CardWindow, TabLeavesTheDirectionsAndTypesNothingThere) {
+  auto& f = open();
+  create();
+  typeInto(f.Text8, QStringLiteral("Stew"));
+  struct Case {
+    const char* keys;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    QWidget* lands;
+  };
+  const Case cases[] = {{"Tab", Qt::NoModifier, Qt::Key_Tab, f.Text3},
+                        {"Ctrl+Tab", Qt::ControlModifier, Qt::Key_Tab, f.Text3},
+                        {"Shift+Tab", Qt::ShiftModifier, Qt::Key_Backtab, f.Text5[19]},
+                        {"Ctrl+Shift+Tab", Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab, f.Text5[19]}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    click(f.Text2);
+    f.Text2->setPlainText(QStringLiteral("Stir."));
+    f.Text2->moveCursor(QTextCursor::End);
+    ASSERT_EQ(focused(), f.Text2);
+    QTest::keyClick(f.Text2, c.key, c.modifiers);
+    settle();
+    EXPECT_EQ(focused(), c.lands) << (focused() ? focused()->objectName().toStdString() : "nothing");
+    EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("Stir."));
+  }
+}

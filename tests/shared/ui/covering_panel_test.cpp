@@ -1,11 +1,15 @@
-// Controls under a shown panel take no access key; they get it back when the
-// panel hides, and nothing else about them changes.
+// Controls under a shown panel take no access key, no focus and no Tab;
+// they get them back when the panel hides. A panel that opens takes the
+// focus on its first control and gives it back when it hides.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -113,3 +117,96 @@ TEST(CoveringPanel, AButtonUnderTwoPanelsWaitsForBoth) {
 }
 
 }  // namespace
+
+namespace {
+
+bool inTabChain(QWidget* window, QWidget* w) {
+  for (QWidget* at = window->nextInFocusChain(); at != window; at = at->nextInFocusChain())
+    if (at == w) return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+  return false;
+}
+
+}  // namespace
+
+TEST(CoveringPanel, CoveredControlsLeaveTheTabChainAndTheOpeningPanelTakesTheFocus) {
+  Window w;
+  shared_ui::coverWhileShown(w.panel);
+  w.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  w.box->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), w.box);
+
+  w.panel->show();
+  w.panel->raise();
+  w.above->raise();
+  settle();
+  // The panel's first control has the focus; Tab goes round what shows.
+  EXPECT_EQ(QApplication::focusWidget(), w.own);
+  for (QWidget* covered : std::initializer_list<QWidget*>{w.under, w.option, w.box}) {
+    EXPECT_FALSE(inTabChain(&w.window, covered)) << covered->metaObject()->className();
+    EXPECT_EQ(covered->focusPolicy(), Qt::NoFocus);
+  }
+  EXPECT_TRUE(inTabChain(&w.window, w.half));
+  EXPECT_TRUE(inTabChain(&w.window, w.above));
+  for (int i = 0; i < 6; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* at = QApplication::focusWidget();
+    EXPECT_TRUE(at == w.own || at == w.half || at == w.above) << (at ? at->metaObject()->className() : "nothing");
+  }
+
+  // A focus rule the window sets on a covered control while the panel
+  // shows stands, and takes effect when it hides.
+  w.under->setFocusPolicy(Qt::TabFocus);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(w.under->focusPolicy(), Qt::NoFocus);
+
+  // Hiding with the focus on it, where nothing else takes the focus, gives
+  // it back to the box.
+  w.own->setFocus();
+  for (QWidget* other : std::initializer_list<QWidget*>{w.half, w.above, w.option}) other->setEnabled(false);
+  w.under->setFocusPolicy(Qt::ClickFocus);
+  w.panel->hide();
+  settle();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.box; }, 5000));
+  EXPECT_EQ(w.box->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(w.under->focusPolicy(), Qt::ClickFocus);
+  for (QWidget* other : std::initializer_list<QWidget*>{w.half, w.above, w.option}) other->setEnabled(true);
+
+  // A focus that the program puts into the panel as it opens stays there;
+  // one left on a covered control moves off it.
+  w.box->setFocus();
+  w.own->setFocus();
+  w.panel->show();
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), w.own);
+  w.panel->hide();
+  w.option->setFocus();
+  w.panel->show();
+  settle();
+  EXPECT_NE(QApplication::focusWidget(), w.option);
+}
+
+// A control in front of another (a box over a combo box's text line) puts
+// the one behind out of the keyboard's reach and leaves the focus alone.
+TEST(CoveringPanel, AControlInFrontBuriesTheTextLineBehindIt) {
+  QWidget window;
+  window.resize(300, 100);
+  auto* names = new QComboBox(&window);
+  names->setEditable(true);
+  names->setGeometry(10, 10, 200, 24);
+  auto* item = new QLineEdit(&window);
+  item->setGeometry(10, 10, 180, 24);  // the combo's button shows beside it
+  shared_ui::coverWhileInFront(item);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  item->setFocus();
+  settle();
+  EXPECT_EQ(names->focusPolicy(), Qt::NoFocus);
+  QTest::keyClick(item, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), item);
+  // Raised, the combo box stands in front and takes keys again.
+  names->raise();
+  settle();
+  EXPECT_NE(names->focusPolicy(), Qt::NoFocus);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Keys as the desktop gave them to every window, where Qt's differ: Enter
+// presses the focused button, as Space does; an access key that a menu
+// title shares with a control opens the menu at the first press, where Qt
+// would first only move the focus between the two; F10 opens the menu bar;
+// Ctrl+Tab leaves a box of several lines that Tab leaves, as Tab does.
+// A control that gives Enter a meaning of its own keeps it: only a button
+// that would let the key pass takes it.
+
+namespace platform {
+
+// Installs them for the application, once; safe to call again. Every
+// control of the kit, and every named control, calls it when it is made,
+// so no window goes without.
+void installDesktopKeys();
+
+}  // namespace platform
