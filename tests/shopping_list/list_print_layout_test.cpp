@@ -105,3 +105,25 @@ TEST(ListPrintLayout, NothingOnThePageIsPrintedOverAnythingElse) {
     EXPECT_EQ(testing_support::overprints(s.document()), std::vector<std::string>{});
   }
 }
+
+// The blank worksheet at large fonts in both orientations: each column title
+// keeps to its column, none printed over another.
+TEST(ListPrintLayout, NoWorksheetTitleIsPrintedOverAnother) {
+  const struct {
+    const char* face;
+    double size;
+    int orientation;
+  } cases[] = {{"Courier", 20, 0}, {"Courier", 24, 0}, {"Courier", 24, 1},
+               {"Liberation Sans", 24, 0}, {"Times New Roman", 22, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size) + " orientation " +
+                 std::to_string(c.orientation));
+    platform::DocumentSurface s;
+    s.setOrientation(c.orientation);
+    ListPrintSettings set;
+    set.font.name = c.face;
+    set.font.size = c.size;
+    RenderShoppingWorksheet(s, set);
+    EXPECT_EQ(testing_support::overprints(s.document()), std::vector<std::string>{});
+  }
+}

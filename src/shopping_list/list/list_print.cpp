@@ -109,12 +109,19 @@ class ListLayout {
     s_.setCurrentY(titleRule + 20);
     const double titleLine = s_.currentY();
     s_.setFontSize(set_.font.size);
-    const std::pair<const char*, double> titles[] = {
-        {"Grocery Item", w_ / 10}, {"Amount", w_ / 2.65}, {"Grocery Item", w_ / 1.65}, {"Amount", w_ / 1.128}};
-    for (const auto& [text, x] : titles) {
+    // Each title starts at its place and keeps before its column's line.
+    const double blank = s_.textWidth(QStringLiteral(" "));
+    const struct {
+      const char* text;
+      double x, right;
+    } titles[] = {{"Grocery Item", w_ / 10, w_ / 3.1},
+                  {"Amount", w_ / 2.65, w_ / 2},
+                  {"Grocery Item", w_ / 1.65, w_ / 1.2},
+                  {"Amount", w_ / 1.128, right}};
+    for (const auto& t : titles) {
+      const QString text = QString::fromLatin1(t.text);
       s_.setCurrentY(titleLine);
-      s_.setCurrentX(x);
-      s_.printText(QString::fromLatin1(text));
+      s_.printHeadingIn(text, t.x + s_.textWidth(text) / 2, t.x, t.right - blank);
     }
     s_.setCurrentY(s_.currentY() + 20);
     s_.drawLine(2, s_.currentY(), right, s_.currentY());
