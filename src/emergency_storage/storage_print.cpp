@@ -1,6 +1,7 @@
 #include "emergency_storage/storage_print.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/codec.h"
@@ -104,12 +105,22 @@ class Layout {
     for (int c = 0; c < columns_; ++c)
       for (size_t k = 0; k < kHeads[c].words.size(); ++k) {
         s_.setCurrentY(p[k]);
-        printCentred(headX(c), QString::fromLatin1(kHeads[c].words[k]));
+        const auto [left, right] = room(c);
+        s_.printHeadingIn(QString::fromLatin1(kHeads[c].words[k]), headX(c), left, right);
       }
     s_.setCurrentY(p[3]);
   }
 
-  // A value keeps between its column's separators, one blank clear of each.
+  // A column's head and values keep between its separators, one blank clear
+  // of each.
+  std::pair<double, double> room(int c) const {
+    const double* separators = columns_ == 8 ? kSeparatorsEight : kSeparatorsFive;
+    const double blank = s_.textWidth(QStringLiteral(" "));
+    const double left = c == 0 ? columnX(0) : pw() / separators[c - 1] + blank;
+    const double right = (c == columns_ - 1 ? pw() - 2 : pw() / separators[c]) - blank;
+    return {left, right};
+  }
+
   struct Cell {
     QString text;
     double x, right;
@@ -118,14 +129,11 @@ class Layout {
     std::vector<Cell> cells;
     const auto& row = snap_[static_cast<size_t>(r)];
     if (printsOnHandRowsOnly(st_.range) && row[OnHand + 1].empty()) return cells;
-    const double* separators = columns_ == 8 ? kSeparatorsEight : kSeparatorsFive;
-    const double blank = s_.textWidth(QStringLiteral(" "));
     for (int c = 0; c < columns_; ++c) {
       const std::string& cell = row[static_cast<size_t>(c) + 1];
       if (cell.empty()) continue;
       const QString text = platform::fromCp1252(cell);
-      const double left = c == 0 ? columnX(0) : pw() / separators[c - 1] + blank;
-      const double right = (c == columns_ - 1 ? pw() - 2 : pw() / separators[c]) - blank;
+      const auto [left, right] = room(c);
       cells.push_back(
           {text, c == 0 ? left : s_.centredStart(text, columnX(c), left, right), right});
     }

@@ -126,3 +126,28 @@ TEST(StoragePrintLayout, ARowThatDoesNotFitOnThePageStartsTheNext) {
     for (const auto& [row, pages] : pagesOfRow) EXPECT_EQ(pages.size(), 1u) << row;
   }
 }
+
+// The whole page at large fonts in both orientations, titles and column
+// heads with the values: no text is printed over another; a head wider than
+// its column is cut there, on its own line.
+TEST(StoragePrintLayout, NothingOnThePageIsPrintedOverAnythingElse) {
+  PrintSnapshot t{};
+  t[2] = {"", "Wheat, hard red winter", "4", "300 lbs", "1200 lbs", "365 gals", "12/25/2009",
+          "1460 gals", "300 lbs"};
+  const struct {
+    const char* face;
+    double size;
+    int orientation;
+    int range;
+  } cases[] = {{"Courier", 20, 1, 4},     {"Courier", 24, 1, 4}, {"Courier", 20, 0, 4},
+               {"Liberation Sans", 24, 0, 3}, {"Times New Roman", 22, 1, 3},
+               {"Courier", 22, 0, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size) + " orientation " +
+                 std::to_string(c.orientation) + " range " + std::to_string(c.range));
+    platform::DocumentSurface s;
+    s.setOrientation(c.orientation);
+    RenderStoragePrint(s, t, settings(c.range, c.face, c.size));
+    EXPECT_EQ(testing_support::overprints(s.document()), std::vector<std::string>{});
+  }
+}

@@ -146,7 +146,8 @@ TEST(StoragePrint, ManyPagesInALargeFont) {
   ASSERT_GT(s.pages, 2);
   const auto all = texts(s);
   EXPECT_EQ(std::count(all.begin(), all.end(), "Tavolette - Emergency Storage"), s.pages);
-  EXPECT_EQ(std::count(all.begin(), all.end(), "Family"), s.pages);
+  // At this size most heads are cut to their columns; the short "Item" is whole.
+  EXPECT_EQ(std::count(all.begin(), all.end(), "Item"), s.pages);
   // The frames' bottoms: every page's as deep as the first page's.
   std::vector<int> bottoms;
   for (const auto& o : s.ops) {

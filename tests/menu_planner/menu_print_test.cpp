@@ -310,3 +310,27 @@ TEST_F(Print, ARowThatDoesNotFitOnThePageMovesWholeToTheNext) {
     }
   }
 }
+
+// The whole printout, titles, column heads and items, at large fonts in both
+// orientations and both layouts: no text is printed over another.
+TEST_F(Print, NothingOnThePageIsPrintedOverAnythingElse) {
+  saveDay(QDate(2024, 3, 5), {{0, "Oatmeal with 1/2 cup raisins"},
+                              {7, "Turkey sandwich on rye"},
+                              {14, "Roast chicken with rosemary an"},
+                              {1, "Orange juice"},
+                              {15, "Green salad"}});
+  for (const char* face : {"Courier", "Liberation Sans", "Times New Roman"})
+    for (double size : {20.0, 22.0, 24.0})
+      for (int orientation : {0, 1})
+        for (bool range : {false, true}) {
+          SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                       std::to_string(orientation) + (range ? " range" : " day"));
+          o.font.name = face;
+          o.font.size = size;
+          o.currentDateOnly = !range;
+          o.following = "0";
+          surface.setOrientation(orientation);
+          ASSERT_EQ(render(), Outcome::Drawn);
+          EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+        }
+}

@@ -78,3 +78,52 @@ TEST(ListPrintLayout, AnItemLongerThanItsRoomWrapsBeforeItsAmount) {
     for (const auto& [row, places] : placesOfRow) EXPECT_EQ(places.size(), 1u) << row.toStdString();
   }
 }
+
+// The whole list at large fonts in both orientations, titles and column
+// heads with the items of both columns: no text is printed over another.
+TEST(ListPrintLayout, NothingOnThePageIsPrintedOverAnythingElse) {
+  std::vector<std::pair<QString, QString>> rows;
+  for (int i = 0; i < 40; ++i)
+    rows.emplace_back(QStringLiteral("Tomatoes, canned, diced"), QStringLiteral("1 3/4 lbs"));
+  const struct {
+    const char* face;
+    double size;
+    int orientation;
+  } cases[] = {{"Courier", 20, 0}, {"Courier", 24, 0}, {"Courier", 20, 1},
+               {"Liberation Sans", 24, 1}, {"Times New Roman", 22, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size) + " orientation " +
+                 std::to_string(c.orientation));
+    platform::DocumentSurface s;
+    s.setOrientation(c.orientation);
+    ListPrintSettings set;
+    set.familyName = QStringLiteral("Rossi");
+    set.dateLine = QStringLiteral("Friday, December 18, 2026");
+    set.font.name = c.face;
+    set.font.size = c.size;
+    RenderShoppingList(s, rows, set);
+    EXPECT_EQ(testing_support::overprints(s.document()), std::vector<std::string>{});
+  }
+}
+
+// The blank worksheet at large fonts in both orientations: each column title
+// keeps to its column, none printed over another.
+TEST(ListPrintLayout, NoWorksheetTitleIsPrintedOverAnother) {
+  const struct {
+    const char* face;
+    double size;
+    int orientation;
+  } cases[] = {{"Courier", 20, 0}, {"Courier", 24, 0}, {"Courier", 24, 1},
+               {"Liberation Sans", 24, 0}, {"Times New Roman", 22, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size) + " orientation " +
+                 std::to_string(c.orientation));
+    platform::DocumentSurface s;
+    s.setOrientation(c.orientation);
+    ListPrintSettings set;
+    set.font.name = c.face;
+    set.font.size = c.size;
+    RenderShoppingWorksheet(s, set);
+    EXPECT_EQ(testing_support::overprints(s.document()), std::vector<std::string>{});
+  }
+}

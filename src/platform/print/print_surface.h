@@ -106,6 +106,17 @@ class PrintSurface {
     if (width >= right - left) return left;
     return std::clamp(centre - width / 2, left, right - width);
   }
+
+  // A heading with a fixed line under it, centred on `centre` between `left`
+  // and `right` as centredStart places it, on one line: wrapping would print
+  // over the line below, so a heading wider than its room is cut at the last
+  // whole character that fits there.
+  void printHeadingIn(const QString& text, double centre, double left, double right) {
+    QString shown = text;
+    while (!shown.isEmpty() && textWidth(shown) > right - left) shown.chop(1);
+    setCurrentX(centredStart(shown, centre, left, right));
+    printText(shown);
+  }
 };
 
 }  // namespace platform

@@ -109,12 +109,19 @@ class ListLayout {
     s_.setCurrentY(titleRule + 20);
     const double titleLine = s_.currentY();
     s_.setFontSize(set_.font.size);
-    const std::pair<const char*, double> titles[] = {
-        {"Grocery Item", w_ / 10}, {"Amount", w_ / 2.65}, {"Grocery Item", w_ / 1.65}, {"Amount", w_ / 1.128}};
-    for (const auto& [text, x] : titles) {
+    // Each title starts at its place and keeps before its column's line.
+    const double blank = s_.textWidth(QStringLiteral(" "));
+    const struct {
+      const char* text;
+      double x, right;
+    } titles[] = {{"Grocery Item", w_ / 10, w_ / 3.1},
+                  {"Amount", w_ / 2.65, w_ / 2},
+                  {"Grocery Item", w_ / 1.65, w_ / 1.2},
+                  {"Amount", w_ / 1.128, right}};
+    for (const auto& t : titles) {
+      const QString text = QString::fromLatin1(t.text);
       s_.setCurrentY(titleLine);
-      s_.setCurrentX(x);
-      s_.printText(QString::fromLatin1(text));
+      s_.printHeadingIn(text, t.x + s_.textWidth(text) / 2, t.x, t.right - blank);
     }
     s_.setCurrentY(s_.currentY() + 20);
     s_.drawLine(2, s_.currentY(), right, s_.currentY());
@@ -165,18 +172,29 @@ class ListLayout {
       s_.setCurrentY(s_.currentY() + 10);
       s_.setFontSize(set_.font.size);
       titleLine_ = std::round(s_.currentY());
-      s_.setCurrentY(titleLine_);
-      centred(QStringLiteral("Grocery Items"), w_ / 6);
-    } else {
-      s_.setCurrentY(titleLine_);
-      const QString items = QStringLiteral("Grocery Items");
-      s_.setCurrentX(w_ / 1.38 - s_.textWidth(items));
-      s_.printText(items);
     }
+    // The column's two heads share its title line, each in the room its
+    // column's rows give: the amount's head in the amount's room, the
+    // items' head up to a blank before it.
+    const QString items = QStringLiteral("Grocery Items");
+    const QString amount = QStringLiteral("Amount to Purchase");
+    const double blank = s_.textWidth(QStringLiteral(" "));
+    const double amountCentre = state_ == 0 ? w_ / 2.5 : w_ / 1.11;
+    const double amountRight = columnEnd();
+    const double amountLeft = 2 * amountCentre - amountRight;
+    const double amountX = s_.centredStart(amount, amountCentre, amountLeft, amountRight);
     s_.setCurrentY(titleLine_);
-    centred(QStringLiteral("Amount to Purchase"), state_ == 0 ? w_ / 2.5 : w_ / 1.11);
+    s_.printHeadingIn(items, state_ == 0 ? w_ / 6 : w_ / 1.38 - s_.textWidth(items) / 2,
+                      state_ == 0 ? 0.0 : w_ / 1.97, amountX - blank);
+    s_.setCurrentY(titleLine_);
+    s_.printHeadingIn(amount, amountCentre, amountLeft, amountRight);
     s_.printText(QString());
     s_.setCurrentY(s_.currentY() + 10);
+  }
+
+  // Where the current column's room ends, a blank before the next column.
+  double columnEnd() const {
+    return state_ == 0 ? w_ / 1.97 - s_.textWidth(QStringLiteral(" ")) : w_;
   }
 
   // Where a row's item and amount stand in the current column: the amount
@@ -189,7 +207,7 @@ class ListLayout {
     const bool left = state_ == 0;
     const double blank = s_.textWidth(QStringLiteral(" "));
     const double centre = left ? w_ / 2.5 : w_ / 1.11;
-    const double columnEnd = left ? w_ / 1.97 - blank : w_;
+    const double columnEnd = this->columnEnd();
     Row row{PrintedItem(item), std::round(left ? w_ / 100 : w_ / 1.97), columnEnd, 0, columnEnd, 0};
     if (!amount.isEmpty()) {
       // As far left of its centre as the column's end is right of it.

@@ -393,3 +393,30 @@ TEST_F(RecipePage, ATextLongerThanItsColumnWrapsWithinIt) {
 }
 
 }  // namespace
+
+// The whole page of each layout, titles and heads with the texts, at large
+// fonts in both orientations: no text is printed over another.
+TEST_F(RecipePage, NothingOnThePageIsPrintedOverAnythingElse) {
+  RecipeCardTexts c = card();
+  c.yieldAmount = "12";
+  c.yieldUnit = "servings";
+  c.cookingTime = "1 hour 10 minutes";
+  c.ovenTemp = "350";
+  c.amount[0] = "2";
+  c.measure[0] = "cups";
+  c.ingredient[0] = "diced carrots, peeled and cut into";
+  c.amount[10] = "1 3/4";
+  c.measure[10] = "cups";
+  c.ingredient[10] = "beef broth";
+  for (const char* face : {"Courier", "Liberation Sans", "Times New Roman"})
+    for (double size : {20.0, 22.0, 24.0})
+      for (int orientation : {0, 1})
+        for (int layout : {1, 2, 3, 4}) {
+          SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                       std::to_string(orientation) + " layout " + std::to_string(layout));
+          options.font.name = face;
+          options.font.size = size;
+          s.setOrientation(orientation);
+          EXPECT_EQ(testing_support::overprints(draw(c, layout)), std::vector<std::string>{});
+        }
+}
