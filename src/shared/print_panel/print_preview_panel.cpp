@@ -97,6 +97,8 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
   // Enlarged, the preview lies over the panel's left column: it paints its
   // whole face, so nothing of the column shows through its page line.
   VSPrinter1->setAutoFillBackground(true);
+  // ... and what it buries there takes no Tab and no key until it is back.
+  shared_ui::coverWhileInFront(VSPrinter1);
   PreviewNormalLeft = kPreviewDesign[0];
   PreviewNormalWidth = kPreviewDesign[2];
 

@@ -161,8 +161,12 @@ class PanelCover {
   // own hiding uncovers them. A focus it held that the window's own rules
   // leave nowhere (on no control that shows) goes back, once the hiding is
   // done, to the control that had it before.
+  //
+  // A control in front buries nothing once it no longer shows, whichever
+  // of its parents hid it: the preview of a print panel that closes leaves
+  // the window's own controls beneath in reach.
   FocusMove hidden() {
-    if (!panel_->isHidden()) return {};
+    if (takesFocus_ ? !panel_->isHidden() : panel_->isVisible()) return {};
     opening_ = false;
     uncover();
     const QPointer<QWidget> before = std::exchange(before_, nullptr);
