@@ -662,15 +662,8 @@ std::vector<QWidget*> tabStops(QWidget* window) {
   return stops;
 }
 
-bool inToolBar(const QWidget* w) {
-  for (; w; w = w->parentWidget())
-    if (qobject_cast<const QToolBar*>(w)) return true;
-  return false;
-}
-
-// Some of `w` shows: at some point of it no panel or control of the window
-// lies on top of it. A toolbar lying over it is a matter of the layout,
-// which the layout's own tests weigh.
+// Some of `w` shows: at some point of it no panel, toolbar or control of
+// the window lies on top of it.
 bool shows(QWidget* window, QWidget* w) {
   if (!w->isVisibleTo(window)) return false;
   const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
@@ -679,7 +672,7 @@ bool shows(QWidget* window, QWidget* w) {
     for (int j = 0; j <= kSteps; ++j) {
       const QPoint p(r.left() + (r.width() - 1) * i / kSteps, r.top() + (r.height() - 1) * j / kSteps);
       QWidget* top = window->childAt(p);
-      if (top && (top == w || w->isAncestorOf(top) || inToolBar(top))) return true;
+      if (top && (top == w || w->isAncestorOf(top))) return true;
     }
   return false;
 }
