@@ -29,7 +29,7 @@ inline constexpr int kRecipes = 30000;
 // No dialogs while measuring: a message would mean a failed operation,
 // unless its title is one the operation asks (`expected`, answered there).
 // An unexpected one stops the run when `stopOnOther`, else answers OK.
-class SilentDesktop final : public platform::Desktop {
+class SilentDesktop final : public platform::QuietDesktop {
  public:
   explicit SilentDesktop(std::map<QString, int> expected = {}, bool stopOnOther = false)
       : expected_(std::move(expected)), stopOnOther_(stopOnOther) {}
@@ -39,19 +39,6 @@ class SilentDesktop final : public platform::Desktop {
     if (stopOnOther_) std::abort();
     return platform::OK;
   }
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
-  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-  void setClipboardImage(const QImage&) override {}
-  QString clipboardText() override { return {}; }
-  void showHelpTopic(int) override {}
-  void openWebLink(const QString&) override {}
-  void beep() override {}
-  void setPointer(platform::Pointer) override {}
-
- protected:
-  void putClipboardText(const QString&) override {}
 
  private:
   std::map<QString, int> expected_;

@@ -10,23 +10,6 @@
 
 namespace fuzz {
 
-class QuietDesktop : public platform::Desktop {
- public:
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-  QString clipboardText() override { return {}; }
-  void setClipboardImage(const QImage&) override {}
-  void showHelpTopic(int) override {}
-  void openWebLink(const QString&) override {}
-  void beep() override {}
-  void setPointer(platform::Pointer) override {}
-
- protected:
-  void putClipboardText(const QString&) override {}
-};
+using QuietDesktop = platform::QuietDesktop;
 
 }  // namespace fuzz

@@ -10,7 +10,7 @@ Desktop*& current() {
 }
 
 // Used only when nothing was installed: answers like a user who cancels.
-class NullDesktop final : public Desktop {
+class NullDesktop final : public QuietDesktop {
  public:
   int msgBox(const QString&, int buttons, const QString&) override {
     switch (buttons & 7) {
@@ -19,17 +19,11 @@ class NullDesktop final : public Desktop {
       default: return Cancel;
     }
   }
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-  std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
-  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-  void putClipboardText(const QString& t) override { clip_ = t; }
   QString clipboardText() override { return clip_; }
   void setClipboardImage(const QImage&) override { clip_.clear(); }
-  void showHelpTopic(int) override {}
-  void openWebLink(const QString&) override {}
-  void beep() override {}
-  void setPointer(Pointer) override {}
+
+ protected:
+  void putClipboardText(const QString& t) override { clip_ = t; }
 
  private:
   QString clip_;

@@ -80,6 +80,27 @@ class Desktop {
   virtual void putClipboardText(const QString& text) = 0;
 };
 
+// A desktop where nothing is shown, copied or opened and every dialog is
+// cancelled, for a program part that runs with no user (a fuzz target, a
+// benchmark, a walk over the windows); it says itself what its message
+// boxes answer.
+class QuietDesktop : public Desktop {
+ public:
+  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
+  std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
+  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+  QString clipboardText() override { return {}; }
+  void setClipboardImage(const QImage&) override {}
+  void showHelpTopic(int) override {}
+  void openWebLink(const QString&) override {}
+  void beep() override {}
+  void setPointer(Pointer) override {}
+
+ protected:
+  void putClipboardText(const QString&) override {}
+};
+
 // The desktop in use; the program installs the real one, tests a scripted one.
 Desktop& desktop();
 void setDesktop(Desktop* d);

@@ -617,7 +617,7 @@ namespace {
 
 // Answers every question with its safest button and every dialog with a
 // cancel, while the walk's focus moves run the windows' focus handlers.
-class AnswersAnything final : public platform::Desktop {
+class AnswersAnything final : public platform::QuietDesktop {
  public:
   AnswersAnything() : previous_(&platform::desktop()) { platform::setDesktop(this); }
   ~AnswersAnything() override { platform::setDesktop(previous_); }
@@ -630,17 +630,6 @@ class AnswersAnything final : public platform::Desktop {
       default: return platform::Cancel;
     }
   }
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-  std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
-  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
-  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
-  void putClipboardText(const QString&) override {}
-  QString clipboardText() override { return {}; }
-  void setClipboardImage(const QImage&) override {}
-  void showHelpTopic(int) override {}
-  void openWebLink(const QString&) override {}
-  void beep() override {}
-  void setPointer(platform::Pointer) override {}
 
  private:
   platform::Desktop* previous_;

@@ -26,6 +26,23 @@ RecipeCardTexts card() {
   return c;
 }
 
+// A cooking time and a left ingredient longer than their rooms at a large
+// font, with an amount in the right column beside that ingredient.
+RecipeCardTexts cardWithLongTexts() {
+  RecipeCardTexts c = card();
+  c.yieldAmount = "12";
+  c.yieldUnit = "servings";
+  c.cookingTime = "1 hour 10 minutes";
+  c.ovenTemp = "350";
+  c.amount[0] = "2";
+  c.measure[0] = "cups";
+  c.ingredient[0] = "diced carrots, peeled and cut into";
+  c.amount[10] = "1 3/4";
+  c.measure[10] = "cups";
+  c.ingredient[10] = "beef broth";
+  return c;
+}
+
 struct RecipePage : ::testing::Test {
   DocumentSurface s;
   RecipePageOptions options;
@@ -330,17 +347,7 @@ TEST_F(RecipePage, EachRunReplacesTheDocument) {
 // each wraps within its own column, under its own start, and nothing is
 // printed over anything else; the amount beside keeps its centre.
 TEST_F(RecipePage, ATextLongerThanItsColumnWrapsWithinIt) {
-  RecipeCardTexts c = card();
-  c.yieldAmount = "12";
-  c.yieldUnit = "servings";
-  c.cookingTime = "1 hour 10 minutes";
-  c.ovenTemp = "350";
-  c.amount[0] = "2";
-  c.measure[0] = "cups";
-  c.ingredient[0] = "diced carrots, peeled and cut into";
-  c.amount[10] = "1 3/4";
-  c.measure[10] = "cups";
-  c.ingredient[10] = "beef broth";
+  RecipeCardTexts c = cardWithLongTexts();
   c.amount[1] = "1";
   c.ingredient[1] = "onion";
   const struct {
@@ -397,17 +404,7 @@ TEST_F(RecipePage, ATextLongerThanItsColumnWrapsWithinIt) {
 // The whole page of each layout, titles and heads with the texts, at large
 // fonts in both orientations: no text is printed over another.
 TEST_F(RecipePage, NothingOnThePageIsPrintedOverAnythingElse) {
-  RecipeCardTexts c = card();
-  c.yieldAmount = "12";
-  c.yieldUnit = "servings";
-  c.cookingTime = "1 hour 10 minutes";
-  c.ovenTemp = "350";
-  c.amount[0] = "2";
-  c.measure[0] = "cups";
-  c.ingredient[0] = "diced carrots, peeled and cut into";
-  c.amount[10] = "1 3/4";
-  c.measure[10] = "cups";
-  c.ingredient[10] = "beef broth";
+  RecipeCardTexts c = cardWithLongTexts();
   for (const char* face : {"Courier", "Liberation Sans", "Times New Roman"})
     for (double size : {20.0, 22.0, 24.0})
       for (int orientation : {0, 1})

@@ -71,6 +71,14 @@ class CardWindow : public ::testing::Test {
     ASSERT_EQ(form->SSPanel4->caption(), QStringLiteral("Create Recipe"));
     ASSERT_EQ(focused(), form->Text8);
   }
+  // A new recipe with no name yet, and unsaved.
+  void createNameless() {
+    create();
+    typeInto(form->Text8, QStringLiteral("X"));
+    QTest::keyClick(form->Text8, Qt::Key_Backspace);
+    settle();
+    ASSERT_EQ(form->card().RecipeChanged, 1);
+  }
   std::vector<std::string> indexLines(const char* file) {
     return *RecipeIndexFile::readLines(fx.folder.file(file));
   }
@@ -289,11 +297,7 @@ TEST_F(CardWindow, SaveQuestionOnRecipeChangeAndExit) {
 
 TEST_F(CardWindow, ANamelessRecipeIsRefusedAndTheCardKept) {
   auto& f = open();
-  create();
-  typeInto(f.Text8, QStringLiteral("X"));
-  QTest::keyClick(f.Text8, Qt::Key_Backspace);
-  settle();
-  ASSERT_EQ(f.card().RecipeChanged, 1);
+  createNameless();
   fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Enter Recipe Name First"));
   click(f.Text2);
   EXPECT_EQ(focused(), f.Text8);  // the name comes first
@@ -905,12 +909,7 @@ TEST_F(CardWindow, ADoubleClickOnARecipeChoosesItAndNothingElse) {
 // nothing asks about the card before the command does.
 TEST_F(CardWindow, ACommandsAccessKeyInTheTypeBoxAsksOnce) {
   auto& f = open();
-  create();
-  // A new recipe with no name yet, unsaved.
-  typeInto(f.Text8, QStringLiteral("X"));
-  QTest::keyClick(f.Text8, Qt::Key_Backspace);
-  settle();
-  ASSERT_EQ(f.card().RecipeChanged, 1);
+  createNameless();
   auto fromTheTypeBox = [&](Qt::Key key, QPushButton* command) {
     f.Combo1->setFocus();
     settle();
