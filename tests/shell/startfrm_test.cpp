@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -183,6 +184,33 @@ TEST(Startfrm, RightClickOpensTheOptionsPopupNotTheSection) {
   EXPECT_TRUE(fx.desktop.busyPointer());  // the section's activation restores it
   QTest::mouseClick(f.Image1, Qt::LeftButton);
   EXPECT_EQ(opened, 2);
+}
+
+// "&Recipe Files" and "&Help" share their letters with the buttons
+// "&Recipe File" and "&Help": the first press opens the menu, and the
+// button is not pressed.
+TEST(Startfrm, AMenuTitleTakesTheLetterItSharesWithAButtonAtTheFirstPress) {
+  ShellFixture fx;
+  auto& f = fx.start();
+  int opened = 0;
+  f.setSectionOpener(shell::Section::RecipeFile, [&] { ++opened; });
+  ASSERT_TRUE(f.SSCommand1[0]->isEnabled());
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  const struct {
+    Qt::Key key;
+    QMenu* menu;
+  } cases[] = {{Qt::Key_R, f.mR}, {Qt::Key_H, f.mH}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.menu->title().toStdString());
+    f.SSCommand1[7]->setFocus();
+    QTest::keyClick(f.windowHandle(), c.key, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == c.menu; }, 5000));
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(opened, 0);
+  EXPECT_TRUE(fx.desktop.helpTopics().empty());
 }
 
 TEST(Startfrm, HelpF1ButtonAndMenuAskForTopic1000) {
