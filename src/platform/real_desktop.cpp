@@ -97,9 +97,12 @@ QString RealDesktop::inputBoxWithRule(const QString& prompt, const QString& titl
   dialog.setLabelText(onScreen(prompt));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextValue(defaultText);
-  if (rule)
-    if (auto* box = dialog.findChild<QLineEdit*>()) rule(box);
-  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+  auto* box = dialog.findChild<QLineEdit*>();
+  if (rule && box) rule(box);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  // What the box shows: a rule may have set it with the box's signals
+  // blocked, past the dialog's own copy of the value.
+  return box ? box->text() : dialog.textValue();
 }
 
 std::optional<int32_t> RealDesktop::chooseColor(int32_t initial) {

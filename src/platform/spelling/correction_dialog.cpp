@@ -7,41 +7,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QValidator>
 #include <QVBoxLayout>
 
 #include "platform/codec.h"
 
 namespace platform::spelling {
 namespace {
-
-// The text goes back into the card, which holds only Windows-1252: a
-// pasted text keeps the characters that typing them one by one would keep,
-// in place of being refused whole.
-class Cp1252Validator final : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int& pos) const override {
-    QString kept;
-    int keptBeforeCaret = 0;
-    const QList<uint> chars = input.toUcs4();
-    int at = 0;
-    for (uint ch : chars) {
-      const int width = QChar::requiresSurrogates(ch) ? 2 : 1;
-      if (canEncodeCp1252(ch) && ch >= 0x20) {
-        // Every character the code page holds is one unit.
-        kept += QChar(static_cast<char16_t>(ch));
-        if (at < pos) ++keptBeforeCaret;
-      }
-      at += width;
-    }
-    if (kept.size() != input.size()) {
-      input = kept;
-      pos = keptBeforeCaret;
-    }
-    return Acceptable;
-  }
-};
 
 QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
@@ -54,7 +25,9 @@ QPushButton* makeButton(const QString& caption, const QString& name, QWidget* pa
 
 }  // namespace
 
-SpellCorrectionDialog::SpellCorrectionDialog(QWidget* parent) : QDialog(parent) {
+SpellCorrectionDialog::SpellCorrectionDialog(QWidget* parent,
+                                             const platform::Desktop::TypingRule& typing)
+    : QDialog(parent) {
   setObjectName("SpellCorrectionDialog");
   setWindowTitle("Spelling Check");
   setModal(true);
@@ -70,7 +43,7 @@ SpellCorrectionDialog::SpellCorrectionDialog(QWidget* parent) : QDialog(parent) 
   changeToEdit = new QLineEdit(this);
   changeToEdit->setObjectName("changeToEdit");
   changeToEdit->setAccessibleName("Change to");
-  changeToEdit->setValidator(new Cp1252Validator(changeToEdit));
+  if (typing) typing(changeToEdit);
   changeLabel->setBuddy(changeToEdit);
 
   auto* suggestLabel = new QLabel("Su&ggestions:", this);
@@ -195,15 +168,16 @@ void SpellCorrectionDialog::finish(Action action) {
 
 CorrectionAnswer QtCorrectionPrompt::ask(const CorrectionQuery& query,
                                          const std::function<void()>& help) {
-  QPointer<SpellCorrectionDialog> dialog = new SpellCorrectionDialog(parent_);
+  QPointer<SpellCorrectionDialog> dialog = new SpellCorrectionDialog(parent_, typing_);
   CorrectionAnswer answer = dialog->ask(query, help);
   delete dialog.data();
   return answer;
 }
 
-std::unique_ptr<SpellComponent> makeDesktopSpellComponent(QWidget* dialogParent) {
+std::unique_ptr<SpellComponent> makeDesktopSpellComponent(QWidget* dialogParent,
+                                                          platform::Desktop::TypingRule typing) {
   return std::make_unique<SpellComponent>(openMainDictionary(),
-                                          std::make_unique<QtCorrectionPrompt>(dialogParent),
+                                          std::make_unique<QtCorrectionPrompt>(dialogParent, std::move(typing)),
                                           PersonalWordList::loadFromProgramFolder());
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/desktop.h"
 #include "platform/spelling/spell_component.h"
 
 class QLabel;
@@ -20,7 +21,10 @@ namespace platform::spelling {
 class SpellCorrectionDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit SpellCorrectionDialog(QWidget* parent = nullptr);
+  // `typing` is installed on the "Change to" box: the rule of the boxes the
+  // correction goes into.
+  explicit SpellCorrectionDialog(QWidget* parent = nullptr,
+                                 const platform::Desktop::TypingRule& typing = {});
 
   // Fills the dialog for one word without showing it; ask() also runs it.
   void present(const CorrectionQuery& query, std::function<void()> help);
@@ -50,15 +54,19 @@ class SpellCorrectionDialog : public QDialog {
 
 class QtCorrectionPrompt final : public CorrectionPrompt {
  public:
-  explicit QtCorrectionPrompt(QWidget* parent) : parent_(parent) {}
+  explicit QtCorrectionPrompt(QWidget* parent, platform::Desktop::TypingRule typing = {})
+      : parent_(parent), typing_(std::move(typing)) {}
   CorrectionAnswer ask(const CorrectionQuery& query, const std::function<void()>& help) override;
 
  private:
   QWidget* parent_;
+  platform::Desktop::TypingRule typing_;
 };
 
 // The component as the program uses it: the main dictionary, the personal
-// word list of the program folder and this dialog.
-std::unique_ptr<SpellComponent> makeDesktopSpellComponent(QWidget* dialogParent);
+// word list of the program folder and this dialog, its "Change to" box
+// under `typing`.
+std::unique_ptr<SpellComponent> makeDesktopSpellComponent(QWidget* dialogParent,
+                                                          platform::Desktop::TypingRule typing);
 
 }  // namespace platform::spelling

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -161,6 +162,19 @@ void Form5::connectCard() {
                               Combo1_KeyUp(code);
                             }},
                        {Combo1->lineEdit()});
+  // What goes into the type box is judged as typing: the characters the
+  // files cannot hold are refused, and anything else typed, pasted or
+  // dropped there puts the last chosen type back, as a key does when it
+  // comes up. A paste or drop by the mouse brings no key up: it is put back
+  // as soon as it is in.
+  shared_ui::typing::install(Combo1->lineEdit(), shared_ui::typing::limitedTo(0, true));
+  connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (combo1KeyPressed_) return;
+    QTimer::singleShot(0, this, [this] {
+      if (!combo1KeyPressed_ && Combo1->currentText() != fromCp1252(card_.SelectedRecipeType))
+        Combo1_KeyUp(0);
+    });
+  });
   connect(Combo1, &QComboBox::activated, this, [this] {
     card_.boxes.Combo1 = toCp1252(Combo1->currentText());
     Combo1_Click();

@@ -9,6 +9,7 @@
 #include "platform/spelling/correction_dialog.h"
 #include "recipe_window/window/form5.h"
 #include "shared/sections/section_toolbars.h"
+#include "shared/ui/typing_rules.h"
 
 namespace {
 
@@ -64,8 +65,13 @@ class CardSpellView final : public recipe_card::SpellCardView {
 void Form5::LoadAutoCorrectList() {
   // Every load starts from a fresh component with the card's own pairs.
   spelling_.reset();
+  // A correction is typed as the card's boxes take typing: the characters
+  // the recipe file can hold; each box's own limit and quotes are kept
+  // where the correction goes in.
   spellComponent_ = spellFactory_ ? spellFactory_(this)
-                                  : platform::spelling::makeDesktopSpellComponent(this);
+                                  : platform::spelling::makeDesktopSpellComponent(this, [](QLineEdit* box) {
+                                      shared_ui::typing::install(box, shared_ui::typing::limitedTo(0));
+                                    });
   if (!spellComponent_) return;
   spelling_ = std::make_unique<recipe_card::SpellingCheck>(*spellComponent_);
   spelling_->LoadAutoCorrectList();

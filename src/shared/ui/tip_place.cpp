@@ -1,6 +1,7 @@
 #include "shared/ui/tip_place.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -72,6 +73,25 @@ std::optional<QPoint> nearestFree(const QSize& size, const QRect& area, const QR
   return best;
 }
 
+// A window too full to hold the tip anywhere free: the tip stands as a tip
+// window of its own just outside the window's frame, under it where the
+// screen has room, else above it, level with the control, so it covers
+// none of the window's controls.
+void standOutside(QWidget* tip, const QWidget* control, QSize size) {
+  const QWidget* window = control->window();
+  const QRect frame = window->frameGeometry();
+  const QPoint controlAt = control->mapToGlobal(QPoint(0, 0));
+  QRect screen = frame;
+  if (const QScreen* s = window->screen()) screen = s->availableGeometry();
+  tip->setParent(const_cast<QWidget*>(window), Qt::ToolTip | Qt::FramelessWindowHint);
+  tip->resize(size);
+  int y = frame.bottom() + 1;
+  if (y + size.height() - 1 > screen.bottom() && frame.top() - size.height() >= screen.top())
+    y = frame.top() - size.height();
+  const int x = std::clamp(controlAt.x(), screen.left(), std::max(screen.left(), screen.right() - size.width() + 1));
+  tip->move(x, y);
+}
+
 }  // namespace
 
 void placeBeside(QWidget* tip, const QWidget* control) {
@@ -99,7 +119,7 @@ void placeBeside(QWidget* tip, const QWidget* control) {
     label->setWordWrap(false);
     label->resize(line);
   }
-  tip->move(near.left(), std::min(near.bottom() + 1, std::max(0, area.bottom() - line.height() + 1)));
+  standOutside(tip, control, line);
 }
 
 }  // namespace shared_ui

@@ -9,7 +9,8 @@ namespace shared_ui {
 // Moves `tip`, a child of `control`'s window, to the free place nearest
 // `control`: inside the window, clear of the control and of every other
 // control shown. Where its one line fits nowhere, its text wraps narrower.
-// With no free place at all it stands under the control.
+// With no free place at all it stands as a tip window of its own just
+// outside the window, so it never covers a control.
 void placeBeside(QWidget* tip, const QWidget* control);
 
 }  // namespace shared_ui

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -264,12 +265,31 @@ bool middleClickPastes(const QEvent* event) {
          QGuiApplication::clipboard()->supportsSelection();
 }
 
+// Whether `action` of a box's standard menu is its Paste. Known by what it
+// does, as the menu itself says it: the name of its icon where the Qt
+// version sets one, else its key (the standard paste key shown after a tab,
+// or its shortcut), else its own caption as the box's class translates it.
+bool pastes(const QAction* action, const char* boxClass) {
+  if (action->objectName() == QLatin1String("edit-paste")) return true;
+  const QList<QKeySequence> pasteKeys = QKeySequence::keyBindings(QKeySequence::Paste);
+  if (pasteKeys.contains(action->shortcut())) return true;
+  const QString text = action->text();
+  const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+  if (tab >= 0) {
+    const QKeySequence shown(text.mid(tab + 1), QKeySequence::NativeText);
+    if (!shown.isEmpty() && pasteKeys.contains(shown)) return true;
+  }
+  return text.left(tab) == QCoreApplication::translate(boxClass, "&Paste");
+}
+
 // A box's standard menu with its Paste going through the rule.
-void popUpMenu(QMenu* menu, QObject* owner, QPoint at, const std::function<void()>& paste) {
+void popUpMenu(QMenu* menu, const char* boxClass, QObject* owner, QPoint at,
+               const std::function<void()>& paste) {
   for (QAction* own : menu->actions()) {
-    if (own->objectName() != QLatin1String("edit-paste")) continue;
+    if (own->isSeparator() || own->menu() || !pastes(own, boxClass)) continue;
     auto* ours = new QAction(own->icon(), own->text(), menu);
-    ours->setObjectName(own->objectName());
+    ours->setObjectName(QStringLiteral("edit-paste"));
+    ours->setShortcut(own->shortcut());
     ours->setEnabled(own->isEnabled());
     QObject::connect(ours, &QAction::triggered, owner, paste);
     menu->insertAction(own, ours);
@@ -280,10 +300,14 @@ void popUpMenu(QMenu* menu, QObject* owner, QPoint at, const std::function<void(
   menu->popup(at);
 }
 
-// A drop of `kept` in place of what was dragged: the same drop, so the box
-// places it and the drag's source removes what moved, as for any drop.
-void dropInstead(QWidget* target, QDropEvent* drop, const QString& kept, bool& passing) {
+// A drop put in as `kept` in place of what was dragged, through the box's
+// own drop, so the box places it as any drop. `asCopy`: the drag's source
+// keeps its text, as it must wherever the rule left out part of what
+// was dragged or where the dragged text is judged where it already stands.
+void dropInstead(QWidget* target, QDropEvent* drop, const QString& kept, bool asCopy,
+                 bool& passing) {
   if (kept.isEmpty()) {
+    drop->setDropAction(Qt::IgnoreAction);
     drop->ignore();
     return;
   }
@@ -291,12 +315,14 @@ void dropInstead(QWidget* target, QDropEvent* drop, const QString& kept, bool& p
   data.setText(kept);
   QDropEvent instead(drop->position(), drop->possibleActions(), &data, drop->buttons(),
                      drop->modifiers());
-  instead.setDropAction(drop->dropAction());
+  instead.setDropAction(asCopy ? Qt::CopyAction : drop->dropAction());
   passing = true;
   QApplication::sendEvent(target, &instead);
   passing = false;
-  drop->setDropAction(instead.dropAction());
   drop->setAccepted(instead.isAccepted());
+  drop->setDropAction(!instead.isAccepted() ? Qt::IgnoreAction
+                      : asCopy              ? Qt::CopyAction
+                                            : instead.dropAction());
 }
 
 // The text an input method commits, judged as typing: the commit is cut
@@ -370,20 +396,18 @@ class LineRule : public QObject {
         put(QGuiApplication::clipboard()->text(QClipboard::Selection), false);
         return true;
       case QEvent::ContextMenu:
-        if (watched != box_ || box_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
-        popUpMenu(box_->createStandardContextMenu(), this,
+        // A combo box's line leaves its menu to the combo box, which opens
+        // the line's own menu past the line's filters.
+        if (static_cast<QWidget*>(watched)->contextMenuPolicy() != Qt::DefaultContextMenu)
+          return false;
+        popUpMenu(box_->createStandardContextMenu(), "QLineEdit", this,
                   static_cast<QContextMenuEvent*>(event)->globalPos(),
                   [this] { put(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
         return true;
       case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         if (watched != box_ || box_->isReadOnly() || !drop->mimeData()->hasText()) return false;
-        from_ = box_->cursorPositionAt(drop->position().toPoint());
-        replaced_ = 0;
-        const Kept k = judge(drop->mimeData()->text());
-        if (!k.refused) return false;
-        dropInstead(box_, drop, k.part, passing_);
-        tell(k);
+        dropped(drop);
         return true;
       }
       default: return false;
@@ -405,6 +429,26 @@ class LineRule : public QObject {
 
   void captureMove() {
     if (box_->text() == before_) capture();
+  }
+
+  // A drop goes in where it lands, as the box's own drop puts it, in an
+  // undo step of its own. A one-line box drags by copying, so a drop from
+  // the box itself adds what it carries as a drop from elsewhere does.
+  void dropped(QDropEvent* drop) {
+    before_ = box_->text();
+    from_ = box_->cursorPositionAt(drop->position().toPoint());
+    replaced_ = 0;
+    const Kept k = judge(drop->mimeData()->text());
+    if (!k.part.isEmpty()) {
+      box_->deselect();
+      separate();
+    }
+    inserting_ = true;
+    dropInstead(box_, drop, k.part, k.refused || drop->source() == box_, passing_);
+    inserting_ = false;
+    separate();
+    capture();
+    tell(k);
   }
 
   Kept judge(const QString& inserted) const {
@@ -550,20 +594,15 @@ class TextRule : public QObject {
       case QEvent::ContextMenu: {
         if (!onViewport || box_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
         auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        popUpMenu(box_->createStandardContextMenu(menuEvent->pos()), this, menuEvent->globalPos(),
+        popUpMenu(box_->createStandardContextMenu(menuEvent->pos()), "QWidgetTextControl", this,
+                  menuEvent->globalPos(),
                   [this] { put(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
         return true;
       }
       case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         if (!onViewport || !drop->mimeData()->hasText()) return false;
-        const QTextCursor at = box_->cursorForPosition(drop->position().toPoint());
-        const Kept k = keepInserted(box_->toPlainText(), at.position(), 0,
-                                    normalized(drop->mimeData()->text()), rule_);
-        if (!k.refused) return false;
-        dropInstead(box_->viewport(), drop, k.part, passing_);
-        tell(k);
-        return true;
+        return dropped(drop);
       }
       default: return false;
     }
@@ -575,6 +614,31 @@ class TextRule : public QObject {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+  }
+
+  // A drop is judged where it lands. A move within the box is judged as
+  // the text after the move, so it fits whenever the text fitted before,
+  // and the box makes it, in one undo step. A drop the rule cuts or
+  // refuses goes in as a copy of its kept part: what was dragged stays
+  // whole where it came from.
+  bool dropped(QDropEvent* drop) {
+    const QString text = box_->toPlainText();
+    const QString inserted = normalized(drop->mimeData()->text());
+    const int at = box_->cursorForPosition(drop->position().toPoint()).position();
+    const QTextCursor selection = box_->textCursor();
+    const bool move = drop->source() == box_->viewport() && drop->dropAction() == Qt::MoveAction &&
+                      selection.hasSelection();
+    if (move) {
+      const int start = selection.selectionStart(), end = selection.selectionEnd();
+      const int landing = at <= start ? at : at >= end ? at - (end - start) : start;
+      if (!keepInserted(text.left(start) + text.mid(end), landing, 0, inserted, rule_).refused)
+        return false;
+    }
+    const Kept k = keepInserted(text, at, 0, inserted, rule_);
+    if (!k.refused && !move) return false;
+    dropInstead(box_->viewport(), drop, k.part, true, passing_);
+    tell(k);
+    return true;
   }
 
   Kept judge(const QString& inserted) const {

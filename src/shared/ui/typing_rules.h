@@ -103,8 +103,13 @@ Refusal lastRefusal(const QLineEdit* box);
 // by key, menu or middle click, a drop, the input method) is judged where
 // it goes in, before it is made, and only the kept part is put in through
 // the box's own insertion, so caret, selection and undo behave as after
-// typing it; a refused keystroke changes nothing. Each refusal is heard
-// and seen. Install it before any other textEdited handler of the box, so
+// typing it; a refused keystroke changes nothing. A drop is an undo step
+// of its own; a move within the box is judged as the text after the move,
+// and a drop the rule cuts or refuses is a copy, so the drag's source keeps
+// its text. The rule reads the box as each edit begins, so text the
+// program put there with its signals blocked is judged as shown. The
+// standard menu's Paste is known by what it does, whatever its name. Each
+// refusal is heard and seen. Install it before any other textEdited handler of the box, so
 // they see the kept text; they read the box's own text.
 void install(QLineEdit* box, Rule rule);
 // The same for a box of several lines (line breaks as the rule says).

@@ -1,0 +1,276 @@
+// Every route by which text goes into a box meets the box's rule: a key,
+// Ctrl+V, the right-click menu's Paste and a drop from another box, in a
+// box of each kind (one line, the line of a combo box, several lines).
+// After each: the box's text, caret and selection, what Ctrl+Z steps back
+// to, and for a drop the action it leaves accepted, which is what makes
+// the drag's source delete its selection on a move.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <memory>
+#include <ostream>
+
+#include "shared/ui/typing_rules.h"
+#include "support/scripted_desktop.h"
+#include "support/user_input.h"
+
+namespace {
+
+using namespace shared_ui::typing;
+using testing_support::settle;
+
+// A box of one kind in a window of its own, under its rule.
+struct Kind {
+  const char* name;
+  std::function<QWidget*(QWidget* window)> make;
+};
+
+Rule oneLine() { return limitedTo(10, true); }
+
+const Kind kKinds[] = {
+    {"one line",
+     [](QWidget* w) {
+       auto* box = new QLineEdit(w);
+       install(box, oneLine());
+       return box;
+     }},
+    {"combo line",
+     [](QWidget* w) -> QWidget* {
+       auto* combo = new QComboBox(w);
+       combo->setEditable(true);
+       combo->setInsertPolicy(QComboBox::NoInsert);
+       install(combo->lineEdit(), oneLine());
+       return combo->lineEdit();
+     }},
+    {"several lines",
+     [](QWidget* w) {
+       auto* box = new QPlainTextEdit(w);
+       Rule r = limitedTo(10);
+       r.lineBreaks = true;
+       r.cost = lineBreakAsTwo;
+       install(box, r);
+       return box;
+     }},
+};
+
+struct Shown {
+  QString text;
+  int caret = 0;
+  QString selected;
+  bool operator==(const Shown&) const = default;
+};
+void PrintTo(const Shown& s, std::ostream* out) {
+  *out << '"' << s.text.toStdString() << "\" caret " << s.caret << " selected \""
+       << s.selected.toStdString() << '"';
+}
+
+Shown shown(QWidget* box) {
+  if (auto* line = qobject_cast<QLineEdit*>(box))
+    return {line->text(), line->cursorPosition(), line->selectedText()};
+  auto* edit = qobject_cast<QPlainTextEdit*>(box);
+  const QTextCursor c = edit->textCursor();
+  return {edit->toPlainText(), c.position(), c.selectedText()};
+}
+
+void key(QWidget* box, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QWidget* target = box;
+  if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget())) target = combo;
+  QTest::keyClick(target, k, m);
+  settle();
+}
+
+// Where a character position of the box lies, as a drop would land there.
+QPoint placeOf(QWidget* box, int position) {
+  if (auto* line = qobject_cast<QLineEdit*>(box)) {
+    const int caret = line->cursorPosition();
+    const bool selected = line->hasSelectedText();
+    const int start = line->selectionStart(), length = static_cast<int>(line->selectedText().size());
+    line->setCursorPosition(position);
+    const QPoint at = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    if (selected)
+      line->setSelection(start, length);
+    else
+      line->setCursorPosition(caret);
+    return at;
+  }
+  auto* edit = qobject_cast<QPlainTextEdit*>(box);
+  QTextCursor c(edit->document());
+  c.setPosition(position);
+  return edit->cursorRect(c).center();
+}
+
+QWidget* dropTarget(QWidget* box) {
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) return edit->viewport();
+  return box;
+}
+
+// How the text goes in.
+enum class Route { Key, CtrlV, MenuPaste, DropFromAnotherBox };
+const char* nameOf(Route r) {
+  switch (r) {
+    case Route::Key: return "key";
+    case Route::CtrlV: return "Ctrl+V";
+    case Route::MenuPaste: return "menu Paste";
+    case Route::DropFromAnotherBox: return "drop from another box";
+  }
+  return "";
+}
+
+// The right-click menu of the box, as the user opens it, and its Paste as
+// the user reads it.
+void menuPaste(QWidget* box, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QWidget* at = dropTarget(box);
+  QContextMenuEvent open(QContextMenuEvent::Mouse, at->rect().center(),
+                         at->mapToGlobal(at->rect().center()));
+  QApplication::sendEvent(at, &open);
+  settle();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no menu opened";
+  QAction* paste = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste"))) paste = a;
+  ASSERT_NE(paste, nullptr) << "the menu has no Paste";
+  ASSERT_TRUE(paste->isEnabled());
+  paste->trigger();
+  menu->close();
+  settle();
+}
+
+// A drag from another box dropped at `position`: entered, moved over and
+// dropped as the desktop sends it, proposing a move. The accepted action.
+Qt::DropAction dropFromAnotherBox(QWidget* box, int position, const QString& text) {
+  QWidget* target = dropTarget(box);
+  const QPoint at = placeOf(box, position);
+  QMimeData data;
+  data.setText(text);
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+  // Shift proposes the move where no drag of this program runs.
+  QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(target, &enter);
+  QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(target, &move);
+  QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(drop.proposedAction(), Qt::MoveAction);
+  QApplication::sendEvent(target, &drop);
+  settle();
+  return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+struct Case {
+  const char* name;
+  QString base;  // typed first
+  int from, to;  // then selected (the caret alone where equal)
+  QString text;  // what goes in
+  Shown after;   // for keys and pastes
+  Shown dropped;  // for a drop at `to`: the box's selection stays out of it
+  bool refused;   // beeped
+  Qt::DropAction dropAction;  // Copy: the source keeps its text
+};
+
+const QString kSnowman = QString::fromUtf8("\u2603");
+
+const Case kCases[] = {
+    {"fits", "abcd", 2, 2, "XY", {"abXYcd", 4, ""}, {"abXYcd", 4, ""}, false, Qt::MoveAction},
+    {"cut to the room left", "abcdefgh", 8, 8, "XYZW", {"abcdefghXY", 10, ""},
+     {"abcdefghXY", 10, ""}, true, Qt::CopyAction},
+    {"a refused character among kept ones", "abcd", 1, 1, "X" + kSnowman + "Y", {"aXYbcd", 3, ""},
+     {"aXYbcd", 3, ""}, true, Qt::CopyAction},
+    {"refused over a selection", "abcd", 1, 3, kSnowman, {"abcd", 3, "bc"}, {"abcd", 3, "bc"}, true,
+     Qt::IgnoreAction},
+    {"over a selection", "abcd", 1, 3, "XYZ", {"aXYZd", 4, ""}, {"abcXYZd", 6, ""}, false,
+     Qt::MoveAction},
+};
+
+// What one route leaves: the box after it and after Ctrl+Z, whether it
+// beeped, and for a drop the action it accepted.
+struct Outcome {
+  Shown after, undone;
+  bool beeped = false;
+  Qt::DropAction dropAction = Qt::IgnoreAction;
+};
+
+Outcome run(const Kind& kind, Route route, const Case& c) {
+  testing_support::ScriptedDesktop desktop;
+  QWidget window;
+  window.resize(400, 200);
+  QWidget* box = kind.make(&window);
+  box->setGeometry(10, 10, 380, qobject_cast<QPlainTextEdit*>(box) ? 120 : 30);
+  if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget())) combo->setGeometry(10, 10, 380, 30);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  box->setFocus();
+  settle();
+  testing_support::typeCharacters(box, c.base);
+  key(box, Qt::Key_Home);
+  for (int i = 0; i < c.from; ++i) key(box, Qt::Key_Right);
+  for (int i = c.from; i < c.to; ++i) key(box, Qt::Key_Right, Qt::ShiftModifier);
+  Outcome o;
+  switch (route) {
+    case Route::Key: testing_support::typeCharacters(box, c.text); break;
+    case Route::CtrlV: testing_support::paste(box, c.text); break;
+    case Route::MenuPaste: menuPaste(box, c.text); break;
+    case Route::DropFromAnotherBox: o.dropAction = dropFromAnotherBox(box, c.to, c.text); break;
+  }
+  settle();
+  o.after = shown(box);
+  o.beeped = !desktop.callsOf(testing_support::DesktopCall::Beep).empty();
+  key(box, Qt::Key_Z, Qt::ControlModifier);
+  o.undone = shown(box);
+  return o;
+}
+
+class Routes : public testing::TestWithParam<std::tuple<Kind, Route>> {};
+
+// A paste keeps what typing the same characters keeps, and Ctrl+Z steps
+// it back as after typing; a drop goes in where it lands, is its own step
+// for Ctrl+Z, and is a move only when all of it went in.
+TEST_P(Routes, EveryRouteMeetsTheRuleAndKeepsUndo) {
+  const auto& [kind, route] = GetParam();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Outcome o = run(kind, route, c);
+    EXPECT_EQ(o.beeped, c.refused);
+    if (route == Route::DropFromAnotherBox) {
+      EXPECT_EQ(o.after.text, c.dropped.text);
+      EXPECT_EQ(o.dropAction, c.dropAction);
+      if (o.after.text != c.base) {
+        EXPECT_EQ(o.undone.text, c.base);
+      }
+      continue;
+    }
+    EXPECT_EQ(o.after, c.after);
+    if (route != Route::Key) {
+      const Outcome typed = run(kind, Route::Key, c);
+      EXPECT_EQ(o.undone, typed.undone);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, Routes,
+    testing::Combine(testing::ValuesIn(kKinds),
+                     testing::Values(Route::Key, Route::CtrlV, Route::MenuPaste,
+                                     Route::DropFromAnotherBox)),
+    [](const testing::TestParamInfo<std::tuple<Kind, Route>>& p) {
+      std::string name = std::string(std::get<0>(p.param).name) + "_" + nameOf(std::get<1>(p.param));
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
+
+}  // namespace
