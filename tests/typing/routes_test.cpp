@@ -7,10 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -27,11 +25,14 @@
 #include "shared/ui/typing_rules.h"
 #include "support/scripted_desktop.h"
 #include "support/user_input.h"
+#include "typing/drop_events.h"
 
 namespace {
 
 using namespace shared_ui::typing;
 using testing_support::settle;
+using typing_tests::dropFromElsewhere;
+using typing_tests::dropTarget;
 
 // A box of one kind in a window of its own, under its rule.
 struct Kind {
@@ -93,31 +94,6 @@ void key(QWidget* box, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
   settle();
 }
 
-// Where a character position of the box lies, as a drop would land there.
-QPoint placeOf(QWidget* box, int position) {
-  if (auto* line = qobject_cast<QLineEdit*>(box)) {
-    const int caret = line->cursorPosition();
-    const bool selected = line->hasSelectedText();
-    const int start = line->selectionStart(), length = static_cast<int>(line->selectedText().size());
-    line->setCursorPosition(position);
-    const QPoint at = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    if (selected)
-      line->setSelection(start, length);
-    else
-      line->setCursorPosition(caret);
-    return at;
-  }
-  auto* edit = qobject_cast<QPlainTextEdit*>(box);
-  QTextCursor c(edit->document());
-  c.setPosition(position);
-  return edit->cursorRect(c).center();
-}
-
-QWidget* dropTarget(QWidget* box) {
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) return edit->viewport();
-  return box;
-}
-
 // How the text goes in.
 enum class Route { Key, CtrlV, MenuPaste, DropFromAnotherBox };
 const char* nameOf(Route r) {
@@ -149,26 +125,6 @@ void menuPaste(QWidget* box, const QString& text) {
   paste->trigger();
   menu->close();
   settle();
-}
-
-// A drag from another box dropped at `position`: entered, moved over and
-// dropped as the desktop sends it, proposing a move. The accepted action.
-Qt::DropAction dropFromAnotherBox(QWidget* box, int position, const QString& text) {
-  QWidget* target = dropTarget(box);
-  const QPoint at = placeOf(box, position);
-  QMimeData data;
-  data.setText(text);
-  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-  // Shift proposes the move where no drag of this program runs.
-  QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QApplication::sendEvent(target, &enter);
-  QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
-  QApplication::sendEvent(target, &move);
-  QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
-  EXPECT_EQ(drop.proposedAction(), Qt::MoveAction);
-  QApplication::sendEvent(target, &drop);
-  settle();
-  return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
 struct Case {
@@ -224,7 +180,7 @@ Outcome run(const Kind& kind, Route route, const Case& c) {
     case Route::Key: testing_support::typeCharacters(box, c.text); break;
     case Route::CtrlV: testing_support::paste(box, c.text); break;
     case Route::MenuPaste: menuPaste(box, c.text); break;
-    case Route::DropFromAnotherBox: o.dropAction = dropFromAnotherBox(box, c.to, c.text); break;
+    case Route::DropFromAnotherBox: o.dropAction = dropFromElsewhere(box, c.to, c.text); break;
   }
   settle();
   o.after = shown(box);

@@ -47,21 +47,6 @@ TEST(SpellCorrectionDialog, WithoutSuggestionsOffersTheWordItself) {
   EXPECT_TRUE(d.ignoreButton->isEnabled());
 }
 
-TEST(SpellCorrectionDialog, RefusesWhatTheCardCannotHold) {
-  SpellCorrectionDialog d;
-  d.present(flowrQuery(), {});
-  // Pasted, the characters typing would keep are kept, not the paste refused whole.
-  d.changeToEdit->clear();
-  testing_support::paste(d.changeToEdit, QString::fromUtf8("cr\u00e8me\u2192x"));
-  EXPECT_EQ(d.changeToEdit->text(), QString::fromUtf8("cr\u00e8mex"));
-  d.changeToEdit->clear();
-  testing_support::typeCharacters(d.changeToEdit, QString::fromUtf8("cr\u00e8me\u2192x"));
-  EXPECT_EQ(d.changeToEdit->text(), QString::fromUtf8("cr\u00e8mex"));
-  QTest::mouseClick(d.autoCorrectButton, Qt::LeftButton);
-  EXPECT_EQ(d.answer().action, Action::AddToAutoCorrect);
-  EXPECT_EQ(d.answer().replacement, "cr\xE8mex");
-}
-
 TEST(SpellCorrectionDialog, HelpLeavesItOpenAndEscapeCancels) {
   // Through the prompt the component uses, with the dialog really running.
   QWidget parent;

@@ -1,0 +1,87 @@
+// Drops onto the recipe card, saved: what the file holds is what the boxes
+// show, and a drag's source loses only what its drop put in elsewhere.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "recipe_card/recipe_files.h"
+#include "recipe_window/window/form5_fixture.h"
+#include "recipe_window/window/form5_stored_recipe.h"
+#include "support/user_input.h"
+#include "typing/drop_events.h"
+
+namespace {
+
+using recipe_card::RecipeRecord;
+using testing_support::click;
+using testing_support::typeInto;
+using typing_tests::dropFromElsewhere;
+
+RecipeRecord savedRecord(Form5Fixture& fx, int slot) {
+  const std::string bytes = fx.folder.bytes(recipe_card::recipeDataFileName(1));
+  return RecipeRecord::decode(std::string_view(bytes).substr((slot - 1) * 2045, 2045));
+}
+
+// The Recipe File in Create mode with a recipe named: the card takes typing.
+TestForm5& creating(Form5Fixture& fx) {
+  TestForm5& f = fx.open();
+  fx.desktop.answerMsgBox(platform::OK,
+                          QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+  click(f.Command1);
+  typeInto(f.Text8, QStringLiteral("Dip"));
+  testing_support::enter(f.Text8);
+  return f;
+}
+
+// All of the directions dragged onto an ingredient that holds a word: the
+// ingredient takes what fits of it, and the directions keep their text,
+// as the drop took only part of what was dragged.
+TEST(CardDrops, ADropCutToTheIngredientsRoomLeavesTheDirectionsWhole) {
+  Form5Fixture fx;
+  TestForm5& f = creating(fx);
+  const QString directions = QStringLiteral("Bake 20 minutes at 350 degrees until golden brown on top");
+  click(f.Text5[5]);
+  typeInto(f.Text5[5], QStringLiteral("eggs"));
+  click(f.Text2);
+  testing_support::paste(f.Text2, directions);
+  f.Text2->selectAll();
+
+  const Qt::DropAction accepted = dropFromElsewhere(f.Text5[5], 4, f.Text2->textCursor().selectedText());
+  typing_tests::sourceEnds(f.Text2, accepted);
+  EXPECT_EQ(accepted, Qt::CopyAction);
+  // 35 characters, the blank after "degrees" the last.
+  EXPECT_EQ(f.Text5[5]->text().toStdString(), "eggsBake 20 minutes at 350 degrees ");
+  EXPECT_EQ(f.Text2->toPlainText().toStdString(), directions.toStdString());
+
+  click(f.Command6);  // Save
+  const RecipeRecord saved = savedRecord(fx, 1);
+  EXPECT_EQ(saved.Ingredient[5], "eggsBake 20 minutes at 350 degrees");
+  EXPECT_EQ(saved.Directions, directions.toStdString());
+}
+
+// A word dropped onto an ingredient that a recipe read from the file put
+// there goes in beside the ingredient's own text, and Save writes both.
+TEST(CardDrops, ADropOntoABoxTheLoadedRecipeFilledKeepsItsText) {
+  Form5Fixture fx;
+  const std::string line =
+      storeRecipe(fx, "Breads", "Corn Bread", 1, recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces"));
+  TestForm5& f = fx.open();
+  viewRecipe(f, "Breads", line);
+  f.Combo2->setText(QString::fromStdString(line));
+  ASSERT_EQ(f.Text5[0]->text(), QStringLiteral("eggs"));
+  click(f.Command5);  // Modify
+  ASSERT_EQ(f.SSPanel4->caption(), QStringLiteral("Modify Recipe"));
+
+  EXPECT_EQ(dropFromElsewhere(f.Text5[0], 4, QStringLiteral(" salt")), Qt::MoveAction);
+  EXPECT_EQ(f.Text5[0]->text().toStdString(), "eggs salt");
+
+  click(f.Command6);  // Save
+  EXPECT_EQ(savedRecord(fx, 1).Ingredient[0], "eggs salt");
+}
+
+}  // namespace
