@@ -1,6 +1,10 @@
 // Drops onto the recipe card, saved: what the file holds is what the boxes
 // show, and a drag's source loses only what its drop put in elsewhere.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -21,6 +25,21 @@ using recipe_card::RecipeRecord;
 using testing_support::click;
 using testing_support::typeInto;
 using typing_tests::dropFromElsewhere;
+
+// The box's right-click menu, opened as the user opens it on the box, and
+// its Paste chosen as the user reads it.
+void menuPaste(QLineEdit* box) {
+  QContextMenuEvent open(QContextMenuEvent::Mouse, box->rect().center(),
+                         box->mapToGlobal(box->rect().center()));
+  QApplication::sendEvent(box, &open);
+  testing_support::settle();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  for (QAction* a : menu->actions())
+    if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste"))) a->trigger();
+  menu->close();
+  testing_support::settle();
+}
 
 RecipeRecord savedRecord(Form5Fixture& fx, int slot) {
   const std::string bytes = fx.folder.bytes(recipe_card::recipeDataFileName(1));
@@ -82,6 +101,41 @@ TEST(CardDrops, ADropOntoABoxTheLoadedRecipeFilledKeepsItsText) {
 
   click(f.Command6);  // Save
   EXPECT_EQ(savedRecord(fx, 1).Ingredient[0], "eggs salt");
+}
+
+// What goes into the type box by the mouse (the menu's Paste, a drop) is
+// judged as typing there: refused characters are told, and anything kept
+// puts the last chosen type back, as a key does when it comes up. A drop
+// there is a copy: the type box keeps none of it.
+TEST(TypeBox, APasteOrDropByTheMouseIsJudgedAsTyping) {
+  const QString type = QStringLiteral("Appetizers and beverages");
+  const QString text = QString::fromUtf8("Desserts\u2603\tX");
+  enum class Route { MenuPaste, Drop };
+  for (const Route route : {Route::MenuPaste, Route::Drop}) {
+    SCOPED_TRACE(route == Route::Drop ? "drop" : "menu Paste");
+    Form5Fixture fx;
+    TestForm5& f = fx.open();
+    fx.desktop.answerMsgBox(platform::OK,
+                            QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+    click(f.Command1);  // Create, nothing typed yet
+    QLineEdit* line = f.Combo1->lineEdit();
+    ASSERT_EQ(f.Combo1->currentText(), type);
+    f.Combo1->setFocus();
+    testing_support::settle();
+    // The type chosen again, as after a key: its names are read again.
+    fx.desktop.answerMsgBox(platform::OK,
+                            QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+    if (route == Route::MenuPaste) {
+      QApplication::clipboard()->setText(text);
+      menuPaste(line);
+      EXPECT_FALSE(fx.desktop.callsOf(testing_support::DesktopCall::Beep).empty());
+    } else {
+      EXPECT_EQ(dropFromElsewhere(line, 3, QStringLiteral("Desserts")), Qt::CopyAction);
+    }
+    testing_support::settle();
+    EXPECT_EQ(f.Combo1->currentText().toStdString(), type.toStdString());
+    EXPECT_EQ(f.card().boxes.Combo1, type.toStdString());
+  }
 }
 
 }  // namespace

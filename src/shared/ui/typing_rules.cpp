@@ -444,7 +444,7 @@ class LineRule : public QObject {
       separate();
     }
     inserting_ = true;
-    dropInstead(box_, drop, k.part, k.refused || drop->source() == box_, passing_);
+    dropInstead(box_, drop, k.part, k.refused || rule_.putBack || drop->source() == box_, passing_);
     inserting_ = false;
     separate();
     capture();

@@ -46,6 +46,10 @@ struct Rule {
   // A box of several lines keeps line breaks; a one-line box takes no
   // line break and no tab, as typing cannot put one there.
   bool lineBreaks = false;
+  // What goes into the box is put back by its window right after (a type
+  // box that only a choice from its list sets): a drop there is a copy,
+  // never a move, so the drag's source keeps its text.
+  bool putBack = false;
   // Runs after a refusal has been told, with the characters refused.
   std::function<void(const QString& refused)> afterRefusal;
 };
