@@ -1,0 +1,242 @@
+// The routes into a box that only a real window system has: a drag made
+// with the real mouse, within one box and from one box to another, and the
+// middle click's paste of the X selection. The drag's source acts on what
+// the drop accepted, as it does for the user.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDrag>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shared/ui/typing_rules.h"
+#include "support/scripted_desktop.h"
+#include "support/user_input.h"
+#include "support/x_display.h"
+#include "support/x_section_program.h"
+#include "typing/drop_events.h"
+
+namespace {
+
+using namespace shared_ui::typing;
+using testing_support::OnX;
+using testing_support::waitFor;
+
+using RoutesOnX = OnX;
+
+// Directions as the card has them: a thousand bytes, a line break two.
+Rule directionsRule() {
+  Rule r = limitedTo(1000);
+  r.lineBreaks = true;
+  r.cost = lineBreakAsTwo;
+  return r;
+}
+
+// A window with the boxes of each kind.
+struct Boxes {
+  testing_support::ScriptedDesktop desktop;
+  QWidget window;
+  QPlainTextEdit* directions = new QPlainTextEdit(&window);
+  QLineEdit* ingredient = new QLineEdit(&window);
+  QComboBox* combo = new QComboBox(&window);
+
+  Boxes() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(directions);
+    layout->addWidget(ingredient);
+    layout->addWidget(combo);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    install(directions, directionsRule());
+    install(ingredient, limitedTo(35, true));
+    install(combo->lineEdit(), limitedTo(35, true));
+    window.resize(600, 400);
+    window.show();
+  }
+  bool ready() {
+    return waitFor([&] { return testing_support::activeOnScreen(&window); });
+  }
+};
+
+void xdotool(const std::vector<std::string>& args) {
+  std::vector<std::string> all{"xdotool"};
+  all.insert(all.end(), args.begin(), args.end());
+  testing_support::xDisplay()->run(all);
+}
+std::string str(int v) { return std::to_string(v); }
+
+// Counts the drag events `target` gets.
+struct DragSeen : QObject {
+  int moves = 0, drops = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::DragMove || e->type() == QEvent::DragEnter) ++moves;
+    if (e->type() == QEvent::Drop) ++drops;
+    return false;
+  }
+};
+
+// A real drag with the left button from `from` (in `source`) to `to` (in
+// `target`), each step made once the program has taken in the one before.
+::testing::AssertionResult drag(QWidget* source, QPoint from, QWidget* target, QPoint to) {
+  const QPoint start = source->mapToGlobal(from), end = target->mapToGlobal(to);
+  DragSeen seen;
+  target->installEventFilter(&seen);
+  int step = 0;
+  // The press taken in by the source.
+  struct PressSeen : QObject {
+    bool pressed = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::MouseButtonPress) pressed = true;
+      return false;
+    }
+  } press;
+  source->installEventFilter(&press);
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    switch (step) {
+      case 0:
+        xdotool({"mousemove", str(start.x()), str(start.y()), "mousedown", "1"});
+        step = 1;
+        return;
+      case 1:
+        if (!press.pressed) return;
+        xdotool({"mousemove", str(start.x() + 12), str(start.y() + 2)});
+        step = 2;
+        return;
+      case 2:
+        if (!source->findChild<QDrag*>()) {
+          xdotool({"mousemove", str(start.x() + 16), str(start.y() + 3)});
+          return;
+        }
+        xdotool({"mousemove", str(end.x() - 3), str(end.y())});
+        step = 3;
+        return;
+      case 3:
+        if (seen.moves == 0) return;
+        xdotool({"mousemove", str(end.x()), str(end.y())});
+        step = 4;
+        return;
+      case 4:
+        if (seen.moves < 2) return;
+        xdotool({"mouseup", "1"});
+        step = 5;
+        return;
+      default: return;
+    }
+  });
+  driver.start();
+  const bool done = waitFor([&] { return step == 5 && seen.drops > 0 && !source->findChild<QDrag*>(); });
+  driver.stop();
+  if (!done) {
+    xdotool({"mouseup", "1"});
+    return ::testing::AssertionFailure() << "the drag stopped at step " << step << " (" << seen.moves
+                                         << " moves, " << seen.drops << " drops seen)";
+  }
+  testing_support::settle();
+  return ::testing::AssertionSuccess();
+}
+
+void select(QPlainTextEdit* box, int from, int to) {
+  QTextCursor c(box->document());
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  box->setTextCursor(c);
+}
+
+// Twenty characters dragged from the start of nearly full directions to
+// their middle: a move adds nothing, so all of it lands, nothing is lost,
+// and Ctrl+Z steps the move back whole.
+TEST_F(RoutesOnX, AMoveWithinTheDirectionsKeepsEveryCharacter) {
+  Boxes b;
+  ASSERT_TRUE(b.ready());
+  const QString head = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+  const QString before = head + QString(975, QLatin1Char('y'));
+  b.directions->setPlainText(before);
+  b.directions->setFocus();
+  select(b.directions, 0, 20);
+  QTextCursor middle(b.directions->document());
+  middle.setPosition(500);
+  const QRect landing = b.directions->cursorRect(middle);
+  b.directions->ensureCursorVisible();
+  ASSERT_TRUE(drag(b.directions->viewport(), typing_tests::placeOf(b.directions, 10), b.directions->viewport(),
+                   landing.center()));
+  const QString after = b.directions->toPlainText();
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.count(QLatin1Char('y')), 975);
+  EXPECT_TRUE(after.contains(head));
+  EXPECT_FALSE(after.startsWith(head));
+  EXPECT_TRUE(b.desktop.callsOf(testing_support::DesktopCall::Beep).empty());
+  QTest::keyClick(b.directions, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(b.directions->toPlainText(), before);
+}
+
+// All of the directions dragged onto an ingredient holding a word: the
+// ingredient takes what fits, and the directions keep every character.
+TEST_F(RoutesOnX, AMoveCutByItsDropIsACopy) {
+  Boxes b;
+  ASSERT_TRUE(b.ready());
+  const QString directions = QStringLiteral("Bake 20 minutes at 350 degrees until golden brown on top");
+  b.directions->setPlainText(directions);
+  b.ingredient->setText(QStringLiteral("eggs"));
+  b.directions->setFocus();
+  select(b.directions, 0, static_cast<int>(directions.size()));
+  ASSERT_TRUE(drag(b.directions->viewport(), typing_tests::placeOf(b.directions, 5), b.ingredient,
+                   typing_tests::placeOf(b.ingredient, 4)));
+  EXPECT_EQ(b.ingredient->text().toStdString(), "eggsBake 20 minutes at 350 degrees ");
+  EXPECT_EQ(b.directions->toPlainText().toStdString(), directions.toStdString());
+  EXPECT_FALSE(b.desktop.callsOf(testing_support::DesktopCall::Beep).empty());
+}
+
+// A part of the directions that fits moves whole: gone from the directions.
+TEST_F(RoutesOnX, AMoveThatFitsWholeLeavesItsSource) {
+  Boxes b;
+  ASSERT_TRUE(b.ready());
+  b.directions->setPlainText(QStringLiteral("Add salt. Stir."));
+  b.ingredient->setText(QStringLiteral("eggs "));
+  b.directions->setFocus();
+  select(b.directions, 4, 8);  // "salt"
+  ASSERT_TRUE(drag(b.directions->viewport(), typing_tests::placeOf(b.directions, 6), b.ingredient,
+                   typing_tests::placeOf(b.ingredient, 5)));
+  EXPECT_EQ(b.ingredient->text().toStdString(), "eggs salt");
+  EXPECT_EQ(b.directions->toPlainText().toStdString(), "Add . Stir.");
+}
+
+// The middle click pastes the X selection where it is clicked, judged as
+// typing there, in a box of each kind.
+TEST_F(RoutesOnX, TheMiddleClickPastesWhatTypingKeeps) {
+  Boxes b;
+  ASSERT_TRUE(b.ready());
+  const std::vector<QWidget*> boxes{b.directions, b.ingredient, b.combo->lineEdit()};
+  for (QWidget* box : boxes) {
+    SCOPED_TRACE(box->metaObject()->className());
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+      line->setText(QStringLiteral("abcd"));
+    else
+      b.directions->setPlainText(QStringLiteral("abcd"));
+    ASSERT_TRUE(QApplication::clipboard()->supportsSelection());
+    QApplication::clipboard()->setText(QString::fromUtf8("X\u2603Y"), QClipboard::Selection);
+    const std::size_t beeps = b.desktop.callsOf(testing_support::DesktopCall::Beep).size();
+    QTest::mouseClick(typing_tests::dropTarget(box), Qt::MiddleButton, {},
+                      typing_tests::placeOf(box, 2));
+    testing_support::settle();
+    const QString text = qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box)->text()
+                                                      : b.directions->toPlainText();
+    EXPECT_EQ(text.toStdString(), "abXYcd");
+    EXPECT_GT(b.desktop.callsOf(testing_support::DesktopCall::Beep).size(), beeps);
+  }
+}
+
+}  // namespace
