@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -21,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "recipe_card/recipe_files.h"
+#include "recipe_window/window/form5.h"
 #include "shared/ui/typing_rules.h"
 #include "support/scripted_desktop.h"
 #include "support/user_input.h"
@@ -168,7 +172,7 @@ TEST_F(RoutesOnX, AMoveWithinTheDirectionsKeepsEveryCharacter) {
   b.directions->setFocus();
   select(b.directions, 0, 20);
   QTextCursor middle(b.directions->document());
-  middle.setPosition(500);
+  middle.setPosition(100);
   const QRect landing = b.directions->cursorRect(middle);
   b.directions->ensureCursorVisible();
   ASSERT_TRUE(drag(b.directions->viewport(), typing_tests::placeOf(b.directions, 10), b.directions->viewport(),
@@ -237,6 +241,44 @@ TEST_F(RoutesOnX, TheMiddleClickPastesWhatTypingKeeps) {
     EXPECT_EQ(text.toStdString(), "abXYcd");
     EXPECT_GT(b.desktop.callsOf(testing_support::DesktopCall::Beep).size(), beeps);
   }
+}
+
+// The Recipe File as the program opens it, in a fresh program folder.
+struct RecipeFile : testing_support::SectionProgram<Form5> {
+  RecipeFile() : SectionProgram(shell::Section::RecipeFile, 0, "Recipe File window") {}
+};
+
+// The same move in the card's directions, saved: the file holds every
+// character, moved.
+TEST_F(RoutesOnX, AMoveWithinTheCardsDirectionsIsSavedWhole) {
+  RecipeFile p;
+  ASSERT_TRUE(p.open());
+  Form5& f = *p.form;
+  p.desktop.answerMsgBox(platform::OK,
+                         QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+  f.Command1->click();
+  testing_support::settle();
+  f.Text8->setFocus();
+  testing_support::typeCharacters(f.Text8, QStringLiteral("Dip"));
+  QTest::keyClick(f.Text8, Qt::Key_Return);
+  testing_support::settle();
+  f.Text2->setFocus();
+  const QString before = QStringLiteral("ABCDEFGHIJKLMNOPQRST") + QString(975, QLatin1Char('y'));
+  testing_support::paste(f.Text2, before);
+  ASSERT_EQ(f.Text2->toPlainText(), before);
+  select(f.Text2, 0, 20);
+  f.Text2->verticalScrollBar()->setValue(0);
+  testing_support::settle();
+  ASSERT_TRUE(drag(f.Text2->viewport(), typing_tests::placeOf(f.Text2, 10), f.Text2->viewport(),
+                   typing_tests::placeOf(f.Text2, 60)));
+  const QString after = f.Text2->toPlainText();
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.indexOf(QStringLiteral("ABCDEFGHIJKLMNOPQRST")), 40);
+  f.Command6->click();  // Save
+  testing_support::settle();
+  const std::string bytes = p.folder.bytes(recipe_card::recipeDataFileName(1));
+  EXPECT_EQ(recipe_card::RecipeRecord::decode(std::string_view(bytes).substr(0, 2045)).Directions,
+            after.toStdString());
 }
 
 }  // namespace
