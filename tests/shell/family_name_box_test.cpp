@@ -5,12 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -24,25 +22,11 @@
 #include "shared/settings_store.h"
 #include "shell_fixture.h"
 #include "support/user_input.h"
+#include "typing/user_routes.h"
 
 namespace {
 
 QRect onScreen(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
-
-// The box's right-click menu, opened as the user opens it, and its Paste
-// chosen as the user reads it.
-void menuPaste(QLineEdit* box) {
-  QContextMenuEvent open(QContextMenuEvent::Mouse, box->rect().center(),
-                         box->mapToGlobal(box->rect().center()));
-  QApplication::sendEvent(box, &open);
-  settle();
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr);
-  for (QAction* a : menu->actions())
-    if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste"))) a->trigger();
-  menu->close();
-  settle();
-}
 
 struct Seen {
   QString shown, undone;
@@ -69,7 +53,7 @@ TEST(FamilyNameBox, TheNameWrittenIsWhatTheBoxShows) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     testing_support::typeCharacters(box, QStringLiteral("Brandt"));
     QApplication::clipboard()->setText(QString::fromUtf8("-No\u00e9\u2192"));
-    menuPaste(box);
+    typing_tests::menuPaste(box);
     seen.shown = box->text();
     if (auto* tip = dialog->findChild<QLabel*>(QStringLiteral("refusalTip")); tip && tip->isVisible()) {
       seen.tipShown = true;
@@ -82,7 +66,7 @@ TEST(FamilyNameBox, TheNameWrittenIsWhatTheBoxShows) {
     }
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     seen.undone = box->text();
-    menuPaste(box);
+    typing_tests::menuPaste(box);
     QAbstractButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     QTest::mouseClick(ok, Qt::LeftButton);
   });

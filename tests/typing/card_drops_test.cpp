@@ -2,9 +2,7 @@
 // show, and a drag's source loses only what its drop put in elsewhere.
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -17,7 +15,7 @@
 #include "recipe_window/window/form5_fixture.h"
 #include "recipe_window/window/form5_stored_recipe.h"
 #include "support/user_input.h"
-#include "typing/drop_events.h"
+#include "typing/user_routes.h"
 
 namespace {
 
@@ -25,21 +23,6 @@ using recipe_card::RecipeRecord;
 using testing_support::click;
 using testing_support::typeInto;
 using typing_tests::dropFromElsewhere;
-
-// The box's right-click menu, opened as the user opens it on the box, and
-// its Paste chosen as the user reads it.
-void menuPaste(QLineEdit* box) {
-  QContextMenuEvent open(QContextMenuEvent::Mouse, box->rect().center(),
-                         box->mapToGlobal(box->rect().center()));
-  QApplication::sendEvent(box, &open);
-  testing_support::settle();
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr);
-  for (QAction* a : menu->actions())
-    if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste"))) a->trigger();
-  menu->close();
-  testing_support::settle();
-}
 
 RecipeRecord savedRecord(Form5Fixture& fx, int slot) {
   const std::string bytes = fx.folder.bytes(recipe_card::recipeDataFileName(1));
@@ -127,7 +110,7 @@ TEST(TypeBox, APasteOrDropByTheMouseIsJudgedAsTyping) {
                             QStringLiteral("No Recipes for Appetizers and beverages were found!"));
     if (route == Route::MenuPaste) {
       QApplication::clipboard()->setText(text);
-      menuPaste(line);
+      typing_tests::menuPaste(line);
       EXPECT_FALSE(fx.desktop.callsOf(testing_support::DesktopCall::Beep).empty());
     } else {
       EXPECT_EQ(dropFromElsewhere(line, 3, QStringLiteral("Desserts")), Qt::CopyAction);

@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -25,7 +24,7 @@
 #include "shared/ui/typing_rules.h"
 #include "support/scripted_desktop.h"
 #include "support/user_input.h"
-#include "typing/drop_events.h"
+#include "typing/user_routes.h"
 
 namespace {
 
@@ -106,27 +105,6 @@ const char* nameOf(Route r) {
   return "";
 }
 
-// The right-click menu of the box, as the user opens it, and its Paste as
-// the user reads it.
-void menuPaste(QWidget* box, const QString& text) {
-  QApplication::clipboard()->setText(text);
-  QWidget* at = dropTarget(box);
-  QContextMenuEvent open(QContextMenuEvent::Mouse, at->rect().center(),
-                         at->mapToGlobal(at->rect().center()));
-  QApplication::sendEvent(at, &open);
-  settle();
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr) << "no menu opened";
-  QAction* paste = nullptr;
-  for (QAction* a : menu->actions())
-    if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste"))) paste = a;
-  ASSERT_NE(paste, nullptr) << "the menu has no Paste";
-  ASSERT_TRUE(paste->isEnabled());
-  paste->trigger();
-  menu->close();
-  settle();
-}
-
 struct Case {
   const char* name;
   QString base;  // typed first
@@ -179,7 +157,10 @@ Outcome run(const Kind& kind, Route route, const Case& c) {
   switch (route) {
     case Route::Key: testing_support::typeCharacters(box, c.text); break;
     case Route::CtrlV: testing_support::paste(box, c.text); break;
-    case Route::MenuPaste: menuPaste(box, c.text); break;
+    case Route::MenuPaste:
+      QApplication::clipboard()->setText(c.text);
+      typing_tests::menuPaste(box);
+      break;
     case Route::DropFromAnotherBox: o.dropAction = dropFromElsewhere(box, c.to, c.text); break;
   }
   settle();

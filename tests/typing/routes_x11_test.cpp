@@ -30,7 +30,7 @@
 #include "support/user_input.h"
 #include "support/x_display.h"
 #include "support/x_section_program.h"
-#include "typing/drop_events.h"
+#include "typing/user_routes.h"
 
 namespace {
 

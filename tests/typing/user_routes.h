@@ -1,14 +1,21 @@
 #pragma once
-// A drag from another box dropped onto a box, as the desktop delivers it:
-// entered, moved over and dropped at one place, proposing a move. What the
-// drop leaves accepted is what the drag's source acts on: a text box that
-// started the drag deletes its selection after a move, and only then.
+// The routes into a box that a user takes with the mouse, delivered as the
+// desktop delivers them: the right-click menu's Paste, and a drag from
+// another box dropped onto a box (entered, moved over and dropped at one
+// place, proposing a move). What a drop leaves accepted is what the drag's
+// source acts on: a text box that started the drag deletes its selection
+// after a move, and only then.
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+
+#include <gtest/gtest.h>
 
 #include "support/settle.h"
 
@@ -66,6 +73,26 @@ inline void sourceEnds(QPlainTextEdit* source, Qt::DropAction accepted) {
   QTextCursor c = source->textCursor();
   c.removeSelectedText();
   source->setTextCursor(c);
+  testing_support::settle();
+}
+
+// The box's right-click menu, opened as the user opens it, and its Paste
+// chosen as the user reads it.
+inline void menuPaste(QWidget* box) {
+  QWidget* at = dropTarget(box);
+  QContextMenuEvent open(QContextMenuEvent::Mouse, at->rect().center(),
+                         at->mapToGlobal(at->rect().center()));
+  QApplication::sendEvent(at, &open);
+  testing_support::settle();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no menu opened";
+  QAction* paste = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste"))) paste = a;
+  ASSERT_NE(paste, nullptr) << "the menu has no Paste";
+  ASSERT_TRUE(paste->isEnabled());
+  paste->trigger();
+  menu->close();
   testing_support::settle();
 }
 
