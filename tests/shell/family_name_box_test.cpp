@@ -55,13 +55,15 @@ TEST(FamilyNameBox, TheNameWrittenIsWhatTheBoxShows) {
     QApplication::clipboard()->setText(QString::fromUtf8("-No\u00e9\u2192"));
     typing_tests::menuPaste(box);
     seen.shown = box->text();
-    if (auto* tip = dialog->findChild<QLabel*>(QStringLiteral("refusalTip")); tip && tip->isVisible()) {
+    if (auto* tip = dialog->findChild<QLabel*>(QStringLiteral("refusalTip"));
+        tip && tip->isVisible()) {
       seen.tipShown = true;
       for (QWidget* control : dialog->findChildren<QWidget*>()) {
         if (control == tip || !control->isVisible() || control->isWindow() ||
             !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)))
           continue;
-        if (onScreen(tip).intersects(onScreen(control))) seen.covered << control->objectName() + control->metaObject()->className();
+        if (onScreen(tip).intersects(onScreen(control)))
+          seen.covered << control->objectName() + control->metaObject()->className();
       }
     }
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);

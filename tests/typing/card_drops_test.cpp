@@ -46,14 +46,16 @@ TestForm5& creating(Form5Fixture& fx) {
 TEST(CardDrops, ADropCutToTheIngredientsRoomLeavesTheDirectionsWhole) {
   Form5Fixture fx;
   TestForm5& f = creating(fx);
-  const QString directions = QStringLiteral("Bake 20 minutes at 350 degrees until golden brown on top");
+  const QString directions =
+      QStringLiteral("Bake 20 minutes at 350 degrees until golden brown on top");
   click(f.Text5[5]);
   typeInto(f.Text5[5], QStringLiteral("eggs"));
   click(f.Text2);
   testing_support::paste(f.Text2, directions);
   f.Text2->selectAll();
 
-  const Qt::DropAction accepted = dropFromElsewhere(f.Text5[5], 4, f.Text2->textCursor().selectedText());
+  const Qt::DropAction accepted =
+      dropFromElsewhere(f.Text5[5], 4, f.Text2->textCursor().selectedText());
   typing_tests::sourceEnds(f.Text2, accepted);
   EXPECT_EQ(accepted, Qt::CopyAction);
   // 35 characters, the blank after "degrees" the last.
@@ -70,8 +72,8 @@ TEST(CardDrops, ADropCutToTheIngredientsRoomLeavesTheDirectionsWhole) {
 // there goes in beside the ingredient's own text, and Save writes both.
 TEST(CardDrops, ADropOntoABoxTheLoadedRecipeFilledKeepsItsText) {
   Form5Fixture fx;
-  const std::string line =
-      storeRecipe(fx, "Breads", "Corn Bread", 1, recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces"));
+  const std::string line = storeRecipe(fx, "Breads", "Corn Bread", 1,
+                                       recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces"));
   TestForm5& f = fx.open();
   viewRecipe(f, "Breads", line);
   f.Combo2->setText(QString::fromStdString(line));

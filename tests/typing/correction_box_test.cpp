@@ -28,7 +28,9 @@ void PrintTo(const Shown& s, std::ostream* out) {
   *out << '"' << s.text.toStdString() << "\" caret " << s.caret << " selected \""
        << s.selected.toStdString() << '"';
 }
-Shown shown(const QLineEdit* box) { return {box->text(), box->cursorPosition(), box->selectedText()}; }
+Shown shown(const QLineEdit* box) {
+  return {box->text(), box->cursorPosition(), box->selectedText()};
+}
 
 void key(QWidget* box, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
   QTest::keyClick(box, k, m);

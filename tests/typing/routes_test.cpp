@@ -16,10 +16,10 @@
 
 #include <cctype>
 #include <functional>
-#include <string>
-#include <tuple>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <tuple>
 
 #include "shared/ui/typing_rules.h"
 #include "support/scripted_desktop.h"
@@ -107,17 +107,18 @@ const char* nameOf(Route r) {
 
 struct Case {
   const char* name;
-  QString base;  // typed first
-  int from, to;  // then selected (the caret alone where equal)
-  QString text;  // what goes in
-  Shown after;   // for keys and pastes
-  Shown dropped;  // for a drop at `to`: the box's selection stays out of it
-  bool refused;   // beeped
+  QString base;               // typed first
+  int from, to;               // then selected (the caret alone where equal)
+  QString text;               // what goes in
+  Shown after;                // for keys and pastes
+  Shown dropped;              // for a drop at `to`: the box's selection stays out of it
+  bool refused;               // beeped
   Qt::DropAction dropAction;  // Copy: the source keeps its text
 };
 
 const QString kSnowman = QString::fromUtf8("\u2603");
 
+// clang-format off
 const Case kCases[] = {
     {"fits", "abcd", 2, 2, "XY", {"abXYcd", 4, ""}, {"abXYcd", 4, ""}, false, Qt::MoveAction},
     {"cut to the room left", "abcdefgh", 8, 8, "XYZW", {"abcdefghXY", 10, ""},
@@ -129,6 +130,7 @@ const Case kCases[] = {
     {"over a selection", "abcd", 1, 3, "XYZ", {"aXYZd", 4, ""}, {"abcXYZd", 6, ""}, false,
      Qt::MoveAction},
 };
+// clang-format on
 
 // What one route leaves: the box after it and after Ctrl+Z, whether it
 // beeped, and for a drop the action it accepted.
@@ -144,7 +146,8 @@ Outcome run(const Kind& kind, Route route, const Case& c) {
   window.resize(400, 200);
   QWidget* box = kind.make(&window);
   box->setGeometry(10, 10, 380, qobject_cast<QPlainTextEdit*>(box) ? 120 : 30);
-  if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget())) combo->setGeometry(10, 10, 380, 30);
+  if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget()))
+    combo->setGeometry(10, 10, 380, 30);
   window.show();
   QApplication::setActiveWindow(&window);
   box->setFocus();
@@ -198,16 +201,17 @@ TEST_P(Routes, EveryRouteMeetsTheRuleAndKeepsUndo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, Routes,
-    testing::Combine(testing::ValuesIn(kKinds),
-                     testing::Values(Route::Key, Route::CtrlV, Route::MenuPaste,
-                                     Route::DropFromAnotherBox)),
-    [](const testing::TestParamInfo<std::tuple<Kind, Route>>& p) {
-      std::string name = std::string(std::get<0>(p.param).name) + "_" + nameOf(std::get<1>(p.param));
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Boxes, Routes,
+                         testing::Combine(testing::ValuesIn(kKinds),
+                                          testing::Values(Route::Key, Route::CtrlV,
+                                                          Route::MenuPaste,
+                                                          Route::DropFromAnotherBox)),
+                         [](const testing::TestParamInfo<std::tuple<Kind, Route>>& p) {
+                           std::string name = std::string(std::get<0>(p.param).name) + "_" +
+                                              nameOf(std::get<1>(p.param));
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
 
 }  // namespace

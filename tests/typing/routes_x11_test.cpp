@@ -142,12 +142,14 @@ struct DragSeen : QObject {
     }
   });
   driver.start();
-  const bool done = waitFor([&] { return step == 5 && seen.drops > 0 && !source->findChild<QDrag*>(); });
+  const bool done =
+      waitFor([&] { return step == 5 && seen.drops > 0 && !source->findChild<QDrag*>(); });
   driver.stop();
   if (!done) {
     xdotool({"mouseup", "1"});
-    return ::testing::AssertionFailure() << "the drag stopped at step " << step << " (" << seen.moves
-                                         << " moves, " << seen.drops << " drops seen)";
+    return ::testing::AssertionFailure()
+           << "the drag stopped at step " << step << " (" << seen.moves << " moves, " << seen.drops
+           << " drops seen)";
   }
   testing_support::settle();
   return ::testing::AssertionSuccess();
@@ -175,8 +177,8 @@ TEST_F(RoutesOnX, AMoveWithinTheDirectionsKeepsEveryCharacter) {
   middle.setPosition(100);
   const QRect landing = b.directions->cursorRect(middle);
   b.directions->ensureCursorVisible();
-  ASSERT_TRUE(drag(b.directions->viewport(), typing_tests::placeOf(b.directions, 10), b.directions->viewport(),
-                   landing.center()));
+  ASSERT_TRUE(drag(b.directions->viewport(), typing_tests::placeOf(b.directions, 10),
+                   b.directions->viewport(), landing.center()));
   const QString after = b.directions->toPlainText();
   EXPECT_EQ(after.size(), before.size());
   EXPECT_EQ(after.count(QLatin1Char('y')), 975);
@@ -192,7 +194,8 @@ TEST_F(RoutesOnX, AMoveWithinTheDirectionsKeepsEveryCharacter) {
 TEST_F(RoutesOnX, AMoveCutByItsDropIsACopy) {
   Boxes b;
   ASSERT_TRUE(b.ready());
-  const QString directions = QStringLiteral("Bake 20 minutes at 350 degrees until golden brown on top");
+  const QString directions =
+      QStringLiteral("Bake 20 minutes at 350 degrees until golden brown on top");
   b.directions->setPlainText(directions);
   b.ingredient->setText(QStringLiteral("eggs"));
   b.directions->setFocus();
@@ -237,7 +240,7 @@ TEST_F(RoutesOnX, TheMiddleClickPastesWhatTypingKeeps) {
                       typing_tests::placeOf(box, 2));
     testing_support::settle();
     const QString text = qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box)->text()
-                                                      : b.directions->toPlainText();
+                                                       : b.directions->toPlainText();
     EXPECT_EQ(text.toStdString(), "abXYcd");
     EXPECT_GT(b.desktop.callsOf(testing_support::DesktopCall::Beep).size(), beeps);
   }

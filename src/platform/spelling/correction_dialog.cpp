@@ -176,9 +176,9 @@ CorrectionAnswer QtCorrectionPrompt::ask(const CorrectionQuery& query,
 
 std::unique_ptr<SpellComponent> makeDesktopSpellComponent(QWidget* dialogParent,
                                                           platform::Desktop::TypingRule typing) {
-  return std::make_unique<SpellComponent>(openMainDictionary(),
-                                          std::make_unique<QtCorrectionPrompt>(dialogParent, std::move(typing)),
-                                          PersonalWordList::loadFromProgramFolder());
+  return std::make_unique<SpellComponent>(
+      openMainDictionary(), std::make_unique<QtCorrectionPrompt>(dialogParent, std::move(typing)),
+      PersonalWordList::loadFromProgramFolder());
 }
 
 }  // namespace platform::spelling

@@ -68,10 +68,11 @@ void Form5::LoadAutoCorrectList() {
   // A correction is typed as the card's boxes take typing: the characters
   // the recipe file can hold; each box's own limit and quotes are kept
   // where the correction goes in.
-  spellComponent_ = spellFactory_ ? spellFactory_(this)
-                                  : platform::spelling::makeDesktopSpellComponent(this, [](QLineEdit* box) {
-                                      shared_ui::typing::install(box, shared_ui::typing::limitedTo(0));
-                                    });
+  spellComponent_ = spellFactory_
+                        ? spellFactory_(this)
+                        : platform::spelling::makeDesktopSpellComponent(this, [](QLineEdit* box) {
+                            shared_ui::typing::install(box, shared_ui::typing::limitedTo(0));
+                          });
   if (!spellComponent_) return;
   spelling_ = std::make_unique<recipe_card::SpellingCheck>(*spellComponent_);
   spelling_->LoadAutoCorrectList();

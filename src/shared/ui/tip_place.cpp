@@ -88,7 +88,8 @@ void standOutside(QWidget* tip, const QWidget* control, QSize size) {
   int y = frame.bottom() + 1;
   if (y + size.height() - 1 > screen.bottom() && frame.top() - size.height() >= screen.top())
     y = frame.top() - size.height();
-  const int x = std::clamp(controlAt.x(), screen.left(), std::max(screen.left(), screen.right() - size.width() + 1));
+  const int x = std::clamp(controlAt.x(), screen.left(),
+                           std::max(screen.left(), screen.right() - size.width() + 1));
   tip->move(x, y);
 }
 
