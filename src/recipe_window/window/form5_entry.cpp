@@ -167,7 +167,7 @@ void Form5::connectCard() {
   // dropped there puts the last chosen type back, as a key does when it
   // comes up. A paste or drop by the mouse brings no key up: it is put back
   // as soon as it is in.
-  shared_ui::typing::Rule typeRule = shared_ui::typing::limitedTo(0, true);
+  shared_ui::typing::Rule typeRule = shared_ui::typing::limitedTo(0);
   typeRule.putBack = true;
   shared_ui::typing::install(Combo1->lineEdit(), typeRule);
   connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] {
