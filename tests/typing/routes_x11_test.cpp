@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDrag>
+#include <QDropEvent>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,13 +84,17 @@ void xdotool(const std::vector<std::string>& args) {
 std::string str(int v) { return std::to_string(v); }
 
 // Counts the drag events `target` gets.
+// Where the drag was last over `target`, and the drops it got.
 struct DragSeen : QObject {
-  int moves = 0, drops = 0;
+  std::optional<QPoint> over;
+  int drops = 0;
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::DragMove || e->type() == QEvent::DragEnter) ++moves;
+    if (e->type() == QEvent::DragMove || e->type() == QEvent::DragEnter)
+      over = static_cast<QDragMoveEvent*>(e)->position().toPoint();
     if (e->type() == QEvent::Drop) ++drops;
     return false;
   }
+  bool overNear(QPoint p) const { return over && (*over - p).manhattanLength() <= 2; }
 };
 
 // A real drag with the left button from `from` (in `source`) to `to` (in
@@ -129,12 +135,12 @@ struct DragSeen : QObject {
         step = 3;
         return;
       case 3:
-        if (seen.moves == 0) return;
+        if (!seen.overNear(to - QPoint(3, 0))) return;
         xdotool({"mousemove", str(end.x()), str(end.y())});
         step = 4;
         return;
       case 4:
-        if (seen.moves < 2) return;
+        if (!seen.overNear(to)) return;
         xdotool({"mouseup", "1"});
         step = 5;
         return;
@@ -148,8 +154,7 @@ struct DragSeen : QObject {
   if (!done) {
     xdotool({"mouseup", "1"});
     return ::testing::AssertionFailure()
-           << "the drag stopped at step " << step << " (" << seen.moves << " moves, " << seen.drops
-           << " drops seen)";
+           << "the drag stopped at step " << step << " (" << seen.drops << " drops seen)";
   }
   testing_support::settle();
   return ::testing::AssertionSuccess();
