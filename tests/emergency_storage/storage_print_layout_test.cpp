@@ -178,6 +178,14 @@ const std::vector<std::vector<const char*>> kHeadWords = {
     {"Total", "Amount", "Needed"}, {"Amount", "On", "Hand"},   {"Last", "Action", "Date"},
     {"Last", "Action", "Added"},   {"Last", "Action", "Used"}};
 
+// Where a page's rows begin: under the rule under its heads.
+double rowsTopOf(const platform::PrintPage& page) {
+  double top = 1e9;
+  for (const auto& rule : page.lines)
+    if (rule.x1 == 2 && rule.y1 == rule.y2 && rule.y1 > 2) top = std::min(top, rule.y1 + 20);
+  return top;
+}
+
 }  // namespace
 
 // At the print panel's default font and the ordinary sizes, every head word
@@ -292,21 +300,14 @@ TEST(StoragePrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHead) {
     RenderStoragePrint(s, t, st);
     const platform::PrintDocument& doc = s.document();
     ASSERT_GT(doc.pageCount(), 1);
-    for (const auto& ink : testing_support::inkOf(doc)) {
-      EXPECT_GE(ink.left, 0) << ink.text.toStdString();
-      EXPECT_LE(ink.right, doc.pageWidth) << ink.text.toStdString();
-      EXPECT_LE(ink.bottom, doc.pageHeight + 0.5) << ink.text.toStdString();
-    }
+    EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
     EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
     const std::vector<double> edges = columnEdges(doc.pageWidth, 4);
     for (size_t p = 0; p < doc.pages.size(); ++p) {
       const platform::PrintPage& page = doc.pages[p];
       // The page's head: its title, every head word at least by its first
       // character, and the rule under the heads, where the rows begin.
-      double rowsTop = 1e9;
-      for (const auto& rule : page.lines)
-        if (rule.x1 == 2 && rule.y1 == rule.y2 && rule.y1 > 2)
-          rowsTop = std::min(rowsTop, rule.y1 + 20);
+      const double rowsTop = rowsTopOf(page);
       ASSERT_LT(rowsTop, doc.pageHeight) << "page " << p + 1;
       EXPECT_TRUE(std::any_of(page.texts.begin(), page.texts.end(),
                               [](const platform::TextRun& run) {
@@ -329,10 +330,7 @@ TEST(StoragePrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHead) {
       QString printed;
       for (size_t p = 0; p < doc.pages.size(); ++p) {
         const platform::PrintPage& page = doc.pages[p];
-        double rowsTop = 1e9;
-        for (const auto& rule : page.lines)
-          if (rule.x1 == 2 && rule.y1 == rule.y2 && rule.y1 > 2)
-            rowsTop = std::min(rowsTop, rule.y1 + 20);
+        const double rowsTop = rowsTopOf(page);
         bool first = true;
         for (const auto& run : page.texts) {
           if (run.y < rowsTop || run.text.isEmpty() || run.x < edges[col] ||

@@ -18,6 +18,19 @@
 
 using namespace shopping_list;
 
+namespace {
+
+ListPrintSettings settings(const char* face, double size) {
+  ListPrintSettings set;
+  set.familyName = QStringLiteral("Rossi");
+  set.dateLine = QStringLiteral("Friday, December 18, 2026");
+  set.font.name = face;
+  set.font.size = size;
+  return set;
+}
+
+}  // namespace
+
 // Forty items of the longest printed length with amounts, at sizes where
 // they no longer fit beside their amounts: nothing is printed over anything
 // else, every line of an item starts at its column, and each row stands
@@ -43,11 +56,7 @@ TEST(ListPrintLayout, AnItemLongerThanItsRoomWrapsBeforeItsAmount) {
     SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size));
     platform::DocumentSurface s;
     s.setOrientation(c.orientation);
-    ListPrintSettings set;
-    set.familyName = QStringLiteral("Rossi");
-    set.dateLine = QStringLiteral("Friday, December 18, 2026");
-    set.font.name = c.face;
-    set.font.size = c.size;
+    const ListPrintSettings set = settings(c.face, c.size);
     RenderShoppingList(s, rows, set);
     const platform::PrintDocument& doc = s.document();
     const double columns[] = {std::round(doc.pageWidth / 100), std::round(doc.pageWidth / 1.97)};
@@ -96,11 +105,7 @@ TEST(ListPrintLayout, NothingOnThePageIsPrintedOverAnythingElse) {
                  std::to_string(c.orientation));
     platform::DocumentSurface s;
     s.setOrientation(c.orientation);
-    ListPrintSettings set;
-    set.familyName = QStringLiteral("Rossi");
-    set.dateLine = QStringLiteral("Friday, December 18, 2026");
-    set.font.name = c.face;
-    set.font.size = c.size;
+    const ListPrintSettings set = settings(c.face, c.size);
     RenderShoppingList(s, rows, set);
     EXPECT_EQ(testing_support::overprints(s.document()), std::vector<std::string>{});
   }
@@ -162,11 +167,7 @@ TEST(ListPrintLayout, AtOrdinarySizesTitlesAndRowsStandWholeAtTheirPlaces) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size));
     platform::DocumentSurface s;
-    ListPrintSettings set;
-    set.familyName = QStringLiteral("Rossi");
-    set.dateLine = QStringLiteral("Friday, December 18, 2026");
-    set.font.name = c.face;
-    set.font.size = c.size;
+    const ListPrintSettings set = settings(c.face, c.size);
     RenderShoppingList(s, rows, set);
     const platform::PrintDocument& doc = s.document();
     const double w = doc.pageWidth;
@@ -239,19 +240,11 @@ TEST(ListPrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHeading) {
   for (const char* face : {"Courier", "Times New Roman"}) {
     SCOPED_TRACE(face);
     platform::DocumentSurface s;
-    ListPrintSettings set;
-    set.familyName = QStringLiteral("Rossi");
-    set.dateLine = QStringLiteral("Friday, December 18, 2026");
-    set.font.name = face;
-    set.font.size = 72;
+    const ListPrintSettings set = settings(face, 72);
     RenderShoppingList(s, rows, set);
     const platform::PrintDocument& doc = s.document();
     ASSERT_GT(doc.pageCount(), 3);
-    for (const auto& ink : testing_support::inkOf(doc)) {
-      EXPECT_GE(ink.left, 0) << ink.text.toStdString();
-      EXPECT_LE(ink.right, doc.pageWidth) << ink.text.toStdString();
-      EXPECT_LE(ink.bottom, doc.pageHeight - 400 + 0.5) << ink.text.toStdString();
-    }
+    EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight - 400), std::vector<std::string>{});
     EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
     // The list's top: where the first item's first line stands.
     const double columns[] = {std::round(doc.pageWidth / 100), std::round(doc.pageWidth / 1.97)};
