@@ -37,31 +37,51 @@ void startRecipeDocument(platform::PrintSurface& s, const PrintFontSettings& fon
   s.startDocument();
 }
 
-void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layout, double fontSize) {
-  layout = normalLayout(layout);
+namespace {
+
+// Draws a recipe's texts, or with `dry` set only moves the current Y as far
+// as they would reach, so a recipe can be measured before it is placed.
+class Pen {
+ public:
+  Pen(platform::PrintSurface& s, bool dry) : s_(s), dry_(dry) {}
+  bool dry() const { return dry_; }
+  // A text from the current X, wrapped before `right`.
+  void text(const QString& t, double right) {
+    if (!dry_) return s_.printTextIn(t, right);
+    s_.setCurrentY(s_.currentY() + s_.textHeightIn(t, s_.currentX(), right));
+    s_.setCurrentX(s_.marginLeft() + s_.indentLeft());
+  }
+  void text(const QString& t) { text(t, s_.pageWidth()); }
+  void newPage() {
+    if (!dry_) s_.newPage();
+  }
+
+ private:
+  platform::PrintSurface& s_;
+  bool dry_;
+};
+
+// From the recipe's type title to its directions, at the current Y.
+void drawRecipeBody(platform::PrintSurface& s, Pen& pen, const RecipeDrawing& r, int16_t layout,
+                    double fontSize) {
   const double W = s.pageWidth();
   const bool spacers = spacersAndFooter(layout);
   const auto spacer = [&] {
-    if (spacers) s.printText(QString());
+    if (spacers) pen.text(QString());
   };
   const auto at = [&](double x, std::string_view text) {
     s.setCurrentX(x);
-    s.printText(q(text));
+    pen.text(q(text));
   };
   const auto centredOn = [&](double x, std::string_view text) {
     s.setCurrentX(x - s.textWidth(q(platform::text::trimmed(text))) / 2);
-    s.printText(q(text));
+    pen.text(q(text));
   };
 
   // Row flags: a row is blank when both of its lines are.
   std::array<bool, 11> rowBlank{};
   if (layout != 2)
     for (int i = 1; i <= 10; ++i) rowBlank[i] = r.lineEmpty[i - 1] && r.lineEmpty[i + 9];
-
-  if (layout == 4)
-    s.setCurrentY(s.pageHeight() / 2 + 100);
-  else
-    s.printText(QString());
 
   s.setFontSize(fontSize + 2);
   centredOn(W / 2, platform::text::trimmed(r.typeText));
@@ -80,7 +100,7 @@ void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layou
   if (r.yields) {
     const std::optional<std::string>& beside = r.cookingTime ? r.cookingTime : r.ovenTemp;
     s.setCurrentX(W / 30);
-    s.printTextIn(q(*r.yields), beside ? W / 1.448 - blank : W);
+    pen.text(q(*r.yields), beside ? W / 1.448 - blank : W);
     factsBottom = s.currentY();
   }
   s.setCurrentY(y0);
@@ -88,7 +108,7 @@ void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layou
   if (r.ovenTemp)
     at(W / 1.448, *r.ovenTemp);
   else
-    s.printText(QString());
+    pen.text(QString());
   s.setCurrentY(std::max(s.currentY(), factsBottom));
 
   at(W / 30, "Ingredients:");
@@ -132,11 +152,11 @@ void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layou
     for (int c = 0; c < columnCount; ++c)
       height = std::max(height, s.textHeightIn(cells[c].text, cells[c].x, cells[c].right));
     double top = s.currentY();
-    if (top + height > s.pageHeight() - s.marginBottom() && top > s.marginTop()) {
-      s.newPage();
+    if (!pen.dry() && top + height > s.pageHeight() - s.marginBottom() && top > s.marginTop()) {
+      pen.newPage();
       top = s.currentY();
     }
-    for (int c = 0; c < columnCount; ++c) {
+    for (int c = 0; c < columnCount && !pen.dry(); ++c) {
       s.setCurrentY(top);
       s.setCurrentX(cells[c].x);
       s.printTextIn(cells[c].text, cells[c].right);
@@ -157,14 +177,38 @@ void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layou
                  r.measure[row + 9], r.ingredient[row + 9]});
   }
 
-  s.printText(QString());
+  pen.text(QString());
   at(W / 30, "Directions:");
   spacer();
   s.setIndentLeft(700);
   s.setIndentRight(700);
-  s.printText(q(r.directions));
+  pen.text(q(r.directions));
   s.setIndentLeft(0);
   s.setIndentRight(0);
+}
+
+}  // namespace
+
+void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layout,
+                double fontSize) {
+  layout = normalLayout(layout);
+  Pen pen(s, false);
+  if (layout == 4)
+    s.setCurrentY(s.pageHeight() / 2 + 100);
+  else
+    s.printText(QString());
+  drawRecipeBody(s, pen, r, layout, fontSize);
+}
+
+double recipeHeight(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layout,
+                    double fontSize) {
+  const double x = s.currentX(), y = s.currentY();
+  Pen pen(s, true);
+  drawRecipeBody(s, pen, r, normalLayout(layout), fontSize);
+  const double height = s.currentY() - y;
+  s.setCurrentX(x);
+  s.setCurrentY(y);
+  return height;
 }
 
 void RenderRecipePage(platform::PrintSurface& s, const RecipeCardTexts& card,
@@ -256,7 +300,16 @@ std::optional<int16_t> RenderSelectedRecipes(platform::PrintSurface& s,
                        blankAfterTrim(f.ingredient[k]);
     }
     r.directions = f.directions;
-    drawRecipe(s, r, *layout, options.font.size);
+    if (i % 2 == 1 && recipes[i - 1] && s.currentY() > s.pageHeight() / 2 + 100) {
+      // The top recipe reached past the middle: this one follows it as a
+      // top-half recipe starts, or on the next page when it does not fit in
+      // what is left of this one, so the pair keeps its order.
+      const double needed = s.textHeight(QString()) + recipeHeight(s, r, 3, options.font.size);
+      if (s.currentY() + needed > s.pageHeight() - s.marginBottom()) s.newPage();
+      drawRecipe(s, r, 3, options.font.size);
+    } else {
+      drawRecipe(s, r, *layout, options.font.size);
+    }
   }
   s.endDocument();
   return layout;
