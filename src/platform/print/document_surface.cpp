@@ -38,6 +38,10 @@ QStringList paragraphs(const QString& text) {
   return text.split(breaks);
 }
 
+bool hasLineBreak(const QString& s) {
+  return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+}
+
 QString trimmedRight(const QString& s) {
   int n = s.size();
   while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
@@ -104,6 +108,7 @@ void DocumentSurface::endDocument() {
 }
 
 double DocumentSurface::textWidth(const QString& text) const {
+  if (!hasLineBreak(text)) return textWidthTwips(state_.font, text);
   double widest = 0;
   for (const QString& line : paragraphs(text))
     widest = std::max(widest, textWidthTwips(state_.font, line));
@@ -111,6 +116,7 @@ double DocumentSurface::textWidth(const QString& text) const {
 }
 
 double DocumentSurface::textHeight(const QString& text) const {
+  if (!hasLineBreak(text)) return lineHeightTwips(state_.font);
   return lineHeightTwips(state_.font) * paragraphs(text).size();
 }
 
@@ -134,7 +140,7 @@ QStringList DocumentSurface::wrapped(const QString& text, double x, double right
   const double room = lineEnd(x, right) - lineStart(x);
   const auto width = [this](const QString& s) { return textWidthTwips(state_.font, s); };
   QStringList lines;
-  for (const QString& paragraph : paragraphs(text)) {
+  for (const QString& paragraph : hasLineBreak(text) ? paragraphs(text) : QStringList{text}) {
     QString rest = paragraph;
     for (;;) {
       if (width(trimmedRight(rest)) <= room) {
@@ -174,6 +180,11 @@ void DocumentSurface::printTextIn(const QString& text, double right) {
   // left of them (an indent set after the last output).
   const double x = lineStart(x_);
   for (const QString& line : wrapped(text, x_, right)) placeLine(x, line);
+  x_ = lineLeft();
+}
+
+void DocumentSurface::printLine(const QString& line) {
+  placeLine(lineStart(x_), line);
   x_ = lineLeft();
 }
 

@@ -84,6 +84,10 @@ class DocumentSurface final : public PrintSurface {
   void printText(const QString& text) override;
   void printTextIn(const QString& text, double right) override;
   double textHeightIn(const QString& text, double x, double right) const override;
+  QStringList wrapText(const QString& text, double x, double right) const override {
+    return wrapped(text, x, right);
+  }
+  void printLine(const QString& line) override;
   void drawLine(double x1, double y1, double x2, double y2) override;
 
  private:

@@ -66,6 +66,11 @@ QFont baseFont(const PrintFont& font) {
 }
 
 const QFontMetricsF& metrics(const PrintFont& font) {
+  // An engine measures many texts in one font in a row: that font's metrics
+  // are found without building their key.
+  static PrintFont lastFont;
+  static const QFontMetricsF* last = nullptr;
+  if (last && font == lastFont) return *last;
   static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
   const QString key = QStringLiteral("%1|%2|%3%4%5%6")
                           .arg(font.name)
@@ -80,7 +85,9 @@ const QFontMetricsF& metrics(const PrintFont& font) {
     f.setPointSizeF(font.size > 0 ? font.size : 12);
     it = cache.insert(key, std::make_shared<QFontMetricsF>(f, twipDevice()));
   }
-  return **it;
+  lastFont = font;
+  last = it->get();
+  return *last;
 }
 
 }  // namespace

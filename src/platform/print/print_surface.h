@@ -2,6 +2,7 @@
 // What a page engine asks of the print control. Every position and size is
 // in twips; with the margins at 0, positions count from the paper's edges.
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
@@ -95,6 +96,16 @@ class PrintSurface {
   virtual void printTextIn(const QString& text, double right) = 0;
   // How tall printTextIn would set the text from `x` (no page break counted).
   virtual double textHeightIn(const QString& text, double x, double right) const = 0;
+  // The lines printTextIn would print for `text` from `x` (a surface that
+  // does not wrap gives the text as one line).
+  virtual QStringList wrapText(const QString& text, double x, double right) const {
+    (void)x, (void)right;
+    return {text};
+  }
+  // One line already laid out (by wrapText or the placement rule) at the
+  // current X and Y, as printText leaves X and Y, with no wrap and no second
+  // measure.
+  virtual void printLine(const QString& line) { printText(line); }
   virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
 
   // Where a text centred on `centre` starts so that it stays between `left`

@@ -1,0 +1,149 @@
+#include "platform/print/print_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/print/print_surface.h"
+
+namespace platform {
+namespace {
+
+QString withoutTrailingBlanks(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
+  return s.left(n);
+}
+
+bool hasLineBreak(const QString& s) {
+  return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+}
+
+// A head cut at its last whole character that fits `room`; its first
+// character when not even that fits.
+QString cutToRoom(const PrintSurface& s, const QString& text, double room) {
+  QString shown = withoutTrailingBlanks(text);
+  while (shown.size() > 1 && s.textWidth(shown) > room) shown.chop(1);
+  return shown;
+}
+
+}  // namespace
+
+std::vector<PlacedText> placeOnLine(const PrintSurface& s, const std::vector<LineText>& texts) {
+  const size_t n = texts.size();
+  const double pageRight = s.pageWidth();
+  // Each text measured once: its ink, and where the layout starts it.
+  std::vector<double> width(n), start(n), left(n), right(n);
+  for (size_t i = 0; i < n; ++i) {
+    const LineText& t = texts[i];
+    const QString ink = withoutTrailingBlanks(t.text);
+    width[i] = s.textWidth(ink);
+    start[i] = t.x;
+    if (t.anchor != Anchor::Start) {
+      const double whole = ink.size() == t.text.size() ? width[i] : s.textWidth(t.text);
+      start[i] -= t.anchor == Anchor::Centre ? whole / 2 : whole;
+    }
+    left[i] = std::max(t.left, 0.0);
+    right[i] = std::max(std::min(t.right, pageRight), left[i]);
+  }
+  std::vector<size_t> order(n);
+  std::iota(order.begin(), order.end(), size_t{0});
+  // Texts kept by lines stand in the order of their rooms, whatever a text
+  // too wide for its room would cover; texts sharing a room by their starts.
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return left[a] != left[b] ? left[a] < left[b] : start[a] < start[b];
+  });
+  // From the right: where each text starts at the latest, so that it ends
+  // before its line or edge and before the next text's start.
+  std::vector<double> latest(n);
+  for (size_t k = n; k-- > 0;) {
+    const size_t i = order[k];
+    const double bound = k + 1 < n ? std::min(right[i], latest[order[k + 1]]) : right[i];
+    latest[i] = start[i] + width[i] > bound ? std::max(left[i], bound - width[i]) : start[i];
+  }
+  // From the left: each text in the room between the text before it, as
+  // printed, and the latest start of the text after it.
+  std::vector<PlacedText> placed(n);
+  double before = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = order[k];
+    const LineText& t = texts[i];
+    const double roomLeft = std::max(left[i], before);
+    const double roomRight =
+        std::max(roomLeft, k + 1 < n ? std::min(right[i], latest[order[k + 1]]) : right[i]);
+    PlacedText& p = placed[i];
+    p.right = roomRight;
+    if (width[i] <= roomRight - roomLeft) {
+      // Whole: where the layout puts it, or moved by the least into its room.
+      p.text = t.text;
+      p.x = std::clamp(start[i], roomLeft, roomRight - width[i]);
+      p.lines = hasLineBreak(t.text) ? s.wrapText(t.text, p.x, roomRight) : QStringList{t.text};
+      before = p.x + width[i];
+    } else if (t.head) {
+      p.text = cutToRoom(s, t.text, roomRight - roomLeft);
+      const double w = s.textWidth(p.text);
+      const double centre = start[i] + width[i] / 2;
+      // A single character wider than the room still stays inside the page.
+      p.x = w <= roomRight - roomLeft ? std::clamp(centre - w / 2, roomLeft, roomRight - w)
+                                      : std::max(0.0, std::min(roomLeft, pageRight - w));
+      p.right = std::max(roomRight, p.x + w);
+      p.lines = QStringList{p.text};
+      before = p.x + w;
+    } else {
+      p.text = t.text;
+      p.x = roomLeft;
+      p.lines = s.wrapText(t.text, roomLeft, roomRight);
+      before = roomRight;
+    }
+  }
+  return placed;
+}
+
+PlacedText placeText(const PrintSurface& s, const LineText& text) {
+  return placeOnLine(s, {text}).front();
+}
+
+double rowHeight(const PrintSurface& s, const std::vector<PlacedText>& cells) {
+  qsizetype lines = 0;
+  for (const PlacedText& c : cells) lines = std::max(lines, c.lines.size());
+  return static_cast<double>(lines) * s.textHeight(QString());
+}
+
+void printPlaced(PrintSurface& s, const PlacedText& text) {
+  for (const QString& line : text.lines) {
+    s.setCurrentX(text.x);
+    s.printLine(line);
+  }
+}
+
+void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot,
+              const std::function<double()>& nextPage) {
+  const double lineHeight = s.textHeight(QString());
+  qsizetype total = 0;
+  for (const PlacedText& c : cells) total = std::max(total, c.lines.size());
+  if (total == 0) return;
+  double y = s.currentY();
+  for (qsizetype first = 0;;) {
+    // The lines that fit above the foot from here, one at least.
+    qsizetype count = total - first;
+    if (lineHeight > 0) {
+      const double fit = std::floor((foot - y) / lineHeight + 1e-9);
+      count = std::clamp<qsizetype>(fit > 0 ? static_cast<qsizetype>(std::min(fit, 1e9)) : 1, 1,
+                                    std::max<qsizetype>(count, 1));
+    }
+    for (const PlacedText& c : cells)
+      for (qsizetype k = first; k < std::min(first + count, c.lines.size()); ++k) {
+        s.setCurrentY(y + static_cast<double>(k - first) * lineHeight);
+        s.setCurrentX(c.x);
+        s.printLine(c.lines.at(k));
+      }
+    first += count;
+    if (first >= total) {
+      s.setCurrentY(y + static_cast<double>(count) * lineHeight);
+      return;
+    }
+    y = nextPage();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+// Where the texts of a page engine stand, one rule for every printout.
+//
+// A text is printed whole at the place its layout gives whenever, printed
+// there whole, it overlaps no other text of its line, crosses no line the
+// page draws and stays inside the page. Only a text that would do one of
+// these is changed, by the least that clears it: it moves within its room;
+// when it is still wider, a value wraps there and a head is cut at its last
+// whole character that fits (at least one character is printed). A text's
+// room is the gap between the lines that bound it (a column's separators,
+// the frame) as the engine gives them; its neighbours on the line narrow it,
+// so where no line is drawn the room reaches to the next text on the line or
+// the page's edge. Widths are advance widths in the surface's current font
+// (trailing blanks are no ink); nothing is taken off for blanks or the pen.
+// Each text is measured once, and only a text that does not fit is wrapped.
+//
+// Rows: a row that does not fit on what is left of a page moves whole to the
+// next (the engine tests rowHeight against its own foot); a row taller than
+// a whole page is printed by printRow, which goes on to the next page in the
+// row's own columns, every cell from the top of the list area there.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class PrintSurface;
+
+// Where a text stands on its X: starting there, centred on it or ending there.
+enum class Anchor { Start, Centre, End };
+
+// A text as the layout places it on a line.
+struct LineText {
+  QString text;
+  double x = 0;  // where the layout puts it, by its anchor
+  Anchor anchor = Anchor::Start;
+  // The lines or edges it keeps between; the page's edges bound it anyway.
+  double left = 0, right = 0;
+  bool head = false;  // a head is cut to its room, a value wraps in it
+};
+
+// A text as it is printed.
+struct PlacedText {
+  QString text;       // whole, or a head cut to its room
+  double x = 0;       // where its lines start
+  double right = 0;   // where its lines wrap
+  QStringList lines;  // what each printed line holds; one line for a text that fits
+};
+
+// Places the texts of one line, given in any order; on the line they stand in
+// the order of their rooms' left ends, and of their starts within one room.
+// A text is narrowed by its neighbours as placed: one
+// that has to move left, pushed by the page's edge or its line, takes room
+// from the texts before it, never the other way round. The result is in the
+// order given.
+std::vector<PlacedText> placeOnLine(const PrintSurface& s, const std::vector<LineText>& texts);
+// A text alone on its line.
+PlacedText placeText(const PrintSurface& s, const LineText& text);
+
+// How tall the texts of a row stand side by side: their tallest, in lines of
+// the current font.
+double rowHeight(const PrintSurface& s, const std::vector<PlacedText>& cells);
+
+// Prints one placed text from the current Y; afterwards the current Y is
+// under its last line.
+void printPlaced(PrintSurface& s, const PlacedText& text);
+
+// Prints the texts of a row side by side from the current Y, each in its own
+// column. A line that would reach below `foot` goes to the next page:
+// `nextPage` ends this page, begins the next with its heading and returns the
+// Y where the rows begin there; every text of the row goes on from that Y.
+// At least one line is printed on each page, so a font taller than the page
+// still ends. Afterwards the current Y is under the row's tallest text.
+void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot,
+              const std::function<double()>& nextPage);
+
+}  // namespace platform
