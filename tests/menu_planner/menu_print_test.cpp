@@ -18,8 +18,8 @@
 #include "support/program_folder_fixture.h"
 
 using namespace menu_planner;
-using menu_planner_testing::saveDay;
 using menu_print::MenuPrintOptions;
+using menu_planner_testing::saveDay;
 using menu_print::Outcome;
 using platform::DocumentSurface;
 using testing_support::TempProgramFolder;
@@ -173,11 +173,9 @@ TEST_F(Print, AOnePageRangeAcrossTheYearEndHasNoNumber) {
   EXPECT_TRUE(find(QStringLiteral(" Eggs")));
   EXPECT_TRUE(find(QStringLiteral("Soup")));
   int none = 0;
-  for (const auto& t : doc().pages[0].texts)
-    none += t.text == QLatin1String(menu_print::kNoDayEntries);
+  for (const auto& t : doc().pages[0].texts) none += t.text == QLatin1String(menu_print::kNoDayEntries);
   EXPECT_EQ(none, 4);
-  for (const auto& t : doc().pages[0].texts)
-    EXPECT_FALSE(t.text.startsWith(QStringLiteral("Page ")));
+  for (const auto& t : doc().pages[0].texts) EXPECT_FALSE(t.text.startsWith(QStringLiteral("Page ")));
   EXPECT_TRUE(folder.exists(" 2025.Mnu"));
 }
 
@@ -196,21 +194,19 @@ TEST_F(Print, AWrappedItemIsNeverPrintedOver) {
   // Every line of the first row, printed after the titles, stands above
   // the second row's item.
   const auto& texts = doc().pages[0].texts;
-  const auto titles = std::find_if(texts.begin(), texts.end(), [](const platform::TextRun& t) {
-    return t.text == QStringLiteral("Dinner");
-  });
-  const auto after = std::find_if(texts.begin(), texts.end(), [](const platform::TextRun& t) {
-    return t.text == QStringLiteral("after");
-  });
+  const auto titles = std::find_if(texts.begin(), texts.end(),
+                                   [](const platform::TextRun& t) { return t.text == QStringLiteral("Dinner"); });
+  const auto after = std::find_if(texts.begin(), texts.end(),
+                                  [](const platform::TextRun& t) { return t.text == QStringLiteral("after"); });
   ASSERT_NE(titles, texts.end());
   ASSERT_NE(after, texts.end());
   ASSERT_GT(after - titles, 3);  // " x" and at least two lines of the lunch item
   for (auto t = titles + 1; t != after; ++t) EXPECT_LT(t->y, after->y) << t->text.toStdString();
 }
 
-// An item longer than its column wraps between the column's lines: every
-// line of it starts where its first word starts and ends before the next
-// line, and no item is printed over another, in either layout.
+// An item longer than its column wraps within it: every line of it starts at
+// its column and ends before the column's line, and no item is printed over
+// another, in either layout.
 TEST_F(Print, AnItemLongerThanItsColumnWrapsWithinIt) {
   saveDay(QDate(2024, 3, 5), {{0, "Oatmeal with 1/2 cup raisins"},
                               {7, "Turkey sandwich on rye"},
