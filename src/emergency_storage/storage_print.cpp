@@ -1,10 +1,10 @@
 #include "emergency_storage/storage_print.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "platform/codec.h"
+#include "platform/print/print_placement.h"
 #include "platform/print/print_surface.h"
 #include "shared/dates.h"
 
@@ -47,17 +47,13 @@ class Layout {
     s_.setCurrentY(0);
     pageHead();
     for (int r = 1; r <= kRows; ++r) {
-      const std::vector<Cell> cells = rowCells(r);
-      // A row that would cross the foot of the page starts the next one whole.
-      const bool rowFits =
-          s_.currentY() <= rowsTop_ || s_.currentY() + rowHeight(cells) <= s_.pageHeight();
-      if (s_.currentY() > s_.pageHeight() - kFootRoom || !rowFits) {
-        pageEnd();
-        s_.newPage();
-        s_.setCurrentY(0);
-        pageHead();
-      }
-      printRow(cells);
+      const std::vector<platform::PlacedText> cells = rowCells(r);
+      // A row that would cross the foot of the page starts the next one
+      // whole; one taller than a whole page goes on there in its columns.
+      const bool rowFits = s_.currentY() <= rowsTop_ ||
+                           s_.currentY() + platform::rowHeight(s_, cells) <= s_.pageHeight();
+      if (s_.currentY() > s_.pageHeight() - kFootRoom || !rowFits) nextPage();
+      platform::printRow(s_, cells, s_.pageHeight(), [this] { return nextPage(); });
       DrawCategoryRule(r);
     }
     const double bottom = firstBottom_ > 0 ? firstBottom_ : s_.currentY();
@@ -70,15 +66,25 @@ class Layout {
   double headX(int c) const { return pw() / (columns_ == 8 ? kHeads[c].eight : kHeads[c].five); }
   double columnX(int c) const { return c == 0 ? pw() / 40 : headX(c); }
 
-  void printAt(double x, const QString& text) {
-    s_.setCurrentX(x);
-    s_.printText(text);
+  // Ends the page and begins the next under its head; the rows begin at
+  // the Y returned.
+  double nextPage() {
+    pageEnd();
+    s_.newPage();
+    s_.setCurrentY(0);
+    pageHead();
+    return rowsTop_;
   }
-  void printCentred(double x, const QString& text) { printAt(x - s_.textWidth(text) / 2, text); }
+
+  // A line centred on the page, kept inside it.
+  void printCentred(const QString& text) {
+    platform::printPlaced(
+        s_, platform::placeText(s_, {text, pw() / 2, platform::Anchor::Centre, 0, pw(), false}));
+  }
 
   void pageHead() {
     s_.setFontSize(st_.font.size + 2);
-    printCentred(pw() / 2, st_.caption.trimmed());
+    printCentred(st_.caption.trimmed());
     s_.setFontSize(st_.font.size);
     PrintAsOfLine();
     PrintColumnHeads();
@@ -89,73 +95,54 @@ class Layout {
 
   void PrintAsOfLine() {
     const QString text = QStringLiteral("As of  ") + shared::dates::format(st_.today, u"Long Date");
-    const double x = pw() / 2 - s_.textWidth(text) / 2;
-    printAt(x, st_.asOfDate ? text : QString());
+    printCentred(st_.asOfDate ? text : QString());
     separatorTop_ = s_.currentY();
     if (st_.gridLines) s_.drawLine(1, separatorTop_, pw(), separatorTop_);
   }
 
   void PrintColumnHeads() {
-    s_.setCurrentY(s_.currentY() - 300);
+    // Up 300, but the heads start no higher than the line under the date.
+    const double underDate = s_.currentY();
+    s_.setCurrentY(std::max(underDate - 300, underDate - s_.textHeight(QString())));
     double p[4];
     for (double& y : p) {
       s_.printText(QString());
       y = s_.currentY();
     }
-    for (int c = 0; c < columns_; ++c)
-      for (size_t k = 0; k < kHeads[c].words.size(); ++k) {
+    for (size_t k = 0; k < 3; ++k) {
+      std::vector<platform::LineText> line;
+      for (int c = 0; c < columns_; ++c)
+        if (k < kHeads[c].words.size())
+          line.push_back({QString::fromLatin1(kHeads[c].words[k]), headX(c),
+                          platform::Anchor::Centre, c == 0 ? 2 : left(c), right(c), true});
+      for (const platform::PlacedText& head : platform::placeOnLine(s_, line)) {
         s_.setCurrentY(p[k]);
-        const auto [left, right] = room(c);
-        s_.printHeadingIn(QString::fromLatin1(kHeads[c].words[k]), headX(c), left, right);
+        platform::printPlaced(s_, head);
       }
+    }
     s_.setCurrentY(p[3]);
   }
 
-  // A column's head and values keep between its separators, one blank clear
-  // of each.
-  std::pair<double, double> room(int c) const {
-    const double* separators = columns_ == 8 ? kSeparatorsEight : kSeparatorsFive;
-    const double blank = s_.textWidth(QStringLiteral(" "));
-    const double left = c == 0 ? columnX(0) : pw() / separators[c - 1] + blank;
-    const double right = (c == columns_ - 1 ? pw() - 2 : pw() / separators[c]) - blank;
-    return {left, right};
+  // A column's room: from its left separator (column 0: where its cells
+  // start) to its right one (the last column: the frame).
+  double left(int c) const { return c == 0 ? columnX(0) : separator(c - 1); }
+  double right(int c) const { return c == columns_ - 1 ? pw() - 2 : separator(c); }
+  double separator(int k) const {
+    return pw() / (columns_ == 8 ? kSeparatorsEight : kSeparatorsFive)[k];
   }
 
-  struct Cell {
-    QString text;
-    double x, right;
-  };
-  std::vector<Cell> rowCells(int r) const {
-    std::vector<Cell> cells;
+  std::vector<platform::PlacedText> rowCells(int r) const {
+    std::vector<platform::LineText> cells;
     const auto& row = snap_[static_cast<size_t>(r)];
-    if (printsOnHandRowsOnly(st_.range) && row[OnHand + 1].empty()) return cells;
+    if (printsOnHandRowsOnly(st_.range) && row[OnHand + 1].empty()) return {};
     for (int c = 0; c < columns_; ++c) {
       const std::string& cell = row[static_cast<size_t>(c) + 1];
       if (cell.empty()) continue;
-      const QString text = platform::fromCp1252(cell);
-      const auto [left, right] = room(c);
-      cells.push_back(
-          {text, c == 0 ? left : s_.centredStart(text, columnX(c), left, right), right});
+      cells.push_back({platform::fromCp1252(cell), columnX(c),
+                       c == 0 ? platform::Anchor::Start : platform::Anchor::Centre, left(c),
+                       right(c), false});
     }
-    return cells;
-  }
-
-  double rowHeight(const std::vector<Cell>& cells) const {
-    double height = 0;
-    for (const Cell& c : cells) height = std::max(height, s_.textHeightIn(c.text, c.x, c.right));
-    return height;
-  }
-
-  void printRow(const std::vector<Cell>& cells) {
-    const double y = s_.currentY();
-    double next = y;
-    for (const Cell& c : cells) {
-      s_.setCurrentY(y);
-      s_.setCurrentX(c.x);
-      s_.printTextIn(c.text, c.right);
-      next = std::max(next, s_.currentY());
-    }
-    s_.setCurrentY(next);
+    return platform::placeOnLine(s_, cells);
   }
 
   void DrawCategoryRule(int r) {

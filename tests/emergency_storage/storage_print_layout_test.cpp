@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -149,5 +151,200 @@ TEST(StoragePrintLayout, NothingOnThePageIsPrintedOverAnythingElse) {
     s.setOrientation(c.orientation);
     RenderStoragePrint(s, t, settings(c.range, c.face, c.size));
     EXPECT_EQ(testing_support::overprints(s.document()), std::vector<std::string>{});
+  }
+}
+
+namespace {
+
+// A row of values a user's table holds, each narrower than its column at
+// the default font.
+PrintSnapshot ordinaryRow() {
+  PrintSnapshot t{};
+  t[2] = {"", "Wheat", "4", "100 lbs", "300 lbs", "14 gals", "11/02/09", "25 lbs", "2 gals"};
+  return t;
+}
+
+bool hasRun(const platform::PrintPage& page, const QString& text, double x, double y = -1) {
+  for (const auto& run : page.texts)
+    if (run.text == text && std::abs(run.x - x) < 0.01 && (y < 0 || std::abs(run.y - y) < 0.01))
+      return true;
+  return false;
+}
+
+const double kHeadEight[] = {8, 3, 2.33, 1.86, 1.53, 1.31, 1.16, 1.05};
+const double kHeadFive[] = {6, 2.4, 1.75, 1.35, 1.1};
+const std::vector<std::vector<const char*>> kHeadWords = {
+    {"Storage", "Item"},           {"Number", "In", "Family"}, {"Amount", "Per", "Person"},
+    {"Total", "Amount", "Needed"}, {"Amount", "On", "Hand"},   {"Last", "Action", "Date"},
+    {"Last", "Action", "Added"},   {"Last", "Action", "Used"}};
+
+// Where a page's rows begin: under the rule under its heads.
+double rowsTopOf(const platform::PrintPage& page) {
+  double top = 1e9;
+  for (const auto& rule : page.lines)
+    if (rule.x1 == 2 && rule.y1 == rule.y2 && rule.y1 > 2) top = std::min(top, rule.y1 + 20);
+  return top;
+}
+
+}  // namespace
+
+// At the print panel's default font and the ordinary sizes, every head word
+// prints whole, centred on its column's X, and every value that fits between
+// its column's lines prints on one line at its place: the layout's positions.
+TEST(StoragePrintLayout, AtOrdinarySizesHeadsAndValuesStandWholeAtTheirPlaces) {
+  const PrintSnapshot t = ordinaryRow();
+  const struct {
+    const char* face;
+    double size;
+    int range;
+  } cases[] = {{"Courier", 14, 4}, {"Courier", 12, 4},         {"Courier", 16, 4},
+               {"Courier", 14, 3}, {"Times New Roman", 12, 4}, {"Times New Roman", 16, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size) + " range " +
+                 std::to_string(c.range));
+    platform::DocumentSurface s;
+    RenderStoragePrint(s, t, settings(c.range, c.face, c.size));
+    const platform::PrintDocument& doc = s.document();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const platform::PrintPage& page = doc.pages[0];
+    const double pw = doc.pageWidth;
+    const int columns = printsEightColumns(c.range) ? 8 : 5;
+    const std::vector<double> edges = columnEdges(pw, c.range);
+    for (int col = 0; col < columns; ++col) {
+      const double x = pw / (columns == 8 ? kHeadEight[col] : kHeadFive[col]);
+      const double left = col == 0 ? 2 : edges[static_cast<size_t>(col)],
+                   right = col + 1 == columns ? pw - 2 : edges[static_cast<size_t>(col) + 1];
+      // Each text that fits between its column's lines: on one line,
+      // centred on its X, or moved by the least that keeps it between its
+      // lines where centred it would cross one. At the default font every
+      // head and value fits.
+      const auto expectWholeAt = [&](const QString& text, double start) {
+        const double width = s.textWidth(text);
+        if (width > right - left) {
+          EXPECT_GT(c.size, 14) << text.toStdString() << " is wider than its column";
+          return;
+        }
+        EXPECT_TRUE(hasRun(page, text, std::clamp(start, left, right - width)))
+            << text.toStdString() << " of column " << col;
+      };
+      for (const char* word : kHeadWords[static_cast<size_t>(col)]) {
+        const QString w = QString::fromLatin1(word);
+        expectWholeAt(w, x - s.textWidth(w) / 2);
+      }
+      const QString value = QString::fromStdString(t[2][static_cast<size_t>(col) + 1]);
+      if (col == 0) {
+        EXPECT_TRUE(hasRun(page, value, pw / 40));
+        continue;
+      }
+      expectWholeAt(value, x - s.textWidth(value) / 2);
+    }
+  }
+}
+
+// The column heads start where the layout puts them, 300 twips above the
+// line after the "As of" date, but no higher than that line: at small sizes
+// they are printed neither over the date nor through the rule under it.
+TEST(StoragePrintLayout, TheHeadsStartNoHigherThanTheLineAfterTheDate) {
+  const PrintSnapshot t = ordinaryRow();
+  for (double size : {6.0, 8.0, 10.0, 12.0, 14.0, 16.0}) {
+    SCOPED_TRACE(size);
+    platform::DocumentSurface s;
+    RenderStoragePrint(s, t, settings(4, "Courier", size));
+    const platform::PrintPage& page = s.document().pages[0];
+    double underDate = -1, number = -1;
+    for (const auto& run : page.texts) {
+      if (run.text.startsWith(QStringLiteral("As of"))) underDate = run.y + s.textHeight(QString());
+      if (run.text == QStringLiteral("Number")) number = run.y;
+    }
+    ASSERT_GT(underDate, 0);
+    ASSERT_GT(number, 0);
+    const double line = s.textHeight(QString());
+    EXPECT_DOUBLE_EQ(number, std::max(underDate - 300 + line, underDate));
+    // The rule under the date lies above every head.
+    for (const auto& rule : page.lines)
+      if (rule.x1 == 1 && rule.y1 == rule.y2) {
+        EXPECT_LE(rule.y1, number);
+      }
+  }
+}
+
+// At large sizes up to the largest the panel offers, nothing is printed past
+// the paper's edges (a column's text moves left inside the page, a head too
+// narrow for one character prints its first) and a row taller than what a
+// page leaves for rows goes on at the top of the next page's rows, in its own
+// columns, under the page's head.
+TEST(StoragePrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHead) {
+  PrintSnapshot t{};
+  t[2] = {"",           "a b c d e f g h i j k l m n o p q r s t u v w x y z",
+          "4",          "300 lbs",
+          "1200 lbs",   "365 gals",
+          "12/25/2009", "1460 gals",
+          "300 lbs"};
+  const struct {
+    const char* face;
+    double size;
+    int orientation;
+    bool asOfDate;
+  } cases[] = {{"Courier", 48, 0, true},
+               {"Courier", 48, 1, true},
+               {"Courier", 72, 0, false},
+               {"Courier", 72, 1, false},
+               {"Times New Roman", 72, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size) + " orientation " +
+                 std::to_string(c.orientation));
+    platform::DocumentSurface s;
+    s.setOrientation(c.orientation);
+    StoragePrintSettings st = settings(4, c.face, c.size);
+    st.asOfDate = c.asOfDate;
+    RenderStoragePrint(s, t, st);
+    const platform::PrintDocument& doc = s.document();
+    ASSERT_GT(doc.pageCount(), 1);
+    EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+    const std::vector<double> edges = columnEdges(doc.pageWidth, 4);
+    for (size_t p = 0; p < doc.pages.size(); ++p) {
+      const platform::PrintPage& page = doc.pages[p];
+      // The page's head: its title, every head word at least by its first
+      // character, and the rule under the heads, where the rows begin.
+      const double rowsTop = rowsTopOf(page);
+      ASSERT_LT(rowsTop, doc.pageHeight) << "page " << p + 1;
+      EXPECT_TRUE(std::any_of(page.texts.begin(), page.texts.end(),
+                              [](const platform::TextRun& run) {
+                                return run.y == 0 &&
+                                       run.text.startsWith(QStringLiteral("Emergency"));
+                              }))
+          << "page " << p + 1;
+      for (size_t col = 0; col < 8; ++col)
+        for (const char* word : kHeadWords[col]) {
+          bool found = false;
+          for (const auto& run : page.texts)
+            found = found || (!run.text.isEmpty() && run.y < rowsTop &&
+                              QString::fromLatin1(word).startsWith(run.text));
+          EXPECT_TRUE(found) << word << " on page " << p + 1;
+        }
+    }
+    // Every value whole, line after line between its column's lines, each
+    // page's part of it starting where that page's rows begin.
+    for (size_t col = 0; col < 8; ++col) {
+      QString printed;
+      for (size_t p = 0; p < doc.pages.size(); ++p) {
+        const platform::PrintPage& page = doc.pages[p];
+        const double rowsTop = rowsTopOf(page);
+        bool first = true;
+        for (const auto& run : page.texts) {
+          if (run.y < rowsTop || run.text.isEmpty() || run.x < edges[col] ||
+              run.x >= edges[col + 1])
+            continue;
+          if (first && p > 0) {
+            EXPECT_DOUBLE_EQ(run.y, rowsTop) << run.text.toStdString();
+          }
+          first = false;
+          printed += run.text;
+        }
+      }
+      EXPECT_EQ(printed.remove(QLatin1Char(' ')).toStdString(),
+                QString::fromStdString(t[2][col + 1]).remove(QLatin1Char(' ')).toStdString());
+    }
   }
 }

@@ -51,7 +51,9 @@ PrintSnapshot savedTable() {
 
 }  // namespace
 
-// The page head and the first row, as the layout's golden list.
+// The page head and the first row, as the layout's golden list. At this
+// size a line is shorter than 300 twips, so the heads start on the line
+// after the date rather than over it.
 TEST(StoragePrint, PageHeadAndFirstRows) {
   RecordingSurface s;
   PrintSnapshot t{};
@@ -65,22 +67,27 @@ TEST(StoragePrint, PageHeadAndFirstRows) {
                       "text 4260 0 12 Tavolette - Emergency Storage",
                       "text 4400 240 10 As of  Friday, December 25, 2009",
                       "line 1 440 12000 440",
-                      "text 1150 340 10 Storage",
-                      "text 1300 540 10 Item",
-                      "text 3700 340 10 Number",
-                      "text 3900 540 10 In",
-                      "text 3700 740 10 Family",
-                      "text 4850 340 10 Amount",
-                      "text 5000 540 10 Per",
-                      "text 4850 740 10 Person",
-                      "text 6201 340 10 Total",
+                      "text 1150 440 10 Storage",
+                      "text 3700 440 10 Number",
+                      "text 4850 440 10 Amount",
+                      "text 6201 440 10 Total",
+                      "text 7543 440 10 Amount",
+                      "text 8960 440 10 Last",
+                      "text 10144 440 10 Last",
+                      "text 11228 440 10 Last",
+                      "text 1300 640 10 Item",
                   }));
+  for (const char* op : {"text 3900 640 10 In", "text 3700 840 10 Family", "text 5000 640 10 Per",
+                         "text 4850 840 10 Person"})
+    EXPECT_NE(std::find(s.ops.begin(), s.ops.end(), op), s.ops.end()) << op;
   const auto all = texts(s);
   EXPECT_EQ(std::count(all.begin(), all.end(), "Last"), 3);
-  EXPECT_NE(std::find(s.ops.begin(), s.ops.end(), "line 2 940 11998 940"), s.ops.end());  // under the heads
-  EXPECT_NE(std::find(s.ops.begin(), s.ops.end(), "text 300 960 10 FOOD"), s.ops.end());
-  EXPECT_NE(std::find(s.ops.begin(), s.ops.end(), "line 2 1160 11998 1160"), s.ops.end());  // rule under row 1
-  EXPECT_NE(std::find(s.ops.begin(), s.ops.end(), "text 300 1160 10 Rice"), s.ops.end());
+  EXPECT_NE(std::find(s.ops.begin(), s.ops.end(), "line 2 1040 11998 1040"),
+            s.ops.end());  // under the heads
+  EXPECT_NE(std::find(s.ops.begin(), s.ops.end(), "text 300 1060 10 FOOD"), s.ops.end());
+  EXPECT_NE(std::find(s.ops.begin(), s.ops.end(), "line 2 1260 11998 1260"),
+            s.ops.end());  // rule under row 1
+  EXPECT_NE(std::find(s.ops.begin(), s.ops.end(), "text 300 1260 10 Rice"), s.ops.end());
   // Frame and seven separators from under the date line to the last row.
   EXPECT_EQ(countOf(s, "line 2 2 "), 2u);
   EXPECT_EQ(s.ops.back(), "end");

@@ -18,6 +18,19 @@
 
 using namespace shopping_list;
 
+namespace {
+
+ListPrintSettings settings(const char* face, double size) {
+  ListPrintSettings set;
+  set.familyName = QStringLiteral("Rossi");
+  set.dateLine = QStringLiteral("Friday, December 18, 2026");
+  set.font.name = face;
+  set.font.size = size;
+  return set;
+}
+
+}  // namespace
+
 // Forty items of the longest printed length with amounts, at sizes where
 // they no longer fit beside their amounts: nothing is printed over anything
 // else, every line of an item starts at its column, and each row stands
@@ -43,11 +56,7 @@ TEST(ListPrintLayout, AnItemLongerThanItsRoomWrapsBeforeItsAmount) {
     SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size));
     platform::DocumentSurface s;
     s.setOrientation(c.orientation);
-    ListPrintSettings set;
-    set.familyName = QStringLiteral("Rossi");
-    set.dateLine = QStringLiteral("Friday, December 18, 2026");
-    set.font.name = c.face;
-    set.font.size = c.size;
+    const ListPrintSettings set = settings(c.face, c.size);
     RenderShoppingList(s, rows, set);
     const platform::PrintDocument& doc = s.document();
     const double columns[] = {std::round(doc.pageWidth / 100), std::round(doc.pageWidth / 1.97)};
@@ -96,11 +105,7 @@ TEST(ListPrintLayout, NothingOnThePageIsPrintedOverAnythingElse) {
                  std::to_string(c.orientation));
     platform::DocumentSurface s;
     s.setOrientation(c.orientation);
-    ListPrintSettings set;
-    set.familyName = QStringLiteral("Rossi");
-    set.dateLine = QStringLiteral("Friday, December 18, 2026");
-    set.font.name = c.face;
-    set.font.size = c.size;
+    const ListPrintSettings set = settings(c.face, c.size);
     RenderShoppingList(s, rows, set);
     EXPECT_EQ(testing_support::overprints(s.document()), std::vector<std::string>{});
   }
@@ -125,5 +130,141 @@ TEST(ListPrintLayout, NoWorksheetTitleIsPrintedOverAnother) {
     set.font.size = c.size;
     RenderShoppingWorksheet(s, set);
     EXPECT_EQ(testing_support::overprints(s.document()), std::vector<std::string>{});
+  }
+}
+
+namespace {
+
+bool hasRun(const platform::PrintPage& page, const QString& text, double x) {
+  return std::any_of(page.texts.begin(), page.texts.end(), [&](const platform::TextRun& run) {
+    return run.text == text && std::abs(run.x - x) < 0.01;
+  });
+}
+
+}  // namespace
+
+// At the panel's default font and the ordinary sizes, the column titles and
+// the worksheet's titles print whole, at their places where printed there
+// they meet nothing (a title past the paper's edge moves inside it), and
+// every item and amount that fits beside the other prints on one line where
+// the layout puts it, in both columns.
+TEST(ListPrintLayout, AtOrdinarySizesTitlesAndRowsStandWholeAtTheirPlaces) {
+  std::vector<std::pair<QString, QString>> rows;
+  const QString names[] = {QStringLiteral("Milk"), QStringLiteral("Eggs, large"),
+                           QStringLiteral("Tomatoes, canned, diced")};
+  const QString amounts[] = {QStringLiteral("2 gals"), QStringLiteral("1 3/4 lbs"), QString()};
+  for (int i = 0; i < 120; ++i) rows.emplace_back(names[i % 3], amounts[i % 3]);
+  const struct {
+    const char* face;
+    double size;
+  } cases[] = {{"Courier", 14},
+               {"Courier", 12},
+               {"Courier", 16},
+               {"Times New Roman", 12},
+               {"Times New Roman", 16}};
+  const QString items = QStringLiteral("Grocery Items"),
+                amount = QStringLiteral("Amount to Purchase");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size));
+    platform::DocumentSurface s;
+    const ListPrintSettings set = settings(c.face, c.size);
+    RenderShoppingList(s, rows, set);
+    const platform::PrintDocument& doc = s.document();
+    const double w = doc.pageWidth;
+    const auto width = [&](const QString& t) { return s.textWidth(t); };
+    ASSERT_GT(doc.pageCount(), 1);
+    // The titles' places; the last one kept inside the page.
+    const double places[] = {w / 6 - width(items) / 2, w / 2.5 - width(amount) / 2,
+                             w / 1.38 - width(items),
+                             std::min(w / 1.11 - width(amount) / 2, w - width(amount))};
+    const QString titles[] = {items, amount, items, amount};
+    bool apart = true;
+    for (int k = 0; k < 3; ++k) apart = apart && places[k] + width(titles[k]) <= places[k + 1];
+    for (size_t p = 0; p < doc.pages.size(); ++p)
+      for (int k = 0; k < (p == 0 ? 4 : 2); ++k) {
+        if (apart) {
+          EXPECT_TRUE(hasRun(doc.pages[p], titles[k], places[k])) << k;
+        } else {
+          EXPECT_TRUE(
+              std::any_of(doc.pages[p].texts.begin(), doc.pages[p].texts.end(),
+                          [&](const platform::TextRun& run) { return run.text == titles[k]; }))
+              << k;
+        }
+      }
+    // At the default font the titles meet nothing where the layout puts them.
+    if (c.size == 14) {
+      EXPECT_TRUE(apart);
+    }
+    const platform::PrintPage& first = doc.pages[0];
+    // Every row of the first page, on one line in its column.
+    int left = 0, right = 0;
+    for (const auto& run : first.texts) {
+      if (run.text.startsWith(QStringLiteral("[   ]"))) {
+        EXPECT_TRUE(std::find_if(std::begin(names), std::end(names),
+                                 [&](const QString& n) { return run.text == PrintedItem(n); }) !=
+                    std::end(names))
+            << run.text.toStdString();
+        if (run.x == std::round(w / 100)) {
+          ++left;
+        } else if (run.x == std::round(w / 1.97)) {
+          ++right;
+        } else {
+          ADD_FAILURE() << run.text.toStdString() << " at " << run.x;
+        }
+      }
+      if (run.text == amounts[0] || run.text == amounts[1]) {
+        EXPECT_TRUE(run.x == w / 2.5 - width(run.text) / 2 ||
+                    run.x == w / 1.11 - width(run.text) / 2)
+            << run.text.toStdString() << " at " << run.x;
+      }
+    }
+    EXPECT_GT(left, 10);
+    EXPECT_GT(right, 10);
+
+    RenderShoppingWorksheet(s, set);
+    const platform::PrintPage& sheet = s.document().pages[0];
+    const QString item = QStringLiteral("Grocery Item"), just = QStringLiteral("Amount");
+    EXPECT_TRUE(hasRun(sheet, item, w / 10));
+    EXPECT_TRUE(hasRun(sheet, just, w / 2.65));
+    EXPECT_TRUE(hasRun(sheet, item, w / 1.65));
+    EXPECT_TRUE(hasRun(sheet, just, w / 1.128));
+  }
+}
+
+// An item taller than what a page leaves for the list goes on at the top of
+// the next page's list, in its own column, under the page's heading; nothing
+// reaches into the page's foot room.
+TEST(ListPrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHeading) {
+  const QString long_ = QStringLiteral("Tomatoes, canned, diced, no salt added");
+  const std::vector<std::pair<QString, QString>> rows(3, {long_, QString()});
+  for (const char* face : {"Courier", "Times New Roman"}) {
+    SCOPED_TRACE(face);
+    platform::DocumentSurface s;
+    const ListPrintSettings set = settings(face, 72);
+    RenderShoppingList(s, rows, set);
+    const platform::PrintDocument& doc = s.document();
+    ASSERT_GT(doc.pageCount(), 3);
+    EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight - 400), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+    // The list's top: where the first item's first line stands.
+    const double columns[] = {std::round(doc.pageWidth / 100), std::round(doc.pageWidth / 1.97)};
+    double top = -1;
+    QString printed;
+    for (const platform::PrintPage& page : doc.pages) {
+      EXPECT_EQ(page.texts.at(0).y, 100);  // the heading's title
+      std::set<double> started;
+      for (const auto& run : page.texts) {
+        if (std::find(std::begin(columns), std::end(columns), run.x) == std::end(columns) ||
+            run.text.trimmed().isEmpty() || QStringLiteral("Grocery Items").startsWith(run.text))
+          continue;
+        if (top < 0) top = run.y;
+        if (started.insert(run.x).second) {
+          EXPECT_EQ(run.y, top) << run.text.toStdString();
+        }
+        printed += run.text;
+      }
+    }
+    EXPECT_EQ(printed.remove(QLatin1Char(' ')).toStdString(),
+              PrintedItem(long_).repeated(3).remove(QLatin1Char(' ')).toStdString());
   }
 }

@@ -48,6 +48,16 @@ inline std::vector<std::string> overprints(const std::vector<Ink>& ink) {
   return out;
 }
 
+// Each run whose ink reaches past the paper's sides or below `foot`.
+inline std::vector<std::string> offThePage(const platform::PrintDocument& doc, double foot) {
+  constexpr double kTouch = 0.5;
+  std::vector<std::string> out;
+  for (const Ink& ink : inkOf(doc))
+    if (ink.left < -kTouch || ink.right > doc.pageWidth + kTouch || ink.bottom > foot + kTouch)
+      out.push_back(ink.text.toStdString() + " on page " + std::to_string(ink.page + 1));
+  return out;
+}
+
 inline std::vector<std::string> overprints(const platform::PrintDocument& doc) {
   return overprints(inkOf(doc));
 }

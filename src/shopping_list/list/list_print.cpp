@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/print/print_placement.h"
 #include "platform/print/print_surface.h"
 
 namespace shopping_list {
@@ -28,9 +29,7 @@ class ListLayout {
       if (item.isEmpty()) continue;
       // A new page or column starts only for a row that will stand on it.
       if (pageFull) {
-        s_.newPage();
-        state_ = 0;
-        heading();
+        newPage();
         group = 0;
         pageFull = false;
       }
@@ -39,36 +38,36 @@ class ListLayout {
         heading();
         s_.setCurrentY(top_);
       }
-      Row row = placeRow(item, amount);
+      std::vector<platform::PlacedText> row = placeRow(item, amount);
       // A row that would reach below the foot room goes whole to the next
-      // column or page.
-      if (std::round(s_.currentY()) > top_ && s_.currentY() + row.height > h_ - kBottomReserve) {
+      // column or page; one taller than a whole page goes on from the top of
+      // the next page's list in its own column.
+      if (std::round(s_.currentY()) > top_ &&
+          s_.currentY() + platform::rowHeight(s_, row) > h_ - kBottomReserve) {
         if (state_ == 0) {
           state_ = 3;
           heading();
           s_.setCurrentY(top_);
         } else {
-          s_.newPage();
-          state_ = 0;
-          heading();
+          newPage();
         }
         group = 0;
         row = placeRow(item, amount);
       }
-      const double rowY = std::round(s_.currentY());
+      s_.setCurrentY(std::round(s_.currentY()));
+      platform::printRow(s_, row, h_ - kBottomReserve, [&] {
+        // On in the same column of the next page, the right one under its titles.
+        const bool right = state_ != 0;
+        newPage();
+        if (right) {
+          state_ = 3;
+          heading();
+        }
+        group = 0;
+        return top_;
+      });
       const bool left = state_ == 0;
-      const double itemX = row.itemX;
-      s_.setCurrentY(rowY);
-      s_.setCurrentX(itemX);
-      s_.printTextIn(row.item, row.itemRight);
-      double rowBottom = s_.currentY();
-      if (!amount.isEmpty()) {
-        s_.setCurrentY(rowY);
-        s_.setCurrentX(row.amountX);
-        s_.printTextIn(amount, row.amountRight);
-        rowBottom = std::max(rowBottom, s_.currentY());
-      }
-      s_.setCurrentY(rowBottom);
+      const double itemX = row.front().x;
       const bool full = s_.currentY() + s_.textHeight(amount) >= h_ - kBottomReserve;
       if (full && !left) {
         pageFull = true;  // no divider for the group that ends the page
@@ -109,19 +108,16 @@ class ListLayout {
     s_.setCurrentY(titleRule + 20);
     const double titleLine = s_.currentY();
     s_.setFontSize(set_.font.size);
-    // Each title starts at its place and keeps before its column's line.
-    const double blank = s_.textWidth(QStringLiteral(" "));
-    const struct {
-      const char* text;
-      double x, right;
-    } titles[] = {{"Grocery Item", w_ / 10, w_ / 3.1},
-                  {"Amount", w_ / 2.65, w_ / 2},
-                  {"Grocery Item", w_ / 1.65, w_ / 1.2},
-                  {"Amount", w_ / 1.128, right}};
-    for (const auto& t : titles) {
-      const QString text = QString::fromLatin1(t.text);
+    // Each title starts at its place, between its column's lines.
+    const QString item = QStringLiteral("Grocery Item"), amount = QStringLiteral("Amount");
+    using platform::Anchor;
+    for (const platform::PlacedText& title :
+         platform::placeOnLine(s_, {{item, w_ / 10, Anchor::Start, 2, w_ / 3.1, true},
+                                    {amount, w_ / 2.65, Anchor::Start, w_ / 3.1, w_ / 2, true},
+                                    {item, w_ / 1.65, Anchor::Start, w_ / 1.99, w_ / 1.2, true},
+                                    {amount, w_ / 1.128, Anchor::Start, w_ / 1.2, right, true}})) {
       s_.setCurrentY(titleLine);
-      s_.printHeadingIn(text, t.x + s_.textWidth(text) / 2, t.x, t.right - blank);
+      platform::printPlaced(s_, title);
     }
     s_.setCurrentY(s_.currentY() + 20);
     s_.drawLine(2, s_.currentY(), right, s_.currentY());
@@ -151,9 +147,16 @@ class ListLayout {
     s_.zeroMargins();
     s_.startDocument();
   }
+  // A line centred on the page, kept inside it.
   void centred(const QString& text, double centre) {
-    s_.setCurrentX(centre - s_.textWidth(text) / 2);
-    s_.printText(text);
+    platform::printPlaced(
+        s_, platform::placeText(s_, {text, centre, platform::Anchor::Centre, 0, w_, false}));
+  }
+
+  void newPage() {
+    s_.newPage();
+    state_ = 0;
+    heading();
   }
 
   void heading() {
@@ -173,51 +176,41 @@ class ListLayout {
       s_.setFontSize(set_.font.size);
       titleLine_ = std::round(s_.currentY());
     }
-    // The column's two heads share its title line, each in the room its
-    // column's rows give: the amount's head in the amount's room, the
-    // items' head up to a blank before it.
-    const QString items = QStringLiteral("Grocery Items");
-    const QString amount = QStringLiteral("Amount to Purchase");
-    const double blank = s_.textWidth(QStringLiteral(" "));
-    const double amountCentre = state_ == 0 ? w_ / 2.5 : w_ / 1.11;
-    const double amountRight = columnEnd();
-    const double amountLeft = 2 * amountCentre - amountRight;
-    const double amountX = s_.centredStart(amount, amountCentre, amountLeft, amountRight);
-    s_.setCurrentY(titleLine_);
-    s_.printHeadingIn(items, state_ == 0 ? w_ / 6 : w_ / 1.38 - s_.textWidth(items) / 2,
-                      state_ == 0 ? 0.0 : w_ / 1.97, amountX - blank);
-    s_.setCurrentY(titleLine_);
-    s_.printHeadingIn(amount, amountCentre, amountLeft, amountRight);
+    // Both columns' titles share one line, where nothing else stands: each
+    // is printed whole unless it would meet the next or leave the page.
+    if (titles_.empty()) {
+      const QString items = QStringLiteral("Grocery Items");
+      const QString amount = QStringLiteral("Amount to Purchase");
+      const double itemsCentre = std::max(w_ / 1.97, w_ / 1.38 - s_.textWidth(items) / 2);
+      using platform::Anchor;
+      titles_ =
+          platform::placeOnLine(s_, {{items, w_ / 6, Anchor::Centre, 0, w_, true},
+                                     {amount, w_ / 2.5, Anchor::Centre, w_ / 6, w_, true},
+                                     {items, w_ / 1.38, Anchor::End, w_ / 1.97, w_, true},
+                                     {amount, w_ / 1.11, Anchor::Centre, itemsCentre, w_, true}});
+    }
+    for (size_t k = state_ == 0 ? 0 : 2, end = k + 2; k < end; ++k) {
+      s_.setCurrentY(titleLine_);
+      platform::printPlaced(s_, titles_[k]);
+    }
     s_.printText(QString());
     s_.setCurrentY(s_.currentY() + 10);
   }
 
-  // Where the current column's room ends, a blank before the next column.
-  double columnEnd() const {
-    return state_ == 0 ? w_ / 1.97 - s_.textWidth(QStringLiteral(" ")) : w_;
-  }
-
-  // Where a row's item and amount stand in the current column: the amount
-  // around its centre within its room, the item up to a blank before it.
-  struct Row {
-    QString item;
-    double itemX, itemRight, amountX, amountRight, height;
-  };
-  Row placeRow(const QString& item, const QString& amount) const {
+  // A row's item and amount in the current column, up to the next column's
+  // start: the amount centred, kept as far left of its centre as the
+  // column's end is right of it, the item up to where the amount starts.
+  std::vector<platform::PlacedText> placeRow(const QString& item, const QString& amount) const {
     const bool left = state_ == 0;
-    const double blank = s_.textWidth(QStringLiteral(" "));
     const double centre = left ? w_ / 2.5 : w_ / 1.11;
-    const double columnEnd = this->columnEnd();
-    Row row{PrintedItem(item), std::round(left ? w_ / 100 : w_ / 1.97), columnEnd, 0, columnEnd, 0};
-    if (!amount.isEmpty()) {
-      // As far left of its centre as the column's end is right of it.
-      row.amountX = s_.centredStart(amount, centre, 2 * centre - columnEnd, columnEnd);
-      row.itemRight = row.amountX - blank;
-    }
-    row.height = s_.textHeightIn(row.item, row.itemX, row.itemRight);
+    const double columnEnd = left ? w_ / 1.97 : w_;
+    const double itemX = std::round(left ? w_ / 100 : w_ / 1.97);
+    using platform::Anchor;
+    std::vector<platform::LineText> texts{
+        {PrintedItem(item), itemX, Anchor::Start, itemX, columnEnd, false}};
     if (!amount.isEmpty())
-      row.height = std::max(row.height, s_.textHeightIn(amount, row.amountX, row.amountRight));
-    return row;
+      texts.push_back({amount, centre, Anchor::Centre, 2 * centre - columnEnd, columnEnd, false});
+    return platform::placeOnLine(s_, texts);
   }
 
   platform::PrintSurface& s_;
@@ -225,6 +218,7 @@ class ListLayout {
   const double w_, h_;
   int state_ = 0;
   double top_ = 0, titleLine_ = 0;
+  std::vector<platform::PlacedText> titles_;  // the four column titles, as placed
 };
 
 }  // namespace

@@ -96,7 +96,8 @@ TEST(PrintPlacement, AValueWiderThanItsRoomWrapsBetweenItsLines) {
   const PlacedText p = platform::placeText(
       s, {QStringLiteral("1460 gals water"), 3200, Anchor::Centre, left, right, false});
   EXPECT_EQ(p.x, left);
-  EXPECT_EQ(p.lines, (QStringList{QStringLiteral("1460"), QStringLiteral("gals"), QStringLiteral("water")}));
+  EXPECT_EQ(p.lines,
+            (QStringList{QStringLiteral("1460"), QStringLiteral("gals"), QStringLiteral("water")}));
   // The same text with room for it stays whole, centred on its X.
   const PlacedText whole = platform::placeText(
       s, {QStringLiteral("1460 gals"), 3200, Anchor::Centre, 2000, 5000, false});
@@ -135,14 +136,16 @@ TEST(PrintPlacement, ARowTallerThanAPageGoesOnInItsColumnsOnTheNextPage) {
   std::vector<std::vector<std::string>> printed(3);
   for (int p = 0; p < 3; ++p)
     for (const auto& run : s.document().pages[static_cast<size_t>(p)].texts)
-      printed[static_cast<size_t>(p)].push_back(run.text.toStdString() + " " + std::to_string(std::lround(run.x)) +
-                                                " " + std::to_string(std::lround(run.y - listTop)));
+      printed[static_cast<size_t>(p)].push_back(run.text.toStdString() + " " +
+                                                std::to_string(std::lround(run.x)) + " " +
+                                                std::to_string(std::lround(run.y - listTop)));
   const auto at = [&](const char* text, double x, int line_) {
     return std::string(text) + " " + std::to_string(std::lround(x)) + " " +
            std::to_string(std::lround(line_ * line));
   };
-  EXPECT_EQ(printed[0], (std::vector<std::string>{at("a1", 100, 0), at("a2", 100, 1), at("a3", 100, 2),
-                                                  at("b1", 5000, 0), at("b2", 5000, 1)}));
+  EXPECT_EQ(printed[0],
+            (std::vector<std::string>{at("a1", 100, 0), at("a2", 100, 1), at("a3", 100, 2),
+                                      at("b1", 5000, 0), at("b2", 5000, 1)}));
   EXPECT_EQ(printed[1][0].rfind("Heading ", 0), 0u);
   EXPECT_EQ(std::vector<std::string>(printed[1].begin() + 1, printed[1].end()),
             (std::vector<std::string>{at("a4", 100, 0), at("a5", 100, 1), at("a6", 100, 2)}));
