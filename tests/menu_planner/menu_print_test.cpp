@@ -323,7 +323,8 @@ TEST_F(Print, ARowThatDoesNotFitOnThePageMovesWholeToTheNext) {
 }
 
 // The whole printout, titles, column heads and items, at large fonts in both
-// orientations and both layouts: no text is printed over another.
+// orientations and both layouts: no text is printed over another or off the
+// page.
 TEST_F(Print, NothingOnThePageIsPrintedOverAnythingElse) {
   saveDay(QDate(2024, 3, 5), {{0, "Oatmeal with 1/2 cup raisins"},
                               {7, "Turkey sandwich on rye"},
@@ -331,7 +332,7 @@ TEST_F(Print, NothingOnThePageIsPrintedOverAnythingElse) {
                               {1, "Orange juice"},
                               {15, "Green salad"}});
   for (const char* face : {"Courier", "Liberation Sans", "Times New Roman"})
-    for (double size : {20.0, 22.0, 24.0})
+    for (double size : {20.0, 22.0, 24.0, 32.0, 40.0})
       for (int orientation : {0, 1})
         for (bool range : {false, true}) {
           SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
@@ -343,6 +344,8 @@ TEST_F(Print, NothingOnThePageIsPrintedOverAnythingElse) {
           surface.setOrientation(orientation);
           ASSERT_EQ(render(), Outcome::Drawn);
           EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+          EXPECT_EQ(testing_support::offThePage(doc(), doc().pageHeight),
+                    std::vector<std::string>{});
         }
 }
 

@@ -421,13 +421,17 @@ TEST_F(RecipePage, ATextLongerThanItsColumnWrapsWithinIt) {
 }  // namespace
 
 // The whole page of each layout, titles and heads with the texts, at large
-// fonts in both orientations: no text is printed over another.
+// fonts in both orientations: no text is printed over another or off the
+// page.
 TEST_F(RecipePage, NothingOnThePageIsPrintedOverAnythingElse) {
   eachCase(cardWithLongTexts(), {"Courier", "Liberation Sans", "Times New Roman"},
-           {20.0, 22.0, 24.0}, {1, 2, 3, 4}, [](const platform::PrintDocument& doc, auto...) {
+           {20.0, 22.0, 24.0, 32.0, 40.0}, {1, 2, 3, 4},
+           [](const platform::PrintDocument& doc, auto...) {
              EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+             EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
            });
 }
+
 // At the panel's default font and the sizes around it, every text that
 // fits where the layout puts it, up to the next text on its line, prints
 // there whole on one run: titles centred, facts, heads and the table's texts
@@ -551,15 +555,7 @@ TEST_F(RecipePage, AFactsRowTallerThanThePageGoesOnInItsOwnColumns) {
   eachCase(c, {"Times New Roman"}, {48.0, 60.0, 72.0}, {1, 2, 3, 4},
            [&](const platform::PrintDocument& doc, auto...) {
              EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
-             for (const auto& p : allRuns(doc)) {
-               const double w = platform::textWidthTwips(p.run.font, p.run.text.trimmed());
-               EXPECT_LE(p.run.y + platform::lineHeightTwips(p.run.font), doc.pageHeight)
-                   << p.run.text.toStdString();
-               if (!p.run.text.trimmed().isEmpty()) {
-                 EXPECT_GE(p.run.x, 0) << p.run.text.toStdString();
-                 EXPECT_LE(p.run.x + w, doc.pageWidth) << p.run.text.toStdString();
-               }
-             }
+             EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
              const auto runs = allRuns(doc);
              const auto starting = [&](const char* prefix) {
                return std::find_if(runs.begin(), runs.end(), [&](const Placed& p) {
