@@ -232,28 +232,39 @@ TEST_F(Print, AnItemLongerThanItsColumnWrapsWithinIt) {
     surface.setOrientation(c.orientation);
     ASSERT_EQ(render(), Outcome::Drawn);
     EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+    // Each column between its lines (the border at the page's sides).
     const struct {
-      double x, end;
+      double left, end;
       const char* items;
-    } columns[] = {{30, pw() / 3.04, " Oatmeal with 1/2 cup raisins  Orange juice"},
-                   {pw() / 2.95, pw() / 1.52, "Turkey sandwich on rye"},
-                   {pw() / 1.5, pw() - 2, "Roast chicken with rosemary an Green salad"}};
+    } columns[] = {{2, pw() / 3.04, "Oatmeal with 1/2 cup raisins Orange juice"},
+                   {pw() / 3.04, pw() / 1.52, "Turkey sandwich on rye"},
+                   {pw() / 1.52, pw() - 2, "Roast chicken with rosemary an Green salad"}};
     const auto& texts = doc().pages.at(0).texts;
     const auto titles = std::find_if(texts.begin(), texts.end(), [](const platform::TextRun& t) {
       return t.text == QStringLiteral("Dinner");
     });
     ASSERT_NE(titles, texts.end());
-    QString joined[3];
+    QStringList words[3];
     for (auto t = titles + 1; t != texts.end(); ++t) {
       int column = -1;
       for (int k = 0; k < 3; ++k)
-        if (t->x == columns[k].x) column = k;
+        if (t->x >= columns[k].left && t->x < columns[k].end) column = k;
       ASSERT_GE(column, 0) << t->text.toStdString() << " at " << t->x;
-      EXPECT_LE(t->x + platform::textWidthTwips(t->font, t->text.trimmed()), columns[column].end)
+      EXPECT_LE(t->x + platform::textWidthTwips(t->font, t->text), columns[column].end)
           << t->text.toStdString();
-      joined[column] += (joined[column].isEmpty() ? QString() : QStringLiteral(" ")) + t->text;
+      // A breakfast line starts with the item's blank, so its words start
+      // one blank from its X on every line.
+      EXPECT_EQ(t->text.startsWith(QLatin1Char(' ')), column == 0) << t->text.toStdString();
+      words[column] << t->text.split(' ', Qt::SkipEmptyParts);
     }
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(joined[k], QString::fromLatin1(columns[k].items));
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(words[k].join(' '), QString::fromLatin1(columns[k].items));
+    // The lines of the long breakfast item start where its first does.
+    std::set<double> oatmeal;
+    for (auto t = titles + 1; t != texts.end() && !t->text.startsWith(QStringLiteral(" Orange"));
+         ++t)
+      if (t->text.startsWith(QLatin1Char(' '))) oatmeal.insert(t->x);
+    EXPECT_EQ(oatmeal.size(), 1u);
     // The items do wrap at this size.
     EXPECT_GT(texts.end() - titles, 1 + 5);
   }
@@ -312,7 +323,8 @@ TEST_F(Print, ARowThatDoesNotFitOnThePageMovesWholeToTheNext) {
 }
 
 // The whole printout, titles, column heads and items, at large fonts in both
-// orientations and both layouts: no text is printed over another.
+// orientations and both layouts: no text is printed over another or off the
+// page.
 TEST_F(Print, NothingOnThePageIsPrintedOverAnythingElse) {
   saveDay(QDate(2024, 3, 5), {{0, "Oatmeal with 1/2 cup raisins"},
                               {7, "Turkey sandwich on rye"},
@@ -320,7 +332,7 @@ TEST_F(Print, NothingOnThePageIsPrintedOverAnythingElse) {
                               {1, "Orange juice"},
                               {15, "Green salad"}});
   for (const char* face : {"Courier", "Liberation Sans", "Times New Roman"})
-    for (double size : {20.0, 22.0, 24.0})
+    for (double size : {20.0, 22.0, 24.0, 32.0, 40.0})
       for (int orientation : {0, 1})
         for (bool range : {false, true}) {
           SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
@@ -332,5 +344,251 @@ TEST_F(Print, NothingOnThePageIsPrintedOverAnythingElse) {
           surface.setOrientation(orientation);
           ASSERT_EQ(render(), Outcome::Drawn);
           EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+          EXPECT_EQ(testing_support::offThePage(doc(), doc().pageHeight),
+                    std::vector<std::string>{});
         }
+}
+
+// A day of the range with no entries: its date is printed whole, on one run,
+// and the note beside it keeps its place when it clears the date, or moves
+// past it (after it on its line, or under it); nothing overlaps.
+TEST_F(Print, ADayWithoutEntriesKeepsItsDateWhole) {
+  o.currentDateOnly = false;
+  o.following = "0";
+  const QString note = QString::fromLatin1(menu_print::kNoDayEntries);
+  const struct {
+    QDate date;
+    const char* face;
+    double size;
+    int orientation;
+  } cases[] = {{QDate(2025, 1, 2), "Times New Roman", 14, 0},
+               {QDate(2025, 9, 24), "Times New Roman", 14, 0},
+               {QDate(2025, 1, 2), "Courier", 14, 0},
+               {QDate(2025, 9, 24), "Liberation Sans", 14, 1},
+               {QDate(2025, 9, 24), "Times New Roman", 12, 0},
+               {QDate(2025, 9, 24), "Times New Roman", 16, 0},
+               {QDate(2025, 9, 24), "Courier", 20, 1},
+               {QDate(2025, 9, 24), "Times New Roman", 28, 0}};
+  std::set<std::string> seen;
+  for (const auto& c : cases) {
+    const QString date = QLatin1Char(' ') + shared::dates::format(c.date, u"Long Date");
+    SCOPED_TRACE(date.toStdString() + " " + c.face + " " + std::to_string(c.size) +
+                 " orientation " + std::to_string(c.orientation));
+    o.selected = c.date;
+    o.font.name = c.face;
+    o.font.size = c.size;
+    surface.setOrientation(c.orientation);
+    ASSERT_EQ(render(), Outcome::Drawn);
+    EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+    const auto* dateRun = find(date);
+    ASSERT_TRUE(dateRun);
+    EXPECT_EQ(dateRun->x, 30);
+    const auto* noteRun = find(note);
+    ASSERT_TRUE(noteRun);
+    const double dateEnd = 30 + platform::textWidthTwips(dateRun->font, date);
+    if (dateEnd <= pw() / 2.95) {
+      seen.insert("beside");
+      EXPECT_DOUBLE_EQ(noteRun->x, pw() / 2.95);
+      EXPECT_EQ(noteRun->y, dateRun->y);
+    } else if (noteRun->y == dateRun->y) {
+      seen.insert("after");
+      EXPECT_GT(noteRun->x, dateEnd);
+    } else {
+      // Under the date, at its place or moved left by the least that keeps
+      // it whole inside the page.
+      seen.insert("under");
+      EXPECT_EQ(noteRun->y, dateRun->y + platform::lineHeightTwips(dateRun->font));
+      EXPECT_DOUBLE_EQ(
+          noteRun->x,
+          std::min(pw() / 2.95, pw() - 2 - platform::textWidthTwips(noteRun->font, note)));
+    }
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"beside", "after", "under"}));
+}
+
+// A day whose items fill more than a page at large sizes breaks its pages
+// in the single-day layout as the range does: every page under the page
+// heading, the day's header repeated with " [Continued]", its column lines
+// and border on every page, the page number at the foot, and nothing below
+// it or printed over. A row taller than a whole page (72 pt) goes on on the
+// next page in its own columns.
+TEST_F(Print, ADayLongerThanAPageBreaksItsPagesInBothLayouts) {
+  DayStore store;
+  for (int k = 0; k < 21; ++k)
+    store.lines[static_cast<size_t>(k)] =
+        ("Meal " + std::to_string(k + 1) + " with roasted greens and wild rice").substr(0, 32);
+  ASSERT_TRUE(store.SaveDayRecord(QDate(2024, 3, 5)));
+  o.following = "0";
+  for (const char* face : {"Times New Roman", "Courier"})
+    for (double size : {36.0, 48.0, 72.0})
+      for (int orientation : {0, 1})
+        for (bool range : {false, true}) {
+          SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                       std::to_string(orientation) + (range ? " range" : " day"));
+          o.currentDateOnly = !range;
+          o.font.name = face;
+          o.font.size = size;
+          surface.setOrientation(orientation);
+          ASSERT_EQ(render(), Outcome::Drawn);
+          const int pages = doc().pageCount();
+          ASSERT_GE(pages, 2);
+          EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+          for (int p = 0; p < pages; ++p) {
+            SCOPED_TRACE(p);
+            const auto& page = doc().pages[static_cast<size_t>(p)];
+            EXPECT_EQ(page.texts.at(0).text, QStringLiteral("Menu Planner"));
+            const auto* number = find(QStringLiteral("Page %1").arg(p + 1), p);
+            ASSERT_TRUE(number);
+            EXPECT_EQ(number->y, doc().pageHeight - 200);
+            for (const auto& t : page.texts)
+              if (&t != number) {
+                EXPECT_LE(t.y + platform::lineHeightTwips(t.font), doc().pageHeight - 200)
+                    << t.text.toStdString();
+              }
+            // The range's last block may end past its break line, which
+            // leaves a last page of the heading alone.
+            if (range && p == pages - 1 &&
+                std::none_of(page.texts.begin(), page.texts.end(), [](const platform::TextRun& t) {
+                  return t.text.contains(QStringLiteral("Tuesday"));
+                }))
+              continue;
+            if (p > 0) {
+              QStringList words;
+              for (const auto& t : page.texts) words << t.text.split(' ', Qt::SkipEmptyParts);
+              EXPECT_TRUE(
+                  words.join(' ').contains(QStringLiteral("Tuesday, March 5, 2024 [Continued]")));
+            }
+            int columnLines = 0, border = 0;
+            for (const auto& l : page.lines) {
+              if (l.x1 == l.x2 && (l.x1 == pw() / 3.04 || l.x1 == pw() / 1.52)) ++columnLines;
+              if (l.width == 30) ++border;
+            }
+            EXPECT_EQ(columnLines, 2);
+            EXPECT_GE(border, 4);
+          }
+        }
+}
+
+// At the panel's default font and the sizes around it, every text that fits
+// where the layout puts it prints there whole, on one run: the heading and
+// date line centred, the day's date at 30, the titles centred on their
+// columns, the items at their columns' X (breakfast after a blank), and a
+// day without entries with its note beside its date.
+TEST_F(Print, TextsThatFitPrintWholeAtTheLayoutsPlaces) {
+  saveDay(QDate(2025, 1, 1), {{0, "Chicken noodle soup and crackers"},
+                              {1, "Oatmeal"},
+                              {7, "Chicken noodle soup and crackers"},
+                              {8, "Soup"},
+                              {14, "Beef stew with carrots and bread"},
+                              {16, "Pie"}});
+  o.selected = QDate(2025, 1, 1);
+  o.following = "1";  // and January 2, with no entries
+  const QString note = QString::fromLatin1(menu_print::kNoDayEntries);
+  for (double size : {14.0, 12.0, 16.0})
+    for (int orientation : {0, 1})
+      for (bool range : {false, true})
+        for (bool grid : {true, false}) {
+          SCOPED_TRACE(std::to_string(size) + " orientation " + std::to_string(orientation) +
+                       (range ? " range" : " day") + (grid ? " grid" : ""));
+          o.font.size = size;
+          o.currentDateOnly = !range;
+          o.gridLines = grid;
+          surface.setOrientation(orientation);
+          ASSERT_EQ(render(), Outcome::Drawn);
+          ASSERT_EQ(doc().pageCount(), 1);
+          const double W = pw(), edge = grid ? W - 2 : W;
+          struct Expected {
+            QString text;
+            double x, end;  // where the layout starts it; the line or edge it must end before
+            double size;
+          };
+          std::vector<Expected> want;
+          const auto centred = [&](const QString& t, double centre, double end, double sz) {
+            want.push_back({t, centre - width(t, sz) / 2, end, sz});
+          };
+          centred(QStringLiteral("Menu Planner"), W / 2, edge, size + 2);
+          centred(QStringLiteral("Printed on Friday, March 1, 2024"), W / 2, edge, size - 2);
+          want.push_back({QStringLiteral(" Wednesday, January 1, 2025"), 30, edge, size});
+          centred(QStringLiteral("Breakfast"), W / 6.5, W / 3.04, size);
+          centred(QStringLiteral("Lunch"), W / 2.05, W / 1.52, size);
+          centred(QStringLiteral("Dinner"), W / 1.22, edge, size);
+          const struct {
+            const char* text;
+            double x, end;
+          } items[] = {{" Chicken noodle soup and crackers", 30, W / 3.04},
+                       {" Oatmeal", 30, W / 3.04},
+                       {"Chicken noodle soup and crackers", W / 2.95, W / 1.52},
+                       {"Soup", W / 2.95, W / 1.52},
+                       {"Beef stew with carrots and bread", W / 1.5, edge},
+                       {"Pie", W / 1.5, edge}};
+          for (const auto& item : items)
+            want.push_back({QString::fromLatin1(item.text), item.x, item.end, size});
+          if (range) {
+            want.push_back({QStringLiteral(" Thursday, January 2, 2025"), 30, W / 2.95, size});
+            want.push_back({note, W / 2.95, edge, size});
+          }
+          int checked = 0;
+          for (const auto& e : want) {
+            if (e.x + width(e.text, e.size) > e.end) continue;  // it does not fit there
+            ++checked;
+            const auto* run = find(e.text);
+            ASSERT_TRUE(run) << e.text.toStdString();
+            EXPECT_DOUBLE_EQ(run->x, e.x) << e.text.toStdString();
+            EXPECT_EQ(run->font.size, e.size) << e.text.toStdString();
+          }
+          if (size <= 14) {
+            EXPECT_EQ(checked, static_cast<int>(want.size()));
+          }
+          if (range) {
+            EXPECT_EQ(find(note)->y, find(QStringLiteral(" Thursday, January 2, 2025"))->y);
+          }
+        }
+}
+
+// The meal titles at every size the panel offers: each is printed whole and
+// centred on its column when it fits between the column's lines, else cut at
+// its last whole character that fits there (one character at least), so no
+// title is printed over another or past its lines.
+TEST_F(Print, TitlesKeepBetweenTheirColumnsLinesAtEverySize) {
+  saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+  for (int orientation : {0, 1})
+    for (int size = 2; size <= 72; size += 2) {
+      SCOPED_TRACE(std::to_string(size) + " orientation " + std::to_string(orientation));
+      o.font.size = size;
+      surface.setOrientation(orientation);
+      ASSERT_EQ(render(), Outcome::Drawn);
+      const double W = pw();
+      const struct {
+        const char* title;
+        double centre, left, right;
+      } titles[] = {{"Breakfast", W / 6.5, 2, W / 3.04},
+                    {"Lunch", W / 2.05, W / 3.04, W / 1.52},
+                    {"Dinner", W / 1.22, W / 1.52, W - 2}};
+      std::vector<testing_support::Ink> ink;
+      for (const auto& t : titles) {
+        const QString whole = QString::fromLatin1(t.title);
+        const platform::TextRun* run = nullptr;
+        for (const auto& r : doc().pages[0].texts)
+          if (!r.text.isEmpty() && whole.startsWith(r.text) && r.font.size == size &&
+              r.y > doc().pages[0].texts[1].y)
+            run = &r;
+        ASSERT_TRUE(run) << t.title;
+        const double w = width(run->text, size);
+        if (width(whole, size) <= t.right - t.left) {
+          EXPECT_EQ(run->text, whole);
+          EXPECT_DOUBLE_EQ(run->x, std::clamp(t.centre - w / 2, t.left, t.right - w));
+        } else if (run->text.size() > 1) {
+          EXPECT_LE(w, t.right - t.left) << run->text.toStdString();
+          EXPECT_GT(width(whole.left(run->text.size() + 1), size), t.right - t.left);
+        }
+        if (w <= t.right - t.left) {
+          EXPECT_GE(run->x, t.left) << run->text.toStdString();
+          EXPECT_LE(run->x + w, t.right) << run->text.toStdString();
+        }
+        EXPECT_GE(run->x, 0);
+        EXPECT_LE(run->x + w, W);
+        ink.push_back({0, run->x, run->x + w, run->y, run->y + 1, run->text});
+      }
+      EXPECT_EQ(testing_support::overprints(ink), std::vector<std::string>{});
+    }
 }

@@ -1,11 +1,12 @@
 #include "menu_planner/print/menu_print.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "menu_planner/menu_view.h"
 #include "platform/codec.h"
+#include "platform/print/print_placement.h"
 #include "platform/text_rules.h"
 #include "shared/dates.h"
 
@@ -32,23 +33,34 @@ class MenuPage {
  private:
   double pw() const { return s_.pageWidth(); }
   double ph() const { return s_.pageHeight(); }
+  // Where a block breaks after a row, and before a new day block.
+  double rowLimit() const { return ph() - 700; }
+  double blockLimit() const { return ph() - 1200; }
+  // A row stands whole on one page, above the page number.
+  double rowRoom() const { return ph() - 200; }
   void start(bool singleDay);
   void pageHeading();
+  // The page's edges, or its border when one is drawn.
+  double leftEdge() const { return o_.gridLines ? 2 : 0; }
+  double rightEdge() const { return o_.gridLines ? pw() - 2 : pw(); }
   void centred(const QString& text);
   void rule(double y) { s_.drawLine(2, y, pw() - 2, y); }
+  platform::PlacedText dayHeader() const;
   void dayHeading();
-  // A meal item's text and the room its column gives it.
-  struct Cell {
-    QString text;  // empty when the line is
-    double x, right;
-  };
-  std::array<Cell, 3> rowCells(const DayLines& lines, int r) const;
+  // The meal items of a row, as they print; none when its lines are empty.
+  std::vector<platform::PlacedText> rowCells(const DayLines& lines, int r) const;
   // How tall a menu row stands; 0 when its three lines are empty.
   double rowHeight(const DayLines& lines, int r) const;
   double headingHeight() const;
-  // One menu row.
+  // One menu row, from the row mark; a row taller than the page goes on
+  // on the next one, in its own columns under the repeated header.
   void menuRow(const DayLines& lines, int r);
   void breakBlock(bool repeatHeader);
+  // The rows of a day under its header. `more` tells whether anything
+  // follows the block in the document.
+  void dayRows(const DayLines& lines, bool more);
+  // A day without entries: its date and the note beside it.
+  void emptyDay();
   void columnLines();
   void pageBorder();
   void pageNumber();
@@ -85,8 +97,8 @@ void MenuPage::start(bool singleDay) {
 }
 
 void MenuPage::centred(const QString& text) {
-  s_.setCurrentX(pw() / 2 - s_.textWidth(text) / 2);
-  s_.printText(text);
+  platform::printPlaced(s_, platform::placeText(s_, {text, pw() / 2, platform::Anchor::Centre,
+                                                     leftEdge(), rightEdge()}));
 }
 
 void MenuPage::pageHeading() {
@@ -109,26 +121,31 @@ void MenuPage::pageHeading() {
   s_.setFontSize(size_);
 }
 
+platform::PlacedText MenuPage::dayHeader() const {
+  return platform::placeText(
+      s_, {dayHeaderText(), 30, platform::Anchor::Start, leftEdge(), rightEdge()});
+}
+
 void MenuPage::dayHeading() {
   s_.setCurrentY(blockTop_);
   if (o_.gridLines) rule(s_.currentY());
   s_.setLineWidth(kThin);
-  s_.setCurrentX(30);
-  s_.printText(dayHeaderText());
+  platform::printPlaced(s_, dayHeader());
   s_.setCurrentY(s_.currentY() + kGap);
   if (o_.gridLines) rule(s_.currentY());
   ruleTop_ = s_.currentY();
   s_.setCurrentY(s_.currentY() + kGap);
   rowTop_ = s_.currentY();
-  const struct {
-    const char* title;
-    double centre;
-  } titles[3] = {{"Breakfast", pw() / 6.5}, {"Lunch", pw() / 2.05}, {"Dinner", pw() / 1.22}};
-  for (const auto& t : titles) {
+  // Each title centred over its column, kept between the column's lines.
+  using platform::Anchor;
+  const double a = pw() / 3.04, b = pw() / 1.52;
+  const auto titles = platform::placeOnLine(
+      s_, {{QStringLiteral("Breakfast"), pw() / 6.5, Anchor::Centre, leftEdge(), a, true},
+           {QStringLiteral("Lunch"), pw() / 2.05, Anchor::Centre, a, b, true},
+           {QStringLiteral("Dinner"), pw() / 1.22, Anchor::Centre, b, rightEdge(), true}});
+  for (const auto& title : titles) {
     s_.setCurrentY(rowTop_);
-    const QString title = QString::fromLatin1(t.title);
-    s_.setCurrentX(t.centre - s_.textWidth(title) / 2);
-    s_.printText(title);
+    platform::printPlaced(s_, title);
   }
   s_.setCurrentY(s_.currentY() + kGap);
   if (o_.gridLines) rule(s_.currentY());
@@ -140,51 +157,59 @@ void MenuPage::dayHeading() {
 
 double MenuPage::headingHeight() const {
   // The date line and the titles, each with the gaps around its rule.
-  return s_.textHeightIn(dayHeaderText(), 30, pw()) + s_.textHeight(QString()) + 4 * kGap;
+  const double line = s_.textHeight(QString());
+  return static_cast<double>(dayHeader().lines.size()) * line + line + 4 * kGap;
 }
 
-std::array<MenuPage::Cell, 3> MenuPage::rowCells(const DayLines& lines, int r) const {
-  // A column ends as far before its line as the next column starts after it.
-  const double gap = pw() / 2.95 - pw() / 3.04;
+std::vector<platform::PlacedText> MenuPage::rowCells(const DayLines& lines, int r) const {
+  // Each item between its column's lines. The breakfast item is printed
+  // after a blank: its room and its wrapped lines start where its first
+  // word does.
+  const double blank = s_.textWidth(QStringLiteral(" "));
+  const double a = pw() / 3.04, b = pw() / 1.52;
   const struct {
     int line;
-    double x, right;
-    bool blank;
-  } columns[3] = {{r - 1, 30, pw() / 3.04 - gap, true},
-                  {r + 6, pw() / 2.95, pw() / 1.52 - gap, false},
-                  {r + 13, pw() / 1.5, pw() - 2 - gap, false}};
-  std::array<Cell, 3> cells;
-  for (size_t i = 0; i < cells.size(); ++i) {
-    const auto& c = columns[i];
+    double x, left, right, lead;
+  } columns[3] = {{r - 1, 30, leftEdge(), a, blank},
+                  {r + 6, pw() / 2.95, a, b, 0},
+                  {r + 13, pw() / 1.5, b, rightEdge(), 0}};
+  std::vector<platform::LineText> items;
+  std::vector<double> leads;
+  for (const auto& c : columns) {
     const std::string_view text = platform::text::trimmedRight(lines[c.line]);
-    cells[i] = {text.empty()
-                    ? QString()
-                    : (c.blank ? QStringLiteral(" ") : QString()) + platform::fromCp1252(text),
-                c.x, c.right};
+    if (text.empty()) continue;
+    items.push_back({platform::fromCp1252(text), c.x + c.lead, platform::Anchor::Start,
+                     c.left + c.lead, c.right});
+    leads.push_back(c.lead);
+  }
+  auto cells = platform::placeOnLine(s_, items);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (leads[i] == 0) continue;
+    cells[i].x -= leads[i];
+    for (QString& line : cells[i].lines) line.prepend(QLatin1Char(' '));
   }
   return cells;
 }
 
 double MenuPage::rowHeight(const DayLines& lines, int r) const {
-  double height = 0;
-  for (const Cell& c : rowCells(lines, r))
-    if (!c.text.isEmpty()) height = std::max(height, s_.textHeightIn(c.text, c.x, c.right));
-  return height;
+  return platform::rowHeight(s_, rowCells(lines, r));
 }
 
 void MenuPage::menuRow(const DayLines& lines, int r) {
-  // Each item wraps within its own column, and the row ends at the lowest
-  // line any of them reached, so no item is printed over another.
-  double lowest = rowTop_;
-  for (const Cell& c : rowCells(lines, r)) {
-    if (c.text.isEmpty()) continue;
-    s_.setCurrentX(c.x);
-    s_.setCurrentY(rowTop_);
-    s_.printTextIn(c.text, c.right);
-    lowest = std::max(lowest, s_.currentY());
-  }
-  s_.setCurrentY(lowest);
-  rowTop_ = lowest;
+  // The items stand side by side, each in its own column, and the row ends
+  // under the tallest, so no item is printed over another.
+  const double line = s_.textHeight(QString());
+  double pieceTop = rowTop_;
+  s_.setCurrentY(rowTop_);
+  platform::printRow(s_, rowCells(lines, r), rowRoom(), [&] {
+    // The lines that stood on the page just left end the block there.
+    const double count = std::max(1.0, std::floor((rowRoom() - pieceTop) / line + 1e-9));
+    s_.setCurrentY(pieceTop + count * line);
+    breakBlock(true);
+    pieceTop = s_.currentY();
+    return pieceTop;
+  });
+  rowTop_ = s_.currentY();
 }
 
 void MenuPage::columnLines() {
@@ -245,6 +270,24 @@ void MenuPage::breakBlock(bool repeatHeader) {
   rowTop_ = s_.currentY();
 }
 
+void MenuPage::dayRows(const DayLines& lines, bool more) {
+  s_.setLineWidth(kThin);
+  blockBottom_ = s_.currentY();
+  rowTop_ = s_.currentY();
+  for (int r = 1; r <= 7; ++r) {
+    // A row that does not fit on what is left of the page moves whole to
+    // the next one, under the day's repeated header.
+    const double height = rowHeight(lines, r);
+    if (height > 0 && rowTop_ > firstRowTop_ && rowTop_ + height > rowRoom()) breakBlock(true);
+    menuRow(lines, r);
+    if (s_.currentY() < rowLimit() && blockBottom_ < rowLimit()) continue;
+    if (r == 7 && !more) break;  // no page of the heading alone
+    breakBlock(r != 7);
+  }
+  blockBottom_ = std::max(blockBottom_, s_.currentY());
+  ruleBottom_ = std::max(ruleBottom_, s_.currentY());
+}
+
 Outcome MenuPage::currentDate(menu_planner::YearFileReader& reader) {
   start(true);
   const auto day = reader.day(o_.selected);
@@ -255,25 +298,61 @@ Outcome MenuPage::currentDate(menu_planner::YearFileReader& reader) {
   }
   dayText_ = shared::dates::format(o_.selected, u"Long Date");
   dayHeading();
-  dayText_.clear();
-  for (int r = 1; r <= 7; ++r) menuRow(*day, r);
-  blockBottom_ = s_.currentY();
-  ruleBottom_ = blockBottom_;
+  dayRows(*day, false);
   if (o_.gridLines) {
     columnLines();
     pageBorder();
   }
+  // A day that ran over pages numbers them as a range does.
+  if (s_.currentPage() > 1) pageNumber();
   s_.endDocument();
   return Outcome::Drawn;
+}
+
+void MenuPage::emptyDay() {
+  s_.setLineWidth(kThick);
+  s_.setCurrentY(blockBottom_);
+  if (o_.gridLines) rule(s_.currentY());
+  // The date stands whole on its line, wrapped only within the page. The
+  // note keeps its place beside it when both are whole there; otherwise it
+  // moves past the date, later on the same line or onto the line under it,
+  // and left from its place by the least that keeps it whole on the page.
+  const double left = leftEdge(), right = rightEdge();
+  const QString dateText = QLatin1Char(' ') + dayText_;
+  const QString note = QString::fromLatin1(kNoDayEntries);
+  const double line = s_.textHeight(QString());
+  const double dateHeight = s_.textHeightIn(dateText, 30, right);
+  const double dateEnd = dateHeight > line ? right : 30 + s_.textWidth(dateText);
+  const double noteWidth = s_.textWidth(note);
+  const double afterDate = dateEnd + s_.textWidth(QStringLiteral(" "));
+  double noteX = std::min(std::max(pw() / 2.95, afterDate), right - noteWidth);
+  double noteDown = 0;
+  if (noteX < afterDate || dateHeight > line) {
+    noteDown = dateHeight;
+    noteX = std::max(left, std::min(pw() / 2.95, right - noteWidth));
+  }
+  const double height = std::max(dateHeight, noteDown + s_.textHeightIn(note, noteX, right));
+  const bool fits = s_.currentY() <= pageTop_ || s_.currentY() + kGap + height <= rowRoom();
+  if (s_.currentY() >= rowLimit() || !fits) {
+    pageBreak();
+    if (o_.gridLines) rule(s_.currentY());
+    blockBottom_ = s_.currentY();
+  }
+  s_.setCurrentY(s_.currentY() + kGap);
+  rowTop_ = s_.currentY();
+  s_.setCurrentX(30);
+  s_.printTextIn(dateText, right);
+  s_.setCurrentY(rowTop_ + noteDown);
+  s_.setCurrentX(noteX);
+  s_.printTextIn(note, right);
+  blockBottom_ = std::max(rowTop_ + dateHeight, s_.currentY());
+  s_.setCurrentY(blockBottom_);
 }
 
 Outcome MenuPage::dateRange(menu_planner::YearFileReader& reader) {
   start(false);
   blockBottom_ = s_.currentY();
   const int n = menu_planner::followingDays(o_.following);
-  const double rowLimit = ph() - 700, blockLimit = ph() - 1200;
-  // A row stands whole on one page, above the page number.
-  const double rowRoom = ph() - 200;
   for (int i = 0; i <= n; ++i) {
     continued_ = false;
     const QDate date = o_.selected.addDays(i);
@@ -284,54 +363,17 @@ Outcome MenuPage::dateRange(menu_planner::YearFileReader& reader) {
       double firstRow = 0;
       for (int r = 1; r <= 7 && firstRow == 0; ++r) firstRow = rowHeight(*day, r);
       const bool headerAlone =
-          blockBottom_ > pageTop_ && blockBottom_ + headingHeight() + firstRow > rowRoom;
-      if (s_.currentY() >= blockLimit || blockBottom_ >= blockLimit || headerAlone) {
+          blockBottom_ > pageTop_ && blockBottom_ + headingHeight() + firstRow > rowRoom();
+      if (s_.currentY() >= blockLimit() || blockBottom_ >= blockLimit() || headerAlone) {
         pageBreak();
         blockBottom_ = s_.currentY();
       }
       blockTop_ = blockBottom_;
       dayHeading();
-      s_.setLineWidth(kThin);
-      blockBottom_ = s_.currentY();
-      rowTop_ = s_.currentY();
-      for (int r = 1; r <= 7; ++r) {
-        // A row that does not fit on what is left of the page moves whole
-        // to the next one, under the day's repeated header.
-        const double height = rowHeight(*day, r);
-        if (height > 0 && rowTop_ > firstRowTop_ && rowTop_ + height > rowRoom) breakBlock(true);
-        menuRow(*day, r);
-        if (s_.currentY() < rowLimit && blockBottom_ < rowLimit) continue;
-        breakBlock(r != 7);
-      }
-      blockBottom_ = std::max(blockBottom_, s_.currentY());
-      ruleBottom_ = std::max(ruleBottom_, s_.currentY());
+      dayRows(*day, true);
       if (o_.gridLines) columnLines();
     } else {
-      s_.setLineWidth(kThick);
-      s_.setCurrentY(blockBottom_);
-      if (o_.gridLines) rule(s_.currentY());
-      // The date keeps to the room before the message, like a breakfast item.
-      const double dateRight = pw() / 3.04 - (pw() / 2.95 - pw() / 3.04);
-      const QString dateText = QLatin1Char(' ') + dayText_;
-      const QString message = QString::fromLatin1(kNoDayEntries);
-      const double height = std::max(s_.textHeightIn(dateText, 30, dateRight),
-                                     s_.textHeightIn(message, pw() / 2.95, pw()));
-      const bool fits = s_.currentY() <= pageTop_ || s_.currentY() + kGap + height <= rowRoom;
-      if (s_.currentY() >= rowLimit || !fits) {
-        pageBreak();
-        if (o_.gridLines) rule(s_.currentY());
-        blockBottom_ = s_.currentY();
-      }
-      s_.setCurrentY(s_.currentY() + kGap);
-      s_.setCurrentX(30);
-      rowTop_ = s_.currentY();
-      s_.printTextIn(dateText, dateRight);
-      const double dateBottom = s_.currentY();
-      s_.setCurrentY(rowTop_);
-      s_.setCurrentX(pw() / 2.95);
-      s_.printText(message);
-      blockBottom_ = std::max(dateBottom, s_.currentY());
-      s_.setCurrentY(blockBottom_);
+      emptyDay();
     }
     if (o_.gridLines) pageBorder();
   }

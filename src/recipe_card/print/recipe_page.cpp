@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/codec.h"
+#include "platform/print/print_placement.h"
 #include "platform/text_rules.h"
 
 namespace recipe_print {
@@ -37,20 +38,62 @@ void startRecipeDocument(platform::PrintSurface& s, const PrintFontSettings& fon
   s.startDocument();
 }
 
-void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layout, double fontSize) {
-  layout = normalLayout(layout);
+namespace {
+
+using platform::Anchor;
+using platform::LineText;
+using platform::PlacedText;
+
+// Draws a recipe's texts, or with `dry` set only moves the current Y as far
+// as they would reach, so a recipe can be measured before it is placed.
+class Pen {
+ public:
+  Pen(platform::PrintSurface& s, bool dry) : s_(s), dry_(dry) {}
+  // A text from the current X, wrapped at the right margin and indent.
+  void text(const QString& t) {
+    if (!dry_) return s_.printText(t);
+    s_.setCurrentY(s_.currentY() + s_.textHeightIn(t, s_.currentX(), s_.pageWidth()));
+    s_.setCurrentX(s_.marginLeft() + s_.indentLeft());
+  }
+  // The texts of a row side by side from the current Y. A row that does not
+  // fit on what is left of the page starts the next one whole; a row taller
+  // than a whole page goes on there in its own columns.
+  void row(const std::vector<PlacedText>& cells) {
+    const double height = platform::rowHeight(s_, cells);
+    if (dry_) return s_.setCurrentY(s_.currentY() + height);
+    const double top = s_.marginTop(), foot = s_.pageHeight() - s_.marginBottom();
+    if (s_.currentY() + height > foot && s_.currentY() > top && height <= foot - top) s_.newPage();
+    platform::printRow(s_, cells, foot, [this] {
+      s_.newPage();
+      return s_.currentY();
+    });
+  }
+
+ private:
+  platform::PrintSurface& s_;
+  bool dry_;
+};
+
+// From the recipe's type title to its directions, at the current Y.
+void drawRecipeBody(platform::PrintSurface& s, Pen& pen, const RecipeDrawing& r, int16_t layout,
+                    double fontSize) {
   const double W = s.pageWidth();
   const bool spacers = spacersAndFooter(layout);
   const auto spacer = [&] {
-    if (spacers) s.printText(QString());
+    if (spacers) pen.text(QString());
   };
   const auto at = [&](double x, std::string_view text) {
     s.setCurrentX(x);
-    s.printText(q(text));
+    pen.text(q(text));
   };
-  const auto centredOn = [&](double x, std::string_view text) {
-    s.setCurrentX(x - s.textWidth(q(platform::text::trimmed(text))) / 2);
-    s.printText(q(text));
+  // A title centred on the page, wrapped within it when wider.
+  const auto title = [&](std::string_view text) {
+    pen.row({platform::placeText(s, {q(text), W / 2, Anchor::Centre, 0, W})});
+  };
+  // A text with no line beside it starts at its X; its room reaches to the
+  // next text on its line or the page's edge.
+  const auto value = [&](const std::string& text, double x) {
+    return LineText{q(text), x, Anchor::Start, x, W};
   };
 
   // Row flags: a row is blank when both of its lines are.
@@ -58,113 +101,122 @@ void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layou
   if (layout != 2)
     for (int i = 1; i <= 10; ++i) rowBlank[i] = r.lineEmpty[i - 1] && r.lineEmpty[i + 9];
 
-  if (layout == 4)
-    s.setCurrentY(s.pageHeight() / 2 + 100);
-  else
-    s.printText(QString());
-
   s.setFontSize(fontSize + 2);
-  centredOn(W / 2, platform::text::trimmed(r.typeText));
+  title(platform::text::trimmed(r.typeText));
   spacer();
   const std::string_view name = std::string_view(r.indexLine).substr(0, 45);
-  centredOn(W / 2, platform::text::trimmed(name));
+  title(platform::text::trimmed(name));
   s.setFontSize(fontSize);
   spacer();
 
-  // A text keeps to the room up to the next text of its line, one blank
-  // before it; the last text of a line has the room up to the page's edge.
-  const double blank = s.textWidth(QStringLiteral(" "));
-
-  const double y0 = s.currentY();
-  double factsBottom = y0;
-  if (r.yields) {
-    const std::optional<std::string>& beside = r.cookingTime ? r.cookingTime : r.ovenTemp;
-    s.setCurrentX(W / 30);
-    s.printTextIn(q(*r.yields), beside ? W / 1.448 - blank : W);
-    factsBottom = s.currentY();
+  // The facts: the yields line at the left; the cooking time beside it and
+  // the oven temperature under that (or the oven temperature beside it when
+  // there is no cooking time, and an empty line where it is missing).
+  {
+    const std::optional<std::string>& first = r.cookingTime ? r.cookingTime : r.ovenTemp;
+    std::vector<LineText> line;
+    if (r.yields) line.push_back(value(*r.yields, W / 30));
+    if (first) line.push_back(value(*first, W / 1.448));
+    std::vector<PlacedText> cells = platform::placeOnLine(s, line);
+    if (!first) cells.push_back({QString(), W / 1.448, W, {}});
+    PlacedText& right = cells.back();
+    if (r.cookingTime && r.ovenTemp)
+      right.lines << platform::placeText(s, value(*r.ovenTemp, W / 1.448)).lines;
+    else if (!r.ovenTemp)
+      right.lines << QString();
+    pen.row(cells);
   }
-  s.setCurrentY(y0);
-  if (r.cookingTime) at(W / 1.448, *r.cookingTime);
-  if (r.ovenTemp)
-    at(W / 1.448, *r.ovenTemp);
-  else
-    s.printText(QString());
-  s.setCurrentY(std::max(s.currentY(), factsBottom));
 
   at(W / 30, "Ingredients:");
   spacer();
 
-  // The table, row by row. Each text wraps within its room, the row ends
-  // under its tallest text, and a row that would cross the foot of the page
-  // starts the next one whole.
+  // The table, row by row: each text at its place when it fits there, an
+  // amount moved off its centre by the least that keeps it clear of the
+  // texts beside it, a value wrapped within its room, a head cut to it.
   struct Column {
     double x;  // where the text starts, or the centre of a centred text
     bool centred;
-    double left;  // the left end of a centred text's room
+    double left;  // how far left a centred text may move, the texts before it allowing
     const char* header;
   };
-  // The right amount's room reaches as far left of its centre as the measure
-  // beside it starts right of it.
-  const double rightAmountLeft = 2 * (W / 1.9) - W / 1.75;
   const Column columns[] = {{W / 20, true, 0, "Amt."},
                             {W / 10, false, W / 10, "Type"},
                             {W / 4.5, false, W / 4.5, "Ingredient"},
-                            {W / 1.9, true, rightAmountLeft, "Amt."},
+                            {W / 1.9, true, W / 4.5, "Amt."},
                             {W / 1.75, false, W / 1.75, "Type"},
                             {W / 1.448, false, W / 1.448, "Ingredient"}};
-  const int columnCount = layout == 2 ? 3 : 6;
-  const auto drawRow = [&](const std::array<std::string_view, 6>& texts) {
-    struct Placed {
-      QString text;
-      double x, right;
-    };
-    std::array<Placed, 6> cells;
-    double right = W;  // the room's end: the page's edge, or a blank before the next text
-    for (int c = columnCount - 1; c >= 0; --c) {
+  const size_t columnCount = layout == 2 ? 3 : 6;
+  const auto drawRow = [&](const std::array<std::string_view, 6>& texts, bool heads) {
+    std::vector<PlacedText> cells(columnCount);
+    std::vector<LineText> shown;
+    std::vector<size_t> shownColumn;
+    for (size_t c = 0; c < columnCount; ++c) {
       const Column& col = columns[c];
-      const QString shown = q(platform::text::trimmed(texts[c]));
-      const double x =
-          col.centred && !shown.isEmpty() ? s.centredStart(shown, col.x, col.left, right) : col.x;
-      cells[c] = {q(texts[c]), x, right};
-      if (!shown.isEmpty()) right = x - blank;
+      const QString text = q(texts[c]);
+      const QString trimmed = q(platform::text::trimmed(texts[c]));
+      if (trimmed.isEmpty()) {
+        // An empty text keeps its line in the pass, at the column's X.
+        cells[c] = {text, col.x, W, {text}};
+        continue;
+      }
+      // A centred text is centred by its trimmed width; it may move as far
+      // as the texts beside it allow.
+      const double x = col.centred ? col.x - s.textWidth(trimmed) / 2 : col.x;
+      shown.push_back({text, x, Anchor::Start, col.left, W, heads});
+      shownColumn.push_back(c);
     }
-    double height = 0;
-    for (int c = 0; c < columnCount; ++c)
-      height = std::max(height, s.textHeightIn(cells[c].text, cells[c].x, cells[c].right));
-    double top = s.currentY();
-    if (top + height > s.pageHeight() - s.marginBottom() && top > s.marginTop()) {
-      s.newPage();
-      top = s.currentY();
-    }
-    for (int c = 0; c < columnCount; ++c) {
-      s.setCurrentY(top);
-      s.setCurrentX(cells[c].x);
-      s.printTextIn(cells[c].text, cells[c].right);
-    }
-    s.setCurrentY(top + height);
+    const auto placed = platform::placeOnLine(s, shown);
+    for (size_t k = 0; k < placed.size(); ++k) cells[shownColumn[k]] = placed[k];
+    pen.row(cells);
   };
   std::array<std::string_view, 6> header;
-  for (int c = 0; c < 6; ++c) header[c] = columns[c].header;
-  drawRow(header);
+  for (size_t c = 0; c < 6; ++c) header[c] = columns[c].header;
+  drawRow(header, true);
   if (layout == 2) {
     for (int line = 1; line <= 20; ++line)
       if (!r.lineEmpty[line - 1])
-        drawRow({r.amount[line - 1], r.measure[line - 1], r.ingredient[line - 1], {}, {}, {}});
+        drawRow({r.amount[line - 1], r.measure[line - 1], r.ingredient[line - 1], {}, {}, {}},
+                false);
   } else {
     for (int row = 1; row <= 10; ++row)
       if (!rowBlank[row])
         drawRow({r.amount[row - 1], r.measure[row - 1], r.ingredient[row - 1], r.amount[row + 9],
-                 r.measure[row + 9], r.ingredient[row + 9]});
+                 r.measure[row + 9], r.ingredient[row + 9]},
+                false);
   }
 
-  s.printText(QString());
+  pen.text(QString());
   at(W / 30, "Directions:");
   spacer();
   s.setIndentLeft(700);
   s.setIndentRight(700);
-  s.printText(q(r.directions));
+  pen.text(q(r.directions));
   s.setIndentLeft(0);
   s.setIndentRight(0);
+}
+
+}  // namespace
+
+void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layout,
+                double fontSize) {
+  layout = normalLayout(layout);
+  Pen pen(s, false);
+  if (layout == 4)
+    s.setCurrentY(s.pageHeight() / 2 + 100);
+  else
+    s.printText(QString());
+  drawRecipeBody(s, pen, r, layout, fontSize);
+}
+
+double recipeHeight(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layout,
+                    double fontSize) {
+  const double x = s.currentX(), y = s.currentY();
+  Pen pen(s, true);
+  drawRecipeBody(s, pen, r, normalLayout(layout), fontSize);
+  const double height = s.currentY() - y;
+  s.setCurrentX(x);
+  s.setCurrentY(y);
+  return height;
 }
 
 void RenderRecipePage(platform::PrintSurface& s, const RecipeCardTexts& card,
@@ -256,7 +308,16 @@ std::optional<int16_t> RenderSelectedRecipes(platform::PrintSurface& s,
                        blankAfterTrim(f.ingredient[k]);
     }
     r.directions = f.directions;
-    drawRecipe(s, r, *layout, options.font.size);
+    if (i % 2 == 1 && recipes[i - 1] && s.currentY() > s.pageHeight() / 2 + 100) {
+      // The top recipe reached past the middle: this one follows it as a
+      // top-half recipe starts, or on the next page when it does not fit in
+      // what is left of this one, so the pair keeps its order.
+      const double needed = s.textHeight(QString()) + recipeHeight(s, r, 3, options.font.size);
+      if (s.currentY() + needed > s.pageHeight() - s.marginBottom()) s.newPage();
+      drawRecipe(s, r, 3, options.font.size);
+    } else {
+      drawRecipe(s, r, *layout, options.font.size);
+    }
   }
   s.endDocument();
   return layout;

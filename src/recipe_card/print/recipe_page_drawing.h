@@ -24,5 +24,9 @@ bool blankAfterTrim(std::string_view s);
 void startRecipeDocument(platform::PrintSurface& s, const PrintFontSettings& font);
 // From the start of the recipe to its directions, in `layout` at body size `fontSize`.
 void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layout, double fontSize);
+// How far below the current Y the recipe's type title to its directions
+// would reach, drawing nothing; page breaks are not counted.
+double recipeHeight(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layout,
+                    double fontSize);
 
 }  // namespace recipe_print

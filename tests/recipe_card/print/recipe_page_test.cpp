@@ -53,6 +53,25 @@ struct RecipePage : ::testing::Test {
     recipe_print::RenderRecipePage(s, c, options, taggingRules());
     return s.document();
   }
+  // Draws `c` in every face, size, orientation and layout given and hands
+  // each page to `check`, the case named in its failures.
+  template <class Check>
+  void eachCase(const RecipeCardTexts& c, std::initializer_list<const char*> faces,
+                std::initializer_list<double> sizes, std::initializer_list<int> layouts,
+                const Check& check) {
+    for (const char* face : faces)
+      for (double size : sizes)
+        for (int orientation : {0, 1})
+          for (int layout : layouts) {
+            SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                         std::to_string(orientation) + " layout " + std::to_string(layout));
+            options.font.name = face;
+            options.font.size = size;
+            s.setOrientation(orientation);
+            check(draw(c, layout), face, size, orientation, layout);
+          }
+    s.setOrientation(0);
+  }
   double W() const { return s.pageWidth(); }
   double line(double size = 12) const {
     platform::PrintFont f;
@@ -402,18 +421,164 @@ TEST_F(RecipePage, ATextLongerThanItsColumnWrapsWithinIt) {
 }  // namespace
 
 // The whole page of each layout, titles and heads with the texts, at large
-// fonts in both orientations: no text is printed over another.
+// fonts in both orientations: no text is printed over another or off the
+// page.
 TEST_F(RecipePage, NothingOnThePageIsPrintedOverAnythingElse) {
+  eachCase(cardWithLongTexts(), {"Courier", "Liberation Sans", "Times New Roman"},
+           {20.0, 22.0, 24.0, 32.0, 40.0}, {1, 2, 3, 4},
+           [](const platform::PrintDocument& doc, auto...) {
+             EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+             EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
+           });
+}
+
+// At the panel's default font and the sizes around it, every text that
+// fits where the layout puts it, up to the next text on its line, prints
+// there whole on one run: titles centred, facts, heads and the table's texts
+// at their columns, amounts centred by their trimmed width.
+TEST_F(RecipePage, TextsThatFitPrintWholeAtTheLayoutsPlaces) {
+  RecipeCardTexts c = card();
+  c.recipeType = "Vegetables";
+  c.indexLine = indexLine("Spinach Salad", 3);
+  c.yieldAmount = "4";
+  c.yieldUnit = "servings";
+  c.cookingTime = "45 minutes";
+  c.ovenTemp = "350";
+  const char* lines[20][3] = {};
+  lines[0][0] = "2", lines[0][1] = "cups", lines[0][2] = "fresh baby spinach, washed and dry";
+  lines[1][0] = "1/4", lines[1][1] = "cup", lines[1][2] = "sliced almonds";
+  lines[10][0] = "1 1/2", lines[10][1] = "tbsp", lines[10][2] = "olive oil";
+  lines[11][2] = "salt and pepper to taste";
+  for (size_t k = 0; k < 20; ++k) {
+    if (lines[k][0]) c.amount[k] = lines[k][0];
+    if (lines[k][1]) c.measure[k] = lines[k][1];
+    if (lines[k][2]) c.ingredient[k] = lines[k][2];
+  }
+  c.directions = "Toss the spinach with the oil.\r\nTop with the almonds and serve.";
+  eachCase(c, {"Times New Roman", "Courier"}, {12.0, 16.0}, {1, 2, 3, 4},
+           [&](const platform::PrintDocument& doc, const char* face, double size, int orientation,
+               int layout) {
+             const double w = W();
+             struct Expected {
+               QString text;
+               double x;
+               bool fits;
+               double size;
+             };
+             std::vector<Expected> want;
+             const auto measure = [&](const QString& t, double sz) {
+               platform::PrintFont f;
+               f.name = QString::fromLatin1(face);
+               f.size = sz;
+               return platform::textWidthTwips(f, t);
+             };
+             // The texts of one line, by their places; each fits when it ends
+             // before the next one starts (or the page's edge).
+             const auto line = [&](std::vector<std::pair<QString, double>> texts, double sz) {
+               for (size_t i = 0; i < texts.size(); ++i) {
+                 const double end = i + 1 < texts.size() ? texts[i + 1].second : w;
+                 const auto& [t, x] = texts[i];
+                 want.push_back({t, x, x >= 0 && x + measure(t, sz) <= end, sz});
+               }
+             };
+             const auto centred = [&](const char* t, double centre, double sz) {
+               return std::make_pair(QString::fromLatin1(t),
+                                     centre - measure(QString::fromLatin1(t), sz) / 2);
+             };
+             line({centred("Vegetables", w / 2, size + 2)}, size + 2);
+             line({centred("Spinach Salad", w / 2, size + 2)}, size + 2);
+             line({{QStringLiteral("Recipe Yields: 4 servings"), w / 30},
+                   {QStringLiteral("Cooking Time: 45 minutes"), w / 1.448}},
+                  size);
+             line({{QStringLiteral("Oven Temperature: 350\u00BA"), w / 1.448}}, size);
+             line({{QStringLiteral("Ingredients:"), w / 30}}, size);
+             std::vector<std::pair<QString, double>> heads = {
+                 centred("Amt.", w / 20, size),
+                 {QStringLiteral("Type"), w / 10},
+                 {QStringLiteral("Ingredient"), w / 4.5}};
+             if (layout != 2)
+               heads.insert(heads.end(), {centred("Amt.", w / 1.9, size),
+                                          {QStringLiteral("Type"), w / 1.75},
+                                          {QStringLiteral("Ingredient"), w / 1.448}});
+             line(heads, size);
+             const auto row = [&](size_t left, std::optional<size_t> right) {
+               std::vector<std::pair<QString, double>> texts;
+               const auto add = [&](size_t k, double amount, double type, double ingredient) {
+                 if (lines[k][0]) texts.push_back(centred(lines[k][0], amount, size));
+                 if (lines[k][1]) texts.push_back({QString::fromLatin1(lines[k][1]), type});
+                 if (lines[k][2]) texts.push_back({QString::fromLatin1(lines[k][2]), ingredient});
+               };
+               add(left, w / 20, w / 10, w / 4.5);
+               if (right) add(*right, w / 1.9, w / 1.75, w / 1.448);
+               line(texts, size);
+             };
+             if (layout == 2) {
+               for (size_t k : {0, 1, 10, 11}) row(k, std::nullopt);
+             } else {
+               row(0, 10);
+               row(1, 11);
+             }
+             line({{QStringLiteral("Directions:"), w / 30}}, size);
+             if (layout <= 2) {
+               line({{QStringLiteral("Tavolette"), w / 30}}, 6);
+               line({{QStringLiteral("Printed on 3/14/2024"), w / 30}}, 6);
+             }
+             int fitting = 0;
+             for (const auto& e : want) {
+               if (!e.fits) continue;
+               ++fitting;
+               std::vector<double> xs;
+               for (const auto& p : allRuns(doc))
+                 if (p.run.text == e.text && p.run.font.size == e.size) xs.push_back(p.run.x);
+               ASSERT_FALSE(xs.empty()) << e.text.toStdString();
+               EXPECT_NEAR(*std::min_element(xs.begin(), xs.end(),
+                                             [&](double a, double b) {
+                                               return std::abs(a - e.x) < std::abs(b - e.x);
+                                             }),
+                           e.x, 1e-6)
+                   << e.text.toStdString();
+             }
+             if (size == 12 && orientation == 0 && face == std::string("Times New Roman")) {
+               EXPECT_EQ(fitting, static_cast<int>(want.size()));
+             }
+           });
+}
+
+// At the largest sizes the facts row stands taller than what is left of the
+// page: it goes on on the next page in its own columns, from the page's top,
+// its cells starting together; nothing is printed over anything, below the
+// page's foot or off its sides.
+TEST_F(RecipePage, AFactsRowTallerThanThePageGoesOnInItsOwnColumns) {
   RecipeCardTexts c = cardWithLongTexts();
-  for (const char* face : {"Courier", "Liberation Sans", "Times New Roman"})
-    for (double size : {20.0, 22.0, 24.0})
-      for (int orientation : {0, 1})
-        for (int layout : {1, 2, 3, 4}) {
-          SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
-                       std::to_string(orientation) + " layout " + std::to_string(layout));
-          options.font.name = face;
-          options.font.size = size;
-          s.setOrientation(orientation);
-          EXPECT_EQ(testing_support::overprints(draw(c, layout)), std::vector<std::string>{});
-        }
+  c.yieldUnit = "servings for the whole family";
+  std::set<std::string> seen;
+  eachCase(c, {"Times New Roman"}, {48.0, 60.0, 72.0}, {1, 2, 3, 4},
+           [&](const platform::PrintDocument& doc, auto...) {
+             EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+             EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
+             const auto runs = allRuns(doc);
+             const auto starting = [&](const char* prefix) {
+               return std::find_if(runs.begin(), runs.end(), [&](const Placed& p) {
+                 return p.run.text.startsWith(QString::fromLatin1(prefix));
+               });
+             };
+             const auto yields = starting("Recipe");
+             const auto cook = starting("Cook");
+             ASSERT_NE(yields, runs.end());
+             ASSERT_NE(cook, runs.end());
+             EXPECT_EQ(cook->page, yields->page);
+             EXPECT_EQ(cook->run.y, yields->run.y);
+             // Where the row goes on, each of its columns starts at the page's top.
+             const auto ingredients = starting("Ingredients:");
+             ASSERT_NE(ingredients, runs.end());
+             std::map<std::pair<int, double>, double> topOfColumn;  // (page, x) -> first y
+             for (auto p = yields; p != ingredients; ++p)
+               if (p->page > yields->page && !p->run.text.isEmpty()) {
+                 auto [it, fresh] = topOfColumn.try_emplace({p->page, p->run.x}, p->run.y);
+                 it->second = std::min(it->second, p->run.y);
+               }
+             if (!topOfColumn.empty()) seen.insert("goes on");
+             for (const auto& [column, top] : topOfColumn) EXPECT_EQ(top, 0) << column.second;
+           });
+  EXPECT_TRUE(seen.count("goes on"));
 }

@@ -1,5 +1,7 @@
 // The chosen recipes two to a page: page starts, halves, the facts as
 // stored and the amounts.
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +9,7 @@
 
 #include "platform/print/print_fonts.h"
 #include "print_test_support.h"
+#include "support/printed_runs.h"
 
 namespace {
 
@@ -186,3 +189,119 @@ TEST_F(Selected, TitlesComeFromTheSlotAndHalfPagesHaveNoSpacersOrFooter) {
 }
 
 }  // namespace
+
+namespace {
+
+// A recipe of `lines` ingredient lines of up to 35 characters and about
+// `directions` characters of directions; every word carries `tag`, so
+// each printed word tells its recipe.
+RecipeFields longRecipe(char tag, int lines, size_t directions) {
+  RecipeFields f = storedRecipe();
+  const std::string t(1, tag);
+  for (size_t k = 0; k < static_cast<size_t>(lines); ++k) {
+    f.amount[k] = padded(std::to_string(k % 4 + 1), 5);
+    f.measure[k] = padded(t + "c" + std::to_string(k), 10);
+    f.ingredient[k] = padded((t + "flour" + std::to_string(k) + " " + t + "sifted " + t + "twice " +
+                              t + "with " + t + "salt")
+                                 .substr(0, 35),
+                             35);
+  }
+  // Steps of about 150 characters, each on a line of its own.
+  std::string d;
+  for (int w = 0; d.size() + 10 < directions; ++w)
+    d += t + "stir" + std::to_string(w) + (w % 18 == 17 ? "\r\n" : " ");
+  f.directions = padded(d, 1000);
+  f.yieldAmount = padded("12", 5);
+  f.yieldUnit = padded(t + "loaves", 11);
+  f.cookingTime = padded(t + "hour", 20);
+  f.ovenTemp = padded("350", 4);
+  return f;
+}
+
+// Each word of the recipe's stored texts that carries `tag`.
+std::multiset<QString> taggedWords(const RecipeFields& f, char tag) {
+  std::string all = f.directions + " " + f.yieldUnit + " " + f.cookingTime;
+  for (size_t k = 0; k < 20; ++k) all += " " + f.measure[k] + " " + f.ingredient[k];
+  std::multiset<QString> words;
+  for (const QString& w :
+       Q(all).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    if (w.startsWith(QLatin1Char(tag))) words.insert(w);
+  return words;
+}
+
+}  // namespace
+
+// Two recipes to a page where the top one runs past the middle of the page:
+// the bottom one follows it, or starts the next page when it does not fit
+// under it; nothing is printed over anything, and every word is printed. A
+// top recipe that ends above the middle keeps the bottom one at its place.
+TEST_F(Selected, ABottomRecipeNeverPrintsOverALongTopOne) {
+  const struct {
+    int lines;
+    size_t directions;
+  } bottoms[] = {{20, 990}, {1, 20}};
+  std::set<std::string> seen;  // which placements the cases reached
+  for (const char* face : {"Times New Roman", "Courier", "Liberation Sans"})
+    for (double size : {12.0, 10.0, 16.0})
+      for (int orientation : {0, 1})
+        for (const auto& bottom : bottoms) {
+          SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                       std::to_string(orientation) + " bottom lines " +
+                       std::to_string(bottom.lines));
+          options.font.name = face;
+          options.font.size = size;
+          s.setOrientation(orientation);
+          picks = {};
+          choose(0);
+          choose(1);
+          choose(2);
+          file[100] = longRecipe('a', 20, 990);
+          file[101] = longRecipe('b', bottom.lines, bottom.directions);
+          const auto& doc = draw();
+          EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+          const double line = s.textHeight(QString());
+          std::multiset<QString> printed;
+          // The first and the last line of each recipe: (page, top).
+          std::map<char, std::pair<std::pair<int, double>, std::pair<int, double>>> reach;
+          for (const auto& p : allRuns(doc))
+            for (const QString& w : p.run.text.split(' ', Qt::SkipEmptyParts)) {
+              printed.insert(w);
+              const char tag = w.at(0).toLatin1();
+              if (tag != 'a' && tag != 'b') continue;
+              const std::pair<int, double> at{p.page, p.run.y};
+              auto [it, fresh] = reach.try_emplace(tag, at, at);
+              it->second.first = std::min(it->second.first, at);
+              it->second.second = std::max(it->second.second, at);
+            }
+          for (char tag : {'a', 'b'})
+            for (const QString& w : taggedWords(file[100 + (tag - 'a')], tag))
+              EXPECT_TRUE(printed.count(w)) << w.toStdString();
+          EXPECT_LT(reach['a'].second, reach['b'].first);
+
+          const auto [topPage, topLast] = reach['a'].second;
+          const double topEnd = topLast + line;
+          const auto type = runOf(doc, "Type 1");
+          ASSERT_TRUE(type);
+          const double middle = s.pageHeight() / 2 + 100;
+          if (topEnd <= middle) {
+            seen.insert("at the middle");
+            EXPECT_EQ(type->page, topPage);
+            EXPECT_EQ(type->run.y, middle);
+          } else if (type->page == topPage) {
+            seen.insert("under the top");
+            EXPECT_GE(type->run.y, topEnd);
+          } else {
+            seen.insert("on the next page");
+            // Moved whole, as it did not fit under the top one: it starts
+            // the next page as a top-half recipe does.
+            EXPECT_EQ(type->page, topPage + 1);
+            EXPECT_EQ(type->run.y, line);
+            const auto [bottomPage, bottomLast] = reach['b'].second;
+            EXPECT_TRUE(bottomPage > type->page || bottomLast + line > s.pageHeight() - topEnd);
+          }
+          // The next pair starts a page of its own after it.
+          EXPECT_EQ(placeOf(2), std::make_pair(reach['b'].second.first + 1, 'T'));
+        }
+  EXPECT_EQ(seen, (std::set<std::string>{"at the middle", "under the top", "on the next page"}));
+  s.setOrientation(0);
+}

@@ -1,6 +1,8 @@
 // The blank worksheet: every text, its place and the gaps between lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/print/print_fonts.h"
 #include "print_test_support.h"
 
@@ -57,6 +59,40 @@ TEST(Worksheet, EveryLineIsExactAndInPlace) {
   EXPECT_EQ(s.lineColor(), 0);
   EXPECT_EQ(s.indentLeft(), 400);
   EXPECT_TRUE(doc.ended);
+}
+
+// At the default size and the sizes around it, in both orientations, every
+// line that fits between the indent and the page's edge prints whole on one
+// run at the indent, and the title centred.
+TEST(Worksheet, LinesThatFitPrintWholeAtTheIndent) {
+  for (const char* face : {"Times New Roman", "Courier"})
+    for (double size : {12.0, 16.0})
+      for (int orientation : {0, 1}) {
+        SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                     std::to_string(orientation));
+        platform::DocumentSurface s;
+        s.setOrientation(orientation);
+        recipe_print::PrintFontSettings font;
+        font.name = face;
+        font.size = size;
+        recipe_print::RenderWorksheet(s, font);
+        platform::PrintFont f;
+        f.name = QString::fromLatin1(face);
+        f.size = size;
+        std::vector<platform::TextRun> runs;  // of every page
+        for (const auto& page : s.document().pages)
+          runs.insert(runs.end(), page.texts.begin(), page.texts.end());
+        for (const std::string& line : expectedLines()) {
+          const QString text = Q(line);
+          const double w = platform::textWidthTwips(f, text);
+          const bool title = line == "Recipe WorkSheet";
+          if (text.isEmpty() || 400 + w > s.pageWidth()) continue;
+          const auto run = std::find_if(runs.begin(), runs.end(),
+                                        [&](const platform::TextRun& r) { return r.text == text; });
+          ASSERT_NE(run, runs.end()) << line;
+          EXPECT_DOUBLE_EQ(run->x, title ? s.pageWidth() / 2 - w / 2 : 400) << line;
+        }
+      }
 }
 
 TEST(Worksheet, ALargeFontWrapsWithinThePageLessTheIndent) {

@@ -22,6 +22,7 @@
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/settings_store.h"
 #include "support/cookbook_builder.h"
+#include "support/printed_runs.h"
 
 using platform::PrintDocument;
 using testing_support::DesktopCall;
@@ -264,6 +265,47 @@ TEST(Form5Print, AdditionalRecipesTwoToAPageUntilThePanelCloses) {
   }
   EXPECT_FALSE(prints(p.doc(), QStringLiteral("Banana Bread")));
   EXPECT_TRUE(prints(p.doc(), QStringLiteral("Apple Pie")));
+}
+
+// Two long recipes two to a page, chosen through the selection panel: the
+// bottom one never prints over the top one, in the preview as drawn and
+// after Auto Size.
+TEST(Form5Print, ALongTopRecipeKeepsTheBottomOneClearOfIt) {
+  PrintFixture p;
+  auto& f = p.f();
+  // Twenty lines and about 950 characters of directions in steps.
+  const auto longRecipe = [](const std::string& word) {
+    testing_support::Recipe r;
+    for (int n = 1; n <= 20; ++n)
+      r.line(n, std::to_string(n % 3 + 1), "cup", word + " " + std::to_string(n) + " finely chopped and set");
+    std::string steps;
+    for (int k = 0; steps.size() < 900; ++k)
+      steps += "Stir the " + word + " gently over a low heat for a while, step " + std::to_string(k) + ".\r\n";
+    return r.yield("12", "Servings").cookingTime("1 hour").ovenTemp("350").directions(steps.substr(0, 990));
+  };
+  ASSERT_TRUE(testing_support::CookbookBuilder(1)
+                  .recipe("Desserts", "Apple Pie", 1, longRecipe("apples"))
+                  .recipe("Desserts", "Banana Bread", 2, longRecipe("bananas"))
+                  .write());
+  f.mOP->trigger();
+  p.click(f.SSOption83[2]);  // top half: the card's recipe in slot 0
+  p.click(f.SSPanel80->SSCommand80[4]);
+  f.Combo8[1]->setEditText(QStringLiteral("Desserts"));
+  f.Combo8_Click(1);
+  f.Combo9[1]->setCurrentIndex(f.Combo9[1]->findText(QString::fromStdString(p.desserts.bananaBread)));
+  p.click(f.SSCommand5);
+  for (bool autoSized : {false, true}) {
+    SCOPED_TRACE(autoSized ? "after Auto Size" : "as drawn");
+    if (autoSized) p.click(f.SSPanel80->SSCommand2);
+    EXPECT_EQ(testing_support::overprints(p.doc()), std::vector<std::string>{});
+    // The bottom recipe starts after the top one's last direction.
+    const auto pie = runsOf(p.doc(), QStringLiteral("apples"));
+    const auto bread = runsOf(p.doc(), QStringLiteral("Banana Bread"));
+    ASSERT_FALSE(pie.empty());
+    ASSERT_EQ(bread.size(), 1u);
+    EXPECT_TRUE(bread[0].page > pie.back().page ||
+                (bread[0].page == pie.back().page && bread[0].run->y > pie.back().run->y));
+  }
 }
 
 TEST(Form5Print, WorksheetAtSizeTwelveAndEveryRedrawDrawsIt) {
