@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -334,9 +335,19 @@ bool MonthView::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w) return false;
   switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
       byKey_ = true;
-      return false;
+      // Enter on the days chooses the day the arrows came to, as a click on it does.
+      const auto* k = static_cast<QKeyEvent*>(event);
+      const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                         (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+      if (!enter || !std::any_of(panes_.begin(), panes_.end(), [w](QCalendarWidget* p) {
+            return p->findChild<QAbstractItemView*>() == w;
+          }))
+        return false;
+      emit DateClick(value_);
+      return true;
+    }
     case QEvent::MouseButtonPress:
       byKey_ = false;
       return false;

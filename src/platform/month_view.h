@@ -1,7 +1,8 @@
 #pragma once
 // The month calendar: one to three months side by side, kept in step, with
 // the desktop's events. A date set by code raises nothing; DateClick and
-// SelChange come from the user's clicks and keys only.
+// SelChange come from the user's clicks and keys only: arrows and Page Up
+// or Down move the day, Enter on the days chooses it as a click does.
 #include <QColor>
 #include <QDate>
 #include <QWidget>

@@ -169,18 +169,19 @@ bool SimpleCombo::eventFilter(QObject* watched, QEvent* e) {
   return watched == line_ ? lineKey(k) : listKey(k);
 }
 
-namespace {
-bool opensOrCloses(const QKeyEvent* k) {
+bool opensOrClosesList(const QKeyEvent* k) {
   const auto mods = k->modifiers() & ~Qt::KeypadModifier;
   if (k->key() == Qt::Key_F4) return mods == Qt::NoModifier;
   return (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier;
 }
+
+namespace {
 bool plain(const QKeyEvent* k) { return (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 bool isEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 }  // namespace
 
 bool SimpleCombo::lineKey(QKeyEvent* k) {
-  if (opensOrCloses(k)) {
+  if (opensOrClosesList(k)) {
     if (k->key() == Qt::Key_Up && !listShown()) return true;  // Alt+Up only closes
     toggleList();
     return true;
@@ -208,7 +209,7 @@ bool SimpleCombo::lineKey(QKeyEvent* k) {
 }
 
 bool SimpleCombo::listKey(QKeyEvent* k) {
-  if (opensOrCloses(k) || (plain(k) && k->key() == Qt::Key_Escape)) {
+  if (opensOrClosesList(k) || (plain(k) && k->key() == Qt::Key_Escape)) {
     closeList();
     return true;
   }
@@ -217,6 +218,60 @@ bool SimpleCombo::listKey(QKeyEvent* k) {
     return true;
   }
   return false;
+}
+
+namespace {
+
+class DropDownKeys : public QObject {
+ public:
+  DropDownKeys(QWidget* box, QWidget* chooser, std::function<void()> open,
+               std::function<void()> close)
+      : QObject(box),
+        box_(box),
+        chooser_(chooser),
+        open_(std::move(open)),
+        close_(std::move(close)) {
+    box->installEventFilter(this);
+    chooser->installEventFilter(this);
+    for (QWidget* part : chooser->findChildren<QWidget*>()) part->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool esc = k->key() == Qt::Key_Escape && plain(k);
+    if (watched == box_) {
+      if (e->type() != QEvent::KeyPress || !opensOrClosesList(k)) return false;
+      if (chooser_->isVisible()) {
+        close_();
+      } else if (k->key() != Qt::Key_Up) {  // Alt+Up only closes
+        open_();
+        if (chooser_->isVisible()) chooser_->setFocus(Qt::OtherFocusReason);
+      }
+      return true;
+    }
+    if (!chooser_->isVisible() || !(esc || opensOrClosesList(k))) return false;
+    if (e->type() == QEvent::ShortcutOverride) {
+      // Before the window takes Esc for its own.
+      k->accept();
+      return true;
+    }
+    close_();
+    return true;
+  }
+
+ private:
+  QWidget* box_;
+  QWidget* chooser_;
+  std::function<void()> open_, close_;
+};
+
+}  // namespace
+
+void workAsDropDown(QWidget* box, QWidget* chooser, std::function<void()> open,
+                    std::function<void()> close) {
+  new DropDownKeys(box, chooser, std::move(open), std::move(close));
 }
 
 QString SimpleCombo::text() const { return line_->text(); }

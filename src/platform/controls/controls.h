@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
@@ -128,6 +130,19 @@ class OptionButton : public QRadioButton {
  protected:
   bool hitButton(const QPoint& pos) const override;
 };
+
+// The keys that open and close a drop-down list on this desktop: Alt+Down,
+// Alt+Up and F4.
+bool opensOrClosesList(const QKeyEvent* key);
+
+// A box with a chooser of its own (a calendar shown under it), worked by
+// keyboard as a drop-down list: Alt+Down or F4 in the box runs `open` and
+// puts the focus into the chooser, where the keys move within it; Alt+Up
+// or F4 there or in the box, or Esc there, run `close`, which gives the
+// focus back to the box. Esc closes the chooser only: the window does not
+// take it.
+void workAsDropDown(QWidget* box, QWidget* chooser, std::function<void()> open,
+                    std::function<void()> close);
 
 // Sorted inserts for the lists and combo boxes that keep their items in
 // alphabetical order without regard to case; equal items keep their order.

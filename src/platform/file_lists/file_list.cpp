@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include <dirent.h>
@@ -59,6 +60,12 @@ void FileList::refresh() {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
   });
   addItems(names);
+}
+
+void FileList::keyPressEvent(QKeyEvent* event) {
+  byKey_ = true;
+  QListWidget::keyPressEvent(event);
+  byKey_ = false;
 }
 
 QString FileList::list(int index) const {

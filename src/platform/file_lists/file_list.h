@@ -2,6 +2,8 @@
 // The file list box: the files of one folder whose names match the pattern,
 // matched without regard to case, in case-blind alphabetical order. Click
 // runs when the user (or code) selects a file, DblClick on a double click.
+// Arrows and letters move the selection within the list, and a Click they
+// raise tells so (byKey), so a window keeps the focus in the list for them.
 #include <QListWidget>
 #include <QStringList>
 
@@ -27,12 +29,18 @@ class FileList : public QListWidget {
   QString fileName() const;
   // Selects entry `index` as a click does (-1 clears the selection).
   void setListIndex(int index);
+  // True while a key pressed in the list is selecting a file.
+  bool byKey() const { return byKey_; }
 
  signals:
   void Click();
   void DblClick();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  bool byKey_ = false;
   QString path_;
   QString pattern_ = QStringLiteral("*.*");
 };

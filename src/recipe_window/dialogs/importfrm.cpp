@@ -24,8 +24,9 @@
 #include "recipe_card/exchange_file.h"
 #include "shared/hinfo1.h"
 #include "shared/quoted_line_file.h"
-#include "shared/ui/section_frame.h"
 #include "shared/ui/named_controls.h"
+#include "shared/ui/section_frame.h"
+#include "shared/ui/typing_rules.h"
 
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -56,6 +57,7 @@ Importfrm::Importfrm(QWidget* parent)
   // Each caption ends above the box it names.
   elastic_.add(Label9, QRect(180, 130, 1440, 230));
   Text2 = shared_ui::named(new QLineEdit(this), "Text2", QStringLiteral("File name"));
+  shared_ui::typing::install(Text2, shared_ui::typing::Rule{});
   elastic_.add(Text2, QRect(200, 360, 2200, 330));
   File1 = shared_ui::named(new platform::FileList(this), "File1", QStringLiteral("Files"));
   elastic_.add(File1, QRect(200, 900, 2205, 1260));
@@ -83,11 +85,15 @@ Importfrm::Importfrm(QWidget* parent)
   elastic_.add(Label3, QRect(2610, 960, 675, 240));
   Text1 = shared_ui::named(new QLineEdit(this), "Text1", QStringLiteral("Type"));
   Text1->setReadOnly(true);
+  // A display box hands the focus on, so Tab passes it by; a click still
+  // reaches it and its rule.
+  Text1->setFocusPolicy(Qt::ClickFocus);
   elastic_.add(Text1, QRect(2610, 1200, 2700, 330));
   Label2 = shared_ui::named(new QLabel(QStringLiteral("Recipe:"), this), "Label2");
   elastic_.add(Label2, QRect(2610, 1575, 840, 240));
   Text3 = shared_ui::named(new QLineEdit(this), "Text3", QStringLiteral("Recipe"));
   Text3->setReadOnly(true);
+  Text3->setFocusPolicy(Qt::ClickFocus);
   elastic_.add(Text3, QRect(2610, 1815, 2700, 330));
   Label1 = shared_ui::named(new QLabel(QStringLiteral("Drives:"), this), "Label1");
   elastic_.add(Label1, QRect(2610, 2260, 1440, 240));
@@ -98,7 +104,8 @@ Importfrm::Importfrm(QWidget* parent)
   Dir1 = shared_ui::named(new platform::DirList(this), "Dir1", QStringLiteral("Folders"));
   elastic_.add(Dir1, QRect(2610, 3100, 2850, 1215));
 
-  // The tab order of the design: file name, files, pattern, then the right side.
+  // The tab order of the design: file name, files, pattern, then the right
+  // side; the display boxes among them are passed by.
   setTabOrder(Text2, File1);
   setTabOrder(File1, Combo4);
   setTabOrder(Combo4, Command1);
@@ -150,6 +157,9 @@ void Importfrm::Form_Load() {
   } else {
     Command1->setEnabled(false);
   }
+  // The file name box is where an export's name is typed; in an import it
+  // shows the file chosen in the list and is passed by as a display box.
+  Text2->setFocusPolicy(HINFO1::ImportMode == 1 ? Qt::StrongFocus : Qt::ClickFocus);
   // Drive C: is the program folder's volume, so the folder list starts at
   // the program folder on the drive the list already shows.
   Drive1->setFirstDrive();
@@ -302,7 +312,8 @@ void Importfrm::PreviewRecipeFile() {
   if (items.size() >= 2) {
     Text3->setText(platform::fromCp1252(items[1]));
     Command1->setEnabled(true);
-    Command1->setFocus();
+    // Arrows in the list keep the focus there, on the file they chose.
+    if (!File1->byKey()) Command1->setFocus();
     HINFO1::ShowDefaultPointer();
     return;
   }
@@ -329,7 +340,10 @@ void Importfrm::DisplayBoxGotFocus(QLineEdit* box) {
 }
 
 void Importfrm::Text1_GotFocus() { DisplayBoxGotFocus(Text1); }
-void Importfrm::Text2_GotFocus() { DisplayBoxGotFocus(Text2); }
+void Importfrm::Text2_GotFocus() {
+  // An export's name is typed there: the box keeps the focus.
+  if (!exportMode()) DisplayBoxGotFocus(Text2);
+}
 void Importfrm::Text3_GotFocus() { DisplayBoxGotFocus(Text3); }
 
 void Importfrm::ExplainDisplayOnlyBox() {

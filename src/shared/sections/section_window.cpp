@@ -136,13 +136,24 @@ void SectionWindow::addOwnMouseControls(std::initializer_list<QWidget*> controls
 void SectionWindow::Show() {
   if (!loaded_) {
     // The controls as built, before any load put a value in them.
-    if (!designValues_.taken()) designValues_.take(Form, {Toolbar1, Toolbar2, Toolbar3, StatusBar1});
+    if (!designValues_.taken()) {
+      designValues_.take(Form, {Toolbar1, Toolbar2, Toolbar3, StatusBar1});
+      designFocus_ = focusWidget();
+    }
+    restoreFocus();
     restoreDesignState();
     Form_Load();
   }
   show();
   raise();
   activateWindow();
+}
+
+void SectionWindow::restoreFocus() {
+  // The window is hidden and not active: the focus is only remembered for
+  // its next activation, so no control hears of this.
+  if (QWidget* last = focusWidget(); last && last != designFocus_) last->clearFocus();
+  if (designFocus_) designFocus_->setFocus(Qt::OtherFocusReason);
 }
 
 void SectionWindow::frameLoadSteps() {

@@ -128,6 +128,10 @@ class SectionWindow : public QMainWindow {
   friend class SectionEvents;
   bool previewEvent(QWidget* receiver, QEvent* event);
   void formResized();
+  // Before each load: the focus goes back where it was as the window was
+  // built, so every opening starts with it where the first did, never
+  // where the last one left it.
+  void restoreFocus();
   bool popupControl(const QWidget* w) const;
   bool ownMouseControl(const QWidget* w) const;
 
@@ -139,6 +143,7 @@ class SectionWindow : public QMainWindow {
   std::vector<QPointer<QWidget>> popupControls_;
   std::vector<QPointer<QWidget>> ownMouseControls_;
   shared_ui::DesignValues designValues_;
+  QPointer<QWidget> designFocus_;
   bool loaded_ = false;
   bool unloading_ = false;
 };

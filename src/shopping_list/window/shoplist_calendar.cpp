@@ -1,10 +1,13 @@
-// The trip-date calendar: shown under the date box, a picked day goes into
-// the box, the right button opens the Options menu.
+// The trip-date calendar: shown under the date box by a click on it or by
+// Alt+Down or F4 there, a picked day goes into the box, the right button
+// opens the Options menu.
+#include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 
 #include "platform/control_events.h"
+#include "platform/controls/controls.h"
 #include "platform/month_view.h"
 #include "platform/units.h"
 #include "shared/dates.h"
@@ -25,12 +28,26 @@ void Shoplist::buildCalendar() {
           [this](const QDate& start, const QDate& end) { MonthView1_SelChange(start, end); });
   connect(MonthView1, &platform::MonthView::MouseUp, this,
           [this](int button, int, int, int) { MonthView1_MouseUp(button); });
+  // The date box opens it by keyboard as a drop-down list opens; closed
+  // without a choice, it goes back to the box's date.
+  platform::workAsDropDown(
+      Text1[2], MonthView1, [this] { ShowCalendar(); },
+      [this] {
+        HideCalendar();
+        if (const auto date = tripDate()) setCalendarDate(*date);
+      });
 }
 
 void Shoplist::setCalendarDate(const QDate& date) { MonthView1->setValue(date); }
 
 void Shoplist::HideCalendar() {
-  if (MonthView1) MonthView1->hide();
+  if (!MonthView1) return;
+  // The focus in the calendar goes back to the date box it opened from, not
+  // on to whatever follows the calendar in the Tab order.
+  const QWidget* focus = QApplication::focusWidget();
+  if (!MonthView1->isHidden() && focus && (focus == MonthView1 || MonthView1->isAncestorOf(focus)))
+    Text1[2]->setFocus(Qt::OtherFocusReason);
+  MonthView1->hide();
 }
 
 bool Shoplist::calendarShown() const { return MonthView1 && !MonthView1->isHidden(); }
@@ -50,8 +67,8 @@ void Shoplist::ShowCalendar() {
 void Shoplist::MonthView1_DateClick(const QDate& date) {
   writeTripDate(date, tripDateText(date));
   ListChanged = 1;  // a new trip date makes the list unsaved
-  HideCalendar();
   Text1[0]->setFocus();
+  HideCalendar();
 }
 
 void Shoplist::MonthView1_SelChange(const QDate&, const QDate& end) { MonthView1->setValue(end); }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -301,6 +302,76 @@ TEST(Importfrm, DisplayBoxesExplainThemselvesWhileThereIsNothingToImport) {
   QTest::mouseClick(f.Text3, Qt::LeftButton);
   EXPECT_EQ(fx.boxes().size(), 1u);
   EXPECT_TRUE(f.Command1->hasFocus());
+}
+
+namespace {
+
+// The dialog's control that holds the focus; the line of an editable combo
+// box counts as the box.
+QWidget* focusedControl(const Importfrm& f) {
+  QWidget* w = QApplication::focusWidget();
+  while (w && w->parentWidget() != &f) w = w->parentWidget();
+  return w;
+}
+
+// The controls `key` visits, pressed once per expected stop.
+QStringList visits(const Importfrm& f, Qt::Key key, qsizetype stops) {
+  QStringList out;
+  for (qsizetype i = 0; i < stops; ++i) {
+    QWidget* at = QApplication::focusWidget();
+    if (!at) break;
+    QTest::keyClick(at, key);
+    const QWidget* now = focusedControl(f);
+    out << (now ? now->objectName() : QStringLiteral("(none)"));
+  }
+  return out;
+}
+
+}  // namespace
+
+// Tab and Shift+Tab go round every control that takes the keyboard, each
+// once, in the order the dialog reads: the file side, the buttons, the drive
+// and the folder. The display boxes hand the focus on, so Tab passes them
+// by; in an export the file name box is where the name is typed.
+TEST(Importfrm, TabAndShiftTabGoRoundEveryControl) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool fileChosen;
+    const char* first;
+    QStringList tab;
+  };
+  const Case cases[] = {
+      {"export", 1, false, "Command1",
+       {"Command2", "Drive1", "Dir1", "Text2", "File1", "Combo4", "Command1"}},
+      {"import, nothing chosen", 0, false, "File1", {"Combo4", "Command2", "Drive1", "Dir1", "File1"}},
+      {"import, a file chosen by keys", 0, true, "File1",
+       {"Combo4", "Command1", "Command2", "Drive1", "Dir1", "File1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogFixture fx;
+    fx.write(fx.program + "/ApplePie.rc1", exchangeFile("Pies", "Apple Pie"));
+    fx.write(fx.program + "/Cake.rc1", exchangeFile("Cakes", "Cake"));
+    Importfrm& f = c.mode == 1 ? fx.openExport("Pies", "Apple Pie") : fx.open(0);
+    ASSERT_NE(focusedControl(f), nullptr);
+    EXPECT_EQ(focusedControl(f)->objectName(), c.first);
+    if (c.fileChosen) {
+      // Arrows move in the list and keep the focus there; the file is previewed.
+      QTest::keyClick(f.File1, Qt::Key_Down);
+      ASSERT_FALSE(f.File1->fileName().isEmpty());
+      EXPECT_EQ(f.Text2->text(), f.File1->fileName());
+      EXPECT_FALSE(f.Text3->text().isEmpty());
+      EXPECT_TRUE(f.Command1->isEnabled());
+      EXPECT_EQ(focusedControl(f), f.File1);
+    }
+    EXPECT_EQ(visits(f, Qt::Key_Tab, c.tab.size()), c.tab);
+    QStringList back(c.tab.rbegin() + 1, c.tab.rend());
+    back << c.first;
+    EXPECT_EQ(visits(f, Qt::Key_Backtab, back.size()), back);
+    EXPECT_TRUE(fx.boxes().empty());
+    EXPECT_FALSE(fx.closed());
+  }
 }
 
 TEST(Importfrm, ExportProposesTheNameAndAsksBeforeReplacing) {

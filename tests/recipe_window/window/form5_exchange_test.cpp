@@ -1,12 +1,14 @@
 // Export and import of one recipe through a real exchange file, with the
 // exchange-file dialog worked as a user works it.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "recipe_window/dialogs/importfrm.h"
 #include "shared/hinfo1.h"
 #include "shared/quoted_line_file.h"
+#include "support/settle.h"
 
 using testing_support::DesktopCall;
 
@@ -187,6 +190,54 @@ TEST(Form5Exchange, ExportThenImportGivesBackTheSameCard) {
   auto index = recipe_card::RecipeIndexFile::readLines(fx.folder.file("Pastnfil.db1"));
   ASSERT_TRUE(index);
   EXPECT_EQ(index->size(), 3u);
+}
+
+// With the keyboard alone: Tab to the folder list, the arrows and Enter
+// into the exchange folder, Tab to the file name box and a name typed, Tab
+// to Export Recipe and Enter; the recipe is written there.
+TEST(Form5Exchange, AnExportGoesToAFolderChosenByKeysAlone) {
+  ExchangeFixture fx;
+  auto& f = fx.open();
+  viewRecipe(f, kType,
+             storeRecipe(fx, kType, "Apple Pie", 3, applePie(),
+                         {recipe_card::RecipeIndexLine::form("Cherry Pie", 1)}));
+  for (const auto& l : f.card().List1) f.Combo2->addItem(platform::fromCp1252(l));
+  f.runImportfrm = [&fx](Importfrm& d) {
+    ++fx.dialogs;
+    // Shown modal over the window, as the command shows it.
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    d.activateWindow();
+    testing_support::settle();
+    ASSERT_EQ(QApplication::activeWindow(), &d);
+    ASSERT_EQ(QApplication::focusWidget(), d.Command1);
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+      QTest::keyClick(QApplication::focusWidget(), key, mods);
+    };
+    auto tabTo = [&](QWidget* control) {
+      for (int i = 0; i < 10 && QApplication::focusWidget() != control; ++i) press(Qt::Key_Tab);
+      return QApplication::focusWidget() == control;
+    };
+    ASSERT_TRUE(tabTo(d.Dir1));
+    for (int i = 0; i < d.Dir1->count() && d.Dir1->entryPath(d.Dir1->currentRow()) != fx.exchange;
+         ++i)
+      press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    ASSERT_EQ(d.Label6->text(), fx.exchange + "/");
+    ASSERT_TRUE(tabTo(d.Text2));
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(d.Text2, "Keyed.rc1");
+    ASSERT_TRUE(tabTo(d.Command1));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+  };
+  f.mOex->trigger();
+  EXPECT_EQ(fx.dialogs, 1);
+  EXPECT_EQ(QDir(fx.exchange).entryList(QDir::Files), QStringList{"Keyed.rc1"});
+  const auto written = platform::readWholeFile(fx.exchangePath("Keyed.rc1"));
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->rfind("\"Pastry and Pies\"\r\n\"Apple Pie\"\r\n", 0), 0u);
+  EXPECT_TRUE(fx.desktop.callsOf(DesktopCall::MsgBox).empty());
 }
 
 TEST(Form5Exchange, AnOlderFileFillsTheTopSevenLinesOfEachColumn) {

@@ -1,6 +1,7 @@
 // Every section window lives for the run: opened, changed, left without
 // saving and opened again, it shows what is stored, as at its first
 // opening, and nothing of what the user left on it.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,6 +163,67 @@ TEST(SectionWindows, ASecondOpeningShowsWhatIsStoredAndNothingLeftBehind) {
   for (const auto& [name, run] : windows) {
     SCOPED_TRACE(name);
     run();
+  }
+}
+
+// The control that holds the focus, named by its path in its window: a
+// part of a control (a calendar's days, a combo box's line) is told by the
+// control it belongs to.
+std::string focusPlace() {
+  std::string path;
+  for (QWidget* w = QApplication::focusWidget(); w && !w->isWindow(); w = w->parentWidget())
+    if (!w->objectName().isEmpty())
+      path = w->objectName().toStdString() + (path.empty() ? "" : "/" + path);
+  return path.empty() ? "(none)" : path;
+}
+
+// Opens the window, moves the focus elsewhere (by `move`, else three Tabs),
+// leaves by Exit and opens the window again: it starts with the focus where
+// the first opening did.
+template <class Fixture>
+void startsWhereTheFirstOpeningDid(bool fullScreen,
+                                   const std::function<void(Fixture&)>& move = {}) {
+  SCOPED_TRACE(fullScreen ? "full screen" : "smaller screen");
+  Fixture fx;
+  auto& w = fx.open(fullScreen);
+  const std::string first = focusPlace();
+  if (move)
+    move(fx);
+  else
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  settle();
+  ASSERT_NE(focusPlace(), first) << "the focus did not move";
+  w.mOe_Click();
+  ASSERT_FALSE(w.isLoaded());
+  fx.openAgain();
+  EXPECT_EQ(focusPlace(), first);
+}
+
+TEST(SectionWindows, ASecondOpeningStartsWithTheFocusOfTheFirst) {
+  const std::pair<const char*, std::function<void(bool)>> windows[] = {
+      {"Recipe File",
+       [](bool fullScreen) {
+         startsWhereTheFirstOpeningDid<Form5Fixture>(fullScreen, [](Form5Fixture& fx) {
+           // Tab out of the type box with no command chosen: the window
+           // asks for one and moves the focus to the commands.
+           fx.desktop.answerMsgBox(platform::OK, QStringLiteral("Please Select Command Button"));
+           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         });
+       }},
+      {"Shopping List Maker",
+       [](bool fullScreen) { startsWhereTheFirstOpeningDid<ShoplistFixture>(fullScreen); }},
+      {"Menu Planner",
+       [](bool fullScreen) { startsWhereTheFirstOpeningDid<ZcalandarFixture>(fullScreen); }},
+      {"Emergency Storage",
+       [](bool fullScreen) { startsWhereTheFirstOpeningDid<Form24Fixture>(fullScreen); }},
+      {"Food Guide",
+       [](bool fullScreen) { startsWhereTheFirstOpeningDid<FoodgFixture>(fullScreen); }},
+      {"Food Measurement Guide",
+       [](bool fullScreen) { startsWhereTheFirstOpeningDid<ConvformFixture>(fullScreen); }},
+  };
+  for (const auto& [name, run] : windows) {
+    SCOPED_TRACE(name);
+    for (bool fullScreen : {false, true}) run(fullScreen);
   }
 }
 

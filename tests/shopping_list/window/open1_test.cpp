@@ -170,6 +170,36 @@ TEST_F(Open1Test, TheRefusalTipStandsBesideTheBoxAndMovesWithTheDialog) {
   });
 }
 
+// Tab and Shift+Tab go round all its controls; the arrows in the file list
+// move there and put the file's name into the name box.
+TEST_F(Open1Test, TabGoesRoundEveryControlAndArrowsStayInTheList) {
+  fx.folder.write("09Dec26.Lst", "");
+  fx.folder.write("10Dec26.Lst", "");
+  answer([&](Open1& d) {
+    d.show();
+    settle();
+    d.Form_Activate();
+    settle();
+    auto press = [&d](Qt::Key key) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      QWidget* w = QApplication::focusWidget();
+      while (w && w->parentWidget() != &d) w = w->parentWidget();
+      return w ? w->objectName() : QStringLiteral("(none)");
+    };
+    ASSERT_EQ(QApplication::focusWidget(), d.Text2);
+    QStringList forth, back;
+    for (int i = 0; i < 5; ++i) forth << press(Qt::Key_Tab);
+    for (int i = 0; i < 5; ++i) back << press(Qt::Key_Backtab);
+    EXPECT_EQ(forth, QStringList({"File1", "Combo4", "Command1", "Command2", "Text2"}));
+    EXPECT_EQ(back, QStringList({"Command2", "Command1", "Combo4", "File1", "Text2"}));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(press(Qt::Key_Down), "File1");
+    EXPECT_EQ(d.Text2->text(), d.File1->fileName());
+    EXPECT_FALSE(d.Text2->text().isEmpty());
+    d.Command2->click();
+  });
+}
+
 TEST_F(Open1Test, AnyCloseAnswersEmpty) {
   fx.folder.write("09Dec26.Lst", "");
   const std::string got = answer([](Open1& d) {

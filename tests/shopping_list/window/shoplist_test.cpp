@@ -2,6 +2,7 @@
 // amounts composed on the keys, rows edited and deleted in both orders and
 // after a header sort, lists saved by the trip date and opened again, and
 // the questions of Exit, New, Open and Clear Grid.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -545,6 +546,67 @@ TEST(Shoplist, DeleteAnExistingListKeepsTheListOnScreen) {
   fx.desktop.answerMsgBox(OK, QStringLiteral("Currently, there are No Saved Lists"));
   w.mODeLst_Click();
   EXPECT_EQ(HINFO1::ListFileChoice, "");
+}
+
+// The trip-date box opens its calendar by keyboard as a drop-down list
+// opens: the arrows move the day there, Enter chooses it into the box, and
+// Esc, F4 or Alt+Up close the calendar only, the box keeping its date and
+// the focus.
+TEST(Shoplist, TheTripDateCalendarWorksByKeyboard) {
+  struct Key {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  };
+  const Key opens[] = {{"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+                       {"F4", Qt::Key_F4, Qt::NoModifier}};
+  const Key closes[] = {{"Esc", Qt::Key_Escape, Qt::NoModifier},
+                        {"F4", Qt::Key_F4, Qt::NoModifier},
+                        {"Alt+Up", Qt::Key_Up, Qt::AltModifier}};
+  auto open = [](Shoplist& w, const Key& k) {
+    QTest::keyClick(QApplication::focusWidget(), k.key, k.mods);
+    settle();
+    ASSERT_TRUE(w.calendarShown()) << k.name;
+    ASSERT_TRUE(w.MonthView1->isAncestorOf(QApplication::focusWidget())) << k.name;
+  };
+  for (const Key& o : opens)
+    for (const Key& c : closes) {
+      SCOPED_TRACE(std::string(o.name) + ", then " + c.name);
+      ShoplistFixture fx;
+      Shoplist& w = fx.start();
+      w.Text1[2]->setFocus(Qt::TabFocusReason);
+      settle();
+      ASSERT_EQ(QApplication::focusWidget(), w.Text1[2]);
+
+      // Three days on and a week down from 9 December, chosen by Enter.
+      open(w, o);
+      for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(QApplication::focusWidget(), k);
+      EXPECT_TRUE(w.calendarShown());
+      EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("12/9/26"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      settle();
+      EXPECT_FALSE(w.calendarShown());
+      EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("12/19/26"));
+      EXPECT_EQ(w.tripFileName(), "19Dec26");
+      EXPECT_EQ(w.ListChanged, 1);
+      EXPECT_EQ(QApplication::focusWidget(), w.Text1[0]);
+
+      // Opened again and closed: the window stays, the date box keeps its
+      // date and the focus, and the calendar shows that date again.
+      w.Text1[2]->setFocus(Qt::TabFocusReason);
+      settle();
+      open(w, o);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+      QTest::keyClick(QApplication::focusWidget(), c.key, c.mods);
+      settle();
+      EXPECT_FALSE(w.calendarShown());
+      EXPECT_TRUE(w.isLoaded());
+      EXPECT_EQ(QApplication::focusWidget(), w.Text1[2]);
+      EXPECT_EQ(w.Text1[2]->text(), QStringLiteral("12/19/26"));
+      EXPECT_EQ(w.MonthView1->value(), QDate(2026, 12, 19));
+      EXPECT_TRUE(fx.desktop.callsOf(testing_support::DesktopCall::MsgBox).empty());
+    }
 }
 
 TEST(Shoplist, EscClosesTheCalendarThenExits) {

@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "platform/month_view.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 #include "shopping_list/window/open1.h"
@@ -96,6 +97,52 @@ TEST_F(ShoplistOnX, EscStepsBackThroughThePrintPanel) {
   EXPECT_TRUE(p.mainScreenBack());
   EXPECT_EQ(p.desktop.pendingAnswers(), 0u);
 }
+
+// The trip-date calendar by real keys: Alt+Down or F4 in the date box opens
+// it with the focus on its days, the arrows move the day, Enter chooses it
+// into the box; opened again, Esc closes the calendar only, the window
+// staying active with the focus back in the date box.
+void tripDateByKeys(const char* opens) {
+  Program p;
+  ASSERT_TRUE(p.open());
+  Shoplist& f = *p.form;
+  const QDate start = f.MonthView1->value();
+  auto inCalendar = [&] {
+    return f.calendarShown() && f.MonthView1->isAncestorOf(QApplication::focusWidget());
+  };
+  f.Text1[2]->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == f.Text1[2]; }))
+      << stateOf("Shoplist", &f);
+  xKey(opens);
+  ASSERT_TRUE(waitFor(inCalendar)) << stateOf("Shoplist", &f);
+  xKey("Right");
+  xKey("Right");
+  xKey("Right");
+  xKey("Down");
+  ASSERT_TRUE(waitFor([&] { return f.MonthView1->value() == start.addDays(10); }));
+  EXPECT_TRUE(f.calendarShown());
+  xKey("Return");
+  EXPECT_TRUE(waitFor([&] {
+    return !f.calendarShown() && f.tripDate() == start.addDays(10) &&
+           QApplication::focusWidget() == f.Text1[0];
+  })) << f.Text1[2]->text().toStdString();
+  EXPECT_EQ(f.ListChanged, 1);
+
+  f.Text1[2]->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == f.Text1[2]; }));
+  xKey(opens);
+  ASSERT_TRUE(waitFor(inCalendar)) << stateOf("Shoplist", &f);
+  xKey("Escape");
+  EXPECT_TRUE(waitFor([&] {
+    return !f.calendarShown() && QApplication::focusWidget() == f.Text1[2] && activeOnScreen(&f);
+  })) << stateOf("Shoplist", &f);
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_EQ(f.tripDate(), start.addDays(10));
+  EXPECT_EQ(p.desktop.pendingAnswers(), 0u);
+}
+
+TEST_F(ShoplistOnX, TheTripDateCalendarOpensByAltDown) { tripDateByKeys("alt+Down"); }
+TEST_F(ShoplistOnX, TheTripDateCalendarOpensByF4) { tripDateByKeys("F4"); }
 
 }  // namespace
 
