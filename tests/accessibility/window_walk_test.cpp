@@ -620,25 +620,7 @@ class ControlFaces : public testing::TestWithParam<std::tuple<WalkedWindow, Disp
 
 namespace {
 
-// Answers every question with its safest button and every dialog with a
-// cancel, while the walk's focus moves run the windows' focus handlers.
-class AnswersAnything final : public platform::QuietDesktop {
- public:
-  AnswersAnything() : previous_(&platform::desktop()) { platform::setDesktop(this); }
-  ~AnswersAnything() override { platform::setDesktop(previous_); }
-
-  int msgBox(const QString&, int buttons, const QString&) override {
-    switch (buttons & 7) {
-      case 0: return platform::OK;
-      case 4: return platform::No;
-      case 2: return platform::Ignore;
-      default: return platform::Cancel;
-    }
-  }
-
- private:
-  platform::Desktop* previous_;
-};
+using testing_support::AnswersAnything;
 
 std::string describe(const QWidget* w) {
   return w ? w->objectName().toStdString() + " (" + w->metaObject()->className() + ")" : "nothing";

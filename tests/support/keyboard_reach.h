@@ -10,9 +10,30 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop.h"
 #include "support/settle.h"
 
 namespace testing_support {
+
+// Answers every question with its safest button and every dialog with a
+// cancel, while a walk's focus moves run the windows' focus handlers.
+class AnswersAnything final : public platform::QuietDesktop {
+ public:
+  AnswersAnything() : previous_(&platform::desktop()) { platform::setDesktop(this); }
+  ~AnswersAnything() override { platform::setDesktop(previous_); }
+
+  int msgBox(const QString&, int buttons, const QString&) override {
+    switch (buttons & 7) {
+      case 0: return platform::OK;
+      case 4: return platform::No;
+      case 2: return platform::Ignore;
+      default: return platform::Cancel;
+    }
+  }
+
+ private:
+  platform::Desktop* previous_;
+};
 
 // A person sees `w` where it is used (its caption, its text line, its focus
 // mark): its centre shows, and no more than half of it lies under a panel,
