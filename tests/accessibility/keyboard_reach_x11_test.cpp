@@ -56,7 +56,8 @@ class TabRecorder : public QObject {
 
  private:
   static std::string nameOf(const QWidget* w) {
-    return (w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName())
+    return (w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName()
+                                                           : w->objectName())
                .toStdString() +
            " (" + w->metaObject()->className() + ")";
   }
@@ -90,8 +91,9 @@ const Mode kModes[] = {{"full screen", true}, {"smaller screen", false}};
 void meet(QWidget* window, const Mode& mode) {
   if (mode.fullScreen) window->showMaximized();
   window->activateWindow();
-  EXPECT_TRUE(waitFor([&] { return (!mode.fullScreen || window->isMaximized()) && activeOnScreen(window); }))
-      << testing_support::stateOf("window", window);
+  EXPECT_TRUE(waitFor([&] {
+    return (!mode.fullScreen || window->isMaximized()) && activeOnScreen(window);
+  })) << testing_support::stateOf("window", window);
 }
 
 // Each panel of the window shown over it in turn, walked, and put back.
@@ -124,8 +126,8 @@ TEST_F(KeysReachWhatShowsOnX, RecipeFile) {
     Form5Fixture fx;
     TestForm5& f = fx.open(mode.fullScreen);
     walkPanels(&f, mode,
-               {f.SSPanel6, f.SSPanel2, f.SSPanel7, f.SSPanel8, f.SSPanel9, f.SSPanel5, f.SSPanel10, f.SSPanel11,
-                f.SSPanel12, f.SSPanel80, f.SSPanel13});
+               {f.SSPanel6, f.SSPanel2, f.SSPanel7, f.SSPanel8, f.SSPanel9, f.SSPanel5, f.SSPanel10,
+                f.SSPanel11, f.SSPanel12, f.SSPanel80, f.SSPanel13});
   }
 }
 

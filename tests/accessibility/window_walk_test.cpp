@@ -743,8 +743,13 @@ namespace {
 // A control draws its focus; a frame, a panel or a bare surface draws none,
 // so a focus there shows nothing.
 bool drawsItsFocus(const QWidget* w) {
-  static const char* const kSurfaces[] = {"QWidget",     "QFrame",        "QGroupBox",         "QScrollArea",
-                                          "QStackedWidget", "platform::CaptionPanel", "platform::PrintControl",
+  static const char* const kSurfaces[] = {"QWidget",
+                                          "QFrame",
+                                          "QGroupBox",
+                                          "QScrollArea",
+                                          "QStackedWidget",
+                                          "platform::CaptionPanel",
+                                          "platform::PrintControl",
                                           "print_panel::PrintPreviewPanel"};
   const char* cls = w->metaObject()->className();
   return std::none_of(std::begin(kSurfaces), std::end(kSurfaces),
@@ -752,7 +757,6 @@ bool drawsItsFocus(const QWidget* w) {
 }
 
 }  // namespace
-
 
 // In every window, display mode and state the walk shows, with every panel
 // open in turn: Tab, pressed round the whole cycle from where the focus
@@ -763,8 +767,8 @@ TEST_P(KeyboardWalk, AFullTabCycleFocusesOnlyWhatShows) {
   gMode = mode;
   window.walk([&](const std::string& view, QWidget* w) {
     // A section window fills the screen in full-screen mode.
-    if (auto* section = dynamic_cast<sections::SectionWindow*>(w); section && mode.fullScreen &&
-                                                                    section->size() != mode.screen)
+    if (auto* section = dynamic_cast<sections::SectionWindow*>(w);
+        section && mode.fullScreen && section->size() != mode.screen)
       section->resize(mode.screen);
     settle();
     makeActive(w);
@@ -773,7 +777,8 @@ TEST_P(KeyboardWalk, AFullTabCycleFocusesOnlyWhatShows) {
     std::vector<std::string> unseen;
     auto check = [&](QWidget* at) {
       if (!at || at->window() != w) return;
-      if (!shows(w, at) || shared_ui::isCovered(at) || !drawsItsFocus(at)) unseen.push_back(describe(at));
+      if (!shows(w, at) || shared_ui::isCovered(at) || !drawsItsFocus(at))
+        unseen.push_back(describe(at));
     };
     const size_t cycle = tabStops(w).size() + 1;
     for (size_t i = 0; i < cycle; ++i) {
@@ -782,7 +787,8 @@ TEST_P(KeyboardWalk, AFullTabCycleFocusesOnlyWhatShows) {
       settle();
       check(QApplication::focusWidget());
     }
-    EXPECT_EQ(unseen, std::vector<std::string>{}) << window.name << ", " << view << ": Tab lands where nothing shows";
+    EXPECT_EQ(unseen, std::vector<std::string>{})
+        << window.name << ", " << view << ": Tab lands where nothing shows";
     if (start && start->isVisible()) start->setFocus();
     settle();
   });
@@ -838,21 +844,24 @@ TEST_P(KeyboardWalk, WhereNoPanelShowsTheTabOrderAndTheCoveredControlsStay) {
   std::vector<std::string> met;
   window.walk([&](const std::string& view, QWidget* w) {
     for (const PinnedView& pinned : kPinnedViews) {
-      if (window.name != std::string(pinned.window) || mode.name != std::string(pinned.mode) || view != pinned.view)
+      if (window.name != std::string(pinned.window) || mode.name != std::string(pinned.mode) ||
+          view != pinned.view)
         continue;
       settle();
       makeActive(w);
       std::vector<std::string> stops;
       for (QWidget* s : tabStops(w)) stops.push_back(tableName(s));
       EXPECT_EQ(joined(stops), pinned.tabOrder) << window.name << ", " << mode.name << ", " << view;
-      EXPECT_EQ(coveredControls(w), pinned.covered) << window.name << ", " << mode.name << ", " << view;
+      EXPECT_EQ(coveredControls(w), pinned.covered)
+          << window.name << ", " << mode.name << ", " << view;
       if (std::find(met.begin(), met.end(), view) == met.end()) met.push_back(view);
       break;
     }
   });
   std::vector<std::string> pinned;
   for (const PinnedView& p : kPinnedViews)
-    if (window.name == std::string(p.window) && mode.name == std::string(p.mode)) pinned.push_back(p.view);
+    if (window.name == std::string(p.window) && mode.name == std::string(p.mode))
+      pinned.push_back(p.view);
   EXPECT_EQ(met, pinned) << "views of the walk";
 }
 
@@ -883,7 +892,8 @@ TEST_P(PanelOpens, WithTheFocusOnItsFirstControl) {
     makeActive(window);
     QWidget* f = QApplication::focusWidget();
     ASSERT_TRUE(f) << name;
-    EXPECT_TRUE(panel->isAncestorOf(f) && shows(window, f) && drawsItsFocus(f)) << name << ": " << describe(f);
+    EXPECT_TRUE(panel->isAncestorOf(f) && shows(window, f) && drawsItsFocus(f))
+        << name << ": " << describe(f);
   };
   {
     Form5Fixture fx;
@@ -910,4 +920,6 @@ TEST_P(PanelOpens, WithTheFocusOnItsFirstControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PanelOpens, testing::ValuesIn(kModes),
-                         [](const testing::TestParamInfo<DisplayMode>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<DisplayMode>& p) {
+                           return std::string(p.param.name);
+                         });

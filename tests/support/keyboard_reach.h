@@ -51,7 +51,9 @@ inline bool showsToAPerson(QWidget* window, QWidget* w) {
   for (int i = 0; i <= kSteps; ++i)
     for (int j = 0; j <= kSteps; ++j) {
       ++points;
-      if (showsAt(QPoint(r.left() + (r.width() - 1) * i / kSteps, r.top() + (r.height() - 1) * j / kSteps))) ++seen;
+      if (showsAt(QPoint(r.left() + (r.width() - 1) * i / kSteps,
+                         r.top() + (r.height() - 1) * j / kSteps)))
+        ++seen;
     }
   return 2 * seen >= points;
 }
@@ -62,8 +64,8 @@ inline bool showsToAPerson(QWidget* window, QWidget* w) {
 inline std::vector<QWidget*> tabStops(QWidget* window) {
   std::vector<QWidget*> stops;
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->window() == window && w->isVisibleTo(window) &&
-        w->isEnabled() && !w->focusProxy())
+    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->window() == window &&
+        w->isVisibleTo(window) && w->isEnabled() && !w->focusProxy())
       stops.push_back(w);
   return stops;
 }
@@ -80,8 +82,9 @@ inline std::vector<std::string> typeWhereTabLandsUnseen(QWidget* window, const Q
     settle();
     at = QApplication::focusWidget();
     if (!at || at->window() != window || showsToAPerson(window, at)) continue;
-    unseen.push_back(at->objectName().isEmpty() && at->parentWidget() ? at->parentWidget()->objectName().toStdString()
-                                                                      : at->objectName().toStdString());
+    unseen.push_back(at->objectName().isEmpty() && at->parentWidget()
+                         ? at->parentWidget()->objectName().toStdString()
+                         : at->objectName().toStdString());
     QTest::keyClicks(at, text);
     QTest::keyClick(at, Qt::Key_Return);
     settle();

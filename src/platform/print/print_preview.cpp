@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -76,7 +76,8 @@ PrintPreview::PrintPreview(QWidget* parent) : QWidget(parent) {
   scroll_->setWidgetResizable(false);
   scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   scroll_->setBackgroundRole(QPalette::Dark);
-  for (QWidget* part : std::initializer_list<QWidget*>{previous_, next_, scroll_}) part->setFocusPolicy(Qt::NoFocus);
+  for (QWidget* part : std::initializer_list<QWidget*>{previous_, next_, scroll_})
+    part->setFocusPolicy(Qt::NoFocus);
   view_ = new PageView(this);
   scroll_->setWidget(view_);
   auto* box = new QVBoxLayout(this);
@@ -164,7 +165,8 @@ void PrintPreview::keyPressEvent(QKeyEvent* event) {
       const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
       QScrollBar* bar = vertical ? scroll_->verticalScrollBar() : scroll_->horizontalScrollBar();
       const bool back = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
-      bar->triggerAction(back ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+      bar->triggerAction(back ? QAbstractSlider::SliderSingleStepSub
+                              : QAbstractSlider::SliderSingleStepAdd);
       break;
     }
     default: QWidget::keyPressEvent(event); return;
@@ -172,7 +174,9 @@ void PrintPreview::keyPressEvent(QKeyEvent* event) {
 }
 
 // The focus shows as a frame round the page row, above the page.
-QRect PrintPreview::focusMark() const { return QRect(0, 0, width(), scroll_->y()).adjusted(0, 0, -1, -1); }
+QRect PrintPreview::focusMark() const {
+  return QRect(0, 0, width(), scroll_->y()).adjusted(0, 0, -1, -1);
+}
 
 void PrintPreview::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;

@@ -43,7 +43,6 @@ bool hides(const QRect& area, const QRect& place) {
   return 2LL * under.width() * under.height() > 1LL * place.width() * place.height();
 }
 
-
 void takeKeys(QWidget* w) {
   const int count = w->property(kCoverCount).toInt();
   w->setProperty(kCoverCount, count + 1);

@@ -26,8 +26,8 @@ namespace shared_ui {
 // panel itself shows no focus, so the focus given to it passes on to its
 // first control. When it hides holding the focus and the window's own rules
 // put it on no control that shows, the focus goes back to the control that
-// had it before. These moves are the window's, as at its return from a dialog: no focus handler of a
-// control runs for them.
+// had it before. These moves are the window's, as at its return from a
+// dialog: no focus handler of a control runs for them.
 //
 // Nothing else about the buried controls changes: they keep their
 // visibility and enabling.
@@ -35,9 +35,10 @@ void coverWhileShown(QWidget* panel);
 
 // The same for a control that lies over another (an entry box over a combo
 // box's text line, a menu line over its meal picker, the name box and the
-// recipe picker in each other's place): what it buries is out of reach of the keyboard while it stands
-// in front; the focus stays where the window puts it, also on a control
-// behind, as the window's own rules give it there.
+// recipe picker in each other's place): what it buries is out of reach of
+// the keyboard while it stands in front; the focus stays where the window
+// puts it, also on a control behind, as the window's own rules give it
+// there.
 void coverWhileInFront(QWidget* control);
 
 // True while a shown panel or a control in front keeps `control` out of

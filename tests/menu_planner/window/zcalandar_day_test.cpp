@@ -374,7 +374,8 @@ TEST(ZcalandarDay, ARefusingFolderStillOpensAndReportsTheSave) {
 TEST(ZcalandarDay, APickerUnderItsLineTakesNoTab) {
   for (const bool fullScreen : {false, true})
     for (const int line : {6, 13, 20}) {
-      SCOPED_TRACE((fullScreen ? "full screen, line " : "smaller screen, line ") + std::to_string(line));
+      SCOPED_TRACE((fullScreen ? "full screen, line " : "smaller screen, line ") +
+                   std::to_string(line));
       ZcalandarFixture fx;
       for (const char* list : {"Menu1.Fil", "Menu2.Fil", "Menu3.Fil"})
         fx.folder.write(list, QuotedLineFile::encode({"Stew", "Pie"}));
@@ -391,7 +392,8 @@ TEST(ZcalandarDay, APickerUnderItsLineTakesNoTab) {
         EXPECT_NE(focused(), picker);
         QTest::keyClick(focused(), Qt::Key_Down);
         settle();
-        for (QLineEdit* t : f.Text1) EXPECT_EQ(t->text(), QString()) << t->objectName().toStdString();
+        for (QLineEdit* t : f.Text1)
+          EXPECT_EQ(t->text(), QString()) << t->objectName().toStdString();
       }
     }
 }

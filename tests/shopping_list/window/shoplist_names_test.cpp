@@ -205,8 +205,8 @@ struct ScreenCase {
   QSize screen;
 };
 const ScreenCase kScreens[] = {{"smaller screen", false, QSize(1600, 1000)},
-                             {"full screen", true, QSize(1024, 768)},
-                             {"full screen, wide", true, QSize(1600, 1000)}};
+                               {"full screen", true, QSize(1024, 768)},
+                               {"full screen, wide", true, QSize(1600, 1000)}};
 
 }  // namespace
 
@@ -227,8 +227,16 @@ TEST(ShoplistNames, NothingTypedBlindReachesTheNamesUnderTheItemBox) {
     const std::string names = fx.folder.bytes("LISTNAME.Fil");
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"fresh opening", [] {}},
-        {"after Quick Select", [&] { w.mOSel_Click(); w.mOSel_Click(); }},
-        {"after Recipe Select", [&] { w.mOR_Click(); w.mOR_Click(); }},
+        {"after Quick Select",
+         [&] {
+           w.mOSel_Click();
+           w.mOSel_Click();
+         }},
+        {"after Recipe Select",
+         [&] {
+           w.mOR_Click();
+           w.mOR_Click();
+         }},
         {"after Cancel at the exit question",
          [&] {
            fx.typeItem(QStringLiteral("Tea"));
@@ -239,7 +247,8 @@ TEST(ShoplistNames, NothingTypedBlindReachesTheNamesUnderTheItemBox) {
     for (const auto& [way, go] : ways) {
       go();
       settle();
-      EXPECT_EQ(testing_support::typeWhereTabLandsUnseen(&w, QStringLiteral("ghost")), std::vector<std::string>{})
+      EXPECT_EQ(testing_support::typeWhereTabLandsUnseen(&w, QStringLiteral("ghost")),
+                std::vector<std::string>{})
           << way;
     }
     EXPECT_EQ(fx.folder.bytes("LISTNAME.Fil"), names + "\"Tea\"\r\n");

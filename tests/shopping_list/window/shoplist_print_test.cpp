@@ -331,7 +331,8 @@ TEST(ShoplistPrint, NothingTypedBlindWithThePanelOpenReachesTheListBehindIt) {
     w.mOPrt_Click();
     settle();
     ASSERT_TRUE(w.SSPanel80->isVisible());
-    EXPECT_EQ(testing_support::typeWhereTabLandsUnseen(&w, QStringLiteral("ghost")), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::typeWhereTabLandsUnseen(&w, QStringLiteral("ghost")),
+              std::vector<std::string>{});
     EXPECT_EQ(fx.folder.bytes("LISTNAME.Fil"), names);
     EXPECT_EQ(w.list.List1, std::vector<std::string>{"Milk"});
   }
