@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -26,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -48,6 +51,7 @@
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/settings_store.h"
+#include "shared/ui/covering_panel.h"
 #include "shared/ui/program_font.h"
 #include "shared/ui/wrap_button.h"
 #include "platform/controls/controls.h"
@@ -59,6 +63,7 @@
 #include "shopping_list/window/shoplist_fixture.h"
 #include "support/accessibility.h"
 #include "support/cookbook_builder.h"
+#include "support/keyboard_reach.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
 
@@ -615,56 +620,15 @@ class ControlFaces : public testing::TestWithParam<std::tuple<WalkedWindow, Disp
 
 namespace {
 
-// Answers every question with its safest button and every dialog with a
-// cancel, while the walk's focus moves run the windows' focus handlers.
-class AnswersAnything final : public platform::QuietDesktop {
- public:
-  AnswersAnything() : previous_(&platform::desktop()) { platform::setDesktop(this); }
-  ~AnswersAnything() override { platform::setDesktop(previous_); }
-
-  int msgBox(const QString&, int buttons, const QString&) override {
-    switch (buttons & 7) {
-      case 0: return platform::OK;
-      case 4: return platform::No;
-      case 2: return platform::Ignore;
-      default: return platform::Cancel;
-    }
-  }
-
- private:
-  platform::Desktop* previous_;
-};
+using testing_support::AnswersAnything;
 
 std::string describe(const QWidget* w) {
   return w ? w->objectName().toStdString() + " (" + w->metaObject()->className() + ")" : "nothing";
 }
 
-// The controls Tab lands on, in the order it visits them, as Qt chooses
-// the next one: those of the window that take the focus by Tab, shown,
-// enabled and not passing the focus on to another.
-std::vector<QWidget*> tabStops(QWidget* window) {
-  std::vector<QWidget*> stops;
-  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->window() == window && w->isVisibleTo(window) &&
-        w->isEnabled() && !w->focusProxy())
-      stops.push_back(w);
-  return stops;
-}
+using testing_support::tabStops;
 
-// Some of `w` shows: at some point of it no panel, toolbar or control of
-// the window lies on top of it.
-bool shows(QWidget* window, QWidget* w) {
-  if (!w->isVisibleTo(window)) return false;
-  const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-  constexpr int kSteps = 8;
-  for (int i = 0; i <= kSteps; ++i)
-    for (int j = 0; j <= kSteps; ++j) {
-      const QPoint p(r.left() + (r.width() - 1) * i / kSteps, r.top() + (r.height() - 1) * j / kSteps);
-      QWidget* top = window->childAt(p);
-      if (top && (top == w || w->isAncestorOf(top))) return true;
-    }
-  return false;
-}
+bool shows(QWidget* window, QWidget* w) { return testing_support::showsToAPerson(window, w); }
 
 // The commands of the window a user can see: its push buttons and the
 // pictures that work as buttons (the background thumbnails).
@@ -770,4 +734,192 @@ TEST_P(KeyboardWalk, TabVisitsWhatShowsReachesEveryCommandAndEnterPresses) {
 INSTANTIATE_TEST_SUITE_P(Windows, KeyboardWalk, testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kModes)),
                          [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
                            return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+                         });
+
+// ---- a full Tab cycle ---------------------------------------------------------
+
+namespace {
+
+// A control draws its focus; a frame, a panel or a bare surface draws none,
+// so a focus there shows nothing.
+bool drawsItsFocus(const QWidget* w) {
+  static const char* const kSurfaces[] = {"QWidget",
+                                          "QFrame",
+                                          "QGroupBox",
+                                          "QScrollArea",
+                                          "QStackedWidget",
+                                          "platform::CaptionPanel",
+                                          "platform::PrintControl",
+                                          "print_panel::PrintPreviewPanel"};
+  const char* cls = w->metaObject()->className();
+  return std::none_of(std::begin(kSurfaces), std::end(kSurfaces),
+                      [&](const char* s) { return std::strcmp(s, cls) == 0; });
+}
+
+}  // namespace
+
+// In every window, display mode and state the walk shows, with every panel
+// open in turn: Tab, pressed round the whole cycle from where the focus
+// stands, lands only on controls a person sees, never on one that a panel
+// or a control in front covers, and never on nothing.
+TEST_P(KeyboardWalk, AFullTabCycleFocusesOnlyWhatShows) {
+  const auto& [window, mode] = GetParam();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    // A section window fills the screen in full-screen mode.
+    if (auto* section = dynamic_cast<sections::SectionWindow*>(w);
+        section && mode.fullScreen && section->size() != mode.screen)
+      section->resize(mode.screen);
+    settle();
+    makeActive(w);
+    AnswersAnything answers;
+    const QPointer<QWidget> start = QApplication::focusWidget();
+    std::vector<std::string> unseen;
+    auto check = [&](QWidget* at) {
+      if (!at || at->window() != w) return;
+      if (!shows(w, at) || shared_ui::isCovered(at) || !drawsItsFocus(at))
+        unseen.push_back(describe(at));
+    };
+    const size_t cycle = tabStops(w).size() + 1;
+    for (size_t i = 0; i < cycle; ++i) {
+      QWidget* at = QApplication::focusWidget();
+      QTest::keyClick(at ? at : w, Qt::Key_Tab);
+      settle();
+      check(QApplication::focusWidget());
+    }
+    EXPECT_EQ(unseen, std::vector<std::string>{})
+        << window.name << ", " << view << ": Tab lands where nothing shows";
+    if (start && start->isVisible()) start->setFocus();
+    settle();
+  });
+}
+
+// ---- the Tab order where no panel shows ---------------------------------------
+
+namespace {
+
+// A control by its own name, or one of the toolkit's parts by its control's.
+std::string tableName(const QWidget* w) {
+  const QString name = w->objectName();
+  if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) return name.toStdString();
+  const QWidget* p = w->parentWidget();
+  return (p ? tableName(p) : std::string("?")) + "/" + w->metaObject()->className();
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : " ") + n;
+  return out;
+}
+
+// The controls the keyboard cannot reach because something covers them.
+std::string coveredControls(QWidget* window) {
+  std::vector<std::string> names;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (w->isVisibleTo(window) && shared_ui::isCovered(w)) names.push_back(tableName(w));
+  std::sort(names.begin(), names.end());
+  return joined(names);
+}
+
+struct PinnedView {
+  const char* window;
+  const char* mode;
+  const char* view;
+  const char* tabOrder;  // the Tab stops in order
+  const char* covered;   // sorted
+};
+
+const PinnedView kPinnedViews[] = {
+#include "accessibility/closed_panel_tab_orders.inc"
+};
+
+}  // namespace
+
+// Where no panel shows, in every window and both display modes, Tab visits
+// the controls in the order pinned here, and only the controls pinned as
+// covered are out of its reach.
+TEST_P(KeyboardWalk, WhereNoPanelShowsTheTabOrderAndTheCoveredControlsStay) {
+  const auto& [window, mode] = GetParam();
+  gMode = mode;
+  std::vector<std::string> met;
+  window.walk([&](const std::string& view, QWidget* w) {
+    for (const PinnedView& pinned : kPinnedViews) {
+      if (window.name != std::string(pinned.window) || mode.name != std::string(pinned.mode) ||
+          view != pinned.view)
+        continue;
+      settle();
+      makeActive(w);
+      std::vector<std::string> stops;
+      for (QWidget* s : tabStops(w)) stops.push_back(tableName(s));
+      EXPECT_EQ(joined(stops), pinned.tabOrder) << window.name << ", " << mode.name << ", " << view;
+      EXPECT_EQ(coveredControls(w), pinned.covered)
+          << window.name << ", " << mode.name << ", " << view;
+      if (std::find(met.begin(), met.end(), view) == met.end()) met.push_back(view);
+      break;
+    }
+  });
+  std::vector<std::string> pinned;
+  for (const PinnedView& p : kPinnedViews)
+    if (window.name == std::string(p.window) && mode.name == std::string(p.mode))
+      pinned.push_back(p.view);
+  EXPECT_EQ(met, pinned) << "views of the walk";
+}
+
+// ---- where an opening panel puts the focus -------------------------------------
+
+namespace {
+
+// A panel opened by its command, in a window opened in the display mode.
+struct PanelOpening {
+  const char* name;
+  // Opens the window and the panel; the window and the panel.
+  std::function<std::pair<QWidget*, QWidget*>(const DisplayMode&)> open;
+};
+
+class PanelOpens : public testing::TestWithParam<DisplayMode> {
+ protected:
+  void TearDown() override { gMode = {"smaller screen", false}; }
+};
+
+}  // namespace
+
+// A panel that opens puts the focus on one of its own controls, which shows
+// it, never on the panel itself or on nothing.
+TEST_P(PanelOpens, WithTheFocusOnItsFirstControl) {
+  gMode = GetParam();
+  auto check = [](const char* name, QWidget* window, QWidget* panel) {
+    settle();
+    makeActive(window);
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_TRUE(f) << name;
+    EXPECT_TRUE(panel->isAncestorOf(f) && shows(window, f) && drawsItsFocus(f))
+        << name << ": " << describe(f);
+  };
+  {
+    Form5Fixture fx;
+    TestForm5& f = openIn(fx);
+    f.mOP_Click();
+    check("Recipe File, Print", &f, f.SSPanel80);
+    f.mOW_Click();
+    check("Recipe File, Worksheet", &f, f.SSPanel80);
+  }
+  {
+    ZcalandarFixture fx;
+    zcalandar_testing::saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
+    TestZcalandar& f = openIn(fx);
+    f.mOV_Click();
+    check("Menu Planner, Edit Lists", &f, f.Panel3D3);
+    f.Command11->click();
+    f.Command7_Click();
+    check("Menu Planner, Print/View", &f, f.SSPanel3);
+    f.Command5_Click();
+    check("Menu Planner, Print/View, View", &f, f.SSPanel3);
+    f.mOP_Click();
+    check("Menu Planner, Print", &f, f.SSPanel80);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PanelOpens, testing::ValuesIn(kModes),
+                         [](const testing::TestParamInfo<DisplayMode>& p) {
+                           return std::string(p.param.name);
                          });

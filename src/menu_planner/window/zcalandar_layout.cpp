@@ -177,6 +177,9 @@ void Zcalandar::buildDayPanel() {
     (*pickers[m])->setMaxVisibleItems(20);
     design(*pickers[m], kLineLeft[m], kLineTop, kPickerWidth, kLineHeight);
   }
+  // A picker shown under the line with the focus takes no keys there: they
+  // would choose an item nobody sees.
+  for (QLineEdit* t : Text1) shared_ui::coverWhileInFront(t);
 
   SSPanel2 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel2"),
                               QStringLiteral("Menu commands"));

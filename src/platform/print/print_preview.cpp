@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "platform/print/print_renderer.h"
 
@@ -54,6 +56,8 @@ class PageView : public QWidget {
 };
 
 PrintPreview::PrintPreview(QWidget* parent) : QWidget(parent) {
+  // One Tab stop, which shows its focus: the page keys turn the pages and
+  // the arrows move the page in view. Its parts take the mouse only.
   setFocusPolicy(Qt::StrongFocus);
   auto* nav = new QHBoxLayout;
   nav->setContentsMargins(2, 2, 2, 2);
@@ -72,6 +76,8 @@ PrintPreview::PrintPreview(QWidget* parent) : QWidget(parent) {
   scroll_->setWidgetResizable(false);
   scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   scroll_->setBackgroundRole(QPalette::Dark);
+  for (QWidget* part : std::initializer_list<QWidget*>{previous_, next_, scroll_})
+    part->setFocusPolicy(Qt::NoFocus);
   view_ = new PageView(this);
   scroll_->setWidget(view_);
   auto* box = new QVBoxLayout(this);
@@ -152,8 +158,41 @@ void PrintPreview::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageDown: setPage(page_ + 1); break;
     case Qt::Key_Home: setPage(1); break;
     case Qt::Key_End: setPage(doc_ ? doc_->pageCount() : 0); break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+      QScrollBar* bar = vertical ? scroll_->verticalScrollBar() : scroll_->horizontalScrollBar();
+      const bool back = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+      bar->triggerAction(back ? QAbstractSlider::SliderSingleStepSub
+                              : QAbstractSlider::SliderSingleStepAdd);
+      break;
+    }
     default: QWidget::keyPressEvent(event); return;
   }
+}
+
+// The focus shows as a frame round the page row, above the page.
+QRect PrintPreview::focusMark() const {
+  return QRect(0, 0, width(), scroll_->y()).adjusted(0, 0, -1, -1);
+}
+
+void PrintPreview::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  painter.drawRect(focusMark().adjusted(1, 1, 0, 0));
+}
+
+void PrintPreview::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update(focusMark());
+}
+
+void PrintPreview::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update(focusMark());
 }
 
 }  // namespace platform

@@ -37,11 +37,15 @@ class PrintPreview : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   friend class PageView;
   void relayout();
   void updateNavigation();
+  QRect focusMark() const;
 
   const PrintDocument* doc_ = nullptr;
   int page_ = 0;

@@ -86,7 +86,9 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);
-  setFocusPolicy(Qt::StrongFocus);
+  // The frame shows no focus: given the focus, it passes it on to its
+  // first control.
+  setFocusPolicy(Qt::NoFocus);
   place(this, kPanelDesign[0], kPanelDesign[1], kPanelDesign[2], kPanelDesign[3]);
   shared_ui::coverWhileShown(this);
 

@@ -34,6 +34,15 @@ QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 
 
 bool buried(const QWidget* w) { return w->property(kCoverCount).toInt() > 0; }
 
+// A control is hidden where a person would use it (its caption, its text
+// line, its focus mark) when `area` lies over its centre or over more than
+// half of it, even with a sliver of it in view.
+bool hides(const QRect& area, const QRect& place) {
+  if (area.contains(place.center())) return true;
+  const QRect under = area & place;
+  return 2LL * under.width() * under.height() > 1LL * place.width() * place.height();
+}
+
 void takeKeys(QWidget* w) {
   const int count = w->property(kCoverCount).toInt();
   w->setProperty(kCoverCount, count + 1);
@@ -148,7 +157,7 @@ class PanelCover {
     if (opening_) return {};
     FocusMove off = cover();
     QWidget* f = focusIn(panel_->window());
-    if (holds(panel_, f)) return off;
+    if (f != panel_ && holds(panel_, f)) return off;
     QWidget* first = firstControl();
     if (!first) return off;
     before_ = f;
@@ -156,6 +165,13 @@ class PanelCover {
   }
 
   FocusMove shown() { return opening_ ? opened() : cover(); }
+
+  // The panel itself shows no focus: given the focus, it passes it on to
+  // its first control.
+  FocusMove focused() const {
+    if (!takesFocus_ || !panel_->isVisible() || QApplication::focusWidget() != panel_) return {};
+    return firstControl();
+  }
 
   // Its window hiding leaves it standing over the same controls; only its
   // own hiding uncovers them. A focus it held that the window's own rules
@@ -183,21 +199,23 @@ class PanelCover {
   // `whole`: an ancestor of `w` already lies wholly under the panel.
   void bury(QWidget* w, const QRect& area, bool whole) {
     if (w->isHidden()) return;
+    bool hidden = whole;
     if (!whole) {
       const QRect place = inWindow(w);
       if (!area.intersects(place)) return;
       // A pixel or two of rounding in the elastic layout is no gap.
-      const QRect reach = area.adjusted(-2, -2, 2, 2);
-      whole = reach.contains(place);
-      // A combo box whose text line is buried takes what is typed unseen,
+      whole = area.adjusted(-2, -2, 2, 2).contains(place);
+      hidden = whole || hides(area, place);
+      // A combo box whose text line is hidden takes what is typed unseen,
       // though its drop-down button shows.
-      if (auto* combo = qobject_cast<QComboBox*>(w); !whole && combo && combo->lineEdit())
-        whole = reach.contains(inWindow(combo->lineEdit()));
+      if (auto* combo = qobject_cast<QComboBox*>(w); !hidden && combo && combo->lineEdit())
+        hidden = hides(area, inWindow(combo->lineEdit()));
     }
-    if (whole && answersKeys(w)) {
+    if (hidden && answersKeys(w)) {
       takeKeys(w);
       buried_.emplace_back(w);
     }
+    // What lies on a control partly in view is weighed on its own.
     for (QObject* o : w->children())
       if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow()) bury(child, area, whole);
   }
@@ -247,6 +265,15 @@ class Covers : public QObject {
       const bool lookup = type == QEvent::ShortcutOverride ? (k->modifiers() & Qt::AltModifier) != 0
                                                            : k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
       if (lookup && !busy_ && watched->isWidgetType()) coverAgainIn(static_cast<QWidget*>(watched)->window());
+      return false;
+    }
+    if (type == QEvent::FocusIn) {
+      if (busy_ || !watched->isWidgetType()) return false;
+      for (const auto& c : panels_)
+        if (c->panel() == watched) {
+          moveFocus({c->focused()});
+          break;
+        }
       return false;
     }
     if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ShowToParent &&
@@ -316,5 +343,7 @@ void coverWhileShown(QWidget* panel) {
 void coverWhileInFront(QWidget* control) {
   if (control) Covers::instance().add(control, false);
 }
+
+bool isCovered(const QWidget* control) { return control && buried(control); }
 
 }  // namespace shared_ui

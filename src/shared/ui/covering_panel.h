@@ -10,31 +10,39 @@ class QWidget;
 
 namespace shared_ui {
 
-// While `panel` shows, the controls of its window that lie wholly under it
-// (stacked below it, inside its rectangle), and a combo box whose text line
-// does, are out of reach of the keyboard: they leave the Tab chain, take no
-// focus and no access key; they get all of it back when the panel hides. A
-// focus that was on one of them moves to the panel's first control. What lies under it is weighed again whenever a
+// While `panel` shows, the controls of its window that it hides where a
+// person would use them (stacked below it, with their centre or more than
+// half of them under its rectangle, even with a sliver in view), and a combo
+// box whose text line it hides so, are out of reach of the keyboard: they
+// leave the Tab chain, take no focus and no access key; they get all of it
+// back when the panel hides. A focus that was on one of them moves to the
+// panel's first control. What lies under it is weighed again whenever a
 // control of the window is shown or restacked and just before Tab moves the
 // focus or an access key is looked up, so a focus rule the window sets
 // while the panel shows stands when it hides.
 //
 // A panel that opens (it was hidden) takes the focus on its first control,
-// unless the window put the focus into it already; when it hides holding the
-// focus and the window's own rules put it on no control that shows, the
-// focus goes back to the control that had it before. These moves
-// are the window's, as at its return from a dialog: no focus handler of a
-// control runs for them.
+// unless the window put the focus into one of its controls already; the
+// panel itself shows no focus, so the focus given to it passes on to its
+// first control. When it hides holding the focus and the window's own rules
+// put it on no control that shows, the focus goes back to the control that
+// had it before. These moves are the window's, as at its return from a
+// dialog: no focus handler of a control runs for them.
 //
 // Nothing else about the buried controls changes: they keep their
 // visibility and enabling.
 void coverWhileShown(QWidget* panel);
 
 // The same for a control that lies over another (an entry box over a combo
-// box's text line, the name box and the recipe picker in each other's
-// place): what it buries is out of reach of the keyboard while it stands
-// in front; the focus stays where the window puts it, also on a control
-// behind, as the window's own rules give it there.
+// box's text line, a menu line over its meal picker, the name box and the
+// recipe picker in each other's place): what it buries is out of reach of
+// the keyboard while it stands in front; the focus stays where the window
+// puts it, also on a control behind, as the window's own rules give it
+// there.
 void coverWhileInFront(QWidget* control);
+
+// True while a shown panel or a control in front keeps `control` out of
+// reach of the keyboard.
+bool isCovered(const QWidget* control);
 
 }  // namespace shared_ui

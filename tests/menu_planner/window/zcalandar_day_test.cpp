@@ -367,3 +367,33 @@ TEST(ZcalandarDay, ARefusingFolderStillOpensAndReportsTheSave) {
   fx.desktop.answerMsgBox(platform::No, kExitQuestion);
   f.mOe_Click();
 }
+
+// A meal picker shown under the line with the focus, its drop-down button
+// beside the line, takes no Tab: from the line, Tab and Shift+Tab go on
+// past it, and Down where they land writes no learned item into the line.
+TEST(ZcalandarDay, APickerUnderItsLineTakesNoTab) {
+  for (const bool fullScreen : {false, true})
+    for (const int line : {6, 13, 20}) {
+      SCOPED_TRACE((fullScreen ? "full screen, line " : "smaller screen, line ") +
+                   std::to_string(line));
+      ZcalandarFixture fx;
+      for (const char* list : {"Menu1.Fil", "Menu2.Fil", "Menu3.Fil"})
+        fx.folder.write(list, QuotedLineFile::encode({"Stew", "Pie"}));
+      auto& f = fx.open(fullScreen);
+      if (fullScreen) f.resize(fx.screen);
+      settle();
+      QComboBox* const pickers[] = {f.Combo1, f.Combo2, f.Combo3};
+      QComboBox* picker = pickers[line / 7];
+      for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        click(f.Text1[line]);
+        ASSERT_TRUE(picker->isVisible());
+        QTest::keyClick(focused(), key);
+        settle();
+        EXPECT_NE(focused(), picker);
+        QTest::keyClick(focused(), Qt::Key_Down);
+        settle();
+        for (QLineEdit* t : f.Text1)
+          EXPECT_EQ(t->text(), QString()) << t->objectName().toStdString();
+      }
+    }
+}

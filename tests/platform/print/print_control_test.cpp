@@ -4,9 +4,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
 
 #include "platform/print/print_control.h"
+#include "platform/print/print_preview.h"
 #include "platform/print/print_renderer.h"
 #include "platform/print/scripted_print_dialogs.h"
 #include "support/scripted_desktop.h"
@@ -186,3 +192,45 @@ TEST_F(Control, NothingToPrintAsksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab stops inside `w`, itself included.
+std::vector<QWidget*> tabStopsIn(QWidget* w) {
+  std::vector<QWidget*> stops;
+  for (QWidget* c : w->findChildren<QWidget*>())
+    if ((c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && c->isVisibleTo(w) && c->isEnabled())
+      stops.push_back(c);
+  if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) stops.push_back(w);
+  return stops;
+}
+
+}  // namespace
+
+// The preview is one Tab stop, and a person sees its focus: a frame round
+// the page row. With it, the page keys turn the pages and the arrows move
+// the page in view; its arrow buttons take the mouse only.
+TEST_F(Control, ThePreviewIsOneTabStopThatShowsItsFocus) {
+  platform::PrintPreview* preview = control.previewWidget();
+  EXPECT_EQ(tabStopsIn(&control), std::vector<QWidget*>{preview});
+  control.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&control));
+  preview->clearFocus();
+  const QImage unfocused = preview->grab().toImage();
+  preview->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(preview->hasFocus());
+  EXPECT_NE(preview->grab().toImage(), unfocused);
+  preview->clearFocus();
+  EXPECT_EQ(preview->grab().toImage(), unfocused);
+
+  preview->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(preview, Qt::Key_PageDown);
+  EXPECT_EQ(preview->page(), 2);
+  QTest::keyClick(preview, Qt::Key_Home);
+  EXPECT_EQ(preview->page(), 1);
+  preview->setZoomMode(platform::PrintPreview::Enlarged);
+  auto* bar = preview->findChild<QScrollArea*>()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  QTest::keyClick(preview, Qt::Key_Down);
+  EXPECT_GT(bar->value(), 0);
+}

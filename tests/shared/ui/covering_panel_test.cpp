@@ -45,7 +45,7 @@ struct Window {
     label->setGeometry(20, 90, 60, 20);
     label->setBuddy(box);
     box->setGeometry(90, 90, 100, 20);
-    half->setGeometry(300, 100, 100, 30);
+    half->setGeometry(310, 100, 100, 30);
     panel->setGeometry(10, 40, 340, 220);
     own->setGeometry(10, 10, 80, 30);
     above->setGeometry(200, 60, 80, 30);
@@ -209,4 +209,90 @@ TEST(CoveringPanel, AControlInFrontBuriesTheTextLineBehindIt) {
   names->raise();
   settle();
   EXPECT_NE(names->focusPolicy(), Qt::NoFocus);
+}
+
+// A control counts as covered when the panel hides what a person needs to
+// use it: its centre, or more than half of it, even with a sliver in view;
+// one whose centre and most of it show keeps its keys, and so does a
+// control that stands clear of the panel on a frame it partly covers.
+TEST(CoveringPanel, AControlWhoseCentreOrMostOfItLiesUnderThePanelIsCovered) {
+  struct Case {
+    const char* name;
+    QRect place;  // in the window; the panel stands at (100, 100) 200 x 100
+    bool covered;
+  };
+  const Case cases[] = {
+      {"wholly under it", QRect(120, 120, 80, 30), true},
+      {"a 4 pixel sliver out to the right", QRect(230, 120, 74, 24), true},
+      {"a sliver out at the top", QRect(120, 96, 80, 24), true},
+      {"centre under it, most of it out", QRect(60, 120, 82, 24), true},
+      {"a third under it", QRect(290, 120, 30, 24), false},
+      {"centre and most of it in view", QRect(40, 120, 80, 24), false},
+      {"beside it", QRect(310, 120, 80, 24), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.resize(400, 300);
+    auto* box = new QLineEdit(&window);
+    box->setGeometry(c.place);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(100, 100, 200, 100);
+    panel->hide();
+    shared_ui::coverWhileShown(panel);
+    window.show();
+    settle();
+    panel->show();
+    panel->raise();
+    settle();
+    EXPECT_EQ(shared_ui::isCovered(box), c.covered);
+    EXPECT_EQ(box->focusPolicy() == Qt::NoFocus, c.covered);
+    panel->hide();
+    EXPECT_FALSE(shared_ui::isCovered(box));
+    EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+  }
+}
+
+TEST(CoveringPanel, ThePartsOfAFramePartlyUnderThePanelAreWeighedOnTheirOwn) {
+  QWidget window;
+  window.resize(400, 300);
+  auto* frame = new QWidget(&window);
+  frame->setGeometry(20, 20, 200, 100);
+  auto* clear = new QPushButton(QStringLiteral("&Clear"), frame);  // stands beside the panel
+  clear->setGeometry(10, 10, 60, 24);
+  auto* under = new QPushButton(QStringLiteral("&Under"), frame);
+  under->setGeometry(120, 60, 60, 24);
+  auto* panel = new QWidget(&window);
+  panel->setGeometry(100, 50, 250, 200);  // over the frame's centre and its right part
+  panel->hide();
+  shared_ui::coverWhileShown(panel);
+  window.show();
+  panel->show();
+  panel->raise();
+  settle();
+  EXPECT_FALSE(shared_ui::isCovered(clear));
+  EXPECT_EQ(clear->shortcut(), alt(Qt::Key_C));
+  EXPECT_TRUE(shared_ui::isCovered(under));
+  EXPECT_TRUE(under->shortcut().isEmpty());
+}
+
+// A panel shows no focus of its own: the focus given to it passes on to its
+// first control, also when the window gives it while the panel opens.
+TEST(CoveringPanel, TheFocusGivenToThePanelGoesToItsFirstControl) {
+  Window w;
+  shared_ui::coverWhileShown(w.panel);
+  w.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  w.box->setFocus();
+  w.panel->show();
+  w.panel->raise();
+  w.panel->setFocus();
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), w.own);
+  w.half->setFocus();
+  w.panel->setFocus();
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), w.own);
+  w.panel->hide();
+  settle();
 }

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "shoplist_fixture.h"
+#include "support/keyboard_reach.h"
 #include "support/user_input.h"
 
 namespace {
@@ -191,3 +194,64 @@ TEST(ShoplistQuickSelect, NamesAndOrderOfTheNinetyBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The display modes the window opens in, on the narrowest common screen
+// and on a larger one.
+struct ScreenCase {
+  const char* name;
+  bool fullScreen;
+  QSize screen;
+};
+const ScreenCase kScreens[] = {{"smaller screen", false, QSize(1600, 1000)},
+                               {"full screen", true, QSize(1024, 768)},
+                               {"full screen, wide", true, QSize(1600, 1000)}};
+
+}  // namespace
+
+// The names' text line lies under the item box, their drop-down button
+// beside it: typed blind round the Tab cycle, from a fresh opening, after
+// Quick Select or Recipe Select closes and after Cancel at the exit
+// question, nothing reaches the remembered names, for Tab lands on no
+// control that does not show.
+TEST(ShoplistNames, NothingTypedBlindReachesTheNamesUnderTheItemBox) {
+  for (const ScreenCase& d : kScreens) {
+    SCOPED_TRACE(d.name);
+    ShoplistFixture fx;
+    fx.screen = d.screen;
+    fx.folder.write("LISTNAME.Fil", "\"Milk\"\r\n");
+    Shoplist& w = fx.open(d.fullScreen);
+    // Full screen, the window fills the screen and its controls grow with it.
+    if (d.fullScreen) w.resize(d.screen);
+    const std::string names = fx.folder.bytes("LISTNAME.Fil");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"fresh opening", [] {}},
+        {"after Quick Select",
+         [&] {
+           w.mOSel_Click();
+           w.mOSel_Click();
+         }},
+        {"after Recipe Select",
+         [&] {
+           w.mOR_Click();
+           w.mOR_Click();
+         }},
+        {"after Cancel at the exit question",
+         [&] {
+           fx.typeItem(QStringLiteral("Tea"));
+           fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("before exiting"));
+           w.mOex_Click();
+         }},
+    };
+    for (const auto& [way, go] : ways) {
+      go();
+      settle();
+      EXPECT_EQ(testing_support::typeWhereTabLandsUnseen(&w, QStringLiteral("ghost")),
+                std::vector<std::string>{})
+          << way;
+    }
+    EXPECT_EQ(fx.folder.bytes("LISTNAME.Fil"), names + "\"Tea\"\r\n");
+    EXPECT_EQ(comboItems(w.Combo1), (QStringList{"Milk", "Tea"}));
+  }
+}

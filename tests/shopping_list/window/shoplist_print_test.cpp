@@ -19,6 +19,7 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
 #include "shoplist_fixture.h"
+#include "support/keyboard_reach.h"
 
 using testing_support::DesktopCall;
 using testing_support::ScriptedPrintDialogs;
@@ -314,3 +315,25 @@ TEST(ShoplistPrint, GrabsBothPreviews) {
 }
 
 }  // namespace
+
+// With the print panel open over a list of one item, typed blind round the
+// Tab cycle, nothing reaches the item box or the remembered names behind
+// the panel: the list, its names file and the preview keep what they had.
+TEST(ShoplistPrint, NothingTypedBlindWithThePanelOpenReachesTheListBehindIt) {
+  for (const bool fullScreen : {false, true}) {
+    SCOPED_TRACE(fullScreen ? "full screen" : "smaller screen");
+    ShoplistFixture fx;
+    ScriptedPrintDialogs dialogs;
+    dialogs.printerInstalled = true;
+    Shoplist& w = fx.open(fullScreen);
+    fx.typeItem(QStringLiteral("Milk"));
+    const std::string names = fx.folder.bytes("LISTNAME.Fil");
+    w.mOPrt_Click();
+    settle();
+    ASSERT_TRUE(w.SSPanel80->isVisible());
+    EXPECT_EQ(testing_support::typeWhereTabLandsUnseen(&w, QStringLiteral("ghost")),
+              std::vector<std::string>{});
+    EXPECT_EQ(fx.folder.bytes("LISTNAME.Fil"), names);
+    EXPECT_EQ(w.list.List1, std::vector<std::string>{"Milk"});
+  }
+}

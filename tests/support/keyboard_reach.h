@@ -1,0 +1,95 @@
+#pragma once
+// What a keyboard user reaches in a window: the controls Tab lands on, and
+// whether a person sees the one that has the focus.
+#include <QApplication>
+#include <QRect>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "support/settle.h"
+
+namespace testing_support {
+
+// Answers every question with its safest button and every dialog with a
+// cancel, while a walk's focus moves run the windows' focus handlers.
+class AnswersAnything final : public platform::QuietDesktop {
+ public:
+  AnswersAnything() : previous_(&platform::desktop()) { platform::setDesktop(this); }
+  ~AnswersAnything() override { platform::setDesktop(previous_); }
+
+  int msgBox(const QString&, int buttons, const QString&) override {
+    switch (buttons & 7) {
+      case 0: return platform::OK;
+      case 4: return platform::No;
+      case 2: return platform::Ignore;
+      default: return platform::Cancel;
+    }
+  }
+
+ private:
+  platform::Desktop* previous_;
+};
+
+// A person sees `w` where it is used (its caption, its text line, its focus
+// mark): its centre shows, and no more than half of it lies under a panel,
+// toolbar or control of the window.
+inline bool showsToAPerson(QWidget* window, QWidget* w) {
+  if (!w->isVisibleTo(window)) return false;
+  const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+  auto showsAt = [&](const QPoint& p) {
+    QWidget* top = window->childAt(p);
+    return top && (top == w || w->isAncestorOf(top));
+  };
+  if (!showsAt(r.center())) return false;
+  constexpr int kSteps = 8;
+  int seen = 0, points = 0;
+  for (int i = 0; i <= kSteps; ++i)
+    for (int j = 0; j <= kSteps; ++j) {
+      ++points;
+      if (showsAt(QPoint(r.left() + (r.width() - 1) * i / kSteps,
+                         r.top() + (r.height() - 1) * j / kSteps)))
+        ++seen;
+    }
+  return 2 * seen >= points;
+}
+
+// The controls Tab lands on, in the order it visits them, as Qt chooses
+// the next one: those of the window that take the focus by Tab, shown,
+// enabled and not passing the focus on to another.
+inline std::vector<QWidget*> tabStops(QWidget* window) {
+  std::vector<QWidget*> stops;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->window() == window &&
+        w->isVisibleTo(window) && w->isEnabled() && !w->focusProxy())
+      stops.push_back(w);
+  return stops;
+}
+
+// Tab pressed round the window's whole cycle, as a user typing blind goes
+// round it: where the focus lands on a control a person does not see,
+// `text` is typed there and Enter pressed. The names of those controls.
+inline std::vector<std::string> typeWhereTabLandsUnseen(QWidget* window, const QString& text) {
+  std::vector<std::string> unseen;
+  const size_t cycle = tabStops(window).size() + 1;
+  for (size_t i = 0; i < cycle; ++i) {
+    QWidget* at = QApplication::focusWidget();
+    QTest::keyClick(at ? at : window, Qt::Key_Tab);
+    settle();
+    at = QApplication::focusWidget();
+    if (!at || at->window() != window || showsToAPerson(window, at)) continue;
+    unseen.push_back(at->objectName().isEmpty() && at->parentWidget()
+                         ? at->parentWidget()->objectName().toStdString()
+                         : at->objectName().toStdString());
+    QTest::keyClicks(at, text);
+    QTest::keyClick(at, Qt::Key_Return);
+    settle();
+  }
+  return unseen;
+}
+
+}  // namespace testing_support
