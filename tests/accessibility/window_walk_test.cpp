@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -719,6 +720,97 @@ INSTANTIATE_TEST_SUITE_P(Windows, ControlFaces,
                          [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
                            return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
                          });
+
+// ---- frames' borders and captions -------------------------------------------
+
+namespace {
+
+// What a frame draws of its own, in window coordinates: its caption, and
+// its border around the room it gives its controls (the room the style
+// keeps inside the border and below the caption).
+struct FrameDrawing {
+  QRect border, inside, caption;
+};
+
+std::optional<FrameDrawing> frameDrawing(const QWidget* w, const QWidget* window) {
+  const auto* frame = qobject_cast<const QGroupBox*>(w);
+  if (!frame) return std::nullopt;
+  const QPoint at = w->mapTo(window, QPoint(0, 0));
+  QRect caption;
+  if (!frame->title().isEmpty()) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(frame);
+    opt.text = frame->title();
+    opt.textAlignment = frame->alignment();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    caption =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+  }
+  return FrameDrawing{frame->rect().translated(at), frame->contentsRect().translated(at),
+                      caption.translated(at)};
+}
+
+// Every control that lies on a frame's border or caption: a control within
+// a frame stands inside its border and clear of its caption.
+std::vector<std::string> controlsOnFrames(QWidget* window) {
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (isControl(w, window) && !isCovered(w, window) && !inWindow(w, window).isEmpty())
+      controls.push_back(w);
+  std::vector<std::string> faults;
+  for (const QWidget* frame : controls) {
+    const auto drawn = frameDrawing(frame, window);
+    if (!drawn) continue;
+    const QRect place = inWindow(frame, window);
+    for (const QWidget* c : controls) {
+      if (c == frame || c->isAncestorOf(frame)) continue;
+      const QRect r = inWindow(c, window);
+      if (!r.intersects(place) || r.contains(place)) continue;
+      if (!drawn->inside.contains(r))
+        faults.push_back(nameOf(c) + " " + rectText(r) + " on the border of " + nameOf(frame) +
+                         " " + rectText(drawn->border));
+      else if (r.intersects(drawn->caption))
+        faults.push_back(nameOf(c) + " " + rectText(r) + " on the caption of " + nameOf(frame) +
+                         " " + rectText(drawn->caption));
+    }
+  }
+  return faults;
+}
+
+const DisplayMode kFrameModes[] = {
+    {"FullScreen800", true, QSize(800, 600)}, {"FullScreen", true}, {"SmallerScreen", false}};
+
+class FrameLines : public testing::TestWithParam<std::tuple<WalkedWindow, DisplayMode>> {
+ protected:
+  void TearDown() override { gMode = {"smaller screen", false}; }
+};
+
+}  // namespace
+
+// In every window, display mode and state the walk shows, nothing stands on
+// a frame's border or on its caption.
+TEST_P(FrameLines, NothingLiesOnAFramesBorderOrCaption) {
+  const auto& [window, mode] = GetParam();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    // A section window fills the screen in full-screen mode.
+    if (auto* section = dynamic_cast<sections::SectionWindow*>(w);
+        section && mode.fullScreen && section->size() != mode.screen) {
+      section->resize(mode.screen);
+      settle();
+    }
+    settle();
+    EXPECT_EQ(controlsOnFrames(w), std::vector<std::string>{}) << window.name << ", " << view;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FrameLines,
+    testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kFrameModes)),
+    [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
+      return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+    });
 
 // In every window, in every state the walk shows, in both display modes:
 // Tab visits only controls that show, none that a panel covers; every
