@@ -332,6 +332,17 @@ int widestLine(const QFontMetrics& fm, const QString& text) {
   return widest;
 }
 
+// Where a frame draws its caption, in the frame.
+QRect frameCaption(const QGroupBox* frame) {
+  QStyleOptionGroupBox opt;
+  opt.initFrom(frame);
+  opt.text = frame->title();
+  opt.textAlignment = frame->alignment();
+  opt.lineWidth = 1;
+  opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  return frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+}
+
 // Every caption that shows in `window` and does not fit its control, each as
 // "name: \"caption\" needs N pixels, has M".
 std::vector<std::string> cutCaptions(QWidget* window) {
@@ -366,13 +377,7 @@ std::vector<std::string> cutCaptions(QWidget* window) {
       }
     } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
       if (frame->title().trimmed().isEmpty()) continue;
-      QStyleOptionGroupBox opt;
-      opt.initFrom(frame);
-      opt.text = frame->title();
-      opt.textAlignment = frame->alignment();
-      opt.lineWidth = 1;
-      opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-      const QRect title = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+      const QRect title = frameCaption(frame);
       report(frame, frame->title(), title.right() + 1, frame->width());
       report(frame, frame->title(), -title.left(), 0);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -610,6 +615,21 @@ class ControlFaces : public testing::TestWithParam<std::tuple<WalkedWindow, Disp
   void TearDown() override { gMode = {"smaller screen", false}; }
 };
 
+// The window walked in `mode`, each view settled and read by `read`; a
+// section window fills the screen in full-screen mode.
+void walkOnScreen(const WalkedWindow& window, const DisplayMode& mode, const ReadView& read) {
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    if (auto* section = dynamic_cast<sections::SectionWindow*>(w);
+        section && mode.fullScreen && section->size() != mode.screen) {
+      section->resize(mode.screen);
+      settle();
+    }
+    settle();
+    read(view, w);
+  });
+}
+
 }  // namespace
 
 // ---- the keyboard walk ------------------------------------------------------
@@ -700,15 +720,7 @@ class KeyboardWalk : public testing::TestWithParam<std::tuple<WalkedWindow, Disp
 // share a pixel, and a click anywhere on a control's face reaches it.
 TEST_P(ControlFaces, NoTwoControlsOverlapAndEveryFaceTakesItsClicks) {
   const auto& [window, mode] = GetParam();
-  gMode = mode;
-  window.walk([&](const std::string& view, QWidget* w) {
-    // A section window fills the screen in full-screen mode.
-    if (auto* section = dynamic_cast<sections::SectionWindow*>(w); section && mode.fullScreen &&
-                                                                    section->size() != mode.screen) {
-      section->resize(mode.screen);
-      settle();
-    }
-    settle();
+  walkOnScreen(window, mode, [&](const std::string& view, QWidget* w) {
     const FaceFaults faults = faceFaults(w);
     EXPECT_EQ(faults.overlaps, std::vector<std::string>{}) << window.name << ", " << view;
     EXPECT_EQ(faults.hits, std::vector<std::string>{}) << window.name << ", " << view;
@@ -736,17 +748,7 @@ std::optional<FrameDrawing> frameDrawing(const QWidget* w, const QWidget* window
   const auto* frame = qobject_cast<const QGroupBox*>(w);
   if (!frame) return std::nullopt;
   const QPoint at = w->mapTo(window, QPoint(0, 0));
-  QRect caption;
-  if (!frame->title().isEmpty()) {
-    QStyleOptionGroupBox opt;
-    opt.initFrom(frame);
-    opt.text = frame->title();
-    opt.textAlignment = frame->alignment();
-    opt.lineWidth = 1;
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    caption =
-        frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
-  }
+  const QRect caption = frame->title().isEmpty() ? QRect() : frameCaption(frame);
   return FrameDrawing{frame->rect().translated(at), frame->contentsRect().translated(at),
                       caption.translated(at)};
 }
@@ -781,10 +783,7 @@ std::vector<std::string> controlsOnFrames(QWidget* window) {
 const DisplayMode kFrameModes[] = {
     {"FullScreen800", true, QSize(800, 600)}, {"FullScreen", true}, {"SmallerScreen", false}};
 
-class FrameLines : public testing::TestWithParam<std::tuple<WalkedWindow, DisplayMode>> {
- protected:
-  void TearDown() override { gMode = {"smaller screen", false}; }
-};
+class FrameLines : public ControlFaces {};
 
 }  // namespace
 
@@ -792,15 +791,7 @@ class FrameLines : public testing::TestWithParam<std::tuple<WalkedWindow, Displa
 // a frame's border or on its caption.
 TEST_P(FrameLines, NothingLiesOnAFramesBorderOrCaption) {
   const auto& [window, mode] = GetParam();
-  gMode = mode;
-  window.walk([&](const std::string& view, QWidget* w) {
-    // A section window fills the screen in full-screen mode.
-    if (auto* section = dynamic_cast<sections::SectionWindow*>(w);
-        section && mode.fullScreen && section->size() != mode.screen) {
-      section->resize(mode.screen);
-      settle();
-    }
-    settle();
+  walkOnScreen(window, mode, [&](const std::string& view, QWidget* w) {
     EXPECT_EQ(controlsOnFrames(w), std::vector<std::string>{}) << window.name << ", " << view;
   });
 }
