@@ -1,7 +1,11 @@
 // The program's start as the user waits for it: a fresh process, from its
 // launch to the main screen's first paint, beside a fresh process that shows
 // a bare window with one label to its first paint. Each timed process is
-// this program run again with --startup-child=main or =baseline.
+// this program run again with --startup-child=main or =baseline. Both are
+// launched once untimed first (a first launch pays for what the system has
+// not yet cached), then in turn a fixed number of times; the ratio printed
+// is the median of the ratios of each pair, so the two are measured on the
+// same machine at the same moment.
 //
 // For information, inside one warmed-up process: the main screen built and
 // shown to its first paint, and the Recipe File's first opening (its window
@@ -21,10 +25,13 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "bench_support.h"
 #include "recipe_window/window/form5.h"
@@ -81,33 +88,57 @@ double secondsSince(Clock::time_point t0) {
 // The folder every child takes as its program folder.
 std::string childProgramFolder;
 
-// Runs this program again as the child `kind` and waits for its end.
-void runChild(benchmark::State& state, const char* kind) {
+// Runs this program again as the child `kind` and waits for its end: the
+// seconds from its launch to its end, or nothing when it failed.
+std::optional<double> launchChild(const char* kind) {
   const std::string exe = QCoreApplication::applicationFilePath().toStdString();
   std::string child = std::string(kChildArg) + kind;
   std::string folder = std::string(kFolderArg) + childProgramFolder;
   char* args[] = {const_cast<char*>(exe.c_str()), child.data(), folder.data(), nullptr};
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, args, environ) != 0) {
-      state.SkipWithError("the child process did not start");
-      return;
-    }
-    int status = 0;
-    pid_t ended;
-    while ((ended = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-    }
-    state.SetIterationTime(secondsSince(t0));
-    if (ended != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("the child process failed");
-      return;
-    }
+  const auto t0 = Clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, args, environ) != 0) return std::nullopt;
+  int status = 0;
+  pid_t ended;
+  while ((ended = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
   }
+  const double seconds = secondsSince(t0);
+  if (ended != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return seconds;
 }
 
-void BM_ProcessStart_Baseline_LabelWindow(benchmark::State& state) { runChild(state, "baseline"); }
-void BM_ProcessStart_MainScreen(benchmark::State& state) { runChild(state, "main"); }
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Launches of each kind, timed in turn after one untimed launch of each.
+constexpr int kTimedLaunches = 25;
+
+// The program's start against the bare window's; false when a child failed.
+bool measureProcessStart() {
+  for (const char* kind : {"baseline", "main"})
+    if (!launchChild(kind)) return false;
+  std::vector<double> baseline, program, ratios;
+  for (int i = 0; i < kTimedLaunches; ++i) {
+    const auto b = launchChild("baseline");
+    const auto m = launchChild("main");
+    if (!b || !m || *b <= 0) return false;
+    baseline.push_back(*b);
+    program.push_back(*m);
+    ratios.push_back(*m / *b);
+  }
+  std::printf(
+      "\nProgram start, launch to first paint in a fresh process, against a bare window with one "
+      "label\n(%d launches of each in turn after one untimed; target <= 1.5):\n",
+      kTimedLaunches);
+  std::printf("%-36s %10.3f ms (median)\n", "ProcessStart_Baseline_LabelWindow",
+              median(baseline) * 1e3);
+  std::printf("%-36s %10.3f ms (median)\n", "ProcessStart_MainScreen", median(program) * 1e3);
+  std::printf("%-36s %10.2f x (median of the %d pairs)\n", "ratio", median(ratios), kTimedLaunches);
+  return true;
+}
 
 void BM_Baseline_LabelWindowToFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
@@ -176,8 +207,6 @@ void BM_RecipeFileSecondOpening(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_ProcessStart_Baseline_LabelWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProcessStart_MainScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_LabelWindowToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainScreenToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecipeFileFirstOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -245,18 +274,21 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   std::unique_ptr<ProgramFolder> folder;
-  return bench_support::runWithRatioTables(
+  const int result = bench_support::runWithRatioTables(
       argc, argv,
       [&] {
         folder = std::make_unique<ProgramFolder>();
         childProgramFolder = folder->dir.path().toStdString();
       },
-      {{"Program start, launch to first paint in a fresh process, ratio to a bare window with one "
-        "label (target <= 1.5):",
-        {{"BM_ProcessStart_MainScreen", "BM_ProcessStart_Baseline_LabelWindow"}}},
-       {"For information, inside one warmed-up process, ratio to a bare window with one label "
+      {{"For information, inside one warmed-up process, ratio to a bare window with one label "
         "shown in the same process:",
         {{"BM_MainScreenToFirstPaint", "BM_Baseline_LabelWindowToFirstPaint"},
          {"BM_RecipeFileFirstOpening", "BM_Baseline_LabelWindowToFirstPaint"},
          {"BM_RecipeFileSecondOpening", "BM_Baseline_LabelWindowToFirstPaint"}}}});
+  if (result != 0) return result;
+  if (!measureProcessStart()) {
+    std::fprintf(stderr, "a timed child process failed\n");
+    return 1;
+  }
+  return 0;
 }

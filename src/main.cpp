@@ -15,6 +15,7 @@
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/ui/program_font.h"
+#include "shared/ui/program_style.h"
 #include "shared/ui/section_opener.h"
 #include "shell/help_viewer.h"
 #include "shell/startfrm.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The main screen's Exit ends the program, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
+  shared_ui::useProgramStyle();
   shared_ui::useProgramFont();
   platform::installDesktopKeys();
 

@@ -71,7 +71,8 @@ class Desktop {
   virtual void setClipboardImage(const QImage& image) = 0;
 
   virtual void showHelpTopic(int topic) = 0;
-  virtual void openWebLink(const QString& url) = 0;
+  // Opens `url` in the system's web browser; false when no browser took it.
+  virtual bool openWebLink(const QString& url) = 0;
   virtual void beep() = 0;
   virtual void setPointer(Pointer p) = 0;
 
@@ -93,7 +94,7 @@ class QuietDesktop : public Desktop {
   QString clipboardText() override { return {}; }
   void setClipboardImage(const QImage&) override {}
   void showHelpTopic(int) override {}
-  void openWebLink(const QString&) override {}
+  bool openWebLink(const QString&) override { return true; }  // as if opened: nobody to tell
   void beep() override {}
   void setPointer(Pointer) override {}
 

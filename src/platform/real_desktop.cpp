@@ -148,10 +148,10 @@ void RealDesktop::showHelpTopic(int topic) {
   if (help_) help_(topic);
 }
 
-void RealDesktop::openWebLink(const QString& url) {
+bool RealDesktop::openWebLink(const QString& url) {
   // A bare host name ("www.example.org") is a web address, as the system's
   // shell takes it, not a relative path.
-  QDesktopServices::openUrl(QUrl::fromUserInput(url));
+  return QDesktopServices::openUrl(QUrl::fromUserInput(url));
 }
 
 void RealDesktop::beep() { QApplication::beep(); }

@@ -20,7 +20,7 @@ class RealDesktop final : public Desktop {
   QString clipboardText() override;
   void setClipboardImage(const QImage& image) override;
   void showHelpTopic(int topic) override;
-  void openWebLink(const QString& url) override;
+  bool openWebLink(const QString& url) override;
   void beep() override;
   void setPointer(Pointer p) override;
 

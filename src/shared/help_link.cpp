@@ -23,4 +23,9 @@ const std::string& helpFile() { return helpFileStore(); }
 
 void WindowHelp(int topic) { platform::desktop().showHelpTopic(topic); }
 
-void WebSiteLink(const QString& address) { platform::desktop().openWebLink(address); }
+void WebSiteLink(const QString& address) {
+  if (platform::desktop().openWebLink(address)) return;
+  platform::desktop().msgBox(
+      QStringLiteral("No web browser could open ") + address + QLatin1Char('.'),
+      platform::mb::OKOnly | platform::mb::Exclamation, QStringLiteral("Web Site"));
+}

@@ -45,5 +45,6 @@ inline constexpr std::array<int, 13> kHelpTopics = {1000, 1014, 3024, 3030, 3031
 
 // Help at a topic; a missing help page shows nothing and reports nothing.
 void WindowHelp(int topic);
-// Opens an address of the maker's web site in the system's browser.
+// Opens an address of the maker's web site in the system's browser; when no
+// browser opens it, a message names the address and says so.
 void WebSiteLink(const QString& address);

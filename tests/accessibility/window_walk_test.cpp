@@ -31,6 +31,7 @@
 #include <iterator>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -336,6 +337,17 @@ int widestLine(const QFontMetrics& fm, const QString& text) {
   return widest;
 }
 
+// Where a frame draws its caption, in the frame.
+QRect frameCaption(const QGroupBox* frame) {
+  QStyleOptionGroupBox opt;
+  opt.initFrom(frame);
+  opt.text = frame->title();
+  opt.textAlignment = frame->alignment();
+  opt.lineWidth = 1;
+  opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  return frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+}
+
 // Every caption that shows in `window` and does not fit its control, each as
 // "name: \"caption\" needs N pixels, has M".
 std::vector<std::string> cutCaptions(QWidget* window) {
@@ -370,13 +382,7 @@ std::vector<std::string> cutCaptions(QWidget* window) {
       }
     } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
       if (frame->title().trimmed().isEmpty()) continue;
-      QStyleOptionGroupBox opt;
-      opt.initFrom(frame);
-      opt.text = frame->title();
-      opt.textAlignment = frame->alignment();
-      opt.lineWidth = 1;
-      opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-      const QRect title = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+      const QRect title = frameCaption(frame);
       report(frame, frame->title(), title.right() + 1, frame->width());
       report(frame, frame->title(), -title.left(), 0);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -614,6 +620,21 @@ class ControlFaces : public testing::TestWithParam<std::tuple<WalkedWindow, Disp
   void TearDown() override { gMode = {"smaller screen", false}; }
 };
 
+// The window walked in `mode`, each view settled and read by `read`; a
+// section window fills the screen in full-screen mode.
+void walkOnScreen(const WalkedWindow& window, const DisplayMode& mode, const ReadView& read) {
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    if (auto* section = dynamic_cast<sections::SectionWindow*>(w);
+        section && mode.fullScreen && section->size() != mode.screen) {
+      section->resize(mode.screen);
+      settle();
+    }
+    settle();
+    read(view, w);
+  });
+}
+
 }  // namespace
 
 // ---- the keyboard walk ------------------------------------------------------
@@ -663,15 +684,7 @@ class KeyboardWalk : public testing::TestWithParam<std::tuple<WalkedWindow, Disp
 // share a pixel, and a click anywhere on a control's face reaches it.
 TEST_P(ControlFaces, NoTwoControlsOverlapAndEveryFaceTakesItsClicks) {
   const auto& [window, mode] = GetParam();
-  gMode = mode;
-  window.walk([&](const std::string& view, QWidget* w) {
-    // A section window fills the screen in full-screen mode.
-    if (auto* section = dynamic_cast<sections::SectionWindow*>(w); section && mode.fullScreen &&
-                                                                    section->size() != mode.screen) {
-      section->resize(mode.screen);
-      settle();
-    }
-    settle();
+  walkOnScreen(window, mode, [&](const std::string& view, QWidget* w) {
     const FaceFaults faults = faceFaults(w);
     EXPECT_EQ(faults.overlaps, std::vector<std::string>{}) << window.name << ", " << view;
     EXPECT_EQ(faults.hits, std::vector<std::string>{}) << window.name << ", " << view;
@@ -683,6 +696,76 @@ INSTANTIATE_TEST_SUITE_P(Windows, ControlFaces,
                          [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
                            return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
                          });
+
+// ---- frames' borders and captions -------------------------------------------
+
+namespace {
+
+// What a frame draws of its own, in window coordinates: its caption, and
+// its border around the room it gives its controls (the room the style
+// keeps inside the border and below the caption).
+struct FrameDrawing {
+  QRect border, inside, caption;
+};
+
+std::optional<FrameDrawing> frameDrawing(const QWidget* w, const QWidget* window) {
+  const auto* frame = qobject_cast<const QGroupBox*>(w);
+  if (!frame) return std::nullopt;
+  const QPoint at = w->mapTo(window, QPoint(0, 0));
+  const QRect caption = frame->title().isEmpty() ? QRect() : frameCaption(frame);
+  return FrameDrawing{frame->rect().translated(at), frame->contentsRect().translated(at),
+                      caption.translated(at)};
+}
+
+// Every control that lies on a frame's border or caption: a control within
+// a frame stands inside its border and clear of its caption.
+std::vector<std::string> controlsOnFrames(QWidget* window) {
+  std::vector<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (isControl(w, window) && !isCovered(w, window) && !inWindow(w, window).isEmpty())
+      controls.push_back(w);
+  std::vector<std::string> faults;
+  for (const QWidget* frame : controls) {
+    const auto drawn = frameDrawing(frame, window);
+    if (!drawn) continue;
+    const QRect place = inWindow(frame, window);
+    for (const QWidget* c : controls) {
+      if (c == frame || c->isAncestorOf(frame)) continue;
+      const QRect r = inWindow(c, window);
+      if (!r.intersects(place) || r.contains(place)) continue;
+      if (!drawn->inside.contains(r))
+        faults.push_back(nameOf(c) + " " + rectText(r) + " on the border of " + nameOf(frame) +
+                         " " + rectText(drawn->border));
+      else if (r.intersects(drawn->caption))
+        faults.push_back(nameOf(c) + " " + rectText(r) + " on the caption of " + nameOf(frame) +
+                         " " + rectText(drawn->caption));
+    }
+  }
+  return faults;
+}
+
+const DisplayMode kFrameModes[] = {
+    {"FullScreen800", true, QSize(800, 600)}, {"FullScreen", true}, {"SmallerScreen", false}};
+
+class FrameLines : public ControlFaces {};
+
+}  // namespace
+
+// In every window, display mode and state the walk shows, nothing stands on
+// a frame's border or on its caption.
+TEST_P(FrameLines, NothingLiesOnAFramesBorderOrCaption) {
+  const auto& [window, mode] = GetParam();
+  walkOnScreen(window, mode, [&](const std::string& view, QWidget* w) {
+    EXPECT_EQ(controlsOnFrames(w), std::vector<std::string>{}) << window.name << ", " << view;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FrameLines,
+    testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kFrameModes)),
+    [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
+      return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+    });
 
 // In every window, in every state the walk shows, in both display modes:
 // Tab visits only controls that show, none that a panel covers; every

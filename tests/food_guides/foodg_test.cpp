@@ -13,9 +13,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "foodg_fixture.h"
-#include "support/section_checks.h"
 #include "platform/controls/controls.h"
 #include "platform/file_io.h"
 #include "platform/grid/grid.h"
@@ -25,6 +25,8 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
 #include "shared/window_colors.h"
+#include "support/grid_checks.h"
+#include "support/section_checks.h"
 
 using food_guides::Table;
 using testing_support::DesktopCall;
@@ -141,6 +143,33 @@ TEST(Foodg, ANewActivationShowsTheDailyFoodGuideSizedToTheGrid) {
   fx.activate(&f);
   expectShown(f, Table::FoodGuide);
   EXPECT_NEAR(f.VSGd1->heightTwips(), 0.74 * platform::pixelsToTwips(f.Panel3D1->height()), 15);
+}
+
+// On the screens a user meets, in both display modes, every table shows
+// each cell's text whole: the columns share the room beside the scroll
+// bar, and a text too large for its cell is drawn smaller, never cut.
+TEST(Foodg, EveryTableShowsEachCellsTextWholeAtEverySize) {
+  for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
+    for (const bool fullScreen : {true, false}) {
+      SCOPED_TRACE(QStringLiteral("%1x%2 %3")
+                       .arg(screen.width())
+                       .arg(screen.height())
+                       .arg(fullScreen ? "full screen" : "smaller screen")
+                       .toStdString());
+      FoodgFixture fx;
+      fx.screen = screen;
+      auto& f = fx.open(fullScreen);
+      if (fullScreen) {  // the window fills the screen
+        f.resize(screen);
+        settle();
+      }
+      for (const auto& c : kChoices) {
+        (f.*c.button)->click();
+        settle();
+        EXPECT_EQ(testing_support::cutCellTexts(*f.VSGd1), std::vector<std::string>{}) << c.name;
+      }
+    }
+  }
 }
 
 TEST(Foodg, ScrollTipNamesTheRowAndItsFirstCell) {

@@ -233,6 +233,39 @@ TEST(Startfrm, WebSiteLinks) {
   EXPECT_EQ(links[1].text, QStringLiteral("www.tavolette.example/vista_install_issues.htm"));
 }
 
+// Where no web browser opens the address, the user is told which address
+// could not be opened, whichever way the link was asked for.
+TEST(Startfrm, AWebSiteLinkNoBrowserOpensIsTold) {
+  ShellFixture fx;
+  auto& f = fx.start();
+  fx.desktop.noBrowser = true;
+  const std::pair<QAction*, const char*> links[] = {
+      {nullptr, "www.tavolette.example"},  // the "&Web Site" button
+      {f.mHWeb, "www.tavolette.example"},
+      {f.mHVISTA, "www.tavolette.example/vista_install_issues.htm"}};
+  for (const auto& [item, address] : links) {
+    SCOPED_TRACE(address);
+    fx.desktop.clearCalls();
+    fx.desktop.answerMsgBox(platform::OK);
+    if (item)
+      item->trigger();
+    else
+      f.SSCommand1[5]->click();
+    ASSERT_EQ(fx.desktop.callsOf(DesktopCall::WebLink).size(), 1u);
+    const auto told = fx.desktop.callsOf(DesktopCall::MsgBox);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text,
+              QStringLiteral("No web browser could open %1.").arg(QLatin1String(address)));
+    EXPECT_EQ(told[0].title, QStringLiteral("Web Site"));
+    EXPECT_EQ(told[0].buttons, platform::mb::OKOnly | platform::mb::Exclamation);
+  }
+  // With a browser, nothing is said.
+  fx.desktop.noBrowser = false;
+  fx.desktop.clearCalls();
+  f.SSCommand1[5]->click();
+  EXPECT_TRUE(fx.desktop.callsOf(DesktopCall::MsgBox).empty());
+}
+
 TEST(Startfrm, ExitFromTheButtonAndTheMenuEndsTheProgram) {
   ShellFixture fx;
   auto& f = fx.start();

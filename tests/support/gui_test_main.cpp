@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "shared/ui/program_font.h"
+#include "shared/ui/program_style.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  shared_ui::useProgramStyle();
   shared_ui::useProgramFont();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -149,7 +149,10 @@ void ScriptedDesktop::setClipboardImage(const QImage& image) {
 
 void ScriptedDesktop::showHelpTopic(int topic) { calls_.push_back({DesktopCall::Help, {}, {}, topic, {}}); }
 
-void ScriptedDesktop::openWebLink(const QString& url) { calls_.push_back({DesktopCall::WebLink, url, {}, 0, {}}); }
+bool ScriptedDesktop::openWebLink(const QString& url) {
+  calls_.push_back({DesktopCall::WebLink, url, {}, 0, {}});
+  return !noBrowser;
+}
 
 void ScriptedDesktop::beep() { calls_.push_back({DesktopCall::Beep, {}, {}, 0, {}}); }
 

@@ -61,7 +61,9 @@ class ScriptedDesktop final : public platform::Desktop {
   void setClipboardImage(const QImage& image) override;
   const QImage& clipboardImage() const { return clipboardImage_; }
   void showHelpTopic(int topic) override;
-  void openWebLink(const QString& url) override;
+  // A desktop without a web browser: a web link opens nothing.
+  bool noBrowser = false;
+  bool openWebLink(const QString& url) override;
   void beep() override;
   void setPointer(platform::Pointer p) override;
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "shared/ui/program_font.h"
+#include "shared/ui/program_style.h"
 #include "support/x_display.h"
 
 namespace testing_support {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     unsetenv("WAYLAND_DISPLAY");
     app = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    shared_ui::useProgramStyle();
     shared_ui::useProgramFont();
     testing_support::running = &display;
   } else {

@@ -105,7 +105,7 @@ class ShownBoxes final : public platform::Desktop {
   QString clipboardText() override { return script_.clipboardText(); }
   void setClipboardImage(const QImage& image) override { script_.setClipboardImage(image); }
   void showHelpTopic(int topic) override { script_.showHelpTopic(topic); }
-  void openWebLink(const QString& url) override { script_.openWebLink(url); }
+  bool openWebLink(const QString& url) override { return script_.openWebLink(url); }
   void beep() override { script_.beep(); }
   void setPointer(platform::Pointer p) override { script_.setPointer(p); }
 

@@ -60,17 +60,17 @@ void Form24::buildPrintPanel() {
   for (int i = 0; i < 4; ++i) {
     SSOption83[i] = shared_ui::control<platform::OptionButton>(
         options, shared_ui::indexedName("SSOption83", i), QString::fromLatin1(kRanges[i]));
-    design(SSOption83[i], 150, 230 + i * 235, 3100, 235);
+    design(SSOption83[i], 150, 230 + i * 235, 3045, 235);
     connect(SSOption83[i], &QRadioButton::clicked, this, [this, i](bool checked) {
       if (checked) SSOption83_Click(i);
     });
   }
   SSCheck80 = shared_ui::control<platform::CheckBox>(
       options, QStringLiteral("SSCheck80"), QStringLiteral("Print 'As of' date on each page"));
-  design(SSCheck80, 150, 1180, 3100, 235);
+  design(SSCheck80, 150, 1180, 3045, 235);
   SSCheck81 = shared_ui::control<platform::CheckBox>(
       options, QStringLiteral("SSCheck81"), QStringLiteral("Print Grid Lines on each page"));
-  design(SSCheck81, 150, 1415, 3100, 235);
+  design(SSCheck81, 150, 1415, 3045, 235);
   connect(SSCheck80, &QCheckBox::clicked, this, [this] { SSCheck80_Click(); });
   connect(SSCheck81, &QCheckBox::clicked, this, [this] { SSCheck81_Click(); });
   SSPanel80->hide();

@@ -233,16 +233,36 @@ void Grid::setWordWrap(bool on) {
 
 int Grid::headerHeightPx() const { return model_.rows() > 0 ? rowHeightPx(0) : 0; }
 
+// The columns stand at their own widths while they fit the room a row has
+// (the viewport: the grid's face less its frame and, when it shows, the
+// vertical scroll bar). Wider together, each keeps its share of that room,
+// so the last one ends where the scroll bar begins, never under it.
 int Grid::colLeftPx(int col) const {
-  int x = 0;
-  for (int c = 0; c < col && c < model_.cols(); ++c) x += twipsToPixels(model_.colWidth(c));
-  return x;
+  const int cols = std::clamp(col, 0, model_.cols());
+  int set = 0;
+  for (int c = 0; c < model_.cols(); ++c) set += twipsToPixels(model_.colWidth(c));
+  const int room = viewport()->width();
+  if (set <= room || room <= 0) {
+    int x = 0;
+    for (int c = 0; c < cols; ++c) x += twipsToPixels(model_.colWidth(c));
+    return x;
+  }
+  int64_t before = 0, total = 0;
+  for (int c = 0; c < model_.cols(); ++c) {
+    if (c < cols) before += model_.colWidth(c);
+    total += model_.colWidth(c);
+  }
+  return static_cast<int>((before * room * 2 + total) / (total * 2));
 }
 
 int Grid::colWidthPx(int col) const {
-  int w = twipsToPixels(model_.colWidth(col));
-  if (extendLastCol_ && col == model_.cols() - 1)
-    w = std::max(w, viewport()->width() - colLeftPx(col));
+  const int left = colLeftPx(col);
+  int w = colLeftPx(col + 1) - left;
+  if (col == model_.cols() - 1) {
+    w = twipsToPixels(model_.colWidth(col));
+    const int room = viewport()->width() - left;
+    if (room > 0 && (extendLastCol_ || w > room)) w = room;
+  }
   return w;
 }
 
@@ -400,9 +420,43 @@ void Grid::applyFont() {
 
 // --- painting ----------------------------------------------------------------
 
-void Grid::drawCellText(QPainter& p, const QRect& r, const std::string& text,
-                        int alignment) const {
-  if (text.empty()) return;
+namespace {
+
+// The grid's font, or, where `text` does not fit `area` in it (a line or a
+// word wider than the area, or more lines than its height holds), the
+// largest smaller size in which it does, so a cell's text is never cut.
+QFont fittingFont(const QFont& base, const QRect& area, int flags, const QString& text) {
+  auto fits = [&](double points) {
+    QFont f(base);
+    f.setPointSizeF(points);
+    const QRect need = QFontMetrics(f).boundingRect(area, flags, text);
+    return need.width() <= area.width() && need.height() <= area.height();
+  };
+  const double size = base.pointSizeF();
+  if (area.isEmpty() || size <= 0 || fits(size)) return base;
+  constexpr double kSmallest = 1.0, kStep = 0.25;
+  double fitting = kSmallest, tooLarge = size;
+  while (tooLarge - fitting > kStep) {
+    const double mid = (fitting + tooLarge) / 2;
+    (fits(mid) ? fitting : tooLarge) = mid;
+  }
+  QFont f(base);
+  f.setPointSizeF(fitting);
+  return f;
+}
+
+}  // namespace
+
+Grid::CellText Grid::cellText(int row, int col, const QRect& cell) const {
+  CellText out;
+  const std::string& text = model_.textMatrix(row, col);
+  if (text.empty() || cell.isEmpty()) return out;
+  QRect r = cell;
+  if (row < GridModel::kFixedRows && col == model_.sortColumn() &&
+      model_.sortOrder() != sortorder::None)
+    r.setRight(sortMarkCentre(cell).x() - sortMarkSize() - 1);  // left of the direction mark
+  const int alignment =
+      row < GridModel::kFixedRows ? model_.fixedAlignment(col) : model_.colAlignment(col);
   int h, v;
   if (alignment == align::General) {
     h = GridModel::isNumberText(text) ? 2 : 0;
@@ -413,9 +467,37 @@ void Grid::drawCellText(QPainter& p, const QRect& r, const std::string& text,
   }
   Qt::Alignment flags = h == 0 ? Qt::AlignLeft : h == 1 ? Qt::AlignHCenter : Qt::AlignRight;
   flags |= v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
-  int textFlags = int(flags);
-  if (wordWrap_) textFlags |= Qt::TextWordWrap;
-  p.drawText(r.adjusted(kCellPadding, 0, -kCellPadding, 0), textFlags, displayText(text));
+  out.flags = int(flags);
+  if (wordWrap_) out.flags |= Qt::TextWordWrap;
+  out.text = displayText(text);
+  out.area = r.adjusted(kCellPadding, 0, -kCellPadding, 0);
+  out.font = fittingFont(viewport()->font(), out.area, out.flags, out.text);
+  return out;
+}
+
+QRect Grid::cellTextRect(int row, int col) const {
+  const CellText t = cellText(row, col, cellRect(row, col));
+  if (t.text.isEmpty() || t.area.isEmpty()) return {};
+  return QFontMetrics(t.font).boundingRect(t.area, t.flags, t.text);
+}
+
+QFont Grid::cellTextFont(int row, int col) const {
+  return cellText(row, col, cellRect(row, col)).font;
+}
+
+int Grid::sortMarkSize() const { return std::max(3, headerHeightPx() / 5); }
+
+QPoint Grid::sortMarkCentre(const QRect& cell) const {
+  return QPoint(cell.right() - kCellPadding - sortMarkSize() - 1, cell.center().y());
+}
+
+void Grid::drawCellText(QPainter& p, int row, int col, const QRect& cell) const {
+  const CellText t = cellText(row, col, cell);
+  if (t.text.isEmpty() || t.area.isEmpty()) return;
+  const QFont font = p.font();
+  p.setFont(t.font);
+  p.drawText(t.area, t.flags, t.text);
+  p.setFont(font);
 }
 
 void Grid::paintEvent(QPaintEvent*) {
@@ -455,11 +537,10 @@ void Grid::paintEvent(QPaintEvent*) {
     p.drawLine(cell.topRight(), cell.bottomRight());
     p.drawLine(cell.bottomLeft(), cell.bottomRight());
     p.setPen(pal.color(QPalette::ButtonText));
-    QRect textRect = cell;
     if (c == model_.sortColumn() && model_.sortOrder() != sortorder::None) {
       // The sort direction: a small triangle at the right of the header.
-      const int s = std::max(3, hh / 5);
-      const QPoint m(cell.right() - kCellPadding - s - 1, cell.center().y());
+      const int s = sortMarkSize();
+      const QPoint m = sortMarkCentre(cell);
       QPainterPath tri;
       if (model_.sortOrder() == sortorder::Ascending) {
         tri.moveTo(m.x() - s, m.y() + s / 2);
@@ -472,9 +553,8 @@ void Grid::paintEvent(QPaintEvent*) {
       }
       tri.closeSubpath();
       p.fillPath(tri, pal.color(QPalette::ButtonText));
-      textRect.setRight(m.x() - s - 1);
     }
-    drawCellText(p, textRect, model_.textMatrix(0, c), model_.fixedAlignment(c));
+    drawCellText(p, 0, c, cell);
   }
 
   // Data rows from the top row down.
@@ -496,7 +576,7 @@ void Grid::paintEvent(QPaintEvent*) {
       p.drawLine(cell.topRight(), cell.bottomRight());
       p.drawLine(cell.bottomLeft(), cell.bottomRight());
       p.setPen(lit ? pal.color(QPalette::HighlightedText) : fore);
-      drawCellText(p, cell, model_.textMatrix(r, c), model_.colAlignment(c));
+      drawCellText(p, r, c, cell);
       if (hasFocus() && r == model_.row() && c == model_.col()) {
         // A light focus rectangle marks the current cell.
         QPen pen(lines, 1, Qt::DotLine);

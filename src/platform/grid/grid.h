@@ -4,6 +4,7 @@
 // tip, colours and a background picture. Its data lives in a GridModel that
 // logic code can read; the widget raises the control's notifications.
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QPixmap>
 #include <QRect>
 
@@ -123,6 +124,12 @@ class Grid : public QAbstractScrollArea {
   // cell under a point, or nothing. Row 0 is the header.
   QRect cellRect(int row, int col) const;
   std::optional<std::pair<int, int>> cellAt(const QPoint& viewportPos) const;
+  // A cell's text stands inside its cell in the grid's font, or, where that
+  // is too large for the cell (a line or a word wider than the cell, or more
+  // lines than its height holds), in the largest smaller size that fits:
+  // the box its text takes (empty when it has none) and that font.
+  QRect cellTextRect(int row, int col) const;
+  QFont cellTextFont(int row, int col) const;
 
   // --- what a screen reader reads -----------------------------------------
   // The grid is read as a table of the rows and columns that show: a hidden
@@ -188,7 +195,19 @@ class Grid : public QAbstractScrollArea {
   bool isSecondPressOfDoubleClick(const QMouseEvent* e);
   void sortFromHeader(int col);
   void onSliderMoved(int value);
-  void drawCellText(QPainter& p, const QRect& r, const std::string& text, int alignment) const;
+  // A cell's text as drawn in `cell`: lines, alignment, the area inside
+  // the cell's padding and the font that fits it there.
+  struct CellText {
+    QString text;
+    QRect area;
+    int flags = 0;
+    QFont font;
+  };
+  CellText cellText(int row, int col, const QRect& cell) const;
+  void drawCellText(QPainter& p, int row, int col, const QRect& cell) const;
+  // The header's sort direction mark: its half size and its centre in `cell`.
+  int sortMarkSize() const;
+  QPoint sortMarkCentre(const QRect& cell) const;
   void applyFont();
 
   GridModel model_;

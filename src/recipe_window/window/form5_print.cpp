@@ -86,7 +86,7 @@ void Form5::buildPrintPanel() {
         named(new platform::OptionButton(QLatin1String(kLayouts[i]), p->printOptionsFrame()),
               indexed("SSOption83", i), QLatin1String(kLayouts[i]));
     // As wide as the frame allows: the full-page captions need it.
-    design(SSOption83[i], 150, 230 + i * 235, 3075, 235);
+    design(SSOption83[i], 150, 230 + i * 235, 3045, 235);
     connect(SSOption83[i], &QRadioButton::clicked, this, [this, i](bool checked) {
       if (checked) SSOption83_Click(i);
     });

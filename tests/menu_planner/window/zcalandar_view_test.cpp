@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/grid/grid.h"
 #include "shared/hinfo1.h"
+#include "support/grid_checks.h"
 #include "zcalandar_fixture.h"
 
 using namespace zcalandar_testing;
@@ -173,4 +177,55 @@ TEST(ZcalandarView, TheEditListsMarkFollowsTheViewOnly) {
   f.mOV->trigger();
   settle();
   EXPECT_FALSE(f.mOV->isChecked());
+}
+
+// On the screens a user meets, in both display modes, the view shows each
+// cell's text whole: the day's date in its narrow column, each meal's lines
+// in the rows' heights, nothing under the scroll bar.
+TEST(ZcalandarView, EveryCellsTextShowsWholeAtEverySize) {
+  struct Size {
+    QSize screen;
+    bool fullScreen;
+    QSize window;  // the window's size, by hand where it is not the screen's
+  };
+  const Size sizes[] = {{{800, 600}, true, {800, 600}},
+                        {{1024, 768}, true, {1024, 768}},
+                        {{800, 600}, true, {640, 480}},
+                        {{800, 600}, false, {}},
+                        {{1024, 768}, false, {}}};
+  for (const auto& [screen, fullScreen, window] : sizes) {
+    SCOPED_TRACE(QStringLiteral("%1x%2 %3, window %4x%5")
+                     .arg(screen.width())
+                     .arg(screen.height())
+                     .arg(fullScreen ? "full screen" : "smaller screen")
+                     .arg(window.width())
+                     .arg(window.height())
+                     .toStdString());
+    ZcalandarFixture fx;
+    fx.screen = screen;
+    for (int d = 14; d <= 20; ++d)
+      saveDay(QDate(2026, 12, d), {{0, "Scrambled eggs"},
+                                   {1, "Toast"},
+                                   {7, "Tomato soup"},
+                                   {14, "Roast chicken"},
+                                   {15, "Green beans"},
+                                   {16, "Whole wheat bread"}});
+    auto& f = fx.open(fullScreen);
+    if (window.isValid()) {
+      f.resize(window);
+      settle();
+    }
+    chooseDate(f, QDate(2026, 12, 16));
+    f.Command7_Click();
+    f.Command5_Click();
+    settle();
+    ASSERT_TRUE(f.Grid1->isVisible());
+    ASSERT_EQ(f.Grid1->textMatrix(1, 0), "Wed - Dec 16, 2026");
+    EXPECT_EQ(testing_support::cutCellTexts(*f.Grid1), std::vector<std::string>{}) << "one day";
+    f.SSOption1[1]->click();
+    choose(f.Combo5, QStringLiteral("31"));
+    settle();
+    ASSERT_EQ(f.Grid1->rows(), 33);
+    EXPECT_EQ(testing_support::cutCellTexts(*f.Grid1), std::vector<std::string>{}) << "a range";
+  }
 }

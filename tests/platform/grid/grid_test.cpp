@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +276,78 @@ TEST(Grid, ColumnWidthsAreTwipsAndTheLastColumnReachesTheRightEdge) {
   // A click right of the last column hits no cell.
   QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, QPoint(200, w.at(3, 0).y()));
   EXPECT_EQ(w.grid->row(), 1);
+}
+
+// Columns given as shares of the grid's whole width, as the windows give
+// them, keep those shares of the room a row has once the scroll bar takes
+// its part: the last one ends where the bar begins, and its text wraps there.
+TEST(Grid, ColumnsWiderThanARowsRoomKeepTheirSharesOfIt) {
+  GridWindow w;
+  Grid& g = *w.grid;
+  g.setWordWrap(true);
+  g.setRows(40);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(g.verticalScrollBar()->isVisible());
+  const int room = g.viewport()->width();
+  ASSERT_LT(room + g.verticalScrollBar()->width(), g.width() + 1);
+  g.setColWidth(0, static_cast<int>(std::lround(g.widthTwips() * 0.45)));
+  g.setColWidth(1, static_cast<int>(std::lround(g.widthTwips() * 0.55)));
+  g.setRowHeight(1, 900);
+  g.setTextMatrix(1, 1,
+                  "1 Tablespoon polyunsaturated margarine or 3/4 Tablespoon polyunsaturated oil.");
+
+  EXPECT_EQ(g.cellRect(1, 1).right(), room - 1);
+  EXPECT_NEAR(g.cellRect(1, 0).width(), 0.45 * room, 1);
+  EXPECT_EQ(g.cellRect(1, 1).left(), g.cellRect(1, 0).right() + 1);
+  EXPECT_TRUE(g.cellRect(1, 1).contains(g.cellTextRect(1, 1))) << g.cellTextRect(1, 1).right();
+  EXPECT_EQ(g.cellTextFont(1, 1).pointSizeF(), g.fontSize());  // wrapped, not made smaller
+  // A click on the last column's last pixel is the last column's.
+  EXPECT_EQ(g.cellAt(QPoint(room - 1, g.cellRect(1, 1).center().y()))->second, 1);
+  // Without the bar, the columns that fit keep their own widths.
+  g.setRows(3);
+  g.setColWidth(0, 1500);
+  g.setColWidth(1, 300);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(g.cellRect(1, 0).width(), 100);
+  EXPECT_EQ(g.cellRect(1, 1).right(), g.viewport()->width() - 1);
+}
+
+// A cell's text stands in the grid's font wherever it fits its cell, and in
+// the largest smaller size that fits where it does not (a line or a word
+// wider than its column, more lines than its row holds): never cut.
+TEST(Grid, ACellsTextFitsItsCellInTheGridsFontOrASmallerOne) {
+  struct Case {
+    const char* text;
+    int colTwips, rowTwips;  // -1: the default row height
+    bool wrap, smaller;
+  };
+  const Case cases[] = {
+      {"Milk", 1500, -1, false, false},
+      {"first\rsecond\r", 1500, 900, false, false},
+      {"one two three four five six seven", 900, 1500, true, false},
+      {"Wed - Dec 16, 2026", 600, -1, false, true},
+      {"first\rsecond\rthird\rfourth\r", 1500, 300, false, true},
+      {"Strawberries", 300, 1500, true, true},
+      {"one two three four five six seven eight nine ten", 900, 300, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    GridWindow w;
+    Grid& g = *w.grid;
+    g.setExtendLastCol(false);
+    g.setWordWrap(c.wrap);
+    g.setColWidth(0, c.colTwips);
+    g.setRowHeight(1, c.rowTwips);
+    g.setTextMatrix(1, 0, c.text);
+    const QRect cell = g.cellRect(1, 0), text = g.cellTextRect(1, 0);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(cell.contains(text))
+        << text.width() << "x" << text.height() << " in " << cell.width() << "x" << cell.height();
+    if (c.smaller)
+      EXPECT_LT(g.cellTextFont(1, 0).pointSizeF(), g.fontSize());
+    else
+      EXPECT_EQ(g.cellTextFont(1, 0).pointSizeF(), g.fontSize());
+  }
 }
 
 TEST(Grid, ABlockOfLinesStandsCentredInItsRow) {

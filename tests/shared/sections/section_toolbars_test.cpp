@@ -104,6 +104,23 @@ TEST(SectionToolbars, EveryTopButtonPress) {
   }
 }
 
+// The top toolbar's Web Site button, with no web browser: the address it
+// could not open is told, and the status goes back to the window's caption.
+TEST(SectionToolbars, WebSiteWithNoBrowserTellsTheAddress) {
+  TempProgramFolder folder;
+  ScriptedDesktop desktop;
+  Host host(SectionId::Form24);
+  desktop.noBrowser = true;
+  host.bars->setStatusText(QStringLiteral("Emergency Storage"));
+  desktop.answerMsgBox(platform::OK, QStringLiteral("No web browser could open ") +
+                                         shared::webSiteAddressWithScheme());
+  host.press(host.top(47));
+  const auto told = desktop.callsOf(DesktopCall::MsgBox);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].title, QStringLiteral("Web Site"));
+  EXPECT_EQ(host.bars->statusText(), QStringLiteral("Recipe File"));  // the window's caption
+}
+
 TEST(SectionToolbars, TopButtonsNameTheProgramsSections) {
   TempProgramFolder folder;
   ScriptedDesktop desktop;
