@@ -357,6 +357,26 @@ TEST(Backup1, PlacementOnTheMainScreen) {
   }
 }
 
+// With a picture for background, the picture covers the surface down to the
+// window's bottom edge in both display modes: no band of the window's colour
+// is left under it, looking like a strip below the panel.
+TEST(Backup1, BackgroundPictureReachesTheBottomEdge) {
+  for (int mode : {0, 9}) {
+    SCOPED_TRACE(mode);
+    WindowFixture fx;
+    HINFO1::ScreenMode = int16_t(mode);
+    HINFO1::MainWidth = 12000;
+    HINFO1::MainHeight = 8715;
+    HINFO1::MainBackground = std::string("WP1");
+    auto& w = fx.open(16, 0);
+    w.Form_Activate();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.Image1->isHidden());
+    EXPECT_EQ(w.Image1->geometry().bottom(), w.Form->rect().bottom());
+    EXPECT_EQ(w.Image1->y(), 0);
+  }
+}
+
 // A caller as the planner and the storage window hand over: the modes set,
 // the utility run until it closes, the modes back at 0.
 void standInCaller(int mode, int flag, double year, const std::function<void()>& utility) {

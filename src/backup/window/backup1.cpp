@@ -279,8 +279,16 @@ void Backup1::Form_Activate() {
   else if (HINFO1::ScreenMode != 0)
     resize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight) + MenuBar->sizeHint().height());
   shared_ui::MainScreen::centre(this, 415);
+  placePicture();
+}
+
+void Backup1::placePicture() {
+  // The picture stands 60 twips in from the left and covers the surface down
+  // to the window's bottom edge: the surface is the window's face below its
+  // menu bar, without the caption and borders the outer height would count,
+  // so no band of the window's colour is left under the picture.
   Image1->setGeometry(twipsToPixels(60), 0, std::max(0, width() - twipsToPixels(215)),
-                      std::max(0, height() - twipsToPixels(815)));
+                      Form->height());
 }
 
 // ---- Drive and folder ----
@@ -505,8 +513,10 @@ void Backup1::ShowOptionsPopup(const QPoint& global) { mO->popup(global); }
 
 bool Backup1::eventFilter(QObject* watched, QEvent* event) {
   // The controls follow the surface's size once the layout has set it.
-  if (watched == Form && event->type() == QEvent::Resize)
+  if (watched == Form && event->type() == QEvent::Resize) {
     elastic_.apply(QSize(pixelsToTwips(Form->width()), pixelsToTwips(Form->height())));
+    placePicture();
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* m = static_cast<QMouseEvent*>(event);
     if (m->button() == Qt::RightButton) {

@@ -112,6 +112,8 @@ class Backup1 : public QDialog, public backup::BackupView {
   void DriveUnavailable();
   // The controls' states from what the handlers allowed and whether a step runs.
   void ApplyStates();
+  // The background picture over the surface as it now stands.
+  void placePicture();
   void Unload();
 
   shared_ui::ElasticLayout elastic_;
