@@ -45,11 +45,16 @@ TEST(FamilyNameBox, TheNameWrittenIsWhatTheBoxShows) {
   user.setInterval(10);
   QObject::connect(&user, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-    if (done || !dialog || !dialog->isVisible()) return;
-    done = true;
+    // The user types once the box has the focus: an activation that came
+    // after the typing would move the focus and end the notice under test.
+    if (done || !dialog || !dialog->isVisible() || !dialog->isActiveWindow()) return;
     auto* box = dialog->findChild<QLineEdit*>();
     ASSERT_NE(box, nullptr);
-    box->setFocus();
+    if (QApplication::focusWidget() != box) {
+      box->setFocus();
+      return;
+    }
+    done = true;
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     testing_support::typeCharacters(box, QStringLiteral("Brandt"));
     QApplication::clipboard()->setText(QString::fromUtf8("-No\u00e9\u2192"));
