@@ -46,19 +46,10 @@ wmconf="$(mktemp -d)"
 trap 'kill "$xvfb" 2>/dev/null || true; for p in ${vnc:-} ${wm:-}; do kill "$p" 2>/dev/null || true; done; rm -rf "$wmconf"' EXIT
 sleep 1
 # A window manager, so the program's windows are maximised and take the focus.
-# Its usual theme draws a resize handle under every window that is not
-# maximised, which reads as a second, cut-off status bar under a window's
-# own; the same theme without that handle is used where it is installed.
-theme=/usr/share/themes/Clearlooks/openbox-3
-wmargs=()
-if [ -f "$theme/themerc" ] && [ -f /etc/xdg/openbox/rc.xml ]; then
-  mkdir -p "$wmconf/themes/Tavolette"
-  cp -r "$theme" "$wmconf/themes/Tavolette/"
-  echo "window.handle.width: 0" >>"$wmconf/themes/Tavolette/openbox-3/themerc"
-  sed 's|<name>Clearlooks</name>|<name>Tavolette</name>|' /etc/xdg/openbox/rc.xml >"$wmconf/rc.xml"
-  wmargs=(--config-file "$wmconf/rc.xml")
-fi
-DISPLAY="$display" XDG_DATA_HOME="$wmconf" openbox "${wmargs[@]}" >/dev/null 2>&1 &
+# shellcheck source=virtual_desktop.sh
+source "$root/scripts/virtual_desktop.sh"
+tav_window_manager_setup "$wmconf"
+DISPLAY="$display" XDG_DATA_HOME="$wmconf" openbox "${TAV_WM_ARGS[@]}" >/dev/null 2>&1 &
 wm=$!
 x11vnc -display "$display" -localhost -rfbport "$port" -forever -nopw -quiet >/dev/null 2>&1 &
 vnc=$!
