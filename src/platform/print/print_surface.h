@@ -107,27 +107,6 @@ class PrintSurface {
   // measure.
   virtual void printLine(const QString& line) { printText(line); }
   virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
-
-  // Where a text centred on `centre` starts so that it stays between `left`
-  // and `right` in the current font: around its centre when it fits there,
-  // else as near to it as the room allows; a text wider than the room
-  // starts at its left and wraps there.
-  double centredStart(const QString& text, double centre, double left, double right) const {
-    const double width = textWidth(text);
-    if (width >= right - left) return left;
-    return std::clamp(centre - width / 2, left, right - width);
-  }
-
-  // A heading with a fixed line under it, centred on `centre` between `left`
-  // and `right` as centredStart places it, on one line: wrapping would print
-  // over the line below, so a heading wider than its room is cut at the last
-  // whole character that fits there.
-  void printHeadingIn(const QString& text, double centre, double left, double right) {
-    QString shown = text;
-    while (!shown.isEmpty() && textWidth(shown) > right - left) shown.chop(1);
-    setCurrentX(centredStart(shown, centre, left, right));
-    printText(shown);
-  }
 };
 
 }  // namespace platform
