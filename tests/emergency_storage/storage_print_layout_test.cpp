@@ -373,9 +373,10 @@ TEST(StoragePrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHead)
   for (int r = 1; r <= kRows; ++r) {
     const QString tag = QString(QChar('a' + r / 26)) + QChar('a' + r % 26);
     const std::string name = (tag + QStringLiteral(" wheat flour ") + tag).toStdString();
-    const std::string value = (tag + QStringLiteral(" ") + tag + tag).toStdString();  // 8 characters
-    t[static_cast<size_t>(r)] = {"", name, tag.toStdString(), value, value,
-                                 value, value, value, value};
+    const std::string value =
+        (tag + QStringLiteral(" ") + tag + tag).toStdString();  // 8 characters
+    t[static_cast<size_t>(r)] = {"",    name, tag.toStdString(), value, value, value, value,
+                                 value, value};
   }
   const struct {
     double size;
@@ -404,15 +405,15 @@ TEST(StoragePrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHead)
       EXPECT_TRUE(std::any_of(page.texts.begin(), page.texts.end(),
                               [](const platform::TextRun& run) { return isValue(run.text); }))
           << "the head alone again on page " << p + 1;
-      EXPECT_TRUE(std::any_of(head.begin(), head.end(), [](const QString& text) {
-        return text.startsWith(QStringLiteral("Emergency"));
-      })) << "page " << p + 1;
+      EXPECT_TRUE(std::any_of(
+          head.begin(), head.end(),
+          [](const QString& text) { return text.startsWith(QStringLiteral("Emergency")); }))
+          << "page " << p + 1;
       for (const auto& words : kHeadWords)
         for (const char* word : words)
-          EXPECT_TRUE(std::any_of(head.begin(), head.end(),
-                                  [&](const QString& text) {
-                                    return QString::fromLatin1(word).startsWith(text);
-                                  }))
+          EXPECT_TRUE(std::any_of(
+              head.begin(), head.end(),
+              [&](const QString& text) { return QString::fromLatin1(word).startsWith(text); }))
               << word << " on page " << p + 1;
     }
     // Each column's values, page after page and line after line.
@@ -444,11 +445,12 @@ TEST(StoragePrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHead)
 // it needs the room from the frame.
 TEST(StoragePrintLayout, AtTheDefaultFontEveryValueTheTableTakesPrintsOnOneLine) {
   PrintSnapshot t{};
-  t[1] = {"", "Wheat, hard red wint", "4", "300 lbs", "1200 lbs", "1200 lbs", "11/02/09",
-          "25 lbs", "2 gals"};
+  t[1] = {
+      "",      "Wheat, hard red wint", "4", "300 lbs", "1200 lbs", "1200 lbs", "11/02/09", "25 lbs",
+      "2 gals"};
   t[2] = {"", "Wheat", "12", "14 gals", "365 gals", "1460 gal", "12/25/09", "1 gal", "14 lbs"};
-  t[3] = {"", "Powdered milk, nonfa", "4", "12 lbs", "1460 gal", "300 lbs", "1/2/09",
-          "300 lb", "1 gal"};
+  t[3] = {"",     "Powdered milk, nonfa", "4", "12 lbs", "1460 gal", "300 lbs", "1/2/09", "300 lb",
+          "1 gal"};
   for (int orientation : {0, 1}) {
     SCOPED_TRACE(orientation);
     platform::DocumentSurface s;

@@ -600,10 +600,10 @@ TEST_F(RecipePage, AtTheLargestSizesNoPageHoldsALoneCellAndNoTextAnother) {
     c.ingredient[k] = std::string("flour sifted twice with salt ") + char('a' + k) + "xyzw";
   }
   c.directions = std::string(300, 's');
-  eachCase(c, {"Courier"}, {56.0, 72.0}, {1, 2, 3, 4},
-           [](const platform::PrintDocument& doc, auto...) {
-             EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
-             EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
-             EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
-           });
+  eachCase(
+      c, {"Courier"}, {56.0, 72.0}, {1, 2, 3, 4}, [](const platform::PrintDocument& doc, auto...) {
+        EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+        EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
+        EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
+      });
 }
