@@ -46,10 +46,12 @@ class Layout {
     s_.startDocument();
     s_.setCurrentY(0);
     pageHead();
-    // A head that leaves not one line of rows under it is printed once; the
-    // pages after it carry rows alone.
-    headAlone_ = s_.currentPage() > 1 || rowsTop_ + s_.textHeight(QString()) > s_.pageHeight();
-    bool headPageOnly = headAlone_;
+    // A head that runs over a page or leaves not one line of rows under it
+    // is printed once: the pages after it carry rows alone, and where it
+    // leaves no line the rows begin on the next page.
+    const bool noLineUnderHead = rowsTop_ + s_.textHeight(QString()) > s_.pageHeight();
+    headAlone_ = s_.currentPage() > 1 || noLineUnderHead;
+    bool headPageOnly = noLineUnderHead;
     for (int r = 1; r <= kRows; ++r) {
       const std::vector<platform::PlacedText> cells = rowCells(r);
       // A row that would cross the foot of the page starts the next one

@@ -292,8 +292,8 @@ void MenuPage::dayRows(const DayLines& lines, bool more) {
   rowTop_ = s_.currentY();
   for (int r = 1; r <= 7; ++r) {
     // A row that does not fit on what is left of the page moves whole to
-    // the next one, under the day's repeated header.
-    // Where not one line of it fits under the heading, it begins the next.
+    // the next one, under the day's repeated header; under a heading printed
+    // once that leaves not one line for it, to the next page of rows.
     const double height = rowHeight(lines, r);
     if (height > 0 && ((rowTop_ > firstRowTop_ && rowTop_ + height > rowRoom()) ||
                        (headingAlone_ && rowTop_ + s_.textHeight(QString()) > rowRoom())))

@@ -74,7 +74,8 @@ void printPlaced(PrintSurface& s, const PlacedText& text);
 // heading. A line that would reach below `foot` goes to the next page:
 // `nextPage` ends this page, begins the next with its heading and returns the
 // Y where the rows begin there; every text of the row goes on from that Y.
-// A row whose first line does not fit above the foot starts there. Only a
+// A row whose first line does not fit above the foot starts on the next page
+// whole. Only a
 // page that holds nothing under its heading takes a line that does not fit,
 // one at most, so a font taller than the page still ends; the surface never
 // breaks a page inside a row. Afterwards the current Y is under the row's

@@ -24,12 +24,13 @@ class ListLayout {
     start();
     heading();
     top_ = std::round(s_.currentY());
-    // A heading that leaves not one line of rows under it is printed once:
-    // the rows begin on the next page, and the pages after it carry rows
-    // alone.
-    headingAlone_ = s_.currentPage() > 1 || top_ + s_.textHeight(QString()) > h_ - kBottomReserve;
+    // A heading that runs over a page or leaves not one line of rows under
+    // it is printed once: the pages after it carry rows alone, and where it
+    // leaves no line the rows begin on the next page.
+    const bool noLineUnderHeading = top_ + s_.textHeight(QString()) > h_ - kBottomReserve;
+    headingAlone_ = s_.currentPage() > 1 || noLineUnderHeading;
     int group = 0;
-    bool pageFull = headingAlone_;
+    bool pageFull = noLineUnderHeading;
     for (const auto& [item, amount] : rows) {
       if (item.isEmpty()) continue;
       // A new page or column starts only for a row that will stand on it.
