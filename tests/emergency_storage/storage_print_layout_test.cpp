@@ -382,32 +382,49 @@ TEST(StoragePrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHead)
     double size;
     int orientation;
     bool asOfDate;
-  } cases[] = {{56, 0, true},  {56, 1, true},  {72, 0, true}, {72, 1, true},
-               {72, 0, false}, {72, 1, false}, {56, 1, false}};
+    const char* caption;
+  } cases[] = {{56, 0, true, "Emergency Storage"},
+               {56, 1, true, "Emergency Storage"},
+               {72, 0, true, "Emergency Storage"},
+               {72, 1, true, "Emergency Storage"},
+               {72, 0, false, "Emergency Storage"},
+               {72, 1, false, "Emergency Storage"},
+               {56, 1, false, "Emergency Storage"},
+               // A head that runs over the first page.
+               {72, 0, true, "Tavolette - Emergency Storage"},
+               {72, 1, true, "Tavolette - Emergency Storage"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.size) + " orientation " + std::to_string(c.orientation) +
-                 (c.asOfDate ? " with the date" : " without the date"));
+                 (c.asOfDate ? " with the date " : " without the date ") + c.caption);
     platform::DocumentSurface s;
     s.setOrientation(c.orientation);
     StoragePrintSettings st = settings(4, "Courier", c.size);
     st.asOfDate = c.asOfDate;
+    st.caption = QString::fromLatin1(c.caption);
     RenderStoragePrint(s, t, st);
     const platform::PrintDocument& doc = s.document();
     EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
     EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
     EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
-    for (size_t p = 1; p < doc.pages.size(); ++p) {
+    // The pages before the first row may share the head between them.
+    bool rowsBegun = false;
+    for (size_t p = 0; p < doc.pages.size(); ++p) {
       const platform::PrintPage& page = doc.pages[p];
       std::vector<QString> head;
       for (const auto& run : page.texts)
         if (!run.text.trimmed().isEmpty() && !isValue(run.text)) head.push_back(run.text);
-      if (head.empty()) continue;
+      const bool begun = rowsBegun;
+      rowsBegun = rowsBegun || std::any_of(page.texts.begin(), page.texts.end(),
+                                           [](const platform::TextRun& run) {
+                                             return isValue(run.text);
+                                           });
+      if (head.empty() || !begun) continue;
       EXPECT_TRUE(std::any_of(page.texts.begin(), page.texts.end(),
                               [](const platform::TextRun& run) { return isValue(run.text); }))
           << "the head alone again on page " << p + 1;
       EXPECT_TRUE(std::any_of(
           head.begin(), head.end(),
-          [](const QString& text) { return text.startsWith(QStringLiteral("Emergency")); }))
+          [&](const QString& text) { return QString::fromLatin1(c.caption).startsWith(text); }))
           << "page " << p + 1;
       for (const auto& words : kHeadWords)
         for (const char* word : words)
