@@ -46,14 +46,24 @@ class Layout {
     s_.startDocument();
     s_.setCurrentY(0);
     pageHead();
+    // A head that runs over a page or leaves not one line of rows under it
+    // is printed once: the pages after it carry rows alone, and where it
+    // leaves no line the rows begin on the next page.
+    const bool noLineUnderHead = rowsTop_ + s_.textHeight(QString()) > s_.pageHeight();
+    headAlone_ = s_.currentPage() > 1 || noLineUnderHead;
+    bool headPageOnly = noLineUnderHead;
     for (int r = 1; r <= kRows; ++r) {
       const std::vector<platform::PlacedText> cells = rowCells(r);
       // A row that would cross the foot of the page starts the next one
       // whole; one taller than a whole page goes on there in its columns.
       const bool rowFits = s_.currentY() <= rowsTop_ ||
                            s_.currentY() + platform::rowHeight(s_, cells) <= s_.pageHeight();
-      if (s_.currentY() > s_.pageHeight() - kFootRoom || !rowFits) nextPage();
-      platform::printRow(s_, cells, s_.pageHeight(), [this] { return nextPage(); });
+      if ((headPageOnly && !cells.empty()) || s_.currentY() > s_.pageHeight() - kFootRoom ||
+          !rowFits) {
+        nextPage();
+        headPageOnly = false;
+      }
+      platform::printRow(s_, cells, s_.pageHeight(), rowsTop_, [this] { return nextPage(); });
       DrawCategoryRule(r);
     }
     const double bottom = firstBottom_ > 0 ? firstBottom_ : s_.currentY();
@@ -72,7 +82,14 @@ class Layout {
     pageEnd();
     s_.newPage();
     s_.setCurrentY(0);
-    pageHead();
+    if (!headAlone_) {
+      pageHead();
+    } else {
+      // Rows alone, inside the frame's top line; the column lines run from it.
+      separatorTop_ = 2;
+      rowsTop_ = 20;
+      s_.setCurrentY(rowsTop_);
+    }
     return rowsTop_;
   }
 
@@ -103,7 +120,16 @@ class Layout {
   void PrintColumnHeads() {
     // Up 300, but the heads start no higher than the line under the date.
     const double underDate = s_.currentY();
-    s_.setCurrentY(std::max(underDate - 300, underDate - s_.textHeight(QString())));
+    const double lineHeight = s_.textHeight(QString());
+    double top = std::max(underDate - 300, underDate - lineHeight);
+    if (top > 0 && top + 4 * lineHeight > s_.pageHeight() && 3 * lineHeight <= s_.pageHeight()) {
+      // The heads stand together: when they would cross the foot, they begin
+      // the next page, their column lines from its top.
+      s_.newPage();
+      top = -lineHeight;
+      separatorTop_ = 2;
+    }
+    s_.setCurrentY(top);
     double p[4];
     for (double& y : p) {
       s_.printText(QString());
@@ -114,7 +140,7 @@ class Layout {
       for (int c = 0; c < columns_; ++c)
         if (k < kHeads[c].words.size())
           line.push_back({QString::fromLatin1(kHeads[c].words[k]), headX(c),
-                          platform::Anchor::Centre, c == 0 ? 2 : left(c), right(c), true});
+                          platform::Anchor::Centre, left(c), right(c), true});
       for (const platform::PlacedText& head : platform::placeOnLine(s_, line)) {
         s_.setCurrentY(p[k]);
         platform::printPlaced(s_, head);
@@ -123,9 +149,9 @@ class Layout {
     s_.setCurrentY(p[3]);
   }
 
-  // A column's room: from its left separator (column 0: where its cells
-  // start) to its right one (the last column: the frame).
-  double left(int c) const { return c == 0 ? columnX(0) : separator(c - 1); }
+  // A column's room: from its left separator (column 0: the frame) to its
+  // right one (the last column: the frame).
+  double left(int c) const { return c == 0 ? 2 : separator(c - 1); }
   double right(int c) const { return c == columns_ - 1 ? pw() - 2 : separator(c); }
   double separator(int k) const {
     return pw() / (columns_ == 8 ? kSeparatorsEight : kSeparatorsFive)[k];
@@ -177,7 +203,8 @@ class Layout {
   const int columns_;
   double separatorTop_ = 0;
   double firstBottom_ = 0;
-  double rowsTop_ = 0;  // where the rows of the page begin
+  double rowsTop_ = 0;      // where the rows of the page begin
+  bool headAlone_ = false;  // the pages after the first carry no head
 };
 
 }  // namespace

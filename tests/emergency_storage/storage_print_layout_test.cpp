@@ -2,6 +2,7 @@
 // draws with: values keep to their columns and rows to their pages.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -346,5 +347,152 @@ TEST(StoragePrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHead) {
       EXPECT_EQ(printed.remove(QLatin1Char(' ')).toStdString(),
                 QString::fromStdString(t[2][col + 1]).remove(QLatin1Char(' ')).toStdString());
     }
+  }
+}
+
+namespace {
+
+// A value of the table as the tests fill it: lower-case letters and blanks
+// only, so it is told apart from the head, whose words, title and date all
+// carry a capital or a digit.
+bool isValue(const QString& text) {
+  static const QRegularExpression value(QStringLiteral("^[a-z ]+$"));
+  return value.match(text).hasMatch();
+}
+
+}  // namespace
+
+// A full table at the largest sizes the panel offers, with the date line and
+// without, in both orientations: each page after the first carries the whole
+// head or none of it (where the head and one line of rows cannot share a
+// page, the head stands once), no page holds a lone cell, letter or piece of
+// the head, nothing is printed over anything else or below the paper, and
+// every value prints once, in its column, in the order of the rows.
+TEST(StoragePrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHead) {
+  PrintSnapshot t{};
+  for (int r = 1; r <= kRows; ++r) {
+    const QString tag = QString(QChar('a' + r / 26)) + QChar('a' + r % 26);
+    const std::string name = (tag + QStringLiteral(" wheat flour ") + tag).toStdString();
+    const std::string value =
+        (tag + QStringLiteral(" ") + tag + tag).toStdString();  // 8 characters
+    t[static_cast<size_t>(r)] = {"",    name, tag.toStdString(), value, value, value, value,
+                                 value, value};
+  }
+  const struct {
+    double size;
+    int orientation;
+    bool asOfDate;
+    const char* caption;
+  } cases[] = {{56, 0, true, "Emergency Storage"},
+               {56, 1, true, "Emergency Storage"},
+               {72, 0, true, "Emergency Storage"},
+               {72, 1, true, "Emergency Storage"},
+               {72, 0, false, "Emergency Storage"},
+               {72, 1, false, "Emergency Storage"},
+               {56, 1, false, "Emergency Storage"},
+               // A head that runs over the first page.
+               {72, 0, true, "Tavolette - Emergency Storage"},
+               {72, 1, true, "Tavolette - Emergency Storage"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + " orientation " + std::to_string(c.orientation) +
+                 (c.asOfDate ? " with the date " : " without the date ") + c.caption);
+    platform::DocumentSurface s;
+    s.setOrientation(c.orientation);
+    StoragePrintSettings st = settings(4, "Courier", c.size);
+    st.asOfDate = c.asOfDate;
+    st.caption = QString::fromLatin1(c.caption);
+    RenderStoragePrint(s, t, st);
+    const platform::PrintDocument& doc = s.document();
+    EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
+    // The pages before the first row may share the head between them.
+    bool rowsBegun = false;
+    for (size_t p = 0; p < doc.pages.size(); ++p) {
+      const platform::PrintPage& page = doc.pages[p];
+      std::vector<QString> head;
+      for (const auto& run : page.texts)
+        if (!run.text.trimmed().isEmpty() && !isValue(run.text)) head.push_back(run.text);
+      const bool begun = rowsBegun;
+      rowsBegun = rowsBegun || std::any_of(page.texts.begin(), page.texts.end(),
+                                           [](const platform::TextRun& run) {
+                                             return isValue(run.text);
+                                           });
+      if (head.empty() || !begun) continue;
+      EXPECT_TRUE(std::any_of(page.texts.begin(), page.texts.end(),
+                              [](const platform::TextRun& run) { return isValue(run.text); }))
+          << "the head alone again on page " << p + 1;
+      EXPECT_TRUE(std::any_of(
+          head.begin(), head.end(),
+          [&](const QString& text) { return QString::fromLatin1(c.caption).startsWith(text); }))
+          << "page " << p + 1;
+      for (const auto& words : kHeadWords)
+        for (const char* word : words)
+          EXPECT_TRUE(std::any_of(
+              head.begin(), head.end(),
+              [&](const QString& text) { return QString::fromLatin1(word).startsWith(text); }))
+              << word << " on page " << p + 1;
+    }
+    // Each column's values, page after page and line after line.
+    const std::vector<double> edges = columnEdges(doc.pageWidth, 4);
+    for (size_t col = 0; col < 8; ++col) {
+      QString printed, expected;
+      for (const auto& page : doc.pages) {
+        std::vector<std::pair<double, QString>> lines;
+        for (const auto& run : page.texts)
+          if (isValue(run.text) && run.x >= edges[col] && run.x < edges[col + 1])
+            lines.emplace_back(run.y, run.text);
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& line : lines) printed += line.second;
+      }
+      for (int r = 1; r <= kRows; ++r)
+        expected += QString::fromStdString(t[static_cast<size_t>(r)][col + 1]);
+      EXPECT_EQ(printed.remove(QLatin1Char(' ')).toStdString(),
+                expected.remove(QLatin1Char(' ')).toStdString())
+          << "column " << col;
+    }
+  }
+}
+
+// At the default font, the longest name the table takes, totals, amounts on
+// hand and dates of eight characters and the short amounts of the narrower
+// columns print whole on one line: centred on their column's X, or moved by
+// the least that keeps them between its lines; the name at its place unless
+// it needs the room from the frame.
+TEST(StoragePrintLayout, AtTheDefaultFontEveryValueTheTableTakesPrintsOnOneLine) {
+  PrintSnapshot t{};
+  t[1] = {
+      "",      "Wheat, hard red wint", "4", "300 lbs", "1200 lbs", "1200 lbs", "11/02/09", "25 lbs",
+      "2 gals"};
+  t[2] = {"", "Wheat", "12", "14 gals", "365 gals", "1460 gal", "12/25/09", "1 gal", "14 lbs"};
+  t[3] = {"",     "Powdered milk, nonfa", "4", "12 lbs", "1460 gal", "300 lbs", "1/2/09", "300 lb",
+          "1 gal"};
+  for (int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    platform::DocumentSurface s;
+    s.setOrientation(orientation);
+    RenderStoragePrint(s, t, settings(4, "Courier", 14));
+    const platform::PrintDocument& doc = s.document();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const platform::PrintPage& page = doc.pages[0];
+    const double pw = doc.pageWidth;
+    const std::vector<double> edges = columnEdges(pw, 4);
+    double rowY = -1;
+    for (int r = 1; r <= 3; ++r) {
+      for (size_t col = 0; col < 8; ++col) {
+        const QString value = QString::fromStdString(t[static_cast<size_t>(r)][col + 1]);
+        const double width = s.textWidth(value);
+        const double left = col == 0 ? 2 : edges[col], right = col == 7 ? pw - 2 : edges[col + 1];
+        const double start = col == 0 ? pw / 40 : pw / kHeadEight[col] - width / 2;
+        const double x = std::clamp(start, left, right - width);
+        EXPECT_TRUE(hasRun(page, value, x, col == 0 ? -1 : rowY))
+            << value.toStdString() << " of row " << r << " column " << col;
+        if (col == 0)
+          for (const auto& run : page.texts)
+            if (run.text == value) rowY = run.y;
+      }
+    }
+    EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
   }
 }

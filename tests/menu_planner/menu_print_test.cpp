@@ -1,8 +1,10 @@
 // The printed menus on the recording print surface: positions, sizes,
 // texts, lines and page breaks.
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -591,4 +593,73 @@ TEST_F(Print, TitlesKeepBetweenTheirColumnsLinesAtEverySize) {
       }
       EXPECT_EQ(testing_support::overprints(ink), std::vector<std::string>{});
     }
+}
+
+// Full days at the largest sizes the panel offers, the day alone and a range
+// of eight, in both orientations: no page holds a lone cell or a piece of a
+// heading (where the page's heading and one line of rows cannot share a
+// page, it stands once and the pages after carry rows alone, with their
+// numbers), nothing is printed over anything else or off the paper, and
+// every item prints once, in its column, in the order of the rows.
+TEST_F(Print, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfAHeading) {
+  std::array<QString, 3> expected;  // each column's items, day after day
+  for (int day = 0; day < 8; ++day) {
+    DayStore store;
+    for (int k = 0; k < 21; ++k) {
+      // Lower-case letters only, which no heading is.
+      const std::string tag{char('a' + day), char('a' + k)};
+      store.lines[static_cast<size_t>(k)] =
+          (tag + " meal with roasted greens and wild rice " + tag).substr(0, 32);
+    }
+    ASSERT_TRUE(store.SaveDayRecord(QDate(2024, 3, 5).addDays(day)));
+    if (day == 0)
+      for (int k = 0; k < 21; ++k)
+        expected[static_cast<size_t>(k / 7)] +=
+            QString::fromStdString(store.lines[static_cast<size_t>(k)]);
+  }
+  std::array<QString, 3> range;
+  {
+    for (int day = 0; day < 8; ++day)
+      for (int k = 0; k < 21; ++k) {
+        const std::string tag{char('a' + day), char('a' + k)};
+        range[static_cast<size_t>(k / 7)] += QString::fromStdString(
+            (tag + " meal with roasted greens and wild rice " + tag).substr(0, 32));
+      }
+  }
+  static const QRegularExpression item(QStringLiteral("^ ?[a-z ]+$"));
+  o.font.name = "Courier";
+  o.following = "7";
+  for (double size : {56.0, 72.0})
+    for (int orientation : {0, 1})
+      for (bool days : {false, true}) {
+        SCOPED_TRACE(std::to_string(size) + " orientation " + std::to_string(orientation) +
+                     (days ? " range" : " day"));
+        o.currentDateOnly = !days;
+        o.font.size = size;
+        surface.setOrientation(orientation);
+        ASSERT_EQ(render(), Outcome::Drawn);
+        EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+        // The page number stands at the paper's foot, lower than the rows go.
+        std::vector<std::string> off = testing_support::offThePage(doc(), doc().pageHeight - 200);
+        off.erase(std::remove_if(off.begin(), off.end(),
+                                 [](const std::string& t) { return t.rfind("Page ", 0) == 0; }),
+                  off.end());
+        EXPECT_EQ(off, std::vector<std::string>{});
+        EXPECT_EQ(testing_support::lonePages(doc()), std::vector<std::string>{});
+        const double a = pw() / 3.04, b = pw() / 1.52;
+        std::array<QString, 3> printed;
+        for (const auto& page : doc().pages) {
+          std::vector<std::pair<double, const platform::TextRun*>> runs;
+          for (const auto& t : page.texts)
+            if (item.match(t.text).hasMatch()) runs.emplace_back(t.y, &t);
+          std::stable_sort(runs.begin(), runs.end(),
+                           [](const auto& l, const auto& r) { return l.first < r.first; });
+          for (const auto& [y, t] : runs) printed[t->x < a ? 0 : t->x < b ? 1 : 2] += t->text;
+        }
+        for (size_t c = 0; c < 3; ++c)
+          EXPECT_EQ(printed[c].remove(QLatin1Char(' ')).toStdString(),
+                    QString(days ? range[c] : expected[c]).remove(QLatin1Char(' ')).toStdString())
+              << "column " << c;
+      }
+  surface.setOrientation(0);
 }

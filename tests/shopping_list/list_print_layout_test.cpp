@@ -3,6 +3,7 @@
 // column of one page.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -267,4 +268,58 @@ TEST(ListPrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHeading) {
     EXPECT_EQ(printed.remove(QLatin1Char(' ')).toStdString(),
               PrintedItem(long_).repeated(3).remove(QLatin1Char(' ')).toStdString());
   }
+}
+
+// A long list at the largest sizes the panel offers, in both orientations:
+// each page after the first carries the whole heading or none of it (where
+// the heading and one line of items cannot share a page, it stands once), no
+// page holds a lone cell or a piece of the heading, nothing is printed over
+// anything else or into the foot room, and every item and amount prints
+// once, in order.
+TEST(ListPrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHeading) {
+  std::vector<std::pair<QString, QString>> rows;
+  QString items, amounts;
+  for (int i = 0; i < 120; ++i) {
+    // Lower-case letters and amounts of the figures 1, 3 and 4 only, which
+    // no text of the heading is.
+    const QString tag = QString(QChar('a' + i / 26)) + QChar('a' + i % 26);
+    rows.emplace_back(tag + QStringLiteral(" flour ") + tag, QStringLiteral("1 3/4"));
+    items += PrintedItem(rows.back().first);
+    amounts += rows.back().second;
+  }
+  static const QRegularExpression itemPiece(QStringLiteral("^[a-z\\[\\] ]+$"));
+  static const QRegularExpression amountPiece(QStringLiteral("^[134/ ]+$"));
+  for (double size : {56.0, 72.0})
+    for (int orientation : {0, 1}) {
+      SCOPED_TRACE(std::to_string(size) + " orientation " + std::to_string(orientation));
+      platform::DocumentSurface s;
+      s.setOrientation(orientation);
+      RenderShoppingList(s, rows, settings("Courier", size));
+      const platform::PrintDocument& doc = s.document();
+      EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+      EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight - 400), std::vector<std::string>{});
+      EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
+      QString printedItems, printedAmounts;
+      for (size_t p = 0; p < doc.pages.size(); ++p) {
+        std::vector<QString> heading;
+        for (const auto& run : doc.pages[p].texts) {
+          if (run.text.trimmed().isEmpty()) continue;
+          if (amountPiece.match(run.text).hasMatch())
+            printedAmounts += run.text;
+          else if (itemPiece.match(run.text).hasMatch())
+            printedItems += run.text;
+          else
+            heading.push_back(run.text);
+        }
+        if (p == 0 || heading.empty()) continue;
+        for (const char* word : {"Rossi", "Friday", "G"})
+          EXPECT_TRUE(std::any_of(heading.begin(), heading.end(),
+                                  [&](const QString& t) { return t.startsWith(word); }))
+              << word << " on page " << p + 1;
+      }
+      EXPECT_EQ(printedItems.remove(QLatin1Char(' ')).toStdString(),
+                QString(items).remove(QLatin1Char(' ')).toStdString());
+      EXPECT_EQ(printedAmounts.remove(QLatin1Char(' ')).toStdString(),
+                QString(amounts).remove(QLatin1Char(' ')).toStdString());
+    }
 }

@@ -62,4 +62,19 @@ inline std::vector<std::string> overprints(const platform::PrintDocument& doc) {
   return overprints(inkOf(doc));
 }
 
+// Each page that holds no more than one run of ink besides its page number
+// ("Page N"): a lone cell, letter or piece of a heading, as "page N: text".
+inline std::vector<std::string> lonePages(const platform::PrintDocument& doc) {
+  std::vector<std::vector<QString>> shown(static_cast<size_t>(doc.pageCount()));
+  for (const Ink& ink : inkOf(doc))
+    if (!ink.text.trimmed().startsWith(QStringLiteral("Page ")))
+      shown[static_cast<size_t>(ink.page)].push_back(ink.text);
+  std::vector<std::string> out;
+  for (size_t p = 0; p < shown.size(); ++p)
+    if (shown[p].size() <= 1)
+      out.push_back("page " + std::to_string(p + 1) + ": " +
+                    (shown[p].empty() ? std::string() : shown[p].front().toStdString()));
+  return out;
+}
+
 }  // namespace testing_support

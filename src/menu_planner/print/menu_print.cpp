@@ -77,6 +77,9 @@ class MenuPage {
   // Where the page's first block and the block's first row stand.
   double pageTop_ = 0, firstRowTop_ = 0;
   bool continued_ = false;
+  // The page heading and a day's heading leave not one line of rows under
+  // them: they are printed once, and the pages after carry rows alone.
+  bool headingAlone_ = false;
   QString dayText_;
 };
 
@@ -127,6 +130,12 @@ platform::PlacedText MenuPage::dayHeader() const {
 }
 
 void MenuPage::dayHeading() {
+  if (!headingAlone_) {
+    const bool continued = continued_;
+    continued_ = true;  // the longest heading this day has
+    headingAlone_ = pageTop_ + headingHeight() + s_.textHeight(QString()) > rowRoom();
+    continued_ = continued;
+  }
   s_.setCurrentY(blockTop_);
   if (o_.gridLines) rule(s_.currentY());
   s_.setLineWidth(kThin);
@@ -201,9 +210,11 @@ void MenuPage::menuRow(const DayLines& lines, int r) {
   const double line = s_.textHeight(QString());
   double pieceTop = rowTop_;
   s_.setCurrentY(rowTop_);
-  platform::printRow(s_, rowCells(lines, r), rowRoom(), [&] {
-    // The lines that stood on the page just left end the block there.
-    const double count = std::max(1.0, std::floor((rowRoom() - pieceTop) / line + 1e-9));
+  platform::printRow(s_, rowCells(lines, r), rowRoom(), firstRowTop_, [&] {
+    // The lines that stood on the page just left end the block there: one
+    // at least under the block's heading, none after other rows.
+    const double fit = std::floor((rowRoom() - pieceTop) / line + 1e-9);
+    const double count = fit >= 1 ? fit : pieceTop <= firstRowTop_ ? 1 : 0;
     s_.setCurrentY(pieceTop + count * line);
     breakBlock(true);
     pieceTop = s_.currentY();
@@ -246,7 +257,10 @@ void MenuPage::pageNumber() {
 void MenuPage::pageBreak() {
   pageNumber();
   s_.newPage();
-  pageHeading();
+  if (!headingAlone_) return pageHeading();
+  s_.setCurrentY(kGap);
+  blockTop_ = s_.currentY();
+  pageTop_ = blockTop_;
 }
 
 void MenuPage::breakBlock(bool repeatHeader) {
@@ -257,7 +271,9 @@ void MenuPage::breakBlock(bool repeatHeader) {
     pageBorder();
   }
   pageBreak();
-  if (repeatHeader) {
+  if (headingAlone_) {
+    firstRowTop_ = s_.currentY();  // the rows go on alone
+  } else if (repeatHeader) {
     continued_ = true;
     s_.setLineWidth(kThick);
     blockTop_ = s_.currentY();
@@ -276,9 +292,12 @@ void MenuPage::dayRows(const DayLines& lines, bool more) {
   rowTop_ = s_.currentY();
   for (int r = 1; r <= 7; ++r) {
     // A row that does not fit on what is left of the page moves whole to
-    // the next one, under the day's repeated header.
+    // the next one, under the day's repeated header; under a heading printed
+    // once that leaves not one line for it, to the next page of rows.
     const double height = rowHeight(lines, r);
-    if (height > 0 && rowTop_ > firstRowTop_ && rowTop_ + height > rowRoom()) breakBlock(true);
+    if (height > 0 && ((rowTop_ > firstRowTop_ && rowTop_ + height > rowRoom()) ||
+                       (headingAlone_ && rowTop_ + s_.textHeight(QString()) > rowRoom())))
+      breakBlock(true);
     menuRow(lines, r);
     if (s_.currentY() < rowLimit() && blockBottom_ < rowLimit()) continue;
     if (r == 7 && !more) break;  // no page of the heading alone

@@ -59,7 +59,9 @@ std::vector<PlacedText> placeOnLine(const PrintSurface& s, const std::vector<Lin
   for (size_t k = n; k-- > 0;) {
     const size_t i = order[k];
     const double bound = k + 1 < n ? std::min(right[i], latest[order[k + 1]]) : right[i];
-    latest[i] = start[i] + width[i] > bound ? std::max(left[i], bound - width[i]) : start[i];
+    // Never left of its own room: a text placed left of its line moves right
+    // to it, so the text before it may reach that far.
+    latest[i] = std::max(left[i], std::min(start[i], bound - width[i]));
   }
   // From the left: each text in the room between the text before it, as
   // printed, and the latest start of the text after it.
@@ -93,7 +95,11 @@ std::vector<PlacedText> placeOnLine(const PrintSurface& s, const std::vector<Lin
       p.text = t.text;
       p.x = roomLeft;
       p.lines = s.wrapText(t.text, roomLeft, roomRight);
-      before = roomRight;
+      // The next text starts after this one's ink, which a character wider
+      // than the room carries past the room's edge.
+      before = roomLeft;
+      for (const QString& line : p.lines)
+        before = std::max(before, roomLeft + s.textWidth(withoutTrailingBlanks(line)));
     }
   }
   return placed;
@@ -116,7 +122,7 @@ void printPlaced(PrintSurface& s, const PlacedText& text) {
   }
 }
 
-void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot,
+void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
               const std::function<double()>& nextPage) {
   const double lineHeight = s.textHeight(QString());
   qsizetype total = 0;
@@ -124,10 +130,18 @@ void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot
   if (total == 0) return;
   double y = s.currentY();
   for (qsizetype first = 0;;) {
-    // The lines that fit above the foot from here, one at least.
+    // The lines that fit above the foot from here.
     qsizetype count = total - first;
     if (lineHeight > 0) {
       const double fit = std::floor((foot - y) / lineHeight + 1e-9);
+      if (fit < 1 && y > top) {
+        // Not one line left under what the page holds: the row goes on at
+        // the next page's rows.
+        y = top = nextPage();
+        continue;
+      }
+      // One line at least on a page that holds nothing else under its
+      // heading, so a font taller than the page still ends.
       count = std::clamp<qsizetype>(fit > 0 ? static_cast<qsizetype>(std::min(fit, 1e9)) : 1, 1,
                                     std::max<qsizetype>(count, 1));
     }
@@ -142,7 +156,7 @@ void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot
       s.setCurrentY(y + static_cast<double>(count) * lineHeight);
       return;
     }
-    y = nextPage();
+    y = top = nextPage();
   }
 }
 

@@ -17,7 +17,9 @@
 // Rows: a row that does not fit on what is left of a page moves whole to the
 // next (the engine tests rowHeight against its own foot); a row taller than
 // a whole page is printed by printRow, which goes on to the next page in the
-// row's own columns, every cell from the top of the list area there.
+// row's own columns, every cell from the top of the list area there. Where a
+// page's heading and one line of rows cannot both stand on a page, the
+// engine prints its heading once and the pages after it hold rows alone.
 #include <QString>
 #include <QStringList>
 
@@ -68,12 +70,17 @@ double rowHeight(const PrintSurface& s, const std::vector<PlacedText>& cells);
 void printPlaced(PrintSurface& s, const PlacedText& text);
 
 // Prints the texts of a row side by side from the current Y, each in its own
-// column. A line that would reach below `foot` goes to the next page:
+// column. `top` is where the rows of the current page begin, under its
+// heading. A line that would reach below `foot` goes to the next page:
 // `nextPage` ends this page, begins the next with its heading and returns the
 // Y where the rows begin there; every text of the row goes on from that Y.
-// At least one line is printed on each page, so a font taller than the page
-// still ends. Afterwards the current Y is under the row's tallest text.
-void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot,
+// A row whose first line does not fit above the foot starts on the next page
+// whole. Only a
+// page that holds nothing under its heading takes a line that does not fit,
+// one at most, so a font taller than the page still ends; the surface never
+// breaks a page inside a row. Afterwards the current Y is under the row's
+// tallest text.
+void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
               const std::function<double()>& nextPage);
 
 }  // namespace platform

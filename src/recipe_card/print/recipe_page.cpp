@@ -63,7 +63,7 @@ class Pen {
     if (dry_) return s_.setCurrentY(s_.currentY() + height);
     const double top = s_.marginTop(), foot = s_.pageHeight() - s_.marginBottom();
     if (s_.currentY() + height > foot && s_.currentY() > top && height <= foot - top) s_.newPage();
-    platform::printRow(s_, cells, foot, [this] {
+    platform::printRow(s_, cells, foot, top, [this] {
       s_.newPage();
       return s_.currentY();
     });

@@ -11,6 +11,7 @@ namespace shopping_list {
 namespace {
 
 constexpr double kBottomReserve = 400;
+constexpr double kTop = 100;  // where a page's heading, or its rows without one, begin
 
 // One layout pass; `state` 0 is the left column, 2 a left column just
 // filled, 3 the right column.
@@ -23,8 +24,13 @@ class ListLayout {
     start();
     heading();
     top_ = std::round(s_.currentY());
+    // A heading that runs over a page or leaves not one line of rows under
+    // it is printed once: the pages after it carry rows alone, and where it
+    // leaves no line the rows begin on the next page.
+    const bool noLineUnderHeading = top_ + s_.textHeight(QString()) > h_ - kBottomReserve;
+    headingAlone_ = s_.currentPage() > 1 || noLineUnderHeading;
     int group = 0;
-    bool pageFull = false;
+    bool pageFull = noLineUnderHeading;
     for (const auto& [item, amount] : rows) {
       if (item.isEmpty()) continue;
       // A new page or column starts only for a row that will stand on it.
@@ -34,8 +40,7 @@ class ListLayout {
         pageFull = false;
       }
       if (state_ == 2) {
-        state_ = 3;
-        heading();
+        rightColumn();
         s_.setCurrentY(top_);
       }
       std::vector<platform::PlacedText> row = placeRow(item, amount);
@@ -45,8 +50,7 @@ class ListLayout {
       if (std::round(s_.currentY()) > top_ &&
           s_.currentY() + platform::rowHeight(s_, row) > h_ - kBottomReserve) {
         if (state_ == 0) {
-          state_ = 3;
-          heading();
+          rightColumn();
           s_.setCurrentY(top_);
         } else {
           newPage();
@@ -55,14 +59,11 @@ class ListLayout {
         row = placeRow(item, amount);
       }
       s_.setCurrentY(std::round(s_.currentY()));
-      platform::printRow(s_, row, h_ - kBottomReserve, [&] {
+      platform::printRow(s_, row, h_ - kBottomReserve, top_, [&] {
         // On in the same column of the next page, the right one under its titles.
         const bool right = state_ != 0;
         newPage();
-        if (right) {
-          state_ = 3;
-          heading();
-        }
+        if (right) rightColumn();
         group = 0;
         return top_;
       });
@@ -156,13 +157,22 @@ class ListLayout {
   void newPage() {
     s_.newPage();
     state_ = 0;
-    heading();
+    if (!headingAlone_) return heading();
+    s_.setCurrentY(kTop);
+    top_ = kTop;
+  }
+
+  // The rows go on in the right column, under its titles where the page has
+  // a heading.
+  void rightColumn() {
+    state_ = 3;
+    if (!headingAlone_) heading();
   }
 
   void heading() {
     s_.zeroMargins();
     s_.setTextColor(set_.font.color);
-    s_.setCurrentY(100);
+    s_.setCurrentY(kTop);
     if (state_ == 0) {
       const QString title = set_.familyName.isEmpty()
                                 ? QStringLiteral("Grocery Shopping List")
@@ -218,6 +228,7 @@ class ListLayout {
   const double w_, h_;
   int state_ = 0;
   double top_ = 0, titleLine_ = 0;
+  bool headingAlone_ = false;                 // the pages after the first carry no heading
   std::vector<platform::PlacedText> titles_;  // the four column titles, as placed
 };
 

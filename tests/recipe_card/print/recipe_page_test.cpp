@@ -582,3 +582,28 @@ TEST_F(RecipePage, AFactsRowTallerThanThePageGoesOnInItsOwnColumns) {
            });
   EXPECT_TRUE(seen.count("goes on"));
 }
+
+// A recipe of twenty lines with ingredients of the longest length on both
+// sides, at the largest sizes the panel offers, every layout in both
+// orientations: no page holds a lone cell or letter, nothing is printed over
+// anything else (an ingredient narrower than one character and the amount
+// beside it included) or off the page.
+TEST_F(RecipePage, AtTheLargestSizesNoPageHoldsALoneCellAndNoTextAnother) {
+  RecipeCardTexts c = card();
+  c.yieldAmount = "12";
+  c.yieldUnit = "servings";
+  c.cookingTime = "1 hour 10 minutes";
+  c.ovenTemp = "350";
+  for (size_t k = 0; k < 20; ++k) {
+    c.amount[k] = "12 1/8";
+    c.measure[k] = "t";
+    c.ingredient[k] = std::string("flour sifted twice with salt ") + char('a' + k) + "xyzw";
+  }
+  c.directions = std::string(300, 's');
+  eachCase(
+      c, {"Courier"}, {56.0, 72.0}, {1, 2, 3, 4}, [](const platform::PrintDocument& doc, auto...) {
+        EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+        EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
+        EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
+      });
+}

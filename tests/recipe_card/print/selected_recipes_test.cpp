@@ -305,3 +305,25 @@ TEST_F(Selected, ABottomRecipeNeverPrintsOverALongTopOne) {
   EXPECT_EQ(seen, (std::set<std::string>{"at the middle", "under the top", "on the next page"}));
   s.setOrientation(0);
 }
+
+// Two long recipes to a page at the largest sizes the panel offers, in both
+// orientations: no page holds a lone cell or letter, and nothing is printed
+// over anything else.
+TEST_F(Selected, AtTheLargestSizesNoPageHoldsALoneCell) {
+  for (double size : {56.0, 72.0})
+    for (int orientation : {0, 1}) {
+      SCOPED_TRACE(std::to_string(size) + " orientation " + std::to_string(orientation));
+      options.font.name = "Courier";
+      options.font.size = size;
+      s.setOrientation(orientation);
+      picks = {};
+      choose(0);
+      choose(1);
+      file[100] = longRecipe('a', 20, 300);
+      file[101] = longRecipe('b', 20, 300);
+      const auto& doc = draw();
+      EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+      EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
+    }
+  s.setOrientation(0);
+}
