@@ -69,9 +69,10 @@ void endNotice() {
   }
 }
 
-// A tip beside the box. Qt's own tooltip would go with the release of the
-// very key it tells of; this one stays until the notice ends, and stands in
-// the box's window, so it goes where the window goes.
+// A tip beside the box, or none where it would cover a control. Qt's own
+// tooltip would go with the release of the very key it tells of; this one
+// stays until the notice ends, and stands in the box's window, so it goes
+// where the window goes.
 QLabel* showTip(QWidget* box, const QString& text) {
   auto* tip = new QLabel(text, box->window());
   tip->setObjectName(QStringLiteral("refusalTip"));
@@ -81,7 +82,11 @@ QLabel* showTip(QWidget* box, const QString& text) {
   tip->setAutoFillBackground(true);
   tip->setFrameStyle(QFrame::Box | QFrame::Plain);
   tip->setMargin(2);
-  placeBeside(tip, box);
+  // A tip that fits nowhere free is left out: the beep tells alone.
+  if (!placeBeside(tip, box)) {
+    delete tip;
+    return nullptr;
+  }
   tip->show();
   tip->raise();
   return tip;
