@@ -1,5 +1,6 @@
-// Drops onto the recipe card, saved: what the file holds is what the boxes
-// show, and a drag's source loses only what its drop put in elsewhere.
+// Drops and typing onto the recipe card, saved: what the file holds is what
+// the boxes show, character for character, and a drag's source loses only
+// what its drop put in elsewhere.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -9,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
+#include "platform/codec.h"
 #include "recipe_card/recipe_files.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "recipe_window/window/form5_stored_recipe.h"
+#include "shared/ui/typing_rules.h"
 #include "support/user_input.h"
 #include "typing/user_routes.h"
 
@@ -54,9 +58,12 @@ TEST(CardDrops, ADropCutToTheIngredientsRoomLeavesTheDirectionsWhole) {
   testing_support::paste(f.Text2, directions);
   f.Text2->selectAll();
 
+  Qt::DropAction answered = Qt::IgnoreAction;
   const Qt::DropAction accepted =
-      dropFromElsewhere(f.Text5[5], 4, f.Text2->textCursor().selectedText());
-  typing_tests::sourceEnds(f.Text2, accepted);
+      dropFromElsewhere(f.Text5[5], 4, f.Text2->textCursor().selectedText(), &answered);
+  // The source may act on the answer given while the drag moved, or on the drop's.
+  typing_tests::sourceEnds(f.Text2, answered == Qt::MoveAction ? answered : accepted);
+  EXPECT_EQ(answered, Qt::CopyAction);
   EXPECT_EQ(accepted, Qt::CopyAction);
   // 35 characters, the blank after "degrees" the last.
   EXPECT_EQ(f.Text5[5]->text().toStdString(), "eggsBake 20 minutes at 350 degrees ");
@@ -68,8 +75,9 @@ TEST(CardDrops, ADropCutToTheIngredientsRoomLeavesTheDirectionsWhole) {
   EXPECT_EQ(saved.Directions, directions.toStdString());
 }
 
-// A word dropped onto an ingredient that a recipe read from the file put
-// there goes in beside the ingredient's own text, and Save writes both.
+// A word dropped from another program onto an ingredient that a recipe
+// read from the file put there goes in beside the ingredient's own text,
+// as a copy, and Save writes both.
 TEST(CardDrops, ADropOntoABoxTheLoadedRecipeFilledKeepsItsText) {
   Form5Fixture fx;
   const std::string line = storeRecipe(fx, "Breads", "Corn Bread", 1,
@@ -81,11 +89,76 @@ TEST(CardDrops, ADropOntoABoxTheLoadedRecipeFilledKeepsItsText) {
   click(f.Command5);  // Modify
   ASSERT_EQ(f.SSPanel4->caption(), QStringLiteral("Modify Recipe"));
 
-  EXPECT_EQ(dropFromElsewhere(f.Text5[0], 4, QStringLiteral(" salt")), Qt::MoveAction);
+  EXPECT_EQ(dropFromElsewhere(f.Text5[0], 4, QStringLiteral(" salt")), Qt::CopyAction);
   EXPECT_EQ(f.Text5[0]->text().toStdString(), "eggs salt");
 
   click(f.Command6);  // Save
   EXPECT_EQ(savedRecord(fx, 1).Ingredient[0], "eggs salt");
+}
+
+// Before a command is chosen the card takes nothing: a drop from another
+// program onto an ingredient or the directions is answered and taken as a
+// copy, so that program keeps its text, and the card shows its recipe.
+TEST(CardDrops, ADropOntoTheCardBeforeACommandIsACopyThatLeavesTheCard) {
+  Form5Fixture fx;
+  const std::string line = storeRecipe(fx, "Breads", "Corn Bread", 1,
+                                       recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces"));
+  TestForm5& f = fx.open();
+  viewRecipe(f, "Breads", line);
+  f.Combo2->setText(QString::fromStdString(line));
+  ASSERT_EQ(f.Text5[0]->text(), QStringLiteral("eggs"));
+  const QString directions = f.Text2->toPlainText();
+  for (QWidget* box : std::initializer_list<QWidget*>{f.Text5[0], f.Text5[7], f.Text2}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    Qt::DropAction answered = Qt::IgnoreAction;
+    const Qt::DropAction accepted =
+        dropFromElsewhere(box, 0, QStringLiteral("Bake until golden"), &answered);
+    EXPECT_EQ(answered, Qt::CopyAction);
+    EXPECT_NE(accepted, Qt::MoveAction);
+  }
+  EXPECT_EQ(f.Text5[0]->text().toStdString(), "eggs");
+  EXPECT_EQ(f.Text5[7]->text().toStdString(), "");
+  EXPECT_EQ(f.Text2->toPlainText().toStdString(), directions.toStdString());
+}
+
+// Directions holding a no-break space, as an exchange file or a paste from
+// a web page brings it: typing at their end, reached by a click there or by
+// Ctrl+End, goes in at the end, and Save writes the 0xA0 byte back, beside
+// directions of plain blanks.
+TEST(CardTyping, TypingAfterANoBreakSpaceGoesInWhereTheCaretStandsAndSaveKeepsIt) {
+  enum class Reach { ClickAtTheEnd, CtrlEnd };
+  const std::string plain = "Boil the water.";
+  const std::string noBreak = "Boil\xA0the water.";
+  for (const std::string& directions : {noBreak, plain})
+    for (const Reach reach : {Reach::ClickAtTheEnd, Reach::CtrlEnd}) {
+      SCOPED_TRACE((directions == plain ? "blank, " : "no-break space, ") +
+                   std::string(reach == Reach::CtrlEnd ? "Ctrl+End" : "click"));
+      Form5Fixture fx;
+      const std::string line =
+          storeRecipe(fx, "Breads", "Corn Bread", 1,
+                      recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces").directions(directions));
+      TestForm5& f = fx.open();
+      viewRecipe(f, "Breads", line);
+      f.Combo2->setText(QString::fromStdString(line));
+      click(f.Command5);  // Modify
+      ASSERT_EQ(f.SSPanel4->caption(), QStringLiteral("Modify Recipe"));
+      const QString shown = platform::fromCp1252(directions);
+      ASSERT_EQ(shared_ui::typing::shownText(f.Text2), shown);
+      if (reach == Reach::ClickAtTheEnd) {
+        QTest::mouseClick(f.Text2->viewport(), Qt::LeftButton, {},
+                          typing_tests::placeOf(f.Text2, static_cast<int>(shown.size())));
+      } else {
+        click(f.Text2->viewport());
+        QTest::keyClick(f.Text2, Qt::Key_End, Qt::ControlModifier);
+      }
+      testing_support::settle();
+      typeInto(f.Text2, QStringLiteral(" Serve."));
+      EXPECT_EQ(shared_ui::typing::shownText(f.Text2), shown + QStringLiteral(" Serve."));
+      EXPECT_EQ(f.Text2->textCursor().position(), shown.size() + 7);
+
+      click(f.Command6);  // Save
+      EXPECT_EQ(savedRecord(fx, 1).Directions, directions + " Serve.");
+    }
 }
 
 // What goes into the type box by the mouse (the menu's Paste, a drop) is

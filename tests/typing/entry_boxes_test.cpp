@@ -24,6 +24,7 @@
 #include "food_guides/window/convform.h"
 #include "menu_planner/window/zcalandar_fixture.h"
 #include "platform/controls/controls.h"
+#include "recipe_window/dialogs/importfrm.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "recipe_window/window/form5_stored_recipe.h"
 #include "shared/hinfo1.h"
@@ -34,6 +35,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
 #include "support/user_input.h"
+#include "typing/user_routes.h"
 
 namespace {
 
@@ -271,6 +273,27 @@ const EntryBox kBoxes[] = {
 
 class EntryBoxes : public testing::TestWithParam<EntryBox> {};
 
+// A drag from another program dropped into the box: the box answers Copy
+// while the drag moves over it and takes the drop as a copy, so that
+// program keeps its text whole, and it keeps what a paste of the same text
+// keeps.
+TEST_P(EntryBoxes, ADropFromAnotherProgramIsACopyOfWhatAPasteKeeps) {
+  const EntryBox& b = GetParam();
+  for (const QString& text : kTexts) {
+    SCOPED_TRACE(text.toStdString());
+    const Reached r = b.reach();
+    empty(r.box);
+    paste(r.box, text);
+    const QString pasted = textOf(r.box);
+    empty(r.box);
+    Qt::DropAction answered = Qt::IgnoreAction;
+    const Qt::DropAction accepted = typing_tests::dropFromElsewhere(r.box, 0, text, &answered);
+    EXPECT_EQ(textOf(r.box), pasted);
+    EXPECT_EQ(answered, Qt::CopyAction);
+    EXPECT_EQ(accepted, pasted.isEmpty() ? Qt::IgnoreAction : Qt::CopyAction);
+  }
+}
+
 TEST_P(EntryBoxes, APasteKeepsWhatTypingTheSameCharactersKeeps) {
   const EntryBox& b = GetParam();
   bool anyKept = false;
@@ -439,6 +462,37 @@ TEST_P(EntryBoxes, ARefusedKeystrokeChangesNothing) {
   };
   const Outcome plain = undoneAfter(false);
   EXPECT_EQ(undoneAfter(true), plain);
+}
+
+// The file pattern boxes, which their dialogs put back to their pattern
+// whatever goes in: a drop from another program there is answered and
+// taken as a copy, so that program keeps its text, and the box shows its
+// pattern still.
+TEST(PatternBoxes, ADropFromAnotherProgramIsACopyAndThePatternStays) {
+  struct PatternBox {
+    const char* name;
+    std::function<Reached()> reach;
+  };
+  const PatternBox boxes[] = {
+      {"Importfrm.Combo4",
+       [] {
+         return inDialog<Importfrm>([](Importfrm& d) -> QWidget* { return d.Combo4->lineEdit(); });
+       }},
+      {"Open1.Combo4",
+       [] { return inDialog<Open1>([](Open1& d) -> QWidget* { return d.Combo4->lineEdit(); }); }},
+  };
+  for (const PatternBox& b : boxes) {
+    SCOPED_TRACE(b.name);
+    const Reached r = b.reach();
+    const QString pattern = textOf(r.box);
+    ASSERT_FALSE(pattern.isEmpty());
+    Qt::DropAction answered = Qt::IgnoreAction;
+    const Qt::DropAction accepted =
+        typing_tests::dropFromElsewhere(r.box, 0, QStringLiteral("Bake until golden"), &answered);
+    EXPECT_EQ(answered, Qt::CopyAction);
+    EXPECT_EQ(accepted, Qt::CopyAction);
+    EXPECT_EQ(textOf(r.box), pattern);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EntryBoxes, testing::ValuesIn(kBoxes),

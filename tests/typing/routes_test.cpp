@@ -1,9 +1,10 @@
 // Every route by which text goes into a box meets the box's rule: a key,
-// Ctrl+V, the right-click menu's Paste and a drop from another box, in a
-// box of each kind (one line, the line of a combo box, several lines).
+// Ctrl+V, the right-click menu's Paste and a drop from another program, in
+// a box of each kind (one line, the line of a combo box, several lines).
 // After each: the box's text, caret and selection, what Ctrl+Z steps back
-// to, and for a drop the action it leaves accepted, which is what makes
-// the drag's source delete its selection on a move.
+// to, and for a drop the action it answered while the drag moved over it
+// and the one it leaves accepted, which is what makes the drag's source
+// delete its text on a move.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -94,13 +95,13 @@ void key(QWidget* box, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
 }
 
 // How the text goes in.
-enum class Route { Key, CtrlV, MenuPaste, DropFromAnotherBox };
+enum class Route { Key, CtrlV, MenuPaste, DropFromAnotherProgram };
 const char* nameOf(Route r) {
   switch (r) {
     case Route::Key: return "key";
     case Route::CtrlV: return "Ctrl+V";
     case Route::MenuPaste: return "menu Paste";
-    case Route::DropFromAnotherBox: return "drop from another box";
+    case Route::DropFromAnotherProgram: return "drop from another program";
   }
   return "";
 }
@@ -115,12 +116,14 @@ struct Case {
   bool refused;               // beeped
   Qt::DropAction dropAction;  // Copy: the source keeps its text
 };
+// A drop from another program is a copy whatever it keeps: that program
+// acts on the answer, and a move would cost it text the box did not take.
 
 const QString kSnowman = QString::fromUtf8("\u2603");
 
 // clang-format off
 const Case kCases[] = {
-    {"fits", "abcd", 2, 2, "XY", {"abXYcd", 4, ""}, {"abXYcd", 4, ""}, false, Qt::MoveAction},
+    {"fits", "abcd", 2, 2, "XY", {"abXYcd", 4, ""}, {"abXYcd", 4, ""}, false, Qt::CopyAction},
     {"cut to the room left", "abcdefgh", 8, 8, "XYZW", {"abcdefghXY", 10, ""},
      {"abcdefghXY", 10, ""}, true, Qt::CopyAction},
     {"a refused character among kept ones", "abcd", 1, 1, "X" + kSnowman + "Y", {"aXYbcd", 3, ""},
@@ -128,7 +131,7 @@ const Case kCases[] = {
     {"refused over a selection", "abcd", 1, 3, kSnowman, {"abcd", 3, "bc"}, {"abcd", 3, "bc"}, true,
      Qt::IgnoreAction},
     {"over a selection", "abcd", 1, 3, "XYZ", {"aXYZd", 4, ""}, {"abcXYZd", 6, ""}, false,
-     Qt::MoveAction},
+     Qt::CopyAction},
 };
 // clang-format on
 
@@ -137,7 +140,7 @@ const Case kCases[] = {
 struct Outcome {
   Shown after, undone;
   bool beeped = false;
-  Qt::DropAction dropAction = Qt::IgnoreAction;
+  Qt::DropAction dropAction = Qt::IgnoreAction, answered = Qt::IgnoreAction;
 };
 
 Outcome run(const Kind& kind, Route route, const Case& c) {
@@ -164,7 +167,9 @@ Outcome run(const Kind& kind, Route route, const Case& c) {
       QApplication::clipboard()->setText(c.text);
       typing_tests::menuPaste(box);
       break;
-    case Route::DropFromAnotherBox: o.dropAction = dropFromElsewhere(box, c.to, c.text); break;
+    case Route::DropFromAnotherProgram:
+      o.dropAction = dropFromElsewhere(box, c.to, c.text, &o.answered);
+      break;
   }
   settle();
   o.after = shown(box);
@@ -177,16 +182,17 @@ Outcome run(const Kind& kind, Route route, const Case& c) {
 class Routes : public testing::TestWithParam<std::tuple<Kind, Route>> {};
 
 // A paste keeps what typing the same characters keeps, and Ctrl+Z steps
-// it back as after typing; a drop goes in where it lands, is its own step
-// for Ctrl+Z, and is a move only when all of it went in.
+// it back whole as a step of its own; a drop goes in where it lands, is its own step
+// for Ctrl+Z, and is answered and taken as a copy.
 TEST_P(Routes, EveryRouteMeetsTheRuleAndKeepsUndo) {
   const auto& [kind, route] = GetParam();
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const Outcome o = run(kind, route, c);
     EXPECT_EQ(o.beeped, c.refused);
-    if (route == Route::DropFromAnotherBox) {
+    if (route == Route::DropFromAnotherProgram) {
       EXPECT_EQ(o.after.text, c.dropped.text);
+      EXPECT_EQ(o.answered, Qt::CopyAction);
       EXPECT_EQ(o.dropAction, c.dropAction);
       if (o.after.text != c.base) {
         EXPECT_EQ(o.undone.text, c.base);
@@ -195,9 +201,90 @@ TEST_P(Routes, EveryRouteMeetsTheRuleAndKeepsUndo) {
     }
     EXPECT_EQ(o.after, c.after);
     if (route != Route::Key) {
+      // A paste that went in is a step of its own; one refused whole left
+      // nothing to step back, so Ctrl+Z steps back what it does after typing.
       const Outcome typed = run(kind, Route::Key, c);
-      EXPECT_EQ(o.undone, typed.undone);
+      if (o.after.text != c.base) {
+        EXPECT_EQ(o.undone.text, c.base);
+      } else {
+        EXPECT_EQ(o.undone, typed.undone);
+      }
     }
+  }
+}
+
+// A paste right after typing, at its end, is an undo step of its own:
+// Ctrl+Z takes the paste away and gives back exactly the typed text,
+// whether the paste went in whole, without a refused tab, or cut to the
+// room left, by every paste route, in a box of each kind.
+TEST(PasteUndo, CtrlZAfterAPasteGivesBackTheTextTypedBeforeIt) {
+  enum class Paste { CtrlV, ShiftInsert, MenuPaste, Drop };
+  struct Pasted {
+    const char* name;
+    QString typed, text, after;
+  };
+  const Pasted cases[] = {
+      {"whole", QStringLiteral("Mix"), QStringLiteral("XY"), QStringLiteral("MixXY")},
+      {"a tab refused", QStringLiteral("Mix"), QStringLiteral("XY\tZ"), QStringLiteral("MixXYZ")},
+      {"cut to the room left", QStringLiteral("Mix well"), QStringLiteral("XYZ"),
+       QStringLiteral("Mix wellXY")},
+  };
+  for (const Kind& kind : kKinds)
+    for (const Paste route : {Paste::CtrlV, Paste::ShiftInsert, Paste::MenuPaste, Paste::Drop})
+      for (const Pasted& c : cases) {
+        SCOPED_TRACE(std::string(kind.name) + ", route " + std::to_string(static_cast<int>(route)) +
+                     ", " + c.name);
+        testing_support::ScriptedDesktop desktop;
+        QWidget window;
+        window.resize(400, 200);
+        QWidget* box = kind.make(&window);
+        box->setGeometry(10, 10, 380, qobject_cast<QPlainTextEdit*>(box) ? 120 : 30);
+        if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget()))
+          combo->setGeometry(10, 10, 380, 30);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        box->setFocus();
+        settle();
+        testing_support::typeCharacters(box, c.typed);
+        QApplication::clipboard()->setText(c.text);
+        switch (route) {
+          case Paste::CtrlV: key(box, Qt::Key_V, Qt::ControlModifier); break;
+          case Paste::ShiftInsert: key(box, Qt::Key_Insert, Qt::ShiftModifier); break;
+          case Paste::MenuPaste: typing_tests::menuPaste(box); break;
+          case Paste::Drop: dropFromElsewhere(box, static_cast<int>(c.typed.size()), c.text); break;
+        }
+        settle();
+        EXPECT_EQ(shown(box).text.toStdString(), c.after.toStdString());
+        key(box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(shown(box).text.toStdString(), c.typed.toStdString());
+      }
+}
+
+// A box that takes nothing (read-only) answers a drag from another program
+// with Ignore, so that program does nothing with its text, and the box
+// keeps its own.
+TEST(DropAnswers, AReadOnlyBoxAnswersIgnore) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    testing_support::ScriptedDesktop desktop;
+    QWidget window;
+    window.resize(400, 200);
+    QWidget* box = kind.make(&window);
+    box->setGeometry(10, 10, 380, qobject_cast<QPlainTextEdit*>(box) ? 120 : 30);
+    window.show();
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+      line->setText(QStringLiteral("abcd"));
+      line->setReadOnly(true);
+    } else {
+      auto* edit = qobject_cast<QPlainTextEdit*>(box);
+      edit->setPlainText(QStringLiteral("abcd"));
+      edit->setReadOnly(true);
+    }
+    settle();
+    Qt::DropAction answered = Qt::CopyAction;
+    EXPECT_EQ(dropFromElsewhere(box, 2, QStringLiteral("XY"), &answered), Qt::IgnoreAction);
+    EXPECT_EQ(answered, Qt::IgnoreAction);
+    EXPECT_EQ(shown(box).text.toStdString(), "abcd");
   }
 }
 
@@ -205,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, Routes,
                          testing::Combine(testing::ValuesIn(kKinds),
                                           testing::Values(Route::Key, Route::CtrlV,
                                                           Route::MenuPaste,
-                                                          Route::DropFromAnotherBox)),
+                                                          Route::DropFromAnotherProgram)),
                          [](const testing::TestParamInfo<std::tuple<Kind, Route>>& p) {
                            std::string name = std::string(std::get<0>(p.param).name) + "_" +
                                               nameOf(std::get<1>(p.param));

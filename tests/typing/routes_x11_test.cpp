@@ -1,18 +1,21 @@
 // The routes into a box that only a real window system has: a drag made
-// with the real mouse, within one box and from one box to another, and the
-// middle click's paste of the X selection. The drag's source acts on what
-// the drop accepted, as it does for the user.
+// with the real mouse, within one box, from one box to another and from
+// another program, and the middle click's paste of the X selection. The
+// drag's source acts on what the drop answered, as it does for the user.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDrag>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -248,6 +252,206 @@ TEST_F(RoutesOnX, TheMiddleClickPastesWhatTypingKeeps) {
                                                        : b.directions->toPlainText();
     EXPECT_EQ(text.toStdString(), "abXYcd");
     EXPECT_GT(b.desktop.callsOf(testing_support::DesktopCall::Beep).size(), beeps);
+  }
+}
+
+// A middle click right after typing, at its end, is an undo step of its
+// own: Ctrl+Z takes the paste away and gives back exactly the typed text,
+// in a box of each kind.
+TEST_F(RoutesOnX, CtrlZAfterAMiddleClickGivesBackTheTextTypedBeforeIt) {
+  Boxes b;
+  ASSERT_TRUE(b.ready());
+  const std::vector<QWidget*> boxes{b.directions, b.ingredient, b.combo->lineEdit()};
+  auto textOf = [&](QWidget* box) {
+    auto* line = qobject_cast<QLineEdit*>(box);
+    return (line ? line->text() : b.directions->toPlainText()).toStdString();
+  };
+  for (QWidget* box : boxes) {
+    SCOPED_TRACE(box->metaObject()->className());
+    box->setFocus();
+    testing_support::settle();
+    testing_support::typeCharacters(box, QStringLiteral("oil"));
+    ASSERT_EQ(textOf(box), "oil");
+    QApplication::clipboard()->setText(QStringLiteral("XY"), QClipboard::Selection);
+    QTest::mouseClick(typing_tests::dropTarget(box), Qt::MiddleButton, {},
+                      typing_tests::placeOf(box, 3));
+    testing_support::settle();
+    EXPECT_EQ(textOf(box), "oilXY");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    testing_support::settle();
+    EXPECT_EQ(textOf(box), "oil");
+  }
+}
+
+// A plain Qt program on the same desktop whose text is dragged into ours
+// (tests/typing/drag_source_program.cpp): it offers Copy and Move and says
+// what our box answered.
+struct OtherProgram {
+  QTemporaryDir dir;
+  std::string log = dir.filePath(QStringLiteral("said")).toStdString();
+  testing_support::ChildProcess process;
+
+  // Shown at `at` on the screen, ready to be dragged from.
+  bool start(const QString& text, QPoint at) {
+    const std::string display = "DISPLAY=" + testing_support::xDisplay()->name();
+    if (!process.start({TAV_DRAG_SOURCE_PROGRAM, text.toStdString(), str(at.x()), str(at.y())},
+                       {display, "QT_QPA_PLATFORM=xcb"}, log))
+      return false;
+    return waitFor([&] { return says("ready") || !process.running(); }) && says("ready");
+  }
+  std::string said() const {
+    QFile f(QString::fromStdString(log));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+  }
+  bool says(const std::string& what) const { return said().find(what) != std::string::npos; }
+};
+
+// Where the drag was last over a widget of ours, on the screen, and the
+// drops a widget of ours got.
+struct DragOver : QObject {
+  std::optional<QPoint> at;
+  int drops = 0;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Drop && watched->isWidgetType()) ++drops;
+    if ((e->type() == QEvent::DragMove || e->type() == QEvent::DragEnter) &&
+        watched->isWidgetType())
+      at = static_cast<QWidget*>(watched)->mapToGlobal(
+          static_cast<QDragMoveEvent*>(e)->position().toPoint());
+    return false;
+  }
+  bool near(QPoint p) const { return at && (*at - p).manhattanLength() <= 2; }
+};
+
+// A real drag with the left button from the other program to `to` in
+// `target`, each step made once the step before has been taken in; done
+// when the other program has said what was answered and, where `dropped`,
+// the target has had the drop.
+::testing::AssertionResult dragFrom(OtherProgram& other, QPoint from, QWidget* target, QPoint to,
+                                    bool dropped) {
+  const QPoint end = target->mapToGlobal(to);
+  DragOver seen;
+  qApp->installEventFilter(&seen);
+  int step = 0;
+  bool jiggle = false;
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    switch (step) {
+      case 0:
+        xdotool({"mousemove", str(from.x()), str(from.y()), "mousedown", "1"});
+        step = 1;
+        return;
+      case 1:
+        if (!other.says("dragging")) return;
+        xdotool({"mousemove", str(from.x() + 12), str(from.y() + 2)});
+        step = 2;
+        return;
+      case 2:
+        xdotool({"mousemove", str(end.x()), str(end.y())});
+        step = 3;
+        return;
+      case 3:
+        if (!seen.near(end)) {
+          // The drag follows the pointer once it runs: a move before that
+          // is made again, a pixel aside, as the same place moves nothing.
+          jiggle = !jiggle;
+          xdotool({"mousemove", str(end.x() + (jiggle ? 1 : 0)), str(end.y())});
+          return;
+        }
+        xdotool({"mouseup", "1"});
+        step = 5;
+        return;
+      default: return;
+    }
+  });
+  driver.start();
+  const bool done =
+      waitFor([&] { return step == 5 && other.says("answered") && (!dropped || seen.drops > 0); });
+  driver.stop();
+  qApp->removeEventFilter(&seen);
+  if (!done) {
+    xdotool({"mouseup", "1"});
+    return ::testing::AssertionFailure()
+           << "the drag stopped at step " << step << " (last over " << (seen.at ? seen.at->x() : -1)
+           << "," << (seen.at ? seen.at->y() : -1) << ", wanted " << end.x() << "," << end.y()
+           << "); the other program said: " << other.said();
+  }
+  testing_support::settle();
+  return ::testing::AssertionSuccess();
+}
+
+// Text dragged from another program onto a box that cuts it, one that
+// refuses it, one whose window puts it back and a read-only one: while the
+// drag moves over it the box answers the action it will take, never a move,
+// so the other program keeps its text whole; the box holds what its rule
+// keeps.
+TEST_F(RoutesOnX, ADragFromAnotherProgramIsAnsweredAsACopyOrIgnored) {
+  testing_support::ScriptedDesktop desktop;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* ingredient = new QLineEdit(&window);  // an ingredient: 35, no double quote
+  install(ingredient, limitedTo(35, true));
+  auto* amount = new QLineEdit(&window);  // a shopping list amount: 20, no double quote
+  install(amount, limitedTo(20, true));
+  auto* pattern = new QLineEdit(&window);  // a file pattern its dialog puts back
+  installPutBack(pattern);
+  QObject::connect(pattern, &QLineEdit::textChanged, pattern, [pattern] {
+    if (pattern->text() != QStringLiteral("*.rc1")) pattern->setText(QStringLiteral("*.rc1"));
+  });
+  auto* shown = new QLineEdit(&window);  // read-only
+  install(shown, limitedTo(35, true));
+  shown->setReadOnly(true);
+  auto* directions = new QPlainTextEdit(&window);  // directions: 1000 bytes
+  install(directions, directionsRule());
+  for (QWidget* w : std::initializer_list<QWidget*>{ingredient, amount, pattern, shown, directions})
+    layout->addWidget(w);
+  window.resize(600, 400);
+  window.show();
+  ASSERT_TRUE(waitFor([&] { return testing_support::activeOnScreen(&window); }));
+
+  const QString stir =
+      QStringLiteral("Stir \"gently\" for ten minutes over a low flame, then serve!");
+  struct Case {
+    const char* name;
+    QWidget* box;
+    QString before, dragged;
+    std::string after;
+    const char* answered;  // what the other program was told at the end
+  };
+  const Case cases[] = {
+      {"cut to the room", ingredient, QString(), stir, "Stir gently for ten minutes over a ",
+       "copy"},
+      {"cut, quotes refused", amount, QString(),
+       QStringLiteral("Two \"large\" bags of flour, unbleached"), "Two large bags of fl", "copy"},
+      {"full", amount, QStringLiteral("Two large bags of fl"), QStringLiteral("x"),
+       "Two large bags of fl", nullptr},
+      {"put back by its window", pattern, QStringLiteral("*.rc1"), stir, "*.rc1", "copy"},
+      {"read-only", shown, QStringLiteral("abcd"), stir, "abcd", "ignore"},
+      {"fits whole", directions, QStringLiteral("Boil the water."), QStringLiteral(" Serve."),
+       "Boil the water. Serve.", "copy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (auto* line = qobject_cast<QLineEdit*>(c.box)) {
+      const QSignalBlocker quiet(line);
+      line->setText(c.before);
+    } else {
+      directions->setPlainText(c.before);
+    }
+    OtherProgram other;
+    ASSERT_TRUE(other.start(c.dragged, QPoint(1300, 850))) << other.said();
+    ASSERT_TRUE(dragFrom(other, QPoint(1400, 890), c.box,
+                         typing_tests::placeOf(c.box, static_cast<int>(c.before.size())),
+                         c.box != shown));
+    const std::string said = other.said();
+    SCOPED_TRACE("the other program said: " + said);
+    EXPECT_EQ(said.find("move"), std::string::npos) << said;
+    if (c.answered) {
+      EXPECT_NE(said.find(std::string("answered ") + c.answered), std::string::npos) << said;
+    }
+    const QString text = qobject_cast<QLineEdit*>(c.box) ? qobject_cast<QLineEdit*>(c.box)->text()
+                                                         : directions->toPlainText();
+    EXPECT_EQ(text.toStdString(), c.after);
   }
 }
 

@@ -47,9 +47,12 @@ inline QPoint placeOf(QWidget* box, int position) {
   return edit->cursorRect(c).center();
 }
 
-// `text` dragged from elsewhere and dropped at `position` of `box`, the
-// move proposed; the action the drop accepted (IgnoreAction when refused).
-inline Qt::DropAction dropFromElsewhere(QWidget* box, int position, const QString& text) {
+// `text` dragged from another program and dropped at `position` of `box`,
+// the move proposed; the action the drop accepted (IgnoreAction when
+// refused), and in `answered` the action the box answered while the drag
+// moved over it, which is what the other program acts on.
+inline Qt::DropAction dropFromElsewhere(QWidget* box, int position, const QString& text,
+                                        Qt::DropAction* answered = nullptr) {
   QWidget* target = dropTarget(box);
   const QPoint at = placeOf(box, position);
   QMimeData data;
@@ -60,6 +63,11 @@ inline Qt::DropAction dropFromElsewhere(QWidget* box, int position, const QStrin
   QApplication::sendEvent(target, &enter);
   QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
   QApplication::sendEvent(target, &move);
+  // A move answered at either counts: the source may act on either.
+  if (answered)
+    *answered = !enter.isAccepted() || !move.isAccepted() ? Qt::IgnoreAction
+                : enter.dropAction() == Qt::MoveAction    ? Qt::MoveAction
+                                                          : move.dropAction();
   QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
   QApplication::sendEvent(target, &drop);
   testing_support::settle();

@@ -67,6 +67,8 @@ Importfrm::Importfrm(QWidget* parent)
   Combo4->setEditable(true);
   shared_ui::setNames(Combo4, QStringLiteral("Combo4"), QStringLiteral("List files of type"));
   Combo4->addItem(kPattern);
+  // The pattern stays as it is (Combo4_Change): what is dropped there is a copy.
+  shared_ui::typing::installPutBack(Combo4->lineEdit());
   elastic_.add(Combo4, QRect(200, 2500, 2200, 315));
   Label5 = shared_ui::named(new QLabel(QStringLiteral("Path:"), this), "Label5");
   elastic_.add(Label5, QRect(195, 2910, 1440, 225));

@@ -12,6 +12,7 @@
 
 #include "recipe_window/window/form5.h"
 #include "shared/sections/section_toolbars.h"
+#include "shared/ui/typing_rules.h"
 
 using recipe_card::Box;
 using platform::fromCp1252;
@@ -45,7 +46,7 @@ void Form5::ShowCardState() {
     sections::setBackColor(box, card_.backColor(which));
   {
     const QString directions = recipe_card::directionsShown(b.Text2);
-    if (Text2->toPlainText() != directions) {
+    if (shared_ui::typing::shownText(Text2) != directions) {
       const QSignalBlocker block(Text2);
       Text2->setPlainText(directions);
     }

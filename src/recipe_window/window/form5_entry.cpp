@@ -81,6 +81,8 @@ shared_ui::typing::Rule Form5::cardRule(Box which) {
     rule.lineBreaks = true;
     rule.cost = shared_ui::typing::lineBreakAsTwo;
   }
+  // Nothing goes onto a card before a command is chosen: its box is put back.
+  rule.putBack = [this] { return !card_.commandChosen(); };
   return rule;
 }
 
@@ -168,7 +170,7 @@ void Form5::connectCard() {
   // comes up. A paste or drop by the mouse brings no key up: it is put back
   // as soon as it is in.
   shared_ui::typing::Rule typeRule = shared_ui::typing::limitedTo(0);
-  typeRule.putBack = true;
+  typeRule.putBack = [] { return true; };
   shared_ui::typing::install(Combo1->lineEdit(), typeRule);
   connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] {
     if (combo1KeyPressed_) return;
@@ -219,8 +221,10 @@ void Form5::connectCard() {
   connect(mOChange, &QAction::triggered, this, [this] { mOChange_Click(); });
   connect(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
   connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
-  // The new name takes what the card's name box takes.
-  shared_ui::typing::install(Text16, cardRule(Box::Text8));
+  // The new name takes what the card's name box takes; it keeps what it takes.
+  shared_ui::typing::Rule newName = cardRule(Box::Text8);
+  newName.putBack = nullptr;
+  shared_ui::typing::install(Text16, std::move(newName));
   connect(Text16, &QLineEdit::textEdited, this, [this] { Text16_Change(); });
   connect(Text16, &QLineEdit::textChanged, this, [this] { Text16_Change(); });
 
@@ -534,7 +538,7 @@ void Form5::Text1_Change(int) {
 
 void Form5::directionsEdited() {
   const QString before = directionsShown(card_.boxes.Text2);
-  const QString typed = Text2->toPlainText();
+  const QString typed = shared_ui::typing::shownText(Text2);
   if (typed == before) return;
   if (!card_.commandChosen()) {
     QTextCursor cursor = Text2->textCursor();

@@ -1,5 +1,6 @@
 #include "shared/ui/tip_place.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
@@ -73,29 +74,66 @@ std::optional<QPoint> nearestFree(const QSize& size, const QRect& area, const QR
   return best;
 }
 
+// The controls the program's other windows show, where they are on the
+// screen. A control is what takes the focus or draws something of its own
+// (a widget that only holds others is their background).
+std::vector<QRect> otherWindowsControls(const QWidget* window, const QWidget* tip) {
+  std::vector<QRect> taken;
+  for (const QWidget* top : QApplication::topLevelWidgets()) {
+    if (top == window || top == tip || !top->isVisible() || top->windowType() == Qt::ToolTip)
+      continue;
+    for (const QWidget* w : top->findChildren<QWidget*>()) {
+      if (w->isWindow() || !w->isVisible()) continue;
+      const QList<QWidget*> inside = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      const bool holdsOthers = std::any_of(inside.begin(), inside.end(), [](const QWidget* c) {
+        return !c->isWindow() && c->isVisible();
+      });
+      if (holdsOthers && w->focusPolicy() == Qt::NoFocus) continue;
+      taken.emplace_back(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+  }
+  return taken;
+}
+
 // A window too full to hold the tip anywhere free: the tip stands as a tip
-// window of its own just outside the window's frame, under it where the
-// screen has room, else above it, level with the control, so it covers
-// none of the window's controls.
-void standOutside(QWidget* tip, const QWidget* control, QSize size) {
+// window of its own at the free place on the screen nearest the window's
+// frame, over no control of any window of the program; where there is none,
+// in the window's own title area, level with the control. False where it
+// fits nowhere: the refusal is then the beep alone.
+bool standOutside(QWidget* tip, const QWidget* control, QSize size) {
   const QWidget* window = control->window();
   const QRect frame = window->frameGeometry();
-  const QPoint controlAt = control->mapToGlobal(QPoint(0, 0));
   QRect screen = frame;
   if (const QScreen* s = window->screen()) screen = s->availableGeometry();
+  const std::vector<QRect> taken = otherWindowsControls(window, tip);
+  const auto free = [&](QPoint p) {
+    const QRect r(p, size);
+    return screen.contains(r) && std::none_of(taken.begin(), taken.end(),
+                                              [&](const QRect& t) { return r.intersects(t); });
+  };
+  // Just under the frame, level with the control, else just above it.
+  const int x = std::clamp(control->mapToGlobal(QPoint(0, 0)).x(), screen.left(),
+                           std::max(screen.left(), screen.right() - size.width() + 1));
+  std::optional<QPoint> at;
+  for (const QPoint p : {QPoint(x, frame.bottom() + 1), QPoint(x, frame.top() - size.height())})
+    if (!at && free(p)) at = p;
+  if (!at) at = nearestFree(size, screen, frame, taken);
+  if (!at) {
+    const QRect title(frame.left(), frame.top(), frame.width(),
+                      window->geometry().top() - frame.top());
+    if (size.height() > title.height() || size.width() > title.width()) return false;
+    at = QPoint(std::clamp(x, title.left(), title.right() - size.width() + 1),
+                title.top() + (title.height() - size.height()) / 2);
+  }
   tip->setParent(const_cast<QWidget*>(window), Qt::ToolTip | Qt::FramelessWindowHint);
   tip->resize(size);
-  int y = frame.bottom() + 1;
-  if (y + size.height() - 1 > screen.bottom() && frame.top() - size.height() >= screen.top())
-    y = frame.top() - size.height();
-  const int x = std::clamp(controlAt.x(), screen.left(),
-                           std::max(screen.left(), screen.right() - size.width() + 1));
-  tip->move(x, y);
+  tip->move(*at);
+  return true;
 }
 
 }  // namespace
 
-void placeBeside(QWidget* tip, const QWidget* control) {
+bool placeBeside(QWidget* tip, const QWidget* control) {
   const QWidget* window = control->window();
   const QRect area = window->rect();
   const QRect near = inWindow(control, window);
@@ -104,7 +142,7 @@ void placeBeside(QWidget* tip, const QWidget* control) {
   const QSize line = tip->size();
   if (const auto at = nearestFree(line, area, near, taken)) {
     tip->move(*at);
-    return;
+    return true;
   }
   if (auto* label = qobject_cast<QLabel*>(tip)) {
     label->setWordWrap(true);
@@ -114,13 +152,13 @@ void placeBeside(QWidget* tip, const QWidget* control) {
       if (const auto at = nearestFree(wrapped, area, near, taken)) {
         label->resize(wrapped);
         label->move(*at);
-        return;
+        return true;
       }
     }
     label->setWordWrap(false);
     label->resize(line);
   }
-  standOutside(tip, control, line);
+  return standOutside(tip, control, line);
 }
 
 }  // namespace shared_ui

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <optional>
@@ -68,9 +69,10 @@ void endNotice() {
   }
 }
 
-// A tip beside the box. Qt's own tooltip would go with the release of the
-// very key it tells of; this one stays until the notice ends, and stands in
-// the box's window, so it goes where the window goes.
+// A tip beside the box, or none where it would cover a control. Qt's own
+// tooltip would go with the release of the very key it tells of; this one
+// stays until the notice ends, and stands in the box's window, so it goes
+// where the window goes.
 QLabel* showTip(QWidget* box, const QString& text) {
   auto* tip = new QLabel(text, box->window());
   tip->setObjectName(QStringLiteral("refusalTip"));
@@ -80,7 +82,11 @@ QLabel* showTip(QWidget* box, const QString& text) {
   tip->setAutoFillBackground(true);
   tip->setFrameStyle(QFrame::Box | QFrame::Plain);
   tip->setMargin(2);
-  placeBeside(tip, box);
+  // A tip that fits nowhere free is left out: the beep tells alone.
+  if (!placeBeside(tip, box)) {
+    delete tip;
+    return nullptr;
+  }
   tip->show();
   tip->raise();
   return tip;
@@ -95,6 +101,7 @@ void watchFocus() {
 }
 
 int limitNow(const Rule& rule) { return rule.limit ? rule.limit() : 0; }
+bool putBackNow(const Rule& rule) { return rule.putBack && rule.putBack(); }
 }  // namespace
 
 QString encodable(const QString& text) {
@@ -300,13 +307,40 @@ void popUpMenu(QMenu* menu, const char* boxClass, QObject* owner, QPoint at,
   menu->popup(at);
 }
 
+// Only a drag of this program has a source here: one without comes from
+// another program, which acts on the action the drop answers.
+bool fromOtherProgram(const QDropEvent* drag) { return drag->source() == nullptr; }
+
+// A box's answer while a drag moves over it: the box's own (it shows where
+// the drop would land), with the action the drop will take. `asCopy`: the
+// drop will be a copy, so the drag's source keeps its text; a source that
+// offers no copy is answered Ignore. A box that takes nothing of the drag
+// answers Ignore as it does.
+void answerDrag(QWidget* target, QDragMoveEvent* drag, bool asCopy, bool& passing) {
+  passing = true;
+  QApplication::sendEvent(target, drag);
+  passing = false;
+  if (!drag->isAccepted()) {
+    drag->setDropAction(Qt::IgnoreAction);
+    return;
+  }
+  if (!asCopy) return;
+  if (drag->possibleActions() & Qt::CopyAction) {
+    drag->setDropAction(Qt::CopyAction);
+    drag->accept();
+  } else {
+    drag->setDropAction(Qt::IgnoreAction);
+    drag->ignore();
+  }
+}
+
 // A drop put in as `kept` in place of what was dragged, through the box's
 // own drop, so the box places it as any drop. `asCopy`: the drag's source
 // keeps its text, as it must wherever the rule left out part of what
 // was dragged or where the dragged text is judged where it already stands.
 void dropInstead(QWidget* target, QDropEvent* drop, const QString& kept, bool asCopy,
                  bool& passing) {
-  if (kept.isEmpty()) {
+  if (kept.isEmpty() || (asCopy && !(drop->possibleActions() & Qt::CopyAction))) {
     drop->setDropAction(Qt::IgnoreAction);
     drop->ignore();
     return;
@@ -393,7 +427,7 @@ class LineRule : public QObject {
       case QEvent::MouseButtonRelease:
         if (watched != box_ || box_->isReadOnly() || !middleClickPastes(event)) return false;
         box_->deselect();
-        put(QGuiApplication::clipboard()->text(QClipboard::Selection), false);
+        put(QGuiApplication::clipboard()->text(QClipboard::Selection));
         return true;
       case QEvent::ContextMenu:
         // A combo box's line leaves its menu to the combo box, which opens
@@ -404,6 +438,13 @@ class LineRule : public QObject {
                   static_cast<QContextMenuEvent*>(event)->globalPos(),
                   [this] { put(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
         return true;
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (watched != box_ || box_->isReadOnly() || !drag->mimeData()->hasText()) return false;
+        answerDrag(box_, drag, dropIsCopy(drag, judgeDrop(drag)), passing_);
+        return true;
+      }
       case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         if (watched != box_ || box_->isReadOnly() || !drop->mimeData()->hasText()) return false;
@@ -415,6 +456,19 @@ class LineRule : public QObject {
   }
 
  private:
+  // What the box keeps of a drag dropped where it is now.
+  Kept judgeDrop(const QDropEvent* drag) const {
+    return keepInserted(box_->text(), box_->cursorPositionAt(drag->position().toPoint()), 0,
+                        drag->mimeData()->text(), rule_);
+  }
+
+  // A one-line box drags by copying, so a drop from the box itself adds
+  // what it carries; a drop from another program, one the rule cuts or
+  // refuses and one the window puts back are copies too.
+  bool dropIsCopy(const QDropEvent* drag, const Kept& k) const {
+    return k.refused || putBackNow(rule_) || drag->source() == box_ || fromOtherProgram(drag);
+  }
+
   void capture() {
     if (inserting_) return;
     before_ = box_->text();
@@ -432,8 +486,7 @@ class LineRule : public QObject {
   }
 
   // A drop goes in where it lands, as the box's own drop puts it, in an
-  // undo step of its own. A one-line box drags by copying, so a drop from
-  // the box itself adds what it carries as a drop from elsewhere does.
+  // undo step of its own.
   void dropped(QDropEvent* drop) {
     before_ = box_->text();
     from_ = box_->cursorPositionAt(drop->position().toPoint());
@@ -444,7 +497,7 @@ class LineRule : public QObject {
       separate();
     }
     inserting_ = true;
-    dropInstead(box_, drop, k.part, k.refused || rule_.putBack || drop->source() == box_, passing_);
+    dropInstead(box_, drop, k.part, dropIsCopy(drop, k), passing_);
     inserting_ = false;
     separate();
     capture();
@@ -465,14 +518,14 @@ class LineRule : public QObject {
 
   // A paste: what typing its characters would keep, in its own undo step
   // as the box's own paste makes it.
-  void put(const QString& text, bool ownStep = true) {
+  void put(const QString& text) {
     capture();
     if (text.isEmpty() && !box_->hasSelectedText()) return;
     const Kept k = judge(text);
     if (!k.part.isEmpty() || text.isEmpty()) {
-      if (ownStep) separate();
+      separate();
       insert(k.part);
-      if (ownStep) separate();
+      separate();
     }
     tell(k);
   }
@@ -599,6 +652,13 @@ class TextRule : public QObject {
                   [this] { put(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
         return true;
       }
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!onViewport || !drag->mimeData()->hasText()) return false;
+        answerDrag(box_->viewport(), drag, judgeDrop(drag).copy, passing_);
+        return true;
+      }
       case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         if (!onViewport || !drop->mimeData()->hasText()) return false;
@@ -616,35 +676,48 @@ class TextRule : public QObject {
     return text;
   }
 
-  // A drop is judged where it lands. A move within the box is judged as
-  // the text after the move, so it fits whenever the text fitted before,
-  // and the box makes it, in one undo step. A drop the rule cuts or
-  // refuses goes in as a copy of its kept part: what was dragged stays
-  // whole where it came from.
-  bool dropped(QDropEvent* drop) {
-    const QString text = box_->toPlainText();
+  // A drop judged where it lands. A move within the box is judged as the
+  // text after the move, so it fits whenever the text fitted before, and
+  // the box makes it, in one undo step. A drop the rule cuts or refuses,
+  // one from another program and one the window puts back go in as a copy
+  // of the kept part: what was dragged stays whole where it came from.
+  struct Judged {
+    Kept k;             // what an insertion where it lands keeps
+    bool move = false;  // a move within the box
+    bool fits = false;  // a move that fits as the text after it
+    bool copy = false;  // the drop is a copy of the kept part
+  };
+  Judged judgeDrop(const QDropEvent* drop) const {
+    Judged j;
+    const QString text = shownText(box_);
     const QString inserted = normalized(drop->mimeData()->text());
     const int at = box_->cursorForPosition(drop->position().toPoint()).position();
     const QTextCursor selection = box_->textCursor();
-    const bool move = drop->source() == box_->viewport() && drop->dropAction() == Qt::MoveAction &&
-                      selection.hasSelection();
-    if (move) {
+    j.move = drop->source() == box_->viewport() && drop->dropAction() == Qt::MoveAction &&
+             selection.hasSelection();
+    if (j.move) {
       const int start = selection.selectionStart(), end = selection.selectionEnd();
       const int landing = at <= start ? at : at >= end ? at - (end - start) : start;
-      if (!keepInserted(text.left(start) + text.mid(end), landing, 0, inserted, rule_).refused)
-        return false;
+      j.fits = !keepInserted(text.left(start) + text.mid(end), landing, 0, inserted, rule_).refused;
     }
-    const Kept k = keepInserted(text, at, 0, inserted, rule_);
-    if (!k.refused && !move) return false;
-    dropInstead(box_->viewport(), drop, k.part, true, passing_);
-    tell(k);
+    j.k = keepInserted(text, at, 0, inserted, rule_);
+    j.copy = !j.fits &&
+             (j.move || j.k.refused.has_value() || fromOtherProgram(drop) || putBackNow(rule_));
+    return j;
+  }
+
+  bool dropped(QDropEvent* drop) {
+    const Judged j = judgeDrop(drop);
+    if (!j.copy) return false;
+    dropInstead(box_->viewport(), drop, j.k.part, true, passing_);
+    tell(j.k);
     return true;
   }
 
   Kept judge(const QString& inserted) const {
     const QTextCursor c = box_->textCursor();
-    return keepInserted(box_->toPlainText(), c.selectionStart(),
-                        c.selectionEnd() - c.selectionStart(), normalized(inserted), rule_);
+    return keepInserted(shownText(box_), c.selectionStart(), c.selectionEnd() - c.selectionStart(),
+                        normalized(inserted), rule_);
   }
 
   void insert(const QString& part) {
@@ -652,10 +725,18 @@ class TextRule : public QObject {
     box_->ensureCursorVisible();
   }
 
+  // A paste: what typing its characters would keep, in an undo step of its
+  // own as the box's own paste makes it; typed text before it stays a step
+  // apart.
   void put(const QString& text) {
     if (text.isEmpty() && !box_->textCursor().hasSelection()) return;
     const Kept k = judge(text);
-    if (!k.part.isEmpty() || text.isEmpty()) insert(k.part);
+    if (!k.part.isEmpty() || text.isEmpty()) {
+      QTextCursor step = box_->textCursor();
+      step.beginEditBlock();
+      insert(k.part);
+      step.endEditBlock();
+    }
     tell(k);
   }
 
@@ -670,7 +751,56 @@ class TextRule : public QObject {
   bool passing_ = false;
 };
 
+// The drop answers of a box whose window puts back what goes in.
+class PutBackDrops : public QObject {
+ public:
+  explicit PutBackDrops(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (passing_ || watched != box_ || box_->isReadOnly()) return false;
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!drag->mimeData()->hasText()) return false;
+        answerDrag(box_, drag, true, passing_);
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData()->hasText()) return false;
+        dropInstead(box_, drop, drop->mimeData()->text(), true, passing_);
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  QLineEdit* box_;
+  bool passing_ = false;
+};
+
 }  // namespace
+
+QString shownText(const QPlainTextEdit* box) {
+  // The document's own characters: its plain text would turn a no-break
+  // space into a blank.
+  QString text = box->document()->toRawText();
+  for (QChar& c : text) {
+    switch (c.unicode()) {
+      case QChar::ParagraphSeparator:
+      case QChar::LineSeparator:
+      case 0xfdd0:  // the start and end of a frame
+      case 0xfdd1: c = QLatin1Char('\n'); break;
+      default: break;
+    }
+  }
+  return text;
+}
+
+void installPutBack(QLineEdit* box) { new PutBackDrops(box); }
 
 void install(QLineEdit* box, Rule rule) { new LineRule(box, std::move(rule)); }
 

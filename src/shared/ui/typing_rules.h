@@ -46,10 +46,11 @@ struct Rule {
   // A box of several lines keeps line breaks; a one-line box takes no
   // line break and no tab, as typing cannot put one there.
   bool lineBreaks = false;
-  // What goes into the box is put back by its window right after (a type
-  // box that only a choice from its list sets): a drop there is a copy,
-  // never a move, so the drag's source keeps its text.
-  bool putBack = false;
+  // True while what goes into the box is put back by its window right
+  // after (a type box that only a choice from its list sets, a card before
+  // a command is chosen): a drop there is a copy, never a move, so the
+  // drag's source keeps its text. None: the box keeps what it takes.
+  std::function<bool()> putBack;
   // Runs after a refusal has been told, with the characters refused.
   std::function<void(const QString& refused)> afterRefusal;
 };
@@ -107,10 +108,12 @@ Refusal lastRefusal(const QLineEdit* box);
 // by key, menu or middle click, a drop, the input method) is judged where
 // it goes in, before it is made, and only the kept part is put in through
 // the box's own insertion, so caret, selection and undo behave as after
-// typing it; a refused keystroke changes nothing. A drop is an undo step
-// of its own; a move within the box is judged as the text after the move,
-// and a drop the rule cuts or refuses is a copy, so the drag's source keeps
-// its text. The rule reads the box as each edit begins, so text the
+// typing it; a refused keystroke changes nothing. Every paste and drop is
+// an undo step of its own; a move within the box is judged as the text
+// after the move. A drop from another program, and one the rule cuts or
+// refuses or the box's window puts back, is a copy, so the drag's source
+// keeps its text; the box answers so while the drag moves over it, as the
+// other program acts on that answer. The rule reads the box as each edit begins, so text the
 // program put there with its signals blocked is judged as shown. The
 // standard menu's Paste is known by what it does, whatever its name. Each
 // refusal is heard and seen. Install it before any other textEdited handler of the box, so
@@ -125,5 +128,14 @@ void install(QLineEdit* box, std::function<int()> limit);
 // The same, refusing also the double quote, for boxes whose text is stored
 // as a quoted item.
 void installNoQuote(QLineEdit* box, std::function<int()> limit);
+
+// A box without a typing rule whose window puts back whatever goes in (a
+// file pattern that stays as it is): a drop there is a copy, answered so
+// while the drag moves over it, so the drag's source keeps its text.
+void installPutBack(QLineEdit* box);
+
+// The text a box of several lines shows, character for character: a
+// no-break space stays one, and each line break is a line feed.
+QString shownText(const QPlainTextEdit* box);
 
 }  // namespace shared_ui::typing

@@ -55,6 +55,8 @@ Open1::Open1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth, kD
   elastic_.add(Label11, QRect(200, 2260, 2200, 240));
   Combo4 = shared_ui::comboBox(this, QStringLiteral("Combo4"), QStringLiteral("List files of type"), true);
   Combo4->addItem(kPattern);
+  // The pattern stays as it is (Combo4_Change): what is dropped there is a copy.
+  shared_ui::typing::installPutBack(Combo4->lineEdit());
   elastic_.add(Combo4, QRect(200, 2500, 2200, 315));
   Command1 = shared_ui::control<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("OK"));
   elastic_.add(Command1, QRect(2800, 195, 1740, 375));

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTest>
 
@@ -314,4 +315,76 @@ TEST(TypingRules, ARefusalIsToldUntilTheBoxKeepsAKeystrokeOrTheFocusMoves) {
   EXPECT_EQ(tip->accessibleName(), refusalText(Refusal::Character));
   type(other, QStringLiteral("x"));
   EXPECT_FALSE(tip->isVisible());
+}
+
+// A window too full to hold a refusal tip anywhere free: the tip stands
+// outside it, just under it level with the box where that covers nothing,
+// else at the nearest place on the screen that covers no control of any
+// other window of the program; where there is none (and no title area to
+// stand in), the beep tells alone. Inside a window with room, it stands
+// beside the box as ever.
+TEST(TypingRules, ARefusalTipCoversNoControlOfAnyWindow) {
+  setRefusalNotice({});
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_GE(screen.width(), 600);
+  ASSERT_GE(screen.height(), 450);
+  const QPoint at = screen.topLeft() + QPoint(200, 200);
+  struct Case {
+    const char* name;
+    bool roomy;                 // the box's window has room beside the box
+    std::vector<QRect> others;  // controls of another window, on the screen
+    enum { Beside, UnderTheWindow, Elsewhere, None } tip;
+  };
+  const QRect under(at + QPoint(-50, 30), QSize(300, 120));
+  const Case cases[] = {
+      {"room beside the box", true, {screen}, Case::Beside},
+      {"no other window", false, {}, Case::UnderTheWindow},
+      {"another window's control far away",
+       false,
+       {QRect(screen.topLeft(), QSize(100, 40))},
+       Case::UnderTheWindow},
+      {"another window's control under the window", false, {under}, Case::Elsewhere},
+      {"another window's controls everywhere", false, {screen}, Case::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::ScriptedDesktop desktop;
+    QWidget other;
+    other.setGeometry(screen);
+    for (const QRect& r : c.others) {
+      auto* control = new QLineEdit(&other);
+      control->setGeometry(QRect(r.topLeft() - screen.topLeft(), r.size()));
+    }
+    if (!c.others.empty()) other.show();
+    QWidget window;
+    window.setGeometry(QRect(at, c.roomy ? QSize(300, 120) : QSize(200, 30)));
+    auto* box = new QLineEdit(&window);
+    box->setGeometry(0, 0, 200, 30);
+    install(box, limitedTo(1));
+    window.show();
+    window.raise();
+    QApplication::setActiveWindow(&window);
+    box->setFocus();
+    testing_support::settle();
+    type(box, QStringLiteral("ab"));
+    testing_support::settle();
+    EXPECT_EQ(box->text(), QStringLiteral("a"));
+    EXPECT_FALSE(desktop.callsOf(testing_support::DesktopCall::Beep).empty());
+    auto* tip = window.findChild<QLabel*>(QStringLiteral("refusalTip"));
+    const bool shown = tip && tip->isVisible();
+    const QRect placed = shown ? QRect(tip->mapToGlobal(QPoint(0, 0)), tip->size()) : QRect();
+    ASSERT_EQ(shown, c.tip != Case::None);
+    if (!shown) continue;
+    const QPoint boxAt = box->mapToGlobal(QPoint(0, 0));
+    if (c.tip == Case::Beside) {
+      EXPECT_EQ(placed.topLeft(), boxAt + QPoint(0, 30));
+    } else if (c.tip == Case::UnderTheWindow) {
+      EXPECT_EQ(placed.topLeft(), QPoint(boxAt.x(), window.frameGeometry().bottom() + 1));
+    }
+    EXPECT_FALSE(placed.intersects(QRect(box->mapToGlobal(QPoint(0, 0)), box->size())));
+    if (!c.roomy) {
+      EXPECT_FALSE(placed.intersects(window.frameGeometry()));
+      for (const QRect& r : c.others) EXPECT_FALSE(placed.intersects(r));
+    }
+  }
 }
