@@ -274,7 +274,7 @@ void Form5::buildCard() {
   design(SSPanel3, 6160, 520, 3300, 3800);
   // It stands beside the name being typed, which keeps the focus.
   shared_ui::coverWhileShown(SSPanel3, shared_ui::OpeningFocus::LeftWhereItIs);
-  List1 = shared_ui::named(new QListWidget(SSPanel3), QStringLiteral("List1"),
+  List1 = shared_ui::named(new platform::ListBox(SSPanel3), QStringLiteral("List1"),
                            QStringLiteral("Current recipe names"));
   design(List1, 50, 300, 3200, 3440);
 
