@@ -145,12 +145,20 @@ class PanelCover {
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) bury(w, area, false);
       }
     }
-    if (QWidget* f = focusIn(window); takesFocus_ && f && buried(f)) {
+    // A panel that leaves the focus where the window puts it moves it off
+    // only what it buries itself, not a control behind another in front.
+    if (QWidget* f = focusIn(window);
+        takesFocus_ && f && buried(f) && (opensWithFocus_ || buriesHere(f))) {
       // It goes back there when the panel hides.
       if (!before_) before_ = f;
       return focusOff(f);
     }
     return {};
+  }
+
+  bool buriesHere(const QWidget* w) const {
+    return std::any_of(buried_.begin(), buried_.end(),
+                       [&](const QPointer<QWidget>& b) { return b == w; });
   }
 
   // True when `key` is the access key of a control the panel buries.

@@ -374,29 +374,47 @@ TEST(CoveringPanel, AnAccessKeyOfABuriedControlDoesNothing) {
 }
 
 // A panel shown beside the box the user works in covers as a panel that
-// takes the focus does, but leaves the focus where the window put it; a
+// takes the focus does, but leaves the focus where the window put it: on a
+// box in view, and on a box behind a control in front of it elsewhere. A
 // focus under it moves off to its first control in both.
 TEST(CoveringPanel, APanelShownBesideTheBoxLeavesTheFocusThere) {
+  enum class From { InView, Under, BehindAnother };
   struct Case {
     const char* name;
     shared_ui::OpeningFocus opening;
-    bool fromUnder;  // the focus is on a control the panel buries
+    From from;
     bool onItsFirstControl;
   };
+  using shared_ui::OpeningFocus;
   const Case cases[] = {
-      {"taken, from a box in view", shared_ui::OpeningFocus::TakenByThePanel, false, true},
-      {"taken, from a box under it", shared_ui::OpeningFocus::TakenByThePanel, true, true},
-      {"left, from a box in view", shared_ui::OpeningFocus::LeftWhereItIs, false, false},
-      {"left, from a box under it", shared_ui::OpeningFocus::LeftWhereItIs, true, true},
+      {"taken, from a box in view", OpeningFocus::TakenByThePanel, From::InView, true},
+      {"taken, from a box under it", OpeningFocus::TakenByThePanel, From::Under, true},
+      {"taken, from a box behind another", OpeningFocus::TakenByThePanel, From::BehindAnother,
+       true},
+      {"left, from a box in view", OpeningFocus::LeftWhereItIs, From::InView, false},
+      {"left, from a box under it", OpeningFocus::LeftWhereItIs, From::Under, true},
+      {"left, from a box behind another", OpeningFocus::LeftWhereItIs, From::BehindAnother, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Window w;
+    // A box below the panel, with another standing in front of it.
+    auto* behind = new QLineEdit(w.face);
+    behind->setGeometry(355, 270, 40, 20);
+    auto* front = new QLineEdit(w.face);
+    front->setGeometry(355, 270, 40, 20);
+    shared_ui::coverWhileInFront(front);
+    behind->show();
+    front->show();
     shared_ui::coverWhileShown(w.panel, c.opening);
     w.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
-    QWidget* from = c.fromUnder ? static_cast<QWidget*>(w.box) : w.half;
+    QWidget* from = c.from == From::InView  ? static_cast<QWidget*>(w.half)
+                    : c.from == From::Under ? static_cast<QWidget*>(w.box)
+                                            : behind;
     from->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), from);
     w.panel->show();
     w.panel->raise();
     w.above->raise();
