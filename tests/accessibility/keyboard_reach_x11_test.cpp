@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QObject>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -96,16 +97,14 @@ void meet(QWidget* window, const Mode& mode) {
   })) << testing_support::stateOf("window", window);
 }
 
-// Each panel of the window shown over it in turn, walked, and put back.
-void walkPanels(QWidget* window, const Mode& mode, std::initializer_list<QWidget*> panels) {
+// Each panel of the window, found from the window itself, shown over it in
+// turn, walked, and put back.
+void walkPanels(QWidget* window, const Mode& mode) {
   meet(window, mode);
-  for (QWidget* panel : panels) {
-    SCOPED_TRACE(std::string(mode.name) + ", " + panel->objectName().toStdString());
-    panel->show();
-    panel->raise();
+  testing_support::showEachPanel(window, window, [&](const std::string& panel) {
+    SCOPED_TRACE(std::string(mode.name) + ", " + panel);
     EXPECT_EQ(unseenTabStops(window), std::vector<std::string>{});
-    panel->hide();
-  }
+  });
 }
 
 using KeysReachWhatShowsOnX = testing_support::OnX;
@@ -125,9 +124,25 @@ TEST_F(KeysReachWhatShowsOnX, RecipeFile) {
   for (const Mode& mode : kModes) {
     Form5Fixture fx;
     TestForm5& f = fx.open(mode.fullScreen);
-    walkPanels(&f, mode,
-               {f.SSPanel6, f.SSPanel2, f.SSPanel7, f.SSPanel8, f.SSPanel9, f.SSPanel5, f.SSPanel10,
-                f.SSPanel11, f.SSPanel12, f.SSPanel80, f.SSPanel13});
+    walkPanels(&f, mode);
+  }
+}
+
+// Create, with a name typed: the names filed under the type stand beside
+// the name box, over the right end of the command row.
+TEST_F(KeysReachWhatShowsOnX, RecipeFileInCreateWithANameTyped) {
+  for (const Mode& mode : kModes) {
+    SCOPED_TRACE(mode.name);
+    Form5Fixture fx;
+    TestForm5& f = fx.open(mode.fullScreen);
+    meet(&f, mode);
+    fx.desktop.answerMsgBox(platform::OK,
+                            QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+    f.Command1->click();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == f.Text8; }));
+    QTest::keyClicks(f.Text8, QStringLiteral("Tea Punch"));
+    ASSERT_TRUE(waitFor([&] { return f.SSPanel3->isVisible(); }));
+    EXPECT_EQ(unseenTabStops(&f), std::vector<std::string>{});
   }
 }
 
@@ -136,7 +151,7 @@ TEST_F(KeysReachWhatShowsOnX, ShoppingListMaker) {
     ShoplistFixture fx;
     Shoplist& w = fx.open(mode.fullScreen);
     fx.typeItem(QStringLiteral("Milk"));
-    walkPanels(&w, mode, {w.SSPanel1, w.SSPanel5, w.SSPanel80});
+    walkPanels(&w, mode);
   }
 }
 
@@ -144,7 +159,7 @@ TEST_F(KeysReachWhatShowsOnX, MenuPlanner) {
   for (const Mode& mode : kModes) {
     ZcalandarFixture fx;
     TestZcalandar& f = fx.open(mode.fullScreen);
-    walkPanels(&f, mode, {f.Panel3D3, f.SSPanel3, f.SSPanel6, f.SSPanel80});
+    walkPanels(&f, mode);
   }
 }
 
@@ -152,12 +167,12 @@ TEST_F(KeysReachWhatShowsOnX, EmergencyStorageAndMeasurementGuide) {
   for (const Mode& mode : kModes) {
     Form24Fixture fx;
     TestForm24& f = fx.open(mode.fullScreen);
-    walkPanels(&f, mode, {f.SSPanel80});
+    walkPanels(&f, mode);
   }
   for (const Mode& mode : kModes) {
     testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
     auto& f = fx.open(mode.fullScreen);
-    walkPanels(&f, mode, {f.Panel3D2});
+    walkPanels(&f, mode);
   }
 }
 

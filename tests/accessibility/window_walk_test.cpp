@@ -5,31 +5,34 @@
 // modes, measures every caption against its control, and finds every check
 // box and option button made of the control kit's, whose whole face takes a
 // click. A window joins the walk by its entry in kWindows.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-#include <QToolBar>
-#include <QRegularExpression>
-#include <QSignalBlocker>
 #include <QTextDocument>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -99,16 +102,11 @@ struct WalkedWindow {
 void PrintTo(const DisplayMode& m, std::ostream* out) { *out << m.name; }
 void PrintTo(const WalkedWindow& w, std::ostream* out) { *out << w.name; }
 
-// Each panel shown over the window in turn and read, then put back.
-template <size_t N>
-void readPanels(const ReadView& read, QWidget* window, QWidget* const (&panels)[N]) {
-  for (QWidget* panel : panels) {
-    const bool shown = panel->isVisible();
-    panel->show();
-    panel->raise();
-    read(panel->objectName().toStdString(), window);
-    panel->setVisible(shown);
-  }
+// Each panel of the window, found from the window itself, shown over it in
+// turn and read, then put back.
+void readPanels(const ReadView& read, QWidget* window) {
+  testing_support::showEachPanel(window, window,
+                                 [&](const std::string& panel) { read(panel, window); });
 }
 
 // The print panel open with its preview enlarged over the panel's left
@@ -137,26 +135,39 @@ void walkMainScreen(const ReadView& read) {
   settle();
   platform::ActivationTracker::instance().windowActivated(&main);
   read("as loaded", &main);
+  readPanels(read, &main);
   main.mOBC_Click();
   read("background selector", &main);
 }
 
 void walkRecipeFile(const ReadView& read) {
+  {
+    Form5Fixture fx;
+    TestForm5& f = openIn(fx);
+    read("card", &f);
+    // The panels that take the card's place, one after another.
+    readPanels(read, &f);
+    readEnlargedPreview(read, &f, f.SSPanel80);
+  }
+  // Create, with a name typed: the names filed under the type stand beside
+  // it, over the right end of the command row.
   Form5Fixture fx;
   TestForm5& f = openIn(fx);
-  read("card", &f);
-  // The panels that take the card's place, one after another.
-  QWidget* const panels[] = {f.SSPanel6, f.SSPanel2,  f.SSPanel7,  f.SSPanel8,  f.SSPanel9,
-                             f.SSPanel5, f.SSPanel10, f.SSPanel11, f.SSPanel12, f.SSPanel80,
-                             f.SSPanel13};
-  readPanels(read, &f, panels);
-  readEnlargedPreview(read, &f, f.SSPanel80);
+  fx.desktop.answerMsgBox(platform::OK,
+                          QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+  f.Command1->click();
+  settle();
+  QTest::keyClicks(f.Text8, QStringLiteral("Tea Punch"));
+  settle();
+  EXPECT_TRUE(f.SSPanel3->isVisible());
+  read("Create, a name typed", &f);
 }
 
 void walkFoodGuide(const ReadView& read) {
   FoodgFixture fx;
   TestFoodg& f = openIn(fx);
   read("Daily Food Guide", &f);
+  readPanels(read, &f);
   for (QPushButton* b : {f.Command3, f.Command4, f.Command5, f.Command6}) {
     b->click();
     read(f.Panel3D1->caption().toStdString(), &f);
@@ -174,6 +185,7 @@ void walkShoppingList(const ReadView& read) {
   Shoplist& w = openIn(fx);
   fx.typeItem(QStringLiteral("Milk"));
   read("list", &w);
+  readPanels(read, &w);
   // The amount keys uncovered, then the calendar.
   fx.clickCell(1, 1);
   read("amount keys", &w);
@@ -208,8 +220,13 @@ void walkMenuPlanner(const ReadView& read) {
   zcalandar_testing::saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});  // a day to print
   TestZcalandar& f = openIn(fx);
   read("day", &f);
-  QWidget* const panels[] = {f.Panel3D3, f.SSPanel3, f.Grid1, f.SSPanel6, f.SSPanel80};
-  readPanels(read, &f, panels);
+  readPanels(read, &f);
+  // The grid of planned menus, shown and raised as its handlers do.
+  const bool gridShown = f.Grid1->isVisible();
+  f.Grid1->show();
+  f.Grid1->raise();
+  read("Grid1", &f);
+  f.Grid1->setVisible(gridShown);
   readEnlargedPreview(read, &f, f.SSPanel80);
   // Edit Lists as its command opens it, with the instructions it writes.
   f.mOV_Click();
@@ -229,6 +246,7 @@ void walkEmergencyStorage(const ReadView& read) {
   fx.folder.write("EmerE1.Fil", table);
   TestForm24& f = openIn(fx);
   read("All view", &f);
+  readPanels(read, &f);
   f.Command3D1[1]->click();
   read("Food view", &f);
   f.Command3D1[0]->click();
@@ -246,6 +264,7 @@ void walkMeasurementGuide(const ReadView& read) {
   testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
   auto& f = openIn(fx);
   read("Single Entry", &f);
+  readPanels(read, &f);
   f.engine.screen.Text1 = "2";
   f.Option3D1_Click(11);
   read("a result", &f);
@@ -271,6 +290,7 @@ void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {})
   d.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
   read("as shown", &d);
+  readPanels(read, &d);
 }
 
 const WalkedWindow kWindows[] = {
@@ -844,7 +864,8 @@ bool drawsItsFocus(const QWidget* w) {
 // In every window, display mode and state the walk shows, with every panel
 // open in turn: Tab, pressed round the whole cycle from where the focus
 // stands, lands only on controls a person sees, never on one that a panel
-// or a control in front covers, and never on nothing.
+// or a control in front covers, never on nothing, and never on a list that
+// shows no focus mark (an empty one included).
 TEST_P(KeyboardWalk, AFullTabCycleFocusesOnlyWhatShows) {
   const auto& [window, mode] = GetParam();
   gMode = mode;
@@ -858,14 +879,22 @@ TEST_P(KeyboardWalk, AFullTabCycleFocusesOnlyWhatShows) {
     AnswersAnything answers;
     const QPointer<QWidget> start = QApplication::focusWidget();
     std::vector<std::string> unseen;
+    // A list draws its focus itself: what it shows changes as the focus
+    // comes to it.
+    std::map<QWidget*, QImage> listsBefore;
     auto check = [&](QWidget* at) {
       if (!at || at->window() != w) return;
-      if (!shows(w, at) || shared_ui::isCovered(at) || !drawsItsFocus(at))
+      const auto before = listsBefore.find(at);
+      const bool markless = before != listsBefore.end() && at->grab().toImage() == before->second;
+      if (!shows(w, at) || shared_ui::isCovered(at) || !drawsItsFocus(at) || markless)
         unseen.push_back(describe(at));
     };
     const size_t cycle = tabStops(w).size() + 1;
     for (size_t i = 0; i < cycle; ++i) {
       QWidget* at = QApplication::focusWidget();
+      listsBefore.clear();
+      for (QAbstractItemView* list : w->findChildren<QAbstractItemView*>())
+        if (list->isVisible() && list != at) listsBefore[list] = list->grab().toImage();
       QTest::keyClick(at ? at : w, Qt::Key_Tab);
       settle();
       check(QApplication::focusWidget());

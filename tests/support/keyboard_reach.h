@@ -2,11 +2,14 @@
 // What a keyboard user reaches in a window: the controls Tab lands on, and
 // whether a person sees the one that has the focus.
 #include <QApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,44 @@ inline bool showsToAPerson(QWidget* window, QWidget* w) {
         ++seen;
     }
   return 2 * seen >= points;
+}
+
+// A panel of `window`: a surface of its own (it paints its face, takes no
+// focus itself, and is no caption or picture) that stands hidden now and,
+// shown, would lie over controls that show in the window. Found from the
+// window itself, so that a panel added later is walked too.
+inline bool isHiddenPanel(QWidget* window, QWidget* w) {
+  if (w->isWindow() || !w->isHidden() || !w->parentWidget() || !w->parentWidget()->isVisible() ||
+      !w->autoFillBackground() || w->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(w) ||
+      w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+    return false;
+  const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+  for (QWidget* c : window->findChildren<QWidget*>())
+    if (c->isVisible() && (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+        !c->isAncestorOf(w) && !w->isAncestorOf(c) &&
+        place.intersects(QRect(c->mapTo(window, QPoint(0, 0)), c->size())))
+      return true;
+  return false;
+}
+
+// Each panel of `window` that stands hidden, shown over the window in turn
+// as its handlers show it (raised), `read` with its name, and hidden again;
+// a panel within a panel is shown in it.
+inline void showEachPanel(QWidget* window, QWidget* within,
+                          const std::function<void(const std::string& panel)>& read) {
+  std::vector<QPointer<QWidget>> panels;
+  for (QWidget* w : within->findChildren<QWidget*>())
+    if (isHiddenPanel(window, w)) panels.emplace_back(w);
+  for (const QPointer<QWidget>& panel : panels) {
+    if (!panel || !panel->isHidden() || !panel->parentWidget()->isVisible()) continue;
+    panel->show();
+    panel->raise();
+    read(panel->objectName().toStdString());
+    showEachPanel(window, panel, [&](const std::string& inner) {
+      read(panel->objectName().toStdString() + ", " + inner);
+    });
+    panel->hide();
+  }
 }
 
 // The controls Tab lands on, in the order it visits them, as Qt chooses

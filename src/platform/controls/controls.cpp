@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -379,6 +381,22 @@ void setComboText(QComboBox* combo, const QString& text) {
   const QSignalBlocker block(combo);
   combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
   combo->setEditText(text);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {}
+
+void ListBox::paintEvent(QPaintEvent* e) {
+  QListWidget::paintEvent(e);
+  if (!hasFocus() || currentIndex().isValid()) return;
+  QStyleOptionFocusRect mark;
+  mark.initFrom(this);
+  // Drawn whichever way the focus came, as the desktop's list box draws it.
+  mark.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+  mark.backgroundColor = palette().color(viewport()->backgroundRole());
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this);
+  mark.rect = QRect(0, 0, viewport()->width(), fontMetrics().height() + 2 * margin);
+  QPainter painter(viewport());
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }
 
 }  // namespace platform

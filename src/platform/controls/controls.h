@@ -5,6 +5,7 @@
 // option button that react on their whole face.
 #include <QCheckBox>
 #include <QFrame>
+#include <QListWidget>
 #include <QPointF>
 #include <QRadioButton>
 #include <QString>
@@ -14,7 +15,6 @@
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
 
 namespace platform {
@@ -129,6 +129,19 @@ class OptionButton : public QRadioButton {
 
  protected:
   bool hitButton(const QPoint& pos) const override;
+};
+
+// The list box. A list draws its focus on its current item; with the focus
+// and no current item (an empty list, or one the mouse focused on no item)
+// it draws the focus frame round the place of its first row, so a person
+// always sees where the focus is.
+class ListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit ListBox(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
 };
 
 // The keys that open and close a drop-down list on this desktop: Alt+Down,

@@ -26,7 +26,7 @@ std::optional<QStringList> readFolder(const QString& folder) {
 
 }  // namespace
 
-FileList::FileList(QWidget* parent) : QListWidget(parent) {
+FileList::FileList(QWidget* parent) : ListBox(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   // Selection, not the current row: the list takes a current row when it
   // gets the focus, which is no click.

@@ -4,12 +4,13 @@
 // runs when the user (or code) selects a file, DblClick on a double click.
 // Arrows and letters move the selection within the list, and a Click they
 // raise tells so (byKey), so a window keeps the focus in the list for them.
-#include <QListWidget>
 #include <QStringList>
+
+#include "platform/controls/controls.h"
 
 namespace platform {
 
-class FileList : public QListWidget {
+class FileList : public ListBox {
   Q_OBJECT
  public:
   explicit FileList(QWidget* parent = nullptr);

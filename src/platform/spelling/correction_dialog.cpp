@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/codec.h"
+#include "platform/controls/controls.h"
 
 namespace platform::spelling {
 namespace {
@@ -47,7 +48,7 @@ SpellCorrectionDialog::SpellCorrectionDialog(QWidget* parent,
   changeLabel->setBuddy(changeToEdit);
 
   auto* suggestLabel = new QLabel("Su&ggestions:", this);
-  suggestionList = new QListWidget(this);
+  suggestionList = new ListBox(this);
   suggestionList->setObjectName("suggestionList");
   suggestionList->setAccessibleName("Suggestions");
   suggestLabel->setBuddy(suggestionList);

@@ -272,8 +272,10 @@ void Form5::buildCard() {
   SSPanel3 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Current Recipe Names")),
                    QStringLiteral("SSPanel3"));
   design(SSPanel3, 6160, 520, 3300, 3800);
-  List1 = shared_ui::named(new QListWidget(SSPanel3), QStringLiteral("List1"),
-                QStringLiteral("Current recipe names"));
+  // It stands beside the name being typed, which keeps the focus.
+  shared_ui::coverWhileShown(SSPanel3, shared_ui::OpeningFocus::LeftWhereItIs);
+  List1 = shared_ui::named(new platform::ListBox(SSPanel3), QStringLiteral("List1"),
+                           QStringLiteral("Current recipe names"));
   design(List1, 50, 300, 3200, 3440);
 
   Label2 = shared_ui::control<QLabel>(p, QStringLiteral("Label2"), QString());

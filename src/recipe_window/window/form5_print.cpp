@@ -23,6 +23,7 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/sections/window_color_ui.h"
 #include "shared/ui/covering_panel.h"
+#include "shared/ui/named_controls.h"
 
 using platform::CaptionPanel;
 
@@ -43,11 +44,12 @@ QString indexed(const char* name, int i) {
 }
 
 QComboBox* slotBox(QWidget* parent, const QString& name, const QString& spoken, bool editable) {
-  auto* c = named(new QComboBox(parent), name, spoken);
+  auto* c = new QComboBox(parent);
   c->setEditable(editable);
   c->setInsertPolicy(QComboBox::NoInsert);
   c->setMaxVisibleItems(20);
-  return c;
+  // Its text line speaks the box's name.
+  return shared_ui::named(c, name, spoken);
 }
 
 QLabel* caption(QWidget* parent, const QString& name, const QString& text) {
@@ -118,7 +120,8 @@ void Form5::buildPrintPanel() {
   for (int row = 0; row < 5; ++row) {
     const int top = 800 + row * 1200;
     Label16[row] = caption(SSPanel13, indexed("Label16", row), QLatin1String(kPages[row]));
-    design(Label16[row], 300, top - 330 + (row == 0 ? 0 : 0), 2400, 255);
+    // It ends where the "Top" heading over the first column begins.
+    design(Label16[row], 300, top - 330 + (row == 0 ? 0 : 0), 1875, 255);
     for (int side = 0; side < 2; ++side) {
       const int i = row * 2 + side;
       const int left = side == 0 ? 2175 : 6220;

@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -101,6 +102,16 @@ bool takesTab(const QWidget* w) {
 
 bool holds(const QWidget* outer, const QWidget* w) { return w && (w == outer || outer->isAncestorOf(w)); }
 
+// The access key a buried control answered before it was buried.
+QKeySequence keyBefore(const QWidget* w) {
+  if (const QVariant key = w->property(kCoveredKey); key.isValid())
+    return key.value<QKeySequence>();
+  if (const auto* l = qobject_cast<const QLabel*>(w);
+      l && w->property(kCoveredBuddy).value<QPointer<QWidget>>())
+    return QKeySequence::mnemonic(l->text());
+  return {};
+}
+
 // The control of the window that has the focus, or will have it when the
 // window is active again.
 QWidget* focusIn(const QWidget* window) {
@@ -115,7 +126,8 @@ using FocusMove = QPointer<QWidget>;
 
 class PanelCover {
  public:
-  PanelCover(QWidget* panel, bool takesFocus) : panel_(panel), takesFocus_(takesFocus) {}
+  PanelCover(QWidget* panel, bool takesFocus, bool opensWithFocus)
+      : panel_(panel), takesFocus_(takesFocus), opensWithFocus_(opensWithFocus) {}
 
   QWidget* panel() const { return panel_; }
 
@@ -133,12 +145,27 @@ class PanelCover {
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) bury(w, area, false);
       }
     }
-    if (QWidget* f = focusIn(window); takesFocus_ && f && buried(f)) {
+    // A panel that leaves the focus where the window puts it moves it off
+    // only what it buries itself, not a control behind another in front.
+    if (QWidget* f = focusIn(window);
+        takesFocus_ && f && buried(f) && (opensWithFocus_ || buriesHere(f))) {
       // It goes back there when the panel hides.
       if (!before_) before_ = f;
       return focusOff(f);
     }
     return {};
+  }
+
+  bool buriesHere(const QWidget* w) const {
+    return std::any_of(buried_.begin(), buried_.end(),
+                       [&](const QPointer<QWidget>& b) { return b == w; });
+  }
+
+  // True when `key` is the access key of a control the panel buries.
+  bool buriesKey(const QKeySequence& key) const {
+    return std::any_of(buried_.begin(), buried_.end(), [&](const QPointer<QWidget>& w) {
+      return w && !key.isEmpty() && keyBefore(w) == key;
+    });
   }
 
   void uncover() {
@@ -152,7 +179,7 @@ class PanelCover {
   // window's showing: an opening, which takes the focus unless the window
   // gave a control of the panel the focus already.
   FocusMove opened() {
-    if (!takesFocus_) return cover();
+    if (!takesFocus_ || !opensWithFocus_) return cover();
     opening_ = !panel_->isVisible();
     if (opening_) return {};
     FocusMove off = cover();
@@ -234,6 +261,7 @@ class PanelCover {
   std::vector<QPointer<QWidget>> buried_;
   QPointer<QWidget> before_;
   bool takesFocus_;
+  bool opensWithFocus_;
   bool opening_ = false;
 };
 
@@ -247,8 +275,8 @@ class Covers : public QObject {
     return *covers;
   }
 
-  void add(QWidget* panel, bool takesFocus) {
-    panels_.push_back(std::make_unique<PanelCover>(panel, takesFocus));
+  void add(QWidget* panel, bool takesFocus, bool opensWithFocus) {
+    panels_.push_back(std::make_unique<PanelCover>(panel, takesFocus, opensWithFocus));
     QObject::connect(panel, &QObject::destroyed, this, [this, panel] {
       std::erase_if(panels_, [panel](const auto& c) { return c->panel() == panel || !c->panel(); });
     });
@@ -265,7 +293,10 @@ class Covers : public QObject {
       const bool lookup = type == QEvent::ShortcutOverride ? (k->modifiers() & Qt::AltModifier) != 0
                                                            : k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
       if (lookup && !busy_ && watched->isWidgetType()) coverAgainIn(static_cast<QWidget*>(watched)->window());
-      return false;
+      // The access key of a buried control that no control in view took
+      // does nothing: it is not typed into the box that has the focus.
+      return type == QEvent::KeyPress && watched->isWidgetType() &&
+             buriedKeyIn(static_cast<QWidget*>(watched)->window(), k);
     }
     if (type == QEvent::FocusIn) {
       if (busy_ || !watched->isWidgetType()) return false;
@@ -317,6 +348,17 @@ class Covers : public QObject {
     moveFocus(moves);
   }
 
+  bool buriedKeyIn(const QWidget* window, const QKeyEvent* k) const {
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier)))
+      return false;
+    const QKeySequence key(QKeyCombination(mods, static_cast<Qt::Key>(k->key())));
+    return std::any_of(panels_.begin(), panels_.end(), [&](const auto& c) {
+      return c->panel() && c->panel()->isVisible() && c->panel()->window() == window &&
+             c->buriesKey(key);
+    });
+  }
+
   // Moved as the window's return from a dialog moves it: no control's
   // focus handler runs because a panel opened or closed.
   static void moveFocus(const std::vector<FocusMove>& moves) {
@@ -336,12 +378,12 @@ class Covers : public QObject {
 
 }  // namespace
 
-void coverWhileShown(QWidget* panel) {
-  if (panel) Covers::instance().add(panel, true);
+void coverWhileShown(QWidget* panel, OpeningFocus focus) {
+  if (panel) Covers::instance().add(panel, true, focus == OpeningFocus::TakenByThePanel);
 }
 
 void coverWhileInFront(QWidget* control) {
-  if (control) Covers::instance().add(control, false);
+  if (control) Covers::instance().add(control, false, false);
 }
 
 bool isCovered(const QWidget* control) { return control && buried(control); }

@@ -14,12 +14,14 @@ namespace shared_ui {
 // person would use them (stacked below it, with their centre or more than
 // half of them under its rectangle, even with a sliver in view), and a combo
 // box whose text line it hides so, are out of reach of the keyboard: they
-// leave the Tab chain, take no focus and no access key; they get all of it
-// back when the panel hides. A focus that was on one of them moves to the
-// panel's first control. What lies under it is weighed again whenever a
-// control of the window is shown or restacked and just before Tab moves the
-// focus or an access key is looked up, so a focus rule the window sets
-// while the panel shows stands when it hides.
+// leave the Tab chain, take no focus and no access key (the key of one of
+// them that no control in view takes does nothing: it is not typed into the
+// box that has the focus); they get all of it back when the panel hides. A
+// focus that was on one of them moves to the panel's first control. What
+// lies under it is weighed again whenever a control of the window is shown
+// or restacked and just before Tab moves the focus or an access key is
+// looked up, so a focus rule the window sets while the panel shows stands
+// when it hides.
 //
 // A panel that opens (it was hidden) takes the focus on its first control,
 // unless the window put the focus into one of its controls already; the
@@ -31,7 +33,13 @@ namespace shared_ui {
 //
 // Nothing else about the buried controls changes: they keep their
 // visibility and enabling.
-void coverWhileShown(QWidget* panel);
+//
+// A panel the window shows beside the box the user works in (the names
+// filed under a type, beside the name being typed) covers as any panel
+// does but takes no focus as it opens: the focus stays where the window put
+// it, unless that lies under the panel.
+enum class OpeningFocus { TakenByThePanel, LeftWhereItIs };
+void coverWhileShown(QWidget* panel, OpeningFocus focus = OpeningFocus::TakenByThePanel);
 
 // The same for a control that lies over another (an entry box over a combo
 // box's text line, a menu line over its meal picker, the name box and the

@@ -21,6 +21,7 @@
 #include "recipe_card/card_test_support.h"
 #include "recipe_card/recipe_files.h"
 #include "shared/hinfo1.h"
+#include "support/keyboard_reach.h"
 #include "support/user_input.h"
 
 using namespace recipe_card;
@@ -920,21 +921,102 @@ TEST_F(CardWindow, ACommandsAccessKeyInTheTypeBoxAsksOnce) {
     settle();
   };
 
-  // Exit asks once; Yes is refused for want of a name and the window stays.
+  // View asks once; Yes is refused for want of a name and the card stays.
   fx.desktop.answerMsgBox(platform::Yes, QStringLiteral("Save Current Recipe"))
       .answerMsgBox(platform::OK, QStringLiteral("Please enter Recipe Name in order to save!"));
+  fromTheTypeBox(Qt::Key_V, f.Command2);
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Create Recipe"));
+  EXPECT_EQ(f.card().RecipeChanged, 1);
+
+  // Named, and on to the first ingredient line, which closes the names
+  // panel over Save and Exit: Exit asks once, and Cancel keeps the window.
+  typeInto(f.Text8, QStringLiteral("Tart"));
+  click(f.Text1[0]);
+  ASSERT_FALSE(f.SSPanel3->isVisible());
+  fx.desktop.clearCalls();
+  fx.desktop.answerMsgBox(platform::Cancel, QStringLiteral("Save Current Recipe"));
   fromTheTypeBox(Qt::Key_X, f.Command3);
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::MsgBox).size(), 1u);
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(f.card().RecipeChanged, 1);
 
   // Save with a name saves, and asks nothing about the card it has emptied.
-  typeInto(f.Text8, QStringLiteral("Tart"));
+  ASSERT_FALSE(f.SSPanel3->isVisible());
   fx.desktop.clearCalls();
   fromTheTypeBox(Qt::Key_S, f.Command6);
   EXPECT_TRUE(fx.desktop.callsOf(DesktopCall::MsgBox).empty());
   EXPECT_EQ(indexLines("Appenfil.db1").size(), 1u);
   EXPECT_EQ(f.card().RecipeChanged, 0);
 }
+
+// With a name typed in Create, the names filed under the type stand over
+// the right end of the command row, beside the name box, which keeps the
+// focus. Tab and Shift+Tab go round what shows, and the access keys of the
+// commands under the panel do nothing, until the first ingredient line
+// closes it and gives them back.
+struct NamesPanelDisplay {
+  const char* name;
+  bool fullScreen;
+  QSize screen;
+};
+void PrintTo(const NamesPanelDisplay& d, std::ostream* os) { *os << d.name; }
+
+class NamesPanel : public CardWindow, public testing::WithParamInterface<NamesPanelDisplay> {};
+
+TEST_P(NamesPanel, KeepsTheKeysToTheCommandsItCovers) {
+  fx.screen = GetParam().screen;
+  auto& f = open(GetParam().fullScreen);
+  create();
+  typeInto(f.Text8, QStringLiteral("Tea Punch"));
+  ASSERT_TRUE(f.SSPanel3->isVisible());
+  ASSERT_EQ(focused(), f.Text8);
+  for (auto [key, name] :
+       {std::pair{Qt::Key_Tab, "Tab"}, std::pair{Qt::Key_Backtab, "Shift+Tab"}}) {
+    SCOPED_TRACE(name);
+    click(f.Text8);
+    std::vector<std::string> unseen;
+    for (int i = 0; i < 12 && f.SSPanel3->isVisible(); ++i) {
+      QTest::keyClick(focused(), key);
+      settle();
+      QWidget* at = focused();
+      if (at && !testing_support::showsToAPerson(&f, at))
+        unseen.push_back(at->objectName().toStdString());
+    }
+    EXPECT_EQ(unseen, std::vector<std::string>{});
+  }
+
+  // Save, Spelling Check and Exit lie under it: their keys do nothing.
+  click(f.Text8);
+  ASSERT_TRUE(f.SSPanel3->isVisible());
+  fx.desktop.clearCalls();
+  for (Qt::Key key : {Qt::Key_S, Qt::Key_P, Qt::Key_X}) {
+    QTest::keyClick(focused(), key, Qt::AltModifier);
+    settle();
+  }
+  EXPECT_TRUE(fx.desktop.calls().empty());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(indexLines("Appenfil.db1").size(), 0u);
+  EXPECT_EQ(f.card().RecipeChanged, 1);
+  EXPECT_EQ(f.Text8->text(), QStringLiteral("Tea Punch"));
+
+  // The first ingredient line closes it, and Save takes its key again.
+  click(f.Text1[0]);
+  ASSERT_FALSE(f.SSPanel3->isVisible());
+  QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return indexLines("Appenfil.db1").size() == 1u; }));
+  EXPECT_EQ(f.card().RecipeChanged, 0);
+}
+
+const NamesPanelDisplay kNamesPanelDisplays[] = {
+    {"SmallerScreen", false, QSize(1024, 768)},
+    {"FullScreen", true, QSize(1024, 768)},
+    {"SmallerScreen800", false, QSize(800, 600)},
+    {"FullScreen800", true, QSize(800, 600)},
+};
+INSTANTIATE_TEST_SUITE_P(Displays, NamesPanel, testing::ValuesIn(kNamesPanelDisplays),
+                         [](const testing::TestParamInfo<NamesPanelDisplay>& p) {
+                           return std::string(p.param.name);
+                         });
 
 // "No Recipes for … were found!" is said only of a type whose names were
 // read, names the type, and comes once for each choice of a type: the
@@ -950,7 +1032,8 @@ TEST_F(CardWindow, TheNoRecipesMessageNamesAReadTypeOnce) {
   settle();
   ASSERT_EQ(focused(), f.Text8);
   EXPECT_EQ(fx.desktop.pendingAnswers(), 0u);
-  for (int i = 0; i < 3; ++i) {
+  // Round the commands that show beside the names panel.
+  for (int i = 0; i < 2; ++i) {
     QTest::keyClick(focused(), Qt::Key_Tab);
     settle();
   }

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "shared/ui/covering_panel.h"
 #include "support/settle.h"
 
@@ -295,4 +299,132 @@ TEST(CoveringPanel, TheFocusGivenToThePanelGoesToItsFirstControl) {
   EXPECT_EQ(QApplication::focusWidget(), w.own);
   w.panel->hide();
   settle();
+}
+
+// An access key pressed in a box while a panel shows: a control in view
+// takes its own key, the panel's own button takes a key it shares with a
+// control it buries, and the key of a buried control alone does nothing,
+// neither pressing it nor typing its letter. A key that is no control's is
+// left to the box, as without a panel; the panel gone, the keys come back.
+TEST(CoveringPanel, AnAccessKeyOfABuriedControlDoesNothing) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    bool panelShows;
+    const char* pressed;  // the button the key pressed, "" for none
+    const char* typed;    // what the box holds after it
+  };
+  const Case cases[] = {
+      {"a control in view", Qt::Key_V, true, "View", ""},
+      {"the panel's own, shared with one under it", Qt::Key_P, true, "Print", ""},
+      {"one under the panel", Qt::Key_S, true, "", ""},
+      {"a label's under the panel", Qt::Key_N, true, "", ""},
+      {"no control's", Qt::Key_Q, true, "", "q"},
+      {"one that was under the panel", Qt::Key_S, false, "Save", ""},
+      {"the label's box again", Qt::Key_N, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.resize(400, 300);
+    auto* box = new QLineEdit(&window);
+    box->setGeometry(10, 10, 100, 24);
+    std::string pressed;
+    std::vector<QPushButton*> buttons;
+    auto button = [&](const char* caption, QWidget* parent, QRect place) {
+      auto* b = buttons.emplace_back(new QPushButton(QString::fromLatin1(caption), parent));
+      b->setGeometry(place);
+      QObject::connect(b, &QPushButton::clicked,
+                       [&pressed, b] { pressed = b->text().remove('&').toStdString(); });
+    };
+    button("&View", &window, QRect(120, 10, 80, 24));
+    button("&Save", &window, QRect(220, 120, 80, 24));
+    button("&Print/View", &window, QRect(120, 150, 80, 24));
+    auto* label = new QLabel(QStringLiteral("&Name:"), &window);
+    label->setGeometry(120, 200, 60, 20);
+    auto* named = new QLineEdit(&window);
+    named->setGeometry(190, 200, 60, 20);
+    label->setBuddy(named);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(100, 100, 250, 150);
+    panel->hide();
+    button("&Print", panel, QRect(10, 110, 80, 24));
+    shared_ui::coverWhileShown(panel, shared_ui::OpeningFocus::LeftWhereItIs);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    if (c.panelShows) {
+      panel->show();
+      panel->raise();
+    }
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, c.key, Qt::AltModifier);
+    // A button is pressed as the key goes down and clicks a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return std::none_of(buttons.begin(), buttons.end(),
+                          [](QPushButton* b) { return b->isDown(); });
+    }));
+    settle();
+    EXPECT_EQ(pressed, c.pressed);
+    EXPECT_EQ(box->text().toStdString(), c.typed);
+    EXPECT_EQ(QApplication::focusWidget() == named, !c.panelShows && c.key == Qt::Key_N);
+  }
+}
+
+// A panel shown beside the box the user works in covers as a panel that
+// takes the focus does, but leaves the focus where the window put it: on a
+// box in view, and on a box behind a control in front of it elsewhere. A
+// focus under it moves off to its first control in both.
+TEST(CoveringPanel, APanelShownBesideTheBoxLeavesTheFocusThere) {
+  enum class From { InView, Under, BehindAnother };
+  struct Case {
+    const char* name;
+    shared_ui::OpeningFocus opening;
+    From from;
+    bool onItsFirstControl;
+  };
+  using shared_ui::OpeningFocus;
+  const Case cases[] = {
+      {"taken, from a box in view", OpeningFocus::TakenByThePanel, From::InView, true},
+      {"taken, from a box under it", OpeningFocus::TakenByThePanel, From::Under, true},
+      {"taken, from a box behind another", OpeningFocus::TakenByThePanel, From::BehindAnother,
+       true},
+      {"left, from a box in view", OpeningFocus::LeftWhereItIs, From::InView, false},
+      {"left, from a box under it", OpeningFocus::LeftWhereItIs, From::Under, true},
+      {"left, from a box behind another", OpeningFocus::LeftWhereItIs, From::BehindAnother, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    // A box below the panel, with another standing in front of it.
+    auto* behind = new QLineEdit(w.face);
+    behind->setGeometry(355, 270, 40, 20);
+    auto* front = new QLineEdit(w.face);
+    front->setGeometry(355, 270, 40, 20);
+    shared_ui::coverWhileInFront(front);
+    behind->show();
+    front->show();
+    shared_ui::coverWhileShown(w.panel, c.opening);
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    QWidget* from = c.from == From::InView  ? static_cast<QWidget*>(w.half)
+                    : c.from == From::Under ? static_cast<QWidget*>(w.box)
+                                            : behind;
+    from->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), from);
+    w.panel->show();
+    w.panel->raise();
+    w.above->raise();
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), c.onItsFirstControl ? w.own : from);
+    EXPECT_EQ(w.under->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(w.under->shortcut().isEmpty());
+    w.panel->hide();
+    settle();
+    EXPECT_EQ(w.under->shortcut(), alt(Qt::Key_P));
+    EXPECT_NE(w.box->focusPolicy(), Qt::NoFocus);
+  }
 }
