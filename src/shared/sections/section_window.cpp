@@ -166,6 +166,14 @@ void SectionWindow::frameLoadSteps() {
   toolbars_->loadSteps();
   vsElasticLight1.apply(QSize(platform::pixelsToTwips(Form->width()),
                               platform::pixelsToTwips(Form->height())));
+  // A load while the window shows (another cookbook, new titles) gets no
+  // activation after it: the main panel and the window's own panels go back
+  // where the activation put them, under the top toolbar, not at their
+  // design places that the layout has just given them.
+  if (isVisible()) {
+    placeMainPanel();
+    placePanels();
+  }
 }
 
 void SectionWindow::placeMainPanel() {
