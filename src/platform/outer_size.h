@@ -1,0 +1,20 @@
+#pragma once
+// A window's size as the desktop gives it: its outer size, the frame and the
+// title bar that the window manager draws included. Qt sizes a window's face
+// (its client area); the frame is known only once the window manager has
+// framed the window, so a size given before that is taken again then.
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// Gives the top-level `window` the outer size `outer` (pixels): its face is
+// that less the frame, the one it has or had at its last showing. Until the
+// window manager has first framed the window the face takes the whole size,
+// and it is made smaller once, as soon as the frame is known (at the first
+// showing); a maximised or full-screen window is left to the window manager
+// then. A later call replaces a size still waiting.
+void setOuterSize(QWidget* window, QSize outer);
+
+}  // namespace platform
