@@ -83,7 +83,7 @@ class PendingOuterSize : public QObject {
 
 }  // namespace
 
-void setOuterSize(QWidget* window, QSize outer) {
+void setOuterSize(QWidget* window, QSize outer, QSize assumedFrame) {
   if (!window) return;
   auto* pending = static_cast<PendingOuterSize*>(
       window->findChild<QObject*>(kPendingName, Qt::FindDirectChildrenOnly));
@@ -93,7 +93,7 @@ void setOuterSize(QWidget* window, QSize outer) {
     resizeFace(window, outer);
     return;
   }
-  window->resize(outer);
+  window->resize(outer - assumedFrame);
   if (pending)
     pending->setOuter(outer);
   else

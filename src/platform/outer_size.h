@@ -11,10 +11,12 @@ namespace platform {
 
 // Gives the top-level `window` the outer size `outer` (pixels): its face is
 // that less the frame, the one it has or had at its last showing. Until the
-// window manager has first framed the window the face takes the whole size,
-// and it is made smaller once, as soon as the frame is known (at the first
-// showing); a maximised or full-screen window is left to the window manager
-// then. A later call replaces a size still waiting.
-void setOuterSize(QWidget* window, QSize outer);
+// window manager has first framed the window, it is taken to get a frame of
+// `assumedFrame` (the frame's width and height together: another window's
+// of this program, or none), and its face is set again once, as soon as its
+// own frame is known (at its first showing); a maximised or full-screen
+// window is left to the window manager then. A later call replaces a size
+// still waiting.
+void setOuterSize(QWidget* window, QSize outer, QSize assumedFrame = {});
 
 }  // namespace platform

@@ -177,8 +177,12 @@ void SectionWindow::frameLoadSteps() {
 }
 
 void SectionWindow::placeMainPanel() {
-  toolbars_->placeMainPanel(toolbars_->values().activationCorrection,
-                            QSize(HINFO1::MainWidth, HINFO1::MainHeight));
+  // In the window's own face, which has the main screen's size less what the
+  // window's frame takes more than the main screen's (a maximised main
+  // screen's frame has no borders), as a resize places it.
+  toolbars_->placeMainPanel(
+      toolbars_->values().activationCorrection,
+      QSize(platform::pixelsToTwips(width()), platform::pixelsToTwips(height())));
 }
 
 void SectionWindow::finishActivation(const std::function<void()>& showPanels) {

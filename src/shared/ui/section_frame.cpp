@@ -116,8 +116,11 @@ void SectionFrame::takeMainScreenPlace() {
   const QRect shown = MainScreen::shownGeometry();
   section_->move(platform::twipsToPixels(shown.x()), platform::twipsToPixels(shown.y()));
   // The main screen's outer size, frame and title bar included: the
-  // section's own frame then stands where the main screen's stood.
-  platform::setOuterSize(section_, MainScreen::shownOuterSize());
+  // section's own frame then stands where the main screen's stood. Until the
+  // section is framed, its frame is taken to be the main screen's.
+  const QSize outer = MainScreen::shownOuterSize();
+  const QSize face(platform::twipsToPixels(shown.width()), platform::twipsToPixels(shown.height()));
+  platform::setOuterSize(section_, outer, outer - face);
 }
 
 void SectionFrame::hideMainScreen() {
