@@ -160,4 +160,20 @@ TEST_F(WindowsFitTheScreenOnX, EveryWindowLiesWholeOnTheScreenWithItsStatusBar) 
   }
 }
 
+// Chosen from the Options menu while the window is maximised, the smaller
+// display gives the window the smaller display's outer size, with the frame
+// of a window that is not maximised.
+TEST_F(WindowsFitTheScreenOnX, SwitchingToTheSmallerDisplayGivesItsOuterSize) {
+  testing_support::MainScreenFixture fx;
+  fx.screen = QSize(800, 600);
+  Startfrm& main = fx.startMain(true);
+  ASSERT_TRUE(waitFor([&] { return main.isMaximized() && !outerOnScreen(&main).isEmpty(); }));
+  main.mOPS_Click();
+  QRect seen;
+  EXPECT_TRUE(waitFor([&] {
+    return !main.isMaximized() && (seen = outerOnScreen(&main)) == QRect(0, 0, 800, 600);
+  })) << "the main screen stands at "
+      << text(seen);
+}
+
 }  // namespace
