@@ -2,6 +2,8 @@
 # Installs what is missing, builds a release, installs the program into its
 # folder (default ~/Tavolette, or the folder given) and starts it.
 # The user's data files in that folder are never overwritten.
+# Reads TAV_RELEASE_DIR (the build folder, default build-release), and
+# without a display TAV_DISPLAY_NUMBER (57) and TAV_VNC_PORT (5957).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=deps.sh
@@ -11,7 +13,13 @@ tav_install_packages "${TAV_PACKAGES[@]}"
 target="${1:-$HOME/Tavolette}"
 build="${TAV_RELEASE_DIR:-$root/build-release}"
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_TESTS=OFF -DTAV_BUILD_BENCH=OFF
+if [ -f "$build/CMakeCache.txt" ]; then
+  # A build that is there already (TAV_RELEASE_DIR) keeps its own settings:
+  # its tests and benchmarks stay built.
+  cmake -S "$root" -B "$build"
+else
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAV_BUILD_TESTS=OFF -DTAV_BUILD_BENCH=OFF
+fi
 cmake --build "$build" -j"$jobs" --target tavolette
 
 mkdir -p "$target"

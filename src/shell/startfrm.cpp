@@ -19,9 +19,11 @@
 #include "platform/codec.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
+#include "platform/outer_size.h"
 #include "platform/program_folder.h"
 #include "platform/qt_units.h"
 #include "platform/units.h"
+#include "shared/help_link.h"
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
 #include "shared/ui/main_background.h"
@@ -30,7 +32,6 @@
 #include "shared/ui/typing_rules.h"
 #include "shared/ui/wrap_button.h"
 #include "shell/about1.h"
-#include "shared/help_link.h"
 
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -309,7 +310,10 @@ void Startfrm::Fm1a() {
     mOPF_Click();
     sizeWarningSwitch_ = false;
   } else if (HINFO1::ScreenMode == 9) {
-    resize(twipsToPixels(kSmallWidth), twipsToPixels(kSmallHeight));
+    // The smaller display's size is the window's outer size, frame and title
+    // bar included, so the window and its status bar lie whole on a screen
+    // of that size; the sections take the face that is left.
+    platform::setOuterSize(this, QSize(twipsToPixels(kSmallWidth), twipsToPixels(kSmallHeight)));
     move(twipsToPixels(screen.width() / 2 - kSmallWidth / 2),
          twipsToPixels(screen.height() / 2 - kSmallHeight / 2));
   }

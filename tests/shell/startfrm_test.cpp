@@ -58,10 +58,12 @@ TEST(Startfrm, SmallerScreenStoredGivesACentredWindowOf12000By9000Twips) {
   auto& f = fx.start();
   EXPECT_EQ(HINFO1::ScreenMode, 9);
   EXPECT_FALSE(f.isMaximized());
-  EXPECT_EQ(platform::pixelsToTwips(f.width()), 12000);
-  EXPECT_EQ(platform::pixelsToTwips(f.height()), 9000);
-  EXPECT_EQ(HINFO1::MainWidth, 12000);
-  EXPECT_EQ(HINFO1::MainHeight, 9000);
+  // The outer size, frame and title bar included; the face is that less the frame.
+  EXPECT_EQ(platform::pixelsToTwips(f.frameGeometry().width()), 12000);
+  EXPECT_EQ(platform::pixelsToTwips(f.frameGeometry().height()), 9000);
+  const QSize frame = f.frameGeometry().size() - f.size();
+  EXPECT_EQ(HINFO1::MainWidth, platform::pixelsToTwips(800 - frame.width()));
+  EXPECT_EQ(HINFO1::MainHeight, platform::pixelsToTwips(600 - frame.height()));
   // Screen 24000 x 15000 twips: Left 12000 - 6000, Top 7500 - 4500.
   EXPECT_EQ(platform::pixelsToTwips(f.x()), 6000);
   EXPECT_EQ(platform::pixelsToTwips(f.y()), 3000);
@@ -94,7 +96,7 @@ TEST(Startfrm, RestoringAndMaximisingSwitchTheDisplayMode) {
   settle();
   EXPECT_EQ(HINFO1::ScreenMode, 9);
   EXPECT_EQ(SettingsStore::readText(settings::ScreenModeSetting), "Yes");
-  EXPECT_EQ(platform::pixelsToTwips(f.width()), 12000);
+  EXPECT_EQ(platform::pixelsToTwips(f.frameGeometry().width()), 12000);
   f.showMaximized();
   settle();
   EXPECT_EQ(HINFO1::ScreenMode, 0);

@@ -166,11 +166,23 @@ void SectionWindow::frameLoadSteps() {
   toolbars_->loadSteps();
   vsElasticLight1.apply(QSize(platform::pixelsToTwips(Form->width()),
                               platform::pixelsToTwips(Form->height())));
+  // A load while the window shows (another cookbook, new titles) gets no
+  // activation after it: the main panel and the window's own panels go back
+  // where the activation put them, under the top toolbar, not at their
+  // design places that the layout has just given them.
+  if (isVisible()) {
+    placeMainPanel();
+    placePanels();
+  }
 }
 
 void SectionWindow::placeMainPanel() {
-  toolbars_->placeMainPanel(toolbars_->values().activationCorrection,
-                            QSize(HINFO1::MainWidth, HINFO1::MainHeight));
+  // In the window's own face, which has the main screen's size less what the
+  // window's frame takes more than the main screen's (a maximised main
+  // screen's frame has no borders), as a resize places it.
+  toolbars_->placeMainPanel(
+      toolbars_->values().activationCorrection,
+      QSize(platform::pixelsToTwips(width()), platform::pixelsToTwips(height())));
 }
 
 void SectionWindow::finishActivation(const std::function<void()>& showPanels) {

@@ -5,13 +5,14 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/contrast.h"
 #include "platform/desktop.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/qt_units.h"
+#include "platform/text_rules.h"
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
-#include "platform/text_rules.h"
 
 namespace sections {
 namespace wc = window_colors;
@@ -19,6 +20,10 @@ namespace wc = window_colors;
 namespace {
 constexpr const char* kBackProperty = "tavBackColor";
 constexpr const char* kForeProperty = "tavForeColor";
+// A disabled caption is greyed, yet still read against its face at 3:1;
+// letters drawn smooth come out paler than their colour, so the colour asks
+// for a little more.
+constexpr double kDisabledTextContrast = 3.5;
 
 QPalette::ColorRole systemRole(int index) {
   switch (index) {
@@ -59,6 +64,13 @@ void setBackColor(QWidget* control, int32_t colorNumber) {
   const QColor c = resolveColor(colorNumber);
   QPalette p = control->palette();
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, c);
+  // The desktop's grey of a disabled control, darkened or lightened where it
+  // would not read on the new face; the control's children take it too.
+  const QPalette desktop = QApplication::palette();
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(
+        QPalette::Disabled, role,
+        platform::readableTint(desktop.color(QPalette::Disabled, role), c, kDisabledTextContrast));
   control->setPalette(p);
   control->setAutoFillBackground(true);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/activation.h"
 #include "platform/events.h"
+#include "platform/outer_size.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
 
@@ -27,14 +28,16 @@ QRect liveGeometry(const QWidget* w) {
 class ShownGeometryRecorder : public QObject {
  public:
   std::optional<QRect> shown;
+  std::optional<QSize> shownOuter;  // pixels, frame and title bar included
 
   void watch(QWidget* w) {
     shown.reset();
+    shownOuter.reset();
     if (watched_) watched_->removeEventFilter(this);
     watched_ = w;
     if (!w) return;
     w->installEventFilter(this);
-    if (w->isVisible()) shown = liveGeometry(w);
+    if (w->isVisible()) record();
   }
 
  protected:
@@ -45,11 +48,20 @@ class ShownGeometryRecorder : public QObject {
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::WindowStateChange:
-        if (watched_->isVisible()) shown = liveGeometry(watched_);
+        if (watched_->isVisible()) record();
+        break;
+      case QEvent::Hide:
+        // Its frame as it was last seen, before the window manager takes it away.
+        shownOuter = watched_->frameGeometry().size();
         break;
       default: break;
     }
     return false;
+  }
+
+  void record() {
+    shown = liveGeometry(watched_);
+    shownOuter = watched_->frameGeometry().size();
   }
 
  private:
@@ -76,6 +88,13 @@ QRect MainScreen::shownGeometry() {
   return recorder().shown.value_or(liveGeometry(w));
 }
 
+QSize MainScreen::shownOuterSize() {
+  QWidget* w = mainScreen().data();
+  if (!w) return {};
+  if (w->isVisible()) return w->frameGeometry().size();
+  return recorder().shownOuter.value_or(w->frameGeometry().size());
+}
+
 void MainScreen::centre(QWidget* w, int belowTwips, QSize outer) {
   using platform::pixelsToTwips;
   using platform::twipsToPixels;
@@ -96,7 +115,12 @@ void SectionFrame::takeMainScreenPlace() {
   if (!main || !section_) return;
   const QRect shown = MainScreen::shownGeometry();
   section_->move(platform::twipsToPixels(shown.x()), platform::twipsToPixels(shown.y()));
-  section_->resize(platform::twipsToPixels(shown.width()), platform::twipsToPixels(shown.height()));
+  // The main screen's outer size, frame and title bar included: the
+  // section's own frame then stands where the main screen's stood. Until the
+  // section is framed, its frame is taken to be the main screen's.
+  const QSize outer = MainScreen::shownOuterSize();
+  const QSize face(platform::twipsToPixels(shown.width()), platform::twipsToPixels(shown.height()));
+  platform::setOuterSize(section_, outer, outer - face);
 }
 
 void SectionFrame::hideMainScreen() {

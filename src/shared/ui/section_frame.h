@@ -29,6 +29,9 @@ class MainScreen {
   // the main screen was ever shown, its present geometry; without a main
   // screen, MainWidth and MainHeight at 0, 0.
   static QRect shownGeometry();
+  // Its outer size in pixels, frame and title bar included, as the user last
+  // saw it; with no window manager, the size of its face.
+  static QSize shownOuterSize();
   // Moves `w` (its outer size `outer` in pixels, else its own size) to stand
   // centred on the main screen as shown, `belowTwips` lower: its Left and
   // Top, with MainWidth and MainHeight.
@@ -40,7 +43,8 @@ class SectionFrame : public QObject {
   // Registers the section's Form_Activate.
   SectionFrame(QWidget* section, std::function<void()> formActivate);
 
-  // Form_Load: the section takes the main screen's Top, Left, Width and Height.
+  // Form_Load: the section takes the main screen's Top, Left, Width and
+  // Height, the outer sizes: its frame stands where the main screen's stood.
   void takeMainScreenPlace();
   // Form_GotFocus: hides the main screen while it is visible.
   void hideMainScreen();

@@ -232,6 +232,52 @@ TEST(Form5Frame, CardPanelStandsUnderTheTopToolbarAtActivation) {
   EXPECT_EQ(f.SSPanel8->pos(), f.Panel3D1->pos());
 }
 
+// Another cookbook or new titles load the window again while it shows, with
+// no activation after: the card and the panels that stand over it stay where
+// the opening put them, under the top toolbar.
+TEST(Form5Frame, AReloadWhileShownLeavesTheCardWhereTheOpeningPutIt) {
+  struct Case {
+    const char* what;
+    bool fullScreen;
+    QSize screen;
+  };
+  const Case cases[] = {{"smaller, 800x600", false, QSize(800, 600)},
+                        {"full, 1024x768", true, QSize(1024, 768)},
+                        {"smaller, 1600x1000", false, QSize(1600, 1000)}};
+  struct Reload {
+    const char* what;
+    std::function<void(TestForm5&)> run;
+  };
+  const Reload reloads[] = {{"cookbook switch", [](TestForm5& f) { f.mOCB1_Click(2); }},
+                            {"titles saved", [](TestForm5& f) {
+                               f.mOCBTle_Click();
+                               f.Text17[1]->setText(QStringLiteral("Soups"));
+                               f.SSCommand4_Click();
+                             }}};
+  for (const Case& c : cases)
+    for (const Reload& r : reloads) {
+      SCOPED_TRACE(std::string(c.what) + ", " + r.what);
+      Form5Fixture fx;
+      fx.screen = c.screen;
+      auto& f = fx.open(c.fullScreen);
+      const std::vector<QWidget*> placed{f.Panel3D1,  f.SSPanel2, f.SSPanel8,
+                                         f.SSPanel80, f.Text8,    f.SSPanel3};
+      std::vector<QRect> opened;
+      for (QWidget* w : placed) opened.push_back(w->geometry());
+      ASSERT_GT(f.Panel3D1->y(), f.Toolbar1->geometry().bottom());
+      r.run(f);
+      settle();
+      const auto text = [](const QRect& g) {
+        return std::to_string(g.width()) + "x" + std::to_string(g.height()) + "+" +
+               std::to_string(g.x()) + "+" + std::to_string(g.y());
+      };
+      for (size_t i = 0; i < placed.size(); ++i)
+        EXPECT_EQ(text(placed[i]->geometry()), text(opened[i]))
+            << placed[i]->objectName().toStdString();
+      EXPECT_GT(f.Panel3D1->y(), f.Toolbar1->geometry().bottom());
+    }
+}
+
 // On a real display a closing menu or message box hands the focus back to
 // its parent after the Exit that it ran has hidden the window.
 TEST(Form5Frame, LateActivationAfterExitLeavesTheMainScreenShown) {
