@@ -44,6 +44,15 @@ TestForm5& creating(Form5Fixture& fx) {
   return f;
 }
 
+// The Recipe File showing a stored recipe, Corn Bread, in View.
+TestForm5& viewingCornBread(Form5Fixture& fx, const RecipeRecord& record) {
+  const std::string line = storeRecipe(fx, "Breads", "Corn Bread", 1, record);
+  TestForm5& f = fx.open();
+  viewRecipe(f, "Breads", line);
+  f.Combo2->setText(QString::fromStdString(line));
+  return f;
+}
+
 // All of the directions dragged onto an ingredient that holds a word: the
 // ingredient takes what fits of it, and the directions keep their text,
 // as the drop took only part of what was dragged.
@@ -80,11 +89,7 @@ TEST(CardDrops, ADropCutToTheIngredientsRoomLeavesTheDirectionsWhole) {
 // as a copy, and Save writes both.
 TEST(CardDrops, ADropOntoABoxTheLoadedRecipeFilledKeepsItsText) {
   Form5Fixture fx;
-  const std::string line = storeRecipe(fx, "Breads", "Corn Bread", 1,
-                                       recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces"));
-  TestForm5& f = fx.open();
-  viewRecipe(f, "Breads", line);
-  f.Combo2->setText(QString::fromStdString(line));
+  TestForm5& f = viewingCornBread(fx, recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces"));
   ASSERT_EQ(f.Text5[0]->text(), QStringLiteral("eggs"));
   click(f.Command5);  // Modify
   ASSERT_EQ(f.SSPanel4->caption(), QStringLiteral("Modify Recipe"));
@@ -101,11 +106,7 @@ TEST(CardDrops, ADropOntoABoxTheLoadedRecipeFilledKeepsItsText) {
 // copy, so that program keeps its text, and the card shows its recipe.
 TEST(CardDrops, ADropOntoTheCardBeforeACommandIsACopyThatLeavesTheCard) {
   Form5Fixture fx;
-  const std::string line = storeRecipe(fx, "Breads", "Corn Bread", 1,
-                                       recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces"));
-  TestForm5& f = fx.open();
-  viewRecipe(f, "Breads", line);
-  f.Combo2->setText(QString::fromStdString(line));
+  TestForm5& f = viewingCornBread(fx, recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces"));
   ASSERT_EQ(f.Text5[0]->text(), QStringLiteral("eggs"));
   const QString directions = f.Text2->toPlainText();
   for (QWidget* box : std::initializer_list<QWidget*>{f.Text5[0], f.Text5[7], f.Text2}) {
@@ -134,12 +135,8 @@ TEST(CardTyping, TypingAfterANoBreakSpaceGoesInWhereTheCaretStandsAndSaveKeepsIt
       SCOPED_TRACE((directions == plain ? "blank, " : "no-break space, ") +
                    std::string(reach == Reach::CtrlEnd ? "Ctrl+End" : "click"));
       Form5Fixture fx;
-      const std::string line =
-          storeRecipe(fx, "Breads", "Corn Bread", 1,
-                      recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces").directions(directions));
-      TestForm5& f = fx.open();
-      viewRecipe(f, "Breads", line);
-      f.Combo2->setText(QString::fromStdString(line));
+      TestForm5& f = viewingCornBread(
+          fx, recipeRecord({{1, "2", "", "eggs"}}, "8", "Pieces").directions(directions));
       click(f.Command5);  // Modify
       ASSERT_EQ(f.SSPanel4->caption(), QStringLiteral("Modify Recipe"));
       const QString shown = platform::fromCp1252(directions);

@@ -137,15 +137,8 @@ const Case kCases[] = {
 
 // What one route leaves: the box after it and after Ctrl+Z, whether it
 // beeped, and for a drop the action it accepted.
-struct Outcome {
-  Shown after, undone;
-  bool beeped = false;
-  Qt::DropAction dropAction = Qt::IgnoreAction, answered = Qt::IgnoreAction;
-};
-
-Outcome run(const Kind& kind, Route route, const Case& c) {
-  testing_support::ScriptedDesktop desktop;
-  QWidget window;
+// Lays a box of `kind` out in `window`, shows it and gives it the focus.
+QWidget* showBox(const Kind& kind, QWidget& window) {
   window.resize(400, 200);
   QWidget* box = kind.make(&window);
   box->setGeometry(10, 10, 380, qobject_cast<QPlainTextEdit*>(box) ? 120 : 30);
@@ -155,6 +148,19 @@ Outcome run(const Kind& kind, Route route, const Case& c) {
   QApplication::setActiveWindow(&window);
   box->setFocus();
   settle();
+  return box;
+}
+
+struct Outcome {
+  Shown after, undone;
+  bool beeped = false;
+  Qt::DropAction dropAction = Qt::IgnoreAction, answered = Qt::IgnoreAction;
+};
+
+Outcome run(const Kind& kind, Route route, const Case& c) {
+  testing_support::ScriptedDesktop desktop;
+  QWidget window;
+  QWidget* box = showBox(kind, window);
   testing_support::typeCharacters(box, c.base);
   key(box, Qt::Key_Home);
   for (int i = 0; i < c.from; ++i) key(box, Qt::Key_Right);
@@ -236,15 +242,7 @@ TEST(PasteUndo, CtrlZAfterAPasteGivesBackTheTextTypedBeforeIt) {
                      ", " + c.name);
         testing_support::ScriptedDesktop desktop;
         QWidget window;
-        window.resize(400, 200);
-        QWidget* box = kind.make(&window);
-        box->setGeometry(10, 10, 380, qobject_cast<QPlainTextEdit*>(box) ? 120 : 30);
-        if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget()))
-          combo->setGeometry(10, 10, 380, 30);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        box->setFocus();
-        settle();
+        QWidget* box = showBox(kind, window);
         testing_support::typeCharacters(box, c.typed);
         QApplication::clipboard()->setText(c.text);
         switch (route) {
