@@ -55,19 +55,44 @@ class PendingOuterSize : public QObject {
   }
 
   void setOuter(const OuterGeometry& outer) { outer_ = outer; }
-  // From now on waits for the window manager to answer `state`.
-  void awaitAnswer(Qt::WindowStates state) { answer_ = state & kLaidOutStates; }
+  // From now on waits for the window manager to answer `state`, and to lay
+  // the window out in it, the window having had `frameBefore` until then.
+  void awaitAnswer(Qt::WindowStates state, QMargins frameBefore) {
+    answer_ = state & kLaidOutStates;
+    answered_ = false;
+    frameBefore_ = frameBefore;
+  }
   bool awaitsAnswer() const { return answer_.has_value(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (answer_) {
-      // The window manager's answer comes to the native window as a change of
-      // state (Qt's own change goes to the widget only); an answer to an
-      // earlier state is not the one awaited.
-      if (watched != handle_ || event->type() != QEvent::WindowStateChange ||
-          (handle_->windowStates() & kLaidOutStates) != *answer_)
-        return false;
+      if (!answered_) {
+        // The window manager's answer comes to the native window as a change
+        // of state (Qt's own change goes to the widget only); an answer to an
+        // earlier state is not the one awaited.
+        if (watched != handle_ || event->type() != QEvent::WindowStateChange ||
+            (handle_->windowStates() & kLaidOutStates) != *answer_)
+          return false;
+        answered_ = true;
+        // A frame the same as before may be the new state's own: the
+        // geometry is given on the answer, and again should the frame change.
+        if (window_ && frameOf(window_) == frameBefore_) {
+          giveLater();
+          return false;
+        }
+      } else {
+        switch (event->type()) {
+          case QEvent::Move:
+          case QEvent::Resize:
+          case QEvent::Expose:
+          case QEvent::WindowStateChange: break;
+          default: return false;
+        }
+      }
+      // The frame of the new state comes with the answer, or only with the
+      // layout that follows it.
+      if (!window_ || frameOf(window_) == frameBefore_) return false;
     } else {
       switch (event->type()) {
         case QEvent::Show:
@@ -86,18 +111,21 @@ class PendingOuterSize : public QObject {
 
  private:
   void finish() {
-    QWidget* w = window_;
-    const std::optional<OuterGeometry> outer = outer_;
     if (window_) window_->removeEventFilter(this);
     if (handle_) handle_->removeEventFilter(this);
     setObjectName(QString());
     deleteLater();
-    if (!w || !outer) return;
-    // Taken after this event: the resize goes through the window's own
-    // handlers, which must not run inside the event that told of the frame.
+    giveLater();
+  }
+
+  // Taken after this event: the resize goes through the window's own
+  // handlers, which must not run inside the event that told of the frame.
+  void giveLater() {
+    if (!window_ || !outer_) return;
+    QWidget* w = window_;
     QMetaObject::invokeMethod(
         w,
-        [w, outer = *outer] {
+        [w, outer = *outer_] {
           if (!leftToWindowManager(w)) give(w, outer);
         },
         Qt::QueuedConnection);
@@ -114,6 +142,8 @@ class PendingOuterSize : public QObject {
   QPointer<QWindow> handle_;
   std::optional<OuterGeometry> outer_;
   std::optional<Qt::WindowStates> answer_;
+  bool answered_ = false;
+  QMargins frameBefore_;
 };
 
 PendingOuterSize* pendingOf(QWidget* window) {
@@ -152,12 +182,13 @@ void setOuterGeometry(QWidget* window, QRect outer, QSize assumedFrame) {
 void setWindowState(QWidget* window, Qt::WindowStates state) {
   if (!window) return;
   const bool wasLaidOut = leftToWindowManager(window);
+  const QMargins frameBefore = frameOf(window);
   window->setWindowState(state);
   if (wasLaidOut == leftToWindowManager(window) || !window->isVisible() || frameOf(window).isNull())
     return;
   PendingOuterSize* pending = pendingOf(window);
   if (!pending) pending = new PendingOuterSize(window);
-  pending->awaitAnswer(window->windowState());
+  pending->awaitAnswer(window->windowState(), frameBefore);
 }
 
 }  // namespace platform

@@ -33,9 +33,11 @@ void setOuterGeometry(QWidget* window, QRect outer, QSize assumedFrame = {});
 // Sets the top-level `window`'s state. When a framed, shown window leaves or
 // takes a state the window manager lays out (maximised, full screen,
 // minimised), its frame and geometry stay those of the old state until the
-// window manager answers, and the window manager may then lay it out anew:
-// an outer size or geometry asked until then is given again once it has
-// answered (once, so a later resize or move by the user stands).
+// window manager answers, and the window manager may then lay it out anew
+// with the frame of the new state, even after its answer. An outer size or
+// geometry asked until then is given at once, and again on the answer and
+// when the frame of the new state is known; only a changed frame brings it
+// back, so a later resize or move by the user stands.
 void setWindowState(QWidget* window, Qt::WindowStates state);
 
 }  // namespace platform
