@@ -3,12 +3,18 @@
 #include <QEvent>
 #include <QMargins>
 #include <QMetaObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
+
 namespace platform {
 namespace {
+
+constexpr Qt::WindowStates kLaidOutStates =
+    Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
 
 QMargins frameOf(const QWidget* w) {
   const QRect frame = w->frameGeometry(), face = w->geometry();
@@ -16,60 +22,116 @@ QMargins frameOf(const QWidget* w) {
                   frame.right() - face.right(), frame.bottom() - face.bottom());
 }
 
-bool leftToWindowManager(const QWidget* w) {
-  return w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
-}
+bool leftToWindowManager(const QWidget* w) { return w->windowState() & kLaidOutStates; }
+
+// The outer size asked, and where the frame's top left corner goes when that is asked too.
+struct OuterGeometry {
+  QSize size;
+  std::optional<QPoint> topLeft;
+};
 
 void resizeFace(QWidget* w, QSize outer) {
   const QMargins m = frameOf(w);
   w->resize(outer.width() - m.left() - m.right(), outer.height() - m.top() - m.bottom());
 }
 
+void give(QWidget* w, const OuterGeometry& outer) {
+  resizeFace(w, outer.size);
+  if (outer.topLeft) w->move(*outer.topLeft);
+}
+
 const QString kPendingName = QStringLiteral("platform.pendingOuterSize");
 
-// Waits on one window for its frame, then gives it the outer size once.
+// Waits on one window for the window manager, then gives it the outer
+// geometry asked meanwhile, once: for its first frame, or for its answer to
+// a change of the window's state, which may lay the window out anew with
+// the frame of the new state.
 class PendingOuterSize : public QObject {
  public:
-  PendingOuterSize(QWidget* window, QSize outer) : QObject(window), window_(window), outer_(outer) {
+  explicit PendingOuterSize(QWidget* window) : QObject(window), window_(window) {
     setObjectName(kPendingName);
     window->installEventFilter(this);
     watchHandle();
   }
 
-  void setOuter(QSize outer) { outer_ = outer; }
+  void setOuter(const OuterGeometry& outer) { outer_ = outer; }
+  // From now on waits for the window manager to answer `state`, and to lay
+  // the window out in it, the window having had `frameBefore` until then.
+  void awaitAnswer(Qt::WindowStates state, QMargins frameBefore) {
+    answer_ = state & kLaidOutStates;
+    answered_ = false;
+    frameBefore_ = frameBefore;
+  }
+  bool awaitsAnswer() const { return answer_.has_value(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::Show:
-      case QEvent::Move:
-      case QEvent::Resize:
-      case QEvent::Expose:
-      case QEvent::WindowActivate: break;
-      default: return false;
+    if (answer_) {
+      if (!answered_) {
+        // The window manager's answer comes to the native window as a change
+        // of state (Qt's own change goes to the widget only); an answer to an
+        // earlier state is not the one awaited.
+        if (watched != handle_ || event->type() != QEvent::WindowStateChange ||
+            (handle_->windowStates() & kLaidOutStates) != *answer_)
+          return false;
+        answered_ = true;
+        // A frame the same as before may be the new state's own: the
+        // geometry is given on the answer, and again should the frame change.
+        if (window_ && frameOf(window_) == frameBefore_) {
+          giveLater();
+          return false;
+        }
+      } else {
+        switch (event->type()) {
+          case QEvent::Move:
+          case QEvent::Resize:
+          case QEvent::Expose:
+          case QEvent::WindowStateChange: break;
+          default: return false;
+        }
+      }
+      // The frame of the new state comes with the answer, or only with the
+      // layout that follows it.
+      if (!window_ || frameOf(window_) == frameBefore_) return false;
+    } else {
+      switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose:
+        case QEvent::WindowActivate: break;
+        default: return false;
+      }
+      if (watched == window_) watchHandle();
+      if (!window_ || frameOf(window_).isNull()) return false;
     }
-    if (watched == window_) watchHandle();
-    if (window_ && !frameOf(window_).isNull()) {
-      // Taken after this event: the resize goes through the window's own
-      // handlers, which must not run inside the event that told of the frame.
-      QWidget* w = window_;
-      const QSize outer = outer_;
-      window_->removeEventFilter(this);
-      if (handle_) handle_->removeEventFilter(this);
-      setObjectName(QString());
-      deleteLater();
-      QMetaObject::invokeMethod(
-          w,
-          [w, outer] {
-            if (!leftToWindowManager(w)) resizeFace(w, outer);
-          },
-          Qt::QueuedConnection);
-    }
+    finish();
     return false;
   }
 
  private:
-  // The window's expose events go to its native window, made at its first showing.
+  void finish() {
+    if (window_) window_->removeEventFilter(this);
+    if (handle_) handle_->removeEventFilter(this);
+    setObjectName(QString());
+    deleteLater();
+    giveLater();
+  }
+
+  // Taken after this event: the resize goes through the window's own
+  // handlers, which must not run inside the event that told of the frame.
+  void giveLater() {
+    if (!window_ || !outer_) return;
+    QWidget* w = window_;
+    QMetaObject::invokeMethod(
+        w,
+        [w, outer = *outer_] {
+          if (!leftToWindowManager(w)) give(w, outer);
+        },
+        Qt::QueuedConnection);
+  }
+
+  // The window's expose and state events go to its native window, made at its first showing.
   void watchHandle() {
     if (handle_ || !window_ || !window_->windowHandle()) return;
     handle_ = window_->windowHandle();
@@ -78,26 +140,55 @@ class PendingOuterSize : public QObject {
 
   QPointer<QWidget> window_;
   QPointer<QWindow> handle_;
-  QSize outer_;
+  std::optional<OuterGeometry> outer_;
+  std::optional<Qt::WindowStates> answer_;
+  bool answered_ = false;
+  QMargins frameBefore_;
 };
+
+PendingOuterSize* pendingOf(QWidget* window) {
+  return static_cast<PendingOuterSize*>(
+      window->findChild<QObject*>(kPendingName, Qt::FindDirectChildrenOnly));
+}
+
+void setOuter(QWidget* window, const OuterGeometry& outer, QSize assumedFrame) {
+  if (!window) return;
+  PendingOuterSize* pending = pendingOf(window);
+  // A window framed before keeps its frame while hidden: the same comes back.
+  if (!frameOf(window).isNull()) {
+    give(window, outer);
+    if (pending && pending->awaitsAnswer())
+      pending->setOuter(outer);
+    else
+      delete pending;
+    return;
+  }
+  window->resize(outer.size - assumedFrame);
+  if (outer.topLeft) window->move(*outer.topLeft);
+  if (!pending) pending = new PendingOuterSize(window);
+  pending->setOuter(outer);
+}
 
 }  // namespace
 
 void setOuterSize(QWidget* window, QSize outer, QSize assumedFrame) {
+  setOuter(window, {outer, std::nullopt}, assumedFrame);
+}
+
+void setOuterGeometry(QWidget* window, QRect outer, QSize assumedFrame) {
+  setOuter(window, {outer.size(), outer.topLeft()}, assumedFrame);
+}
+
+void setWindowState(QWidget* window, Qt::WindowStates state) {
   if (!window) return;
-  auto* pending = static_cast<PendingOuterSize*>(
-      window->findChild<QObject*>(kPendingName, Qt::FindDirectChildrenOnly));
-  // A window framed before keeps its frame while hidden: the same comes back.
-  if (!frameOf(window).isNull()) {
-    delete pending;
-    resizeFace(window, outer);
+  const bool wasLaidOut = leftToWindowManager(window);
+  const QMargins frameBefore = frameOf(window);
+  window->setWindowState(state);
+  if (wasLaidOut == leftToWindowManager(window) || !window->isVisible() || frameOf(window).isNull())
     return;
-  }
-  window->resize(outer - assumedFrame);
-  if (pending)
-    pending->setOuter(outer);
-  else
-    new PendingOuterSize(window, outer);
+  PendingOuterSize* pending = pendingOf(window);
+  if (!pending) pending = new PendingOuterSize(window);
+  pending->awaitAnswer(window->windowState(), frameBefore);
 }
 
 }  // namespace platform

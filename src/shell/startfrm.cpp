@@ -276,10 +276,10 @@ void Startfrm::Form_Load() {
   const std::string mode = SettingsStore::readText(settings::ScreenModeSetting);
   HINFO1::ScreenMode = settings::screenModeFromSetting(mode);
   if (HINFO1::ScreenMode == 9)
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized |
-                                     Qt::WindowFullScreen));
+    platform::setWindowState(
+        this, windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
   else
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    platform::setWindowState(this, (windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
   elastic_.setEnabled(true);
   platform::doEvents();
   Fm1a();
@@ -312,10 +312,13 @@ void Startfrm::Fm1a() {
   } else if (HINFO1::ScreenMode == 9) {
     // The smaller display's size is the window's outer size, frame and title
     // bar included, so the window and its status bar lie whole on a screen
-    // of that size; the sections take the face that is left.
-    platform::setOuterSize(this, QSize(twipsToPixels(kSmallWidth), twipsToPixels(kSmallHeight)));
-    move(twipsToPixels(screen.width() / 2 - kSmallWidth / 2),
-         twipsToPixels(screen.height() / 2 - kSmallHeight / 2));
+    // of that size; the sections take the face that is left. Centred on the
+    // screen, and so again when the window manager lays the window out anew
+    // as it leaves the full display.
+    platform::setOuterGeometry(this,
+                               QRect(twipsToPixels(screen.width() / 2 - kSmallWidth / 2),
+                                     twipsToPixels(screen.height() / 2 - kSmallHeight / 2),
+                                     twipsToPixels(kSmallWidth), twipsToPixels(kSmallHeight)));
   }
 }
 
