@@ -51,6 +51,17 @@ struct StateCase {
 const StateCase kStates[] = {{"maximised", Qt::WindowMaximized},
                              {"full screen", Qt::WindowFullScreen}};
 
+// The window stands at the asked geometry, and a move by the user after
+// that stands: the asked geometry does not come back.
+void expectAskedThenMovedByUser(QWidget& w) {
+  EXPECT_TRUE(holdsAfterEvents([&] { return w.frameGeometry() == kAsked; }))
+      << "the window stands at " << text(w.frameGeometry());
+  const QPoint byUser(70, 50);
+  w.move(byUser);
+  EXPECT_TRUE(holdsAfterEvents([&] { return w.frameGeometry().topLeft() == byUser; }))
+      << "the window stands at " << text(w.frameGeometry());
+}
+
 // Leaving a maximised or full-screen state, the window manager lays the
 // window out anew (it restores what it kept from before) and answers the
 // state after the geometry was asked; the outer geometry asked stands then,
@@ -69,13 +80,7 @@ TEST(OuterSize, AskedBeforeTheWindowManagerAnswersALeftStateItHoldsOnceItHas) {
     platform::setOuterGeometry(w.get(), kAsked);
     // The window manager's own layout comes after the ask, before its answer.
     w->setGeometry(kNormal);
-    EXPECT_TRUE(holdsAfterEvents([&] { return w->frameGeometry() == kAsked; }))
-        << "the window stands at " << text(w->frameGeometry());
-
-    const QPoint byUser(70, 50);
-    w->move(byUser);
-    EXPECT_TRUE(holdsAfterEvents([&] { return w->frameGeometry().topLeft() == byUser; }))
-        << "the window stands at " << text(w->frameGeometry());
+    expectAskedThenMovedByUser(*w);
   }
 }
 
@@ -96,13 +101,7 @@ TEST(OuterSize, AskedWithNoAnswerPendingItIsGivenOnceAndLaterMovesStand) {
       w->show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
-    EXPECT_TRUE(holdsAfterEvents([&] { return w->frameGeometry() == kAsked; }))
-        << "the window stands at " << text(w->frameGeometry());
-
-    const QPoint byUser(70, 50);
-    w->move(byUser);
-    EXPECT_TRUE(holdsAfterEvents([&] { return w->frameGeometry().topLeft() == byUser; }))
-        << "the window stands at " << text(w->frameGeometry());
+    expectAskedThenMovedByUser(*w);
   }
 }
 
