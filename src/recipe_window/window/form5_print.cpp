@@ -121,7 +121,7 @@ void Form5::buildPrintPanel() {
     const int top = 800 + row * 1200;
     Label16[row] = caption(SSPanel13, indexed("Label16", row), QLatin1String(kPages[row]));
     // It ends where the "Top" heading over the first column begins.
-    design(Label16[row], 300, top - 330 + (row == 0 ? 0 : 0), 1875, 255);
+    design(Label16[row], 300, top - 330, 1875, 255);
     for (int side = 0; side < 2; ++side) {
       const int i = row * 2 + side;
       const int left = side == 0 ? 2175 : 6220;
