@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "backup/window/backup1.h"
+#include "form5_options_frame_reads.h"
 #include "platform/units.h"
 #include "recipe_window/dialogs/importfrm.h"
 #include "recipe_window/window/form5.h"
@@ -89,6 +90,9 @@ void leaveAndExpectTheMainScreenBack(Way way) {
 }
 
 // One test each, so CTest runs them side by side, each on its own display.
+// The options frame's captions drawn with the real display's smoothing.
+TEST_F(Form5OnX, TheSearchOptionsFrameReadsDisabledAndEnabled) { expectTheOptionsFrameReads(); }
+
 TEST_F(Form5OnX, ExitButtonGivesTheMainScreenBack) { leaveAndExpectTheMainScreenBack(Way::ExitButton); }
 TEST_F(Form5OnX, OptionsExitGivesTheMainScreenBack) { leaveAndExpectTheMainScreenBack(Way::OptionsExit); }
 TEST_F(Form5OnX, CloseBoxGivesTheMainScreenBack) { leaveAndExpectTheMainScreenBack(Way::CloseBox); }
