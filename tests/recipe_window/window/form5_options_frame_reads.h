@@ -2,8 +2,8 @@
 // The ingredient search's options frame, greyed while one term is typed,
 // still reads on every panel colour in both display modes and at every
 // screen size, where the full display draws its letters smaller or larger:
-// its caption and its options' captions at 3:1 at least, measured from the
-// drawn pixels, and at 4.5:1 once it is enabled. Run offscreen and on a real
+// its caption and its options' captions at 3:1 at least with room for a
+// softer smoothing, measured from the drawn pixels, and at 4.5:1 once it is enabled. Run offscreen and on a real
 // display, whose fonts are drawn with the desktop's own smoothing.
 #include <QRadioButton>
 #include <QSize>
@@ -72,7 +72,9 @@ inline void expectTheOptionsFrameReads() {
       ASSERT_FALSE(f.Frame1->isEnabled());
       for (const auto& [what, d] : captions(f)) {
         EXPECT_GT(d.textPixels, 0) << what;
-        EXPECT_GE(d.ratio, 3.0) << what << ": " << d.text.name().toStdString() << " on "
+        // 3:1 with room to spare: a desktop that smooths its letters softer
+        // than this one draws them up to a sixth paler.
+        EXPECT_GE(d.ratio, 3.5) << what << ": " << d.text.name().toStdString() << " on "
                                 << d.back.name().toStdString();
       }
       f.Text13->setText(QStringLiteral("feta"));
