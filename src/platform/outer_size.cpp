@@ -55,6 +55,15 @@ class PendingOuterSize : public QObject {
   }
 
   void setOuter(const OuterGeometry& outer) { outer_ = outer; }
+  // The window manager has itself just made the window leave a state it
+  // lays out (its title bar's restore button): its answer is in, and the
+  // window, which had `frameBefore` until now, is still to get the frame of
+  // the normal state.
+  void awaitLayout(QMargins frameBefore) {
+    answer_ = Qt::WindowStates();
+    answered_ = true;
+    frameBefore_ = frameBefore;
+  }
   // From now on waits for the window manager to answer `state`, and to lay
   // the window out in it, the window having had `frameBefore` until then.
   void awaitAnswer(Qt::WindowStates state, QMargins frameBefore) {
@@ -151,6 +160,52 @@ PendingOuterSize* pendingOf(QWidget* window) {
       window->findChild<QObject*>(kPendingName, Qt::FindDirectChildrenOnly));
 }
 
+const QString kStateWatchName = QStringLiteral("platform.windowStateWatch");
+
+// Watches a window whose state the program sets for the changes of state
+// the window manager makes on its own. When it takes the window out of a
+// state it lays out, the window's handlers learn of it only after the
+// window manager's answer, and the window keeps the old state's frame until
+// the window manager lays it out anew: a size given meanwhile is given once
+// more when the frame of the new state is known, as after a change the
+// program asked for.
+class WindowStateWatch : public QObject {
+ public:
+  explicit WindowStateWatch(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(kStateWatchName);
+    window->installEventFilter(this);
+    watchHandle();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_) {
+      if (event->type() == QEvent::Show) watchHandle();
+      return false;
+    }
+    // Seen before the widget learns of it: a state the widget still
+    // differs from is the window manager's own.
+    if (watched != handle_ || event->type() != QEvent::WindowStateChange || !window_ || !handle_)
+      return false;
+    const bool laidOut = handle_->windowStates() & kLaidOutStates;
+    if (laidOut || !leftToWindowManager(window_) || frameOf(window_).isNull()) return false;
+    PendingOuterSize* pending = pendingOf(window_);
+    if (!pending) pending = new PendingOuterSize(window_);
+    pending->awaitLayout(frameOf(window_));
+    return false;
+  }
+
+ private:
+  void watchHandle() {
+    if (handle_ || !window_ || !window_->windowHandle()) return;
+    handle_ = window_->windowHandle();
+    handle_->installEventFilter(this);
+  }
+
+  QPointer<QWidget> window_;
+  QPointer<QWindow> handle_;
+};
+
 void setOuter(QWidget* window, const OuterGeometry& outer, QSize assumedFrame) {
   if (!window) return;
   PendingOuterSize* pending = pendingOf(window);
@@ -181,6 +236,8 @@ void setOuterGeometry(QWidget* window, QRect outer, QSize assumedFrame) {
 
 void setWindowState(QWidget* window, Qt::WindowStates state) {
   if (!window) return;
+  if (!window->findChild<QObject*>(kStateWatchName, Qt::FindDirectChildrenOnly))
+    new WindowStateWatch(window);
   const bool wasLaidOut = leftToWindowManager(window);
   const QMargins frameBefore = frameOf(window);
   window->setWindowState(state);

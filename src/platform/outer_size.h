@@ -18,17 +18,17 @@ namespace platform {
 // that less the frame, the one it has or had at its last showing. Until the
 // window manager has first framed the window, it is taken to get a frame of
 // `assumedFrame` (the frame's width and height together: another window's
-// of this program, or none), and its face is set again once, as soon as its
+// of this program; by default none, as where no window manager frames it), and its face is set again once, as soon as its
 // own frame is known (at its first showing); a maximised or full-screen
 // window is left to the window manager then. Likewise, while the window
 // manager has still to answer a state set by setWindowState below, the size
 // is given now and once again when it answers. A later call replaces a size
 // still waiting.
-void setOuterSize(QWidget* window, QSize outer, QSize assumedFrame = {});
+void setOuterSize(QWidget* window, QSize outer, QSize assumedFrame = QSize(0, 0));
 
 // As setOuterSize, and the frame's top left corner goes to `outer`'s top
 // left, now and each time the size is given again.
-void setOuterGeometry(QWidget* window, QRect outer, QSize assumedFrame = {});
+void setOuterGeometry(QWidget* window, QRect outer, QSize assumedFrame = QSize(0, 0));
 
 // Sets the top-level `window`'s state. When a framed, shown window leaves or
 // takes a state the window manager lays out (maximised, full screen,
@@ -37,7 +37,10 @@ void setOuterGeometry(QWidget* window, QRect outer, QSize assumedFrame = {});
 // with the frame of the new state, even after its answer. An outer size or
 // geometry asked until then is given at once, and again on the answer and
 // when the frame of the new state is known; only a changed frame brings it
-// back, so a later resize or move by the user stands.
+// back, so a later resize or move by the user stands. From the first call
+// on, the same holds each time the window manager takes the window out of
+// such a state by itself (its title bar's restore button): the window's
+// handlers learn of it while it still has the old state's frame.
 void setWindowState(QWidget* window, Qt::WindowStates state);
 
 }  // namespace platform

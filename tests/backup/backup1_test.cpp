@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "platform/program_folder.h"
 #include "platform/units.h"
 #include "shared/hinfo1.h"
+#include "shared/ui/section_frame.h"
 #include "support/cookbook_builder.h"
 #include "support/scripted_desktop.h"
 
@@ -344,7 +346,10 @@ TEST(Backup1, PlacementOnTheMainScreen) {
     HINFO1::MainHeight = 10500;
     auto& w = fx.open(16, 0);
     w.Form_Activate();
-    const int width = pixelsToTwips(w.width()), height = pixelsToTwips(w.height());
+    QApplication::processEvents();
+    // In the full display the window's outer size, frame and title bar included.
+    const QSize size = mode == 0 ? w.frameGeometry().size() : w.size();
+    const int width = pixelsToTwips(size.width()), height = pixelsToTwips(size.height());
     if (mode == 0) {
       EXPECT_NEAR(width, 9000, 15);
       EXPECT_NEAR(height, 7476, 15);
@@ -354,6 +359,35 @@ TEST(Backup1, PlacementOnTheMainScreen) {
     }
     EXPECT_NEAR(pixelsToTwips(w.x()), 7500 - width / 2, 15);
     EXPECT_NEAR(pixelsToTwips(w.y()), 5250 - height / 2 + 415, 15);
+  }
+}
+
+// In the full display the window is 0.6 of the main screen's outer width
+// and 0.712 of its outer height, frame and title bar included, as shown by
+// the main screen; not a share of its face.
+TEST(Backup1, InTheFullDisplayItIsAShareOfTheMainScreensOuterSize) {
+  using platform::pixelsToTwips;
+  using platform::twipsToPixels;
+  for (const QRect face : {QRect(0, 0, 1024, 740), QRect(60, 40, 1596, 970)}) {
+    SCOPED_TRACE(face.width());
+    WindowFixture fx;
+    HINFO1::ScreenMode = 0;
+    QWidget main;
+    main.setGeometry(face);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }));
+    shared_ui::MainScreen::install(&main);
+    const QSize mainOuter = main.frameGeometry().size();
+    const QSize expected(twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.width()) * 0.6))),
+                         twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.height()) * 0.712))));
+    auto& w = fx.open(16, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.Form_Activate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry().size() == expected; }))
+        << "outer " << w.frameGeometry().width() << "x" << w.frameGeometry().height() << ", expected "
+        << expected.width() << "x" << expected.height();
+    shared_ui::MainScreen::install(nullptr);
   }
 }
 

@@ -105,6 +105,26 @@ TEST(OuterSize, AskedWithNoAnswerPendingItIsGivenOnceAndLaterMovesStand) {
   }
 }
 
+// Asked before any frame is known, with no frame assumed, the face is the
+// outer size itself: where no window manager frames the window, that is
+// what it keeps.
+TEST(OuterSize, WithNoFrameAssumedTheFaceIsTheOuterSizeAsked) {
+  struct Case {
+    const char* name;
+    std::function<void(QWidget*)> ask;
+  };
+  const Case cases[] = {
+      {"outer size", [](QWidget* w) { platform::setOuterSize(w, kAsked.size()); }},
+      {"outer geometry", [](QWidget* w) { platform::setOuterGeometry(w, kAsked); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget w;
+    w.resize(kNormal.size());
+    c.ask(&w);
+    EXPECT_EQ(w.size(), kAsked.size());
+  }
+}
+
 // A window that takes a state the window manager lays out is left to it:
 // an outer geometry asked earlier does not come back at its answer.
 TEST(OuterSize, AWindowMaximisedIsLeftToTheWindowManager) {

@@ -90,18 +90,32 @@ bool standsAsTheModePutsIt(const QWidget* w, const Screen& screen, QRect& seen) 
   return !seen.isEmpty() && QRect(QPoint(0, 0), screen.size).contains(seen);
 }
 
+// The window manager takes the maximised main screen out of its maximised
+// state, as its title bar's restore button does.
+void restoreByTitleBar(QWidget* main) {
+  ASSERT_TRUE(waitFor([&] { return main->isMaximized() && !outerOnScreen(main).isEmpty(); }));
+  ASSERT_TRUE(xDisplay()->askWindowState(main->winId(), false, "_NET_WM_STATE_MAXIMIZED_VERT",
+                                         "_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+// How the main screen came to its display mode.
+enum class Reached { AtStart, RestoredByTitleBar };
+
 // Opens the fixture's section from the main screen once the main screen
 // stands framed, as a user's click comes after it showed; then both windows
 // stand as the display mode puts them, and the section's status bar lies on
-// the screen with it.
+// the screen with it. Restored by the title bar, the main screen starts in
+// the full display and comes to the smaller one.
 template <class Fixture>
-void expectWholeOnScreen(Fixture& fx, const Screen& screen) {
+void expectWholeOnScreen(Fixture& fx, const Screen& screen, Reached reached = Reached::AtStart) {
+  const bool restored = reached == Reached::RestoredByTitleBar;
   fx.screen = screen.size;
-  fx.buildMain(screen.fullScreen);
+  fx.buildMain(screen.fullScreen || restored);
   fx.form = std::make_unique<typename Fixture::Window>();
   if (fx.onPopup) fx.form->onPopup = fx.onPopup;
   fx.main->setSectionOpener(fx.section, [&fx] { fx.form->Show(); });
   fx.showMain();
+  if (restored) restoreByTitleBar(fx.main.get());
   QRect seen;
   EXPECT_TRUE(waitFor([&] {
     return (!screen.fullScreen || fx.main->isMaximized()) &&
@@ -124,39 +138,54 @@ void expectWholeOnScreen(Fixture& fx, const Screen& screen) {
 
 using WindowsFitTheScreenOnX = testing_support::OnX;
 
+// Every section, on `screen` reached as `reached` says.
+void expectEverySectionWholeOnScreen(const Screen& screen, Reached reached) {
+  {
+    SCOPED_TRACE("Recipe File");
+    Form5Fixture fx;
+    expectWholeOnScreen(fx, screen, reached);
+  }
+  {
+    SCOPED_TRACE("Food Guide");
+    testing_support::SectionFixture<Foodg> fx(shell::Section::FoodGuide);
+    expectWholeOnScreen(fx, screen, reached);
+  }
+  {
+    SCOPED_TRACE("Measurement Guide");
+    testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
+    expectWholeOnScreen(fx, screen, reached);
+  }
+  {
+    SCOPED_TRACE("Shopping List Maker");
+    ShoplistFixture fx;
+    expectWholeOnScreen(fx, screen, reached);
+  }
+  {
+    SCOPED_TRACE("Menu Planner");
+    ZcalandarFixture fx;
+    expectWholeOnScreen(fx, screen, reached);
+  }
+  {
+    SCOPED_TRACE("Emergency Storage");
+    Form24Fixture fx;
+    expectWholeOnScreen(fx, screen, reached);
+  }
+}
+
 TEST_F(WindowsFitTheScreenOnX, EveryWindowLiesWholeOnTheScreenWithItsStatusBar) {
   for (const Screen& screen : kScreens) {
     SCOPED_TRACE(screen.name);
-    {
-      SCOPED_TRACE("Recipe File");
-      Form5Fixture fx;
-      expectWholeOnScreen(fx, screen);
-    }
-    {
-      SCOPED_TRACE("Food Guide");
-      testing_support::SectionFixture<Foodg> fx(shell::Section::FoodGuide);
-      expectWholeOnScreen(fx, screen);
-    }
-    {
-      SCOPED_TRACE("Measurement Guide");
-      testing_support::SectionFixture<Convform> fx(shell::Section::MeasurementGuide);
-      expectWholeOnScreen(fx, screen);
-    }
-    {
-      SCOPED_TRACE("Shopping List Maker");
-      ShoplistFixture fx;
-      expectWholeOnScreen(fx, screen);
-    }
-    {
-      SCOPED_TRACE("Menu Planner");
-      ZcalandarFixture fx;
-      expectWholeOnScreen(fx, screen);
-    }
-    {
-      SCOPED_TRACE("Emergency Storage");
-      Form24Fixture fx;
-      expectWholeOnScreen(fx, screen);
-    }
+    expectEverySectionWholeOnScreen(screen, Reached::AtStart);
+  }
+}
+
+// Restored from maximised by the title bar's button, the main screen takes
+// the smaller display, at its outer size, and every section with it.
+TEST_F(WindowsFitTheScreenOnX, TheTitleBarsRestoreGivesTheSmallerDisplaysOuterSize) {
+  for (const Screen& screen : kScreens) {
+    if (screen.fullScreen) continue;
+    SCOPED_TRACE(screen.name);
+    expectEverySectionWholeOnScreen(screen, Reached::RestoredByTitleBar);
   }
 }
 

@@ -1,6 +1,7 @@
 // Test main for the tests on a real window system: the program starts its
 // own X server with a window manager (see x_display.h) and an application
-// on it; pinned locale and time zone as for the other window tests. Without
+// on it, or a bare server where the test program is built with
+// TAV_X_WITHOUT_WINDOW_MANAGER; pinned locale and time zone as for the other window tests. Without
 // the X programs every test skips, saying why; with them, a display that
 // cannot be started fails every test with the reason.
 #include <QApplication>
@@ -40,7 +41,11 @@ int main(int argc, char** argv) {
   // Listing the tests needs no display.
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
+#ifdef TAV_X_WITHOUT_WINDOW_MANAGER
+  testing_support::XDisplay display(false);
+#else
   testing_support::XDisplay display;
+#endif
   std::unique_ptr<QApplication> app;
   if (display.start(testing_support::reason())) {
     setenv("QT_QPA_PLATFORM", "xcb", 1);

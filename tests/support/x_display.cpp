@@ -163,6 +163,7 @@ bool XDisplay::start(std::string& whyNot) {
   stop();
   toolsMissing_ = false;
   for (const char* program : {"Xvfb", "openbox", "xdotool"}) {
+    if (!withWindowManager_ && std::strcmp(program, "openbox") == 0) continue;
     if (!onPath(program)) {
       toolsMissing_ = true;
       whyNot = std::string(program) + " is not installed (Debian packages xvfb, openbox, xdotool)";
@@ -183,7 +184,7 @@ bool XDisplay::start(std::string& whyNot) {
   std::string reasons;
   for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
     std::string why;
-    if (startServer(why) && startWindowManager(why) && takeKeyboard(why)) return true;
+    if (startServer(why) && (!withWindowManager_ || (startWindowManager(why) && takeKeyboard(why)))) return true;
     reasons += "\nstart " + std::to_string(attempt) + " of " + std::to_string(kStartAttempts) + ": " + why;
     wm_.stop();
     if (connection_) xcb_disconnect(connection_);
@@ -307,7 +308,7 @@ bool XDisplay::check(std::string& whyNot) {
     whyNot = "the X server on " + name_ + " has gone (" + xvfb_.howItEnded() + ")" + tailOf(workDir_ + "/Xvfb.log");
     return false;
   }
-  if (wm_.running()) return true;
+  if (!withWindowManager_ || wm_.running()) return true;
   const std::string ended = wm_.howItEnded();
   std::string why;
   if (startWindowManager(why) && takeKeyboard(why)) return true;
@@ -426,6 +427,30 @@ bool XDisplay::origin(unsigned long window, int& x, int& y) const {
   x = at.reply->dst_x;
   y = at.reply->dst_y;
   return true;
+}
+
+bool XDisplay::askWindowState(unsigned long window, bool add, const char* state1, const char* state2) const {
+  if (!connection_ || xcb_connection_has_error(connection_) || window == 0) return false;
+  const auto atom = [this](const char* name) -> xcb_atom_t {
+    if (!name) return xcb_atom_t{XCB_ATOM_NONE};
+    Freed<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr)};
+    return reply.reply ? reply.reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  };
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = static_cast<xcb_window_t>(window);
+  message.type = atom("_NET_WM_STATE");
+  message.data.data32[0] = add ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
+  message.data.data32[1] = atom(state1);
+  message.data.data32[2] = atom(state2);
+  message.data.data32[3] = 2;  // from a pager or the user, as the title bar's buttons
+  if (message.type == XCB_ATOM_NONE || message.data.data32[1] == XCB_ATOM_NONE) return false;
+  xcb_send_event(connection_, 0, static_cast<xcb_window_t>(root_),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  return xcb_flush(connection_) > 0;
 }
 
 void xKey(const char* keys) {

@@ -47,7 +47,9 @@ class ChildProcess {
 
 class XDisplay {
  public:
-  XDisplay() = default;
+  // With `windowManager` false the server runs bare, with no window manager
+  // (and openbox is not needed): windows stand unframed where they are put.
+  explicit XDisplay(bool windowManager = true) : withWindowManager_(windowManager) {}
   ~XDisplay();  // stops both processes
   XDisplay(const XDisplay&) = delete;
   XDisplay& operator=(const XDisplay&) = delete;
@@ -77,6 +79,10 @@ class XDisplay {
   unsigned long focusWindow() const;          // the server's input focus, 0 when none
   // Where the window's top left corner is on the screen, as the server has it.
   bool origin(unsigned long window, int& x, int& y) const;
+  // Asks the window manager to add or remove the `window`'s states (the
+  // _NET_WM_STATE atoms named, at most two), as its title bar's buttons and
+  // a pager do; false when the request could not be sent.
+  bool askWindowState(unsigned long window, bool add, const char* state1, const char* state2 = nullptr) const;
 
   static constexpr int kWidth = 1600, kHeight = 1000;
 
@@ -90,6 +96,7 @@ class XDisplay {
   ChildProcess wm_;
   xcb_connection_t* connection_ = nullptr;
   unsigned long root_ = 0;
+  bool withWindowManager_ = true;
   bool toolsMissing_ = false;
   std::string name_;
   std::string workDir_;  // openbox's empty configuration folder, the start-up marker, the logs

@@ -274,11 +274,14 @@ void Backup1::Form_Activate() {
   const QRect main = shared_ui::MainScreen::shownGeometry();
   const int mainHeight = main.height();
   const int mainWidth = main.width();
+  // In the full display a share of the main screen's outer size, frame and
+  // title bar included, as the sections take it whole.
+  QSize outer;
   if (HINFO1::ScreenMode == 0 && mainHeight > 0 && mainWidth > 0)
-    resize(twipsToPixels(int(std::lround(mainWidth * 0.6))), twipsToPixels(int(std::lround(mainHeight * 0.712))));
+    outer = shared_ui::MainScreen::giveShareOfOuterSize(this, 0.6, 0.712);
   else if (HINFO1::ScreenMode != 0)
     resize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight) + MenuBar->sizeHint().height());
-  shared_ui::MainScreen::centre(this, 415);
+  shared_ui::MainScreen::centre(this, 415, outer);
   placePicture();
 }
 

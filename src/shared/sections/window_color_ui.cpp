@@ -21,9 +21,10 @@ namespace {
 constexpr const char* kBackProperty = "tavBackColor";
 constexpr const char* kForeProperty = "tavForeColor";
 // A disabled caption is greyed, yet still read against its face at 3:1;
-// letters drawn smooth come out paler than their colour, so the colour asks
-// for a little more.
-constexpr double kDisabledTextContrast = 3.5;
+// letters drawn smooth come out paler than their colour, the more so the
+// smaller they are drawn (the full display on a small screen) and the
+// softer the desktop's smoothing, so the colour asks for a third more.
+constexpr double kDisabledTextContrast = 4.0;
 
 QPalette::ColorRole systemRole(int index) {
   switch (index) {

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <cmath>
 #include <optional>
 
 #include "platform/activation.h"
@@ -103,6 +104,19 @@ void MainScreen::centre(QWidget* w, int belowTwips, QSize outer) {
   const int width = pixelsToTwips(outer.width()), height = pixelsToTwips(outer.height());
   w->move(twipsToPixels(main.x() + HINFO1::MainWidth / 2 - width / 2),
           twipsToPixels(main.y() + HINFO1::MainHeight / 2 - height / 2 + belowTwips));
+}
+
+QSize MainScreen::giveShareOfOuterSize(QWidget* w, double widthShare, double heightShare) {
+  using platform::pixelsToTwips;
+  using platform::twipsToPixels;
+  const QRect shown = shownGeometry();
+  const QSize face(twipsToPixels(shown.width()), twipsToPixels(shown.height()));
+  const QSize mainOuter = window() ? shownOuterSize() : face;
+  const QSize outer(twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.width()) * widthShare))),
+                    twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.height()) * heightShare))));
+  // Until `w` is framed, its frame is taken to be the main screen's.
+  platform::setOuterSize(w, outer, mainOuter - face);
+  return outer;
 }
 
 SectionFrame::SectionFrame(QWidget* section, std::function<void()> formActivate)

@@ -36,6 +36,11 @@ class MainScreen {
   // centred on the main screen as shown, `belowTwips` lower: its Left and
   // Top, with MainWidth and MainHeight.
   static void centre(QWidget* w, int belowTwips, QSize outer = {});
+  // Gives `w` the outer size, frame and title bar included, of `widthShare`
+  // and `heightShare` of the main screen's outer Width and Height as shown
+  // (each rounded to whole twips); without a main screen, of MainWidth and
+  // MainHeight. Returns that outer size in pixels, for centre().
+  static QSize giveShareOfOuterSize(QWidget* w, double widthShare, double heightShare);
 };
 
 class SectionFrame : public QObject {

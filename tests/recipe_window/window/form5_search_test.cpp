@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include "form5_fixture.h"
+#include "form5_options_frame_reads.h"
 #include "platform/desktop.h"
 #include "platform/grid/grid.h"
 #include "platform/units.h"
@@ -646,58 +647,9 @@ TEST(SearchWindowFullScreen, SearchPanelsCoverTheStretchedCardPanel) {
 }
 
 // The ingredient search's options frame, greyed while one term is typed,
-// still reads on every panel colour in both display modes: its caption and
-// its options' captions at 3:1 at least, and at 4.5:1 once it is enabled.
-TEST(Form5SearchColours, TheOptionsFrameReadsDisabledAndEnabled) {
-  struct Case {
-    const char* panelColour;  // as stored; empty is the light grey
-    bool fullScreen;
-  };
-  const Case cases[] = {{"", false},         {"", true},        {"Default", false},
-                        {"12648384", false}, {"8421504", true}, {"16777215", false}};
-  // Each caption as drawn: the frame's on its top line, the options' beside their marks.
-  const auto captions = [](Form5& f) {
-    std::vector<std::pair<std::string, testing_support::DrawnText>> drawn;
-    QStyleOptionGroupBox frame;
-    frame.initFrom(f.Frame1);
-    frame.text = f.Frame1->title();
-    frame.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect label = f.Frame1->style()->subControlRect(QStyle::CC_GroupBox, &frame,
-                                                          QStyle::SC_GroupBoxLabel, f.Frame1);
-    drawn.emplace_back("frame caption", testing_support::drawnText(f.Frame1, label));
-    for (QRadioButton* o : f.SSOption1) {
-      QStyleOptionButton option;
-      option.initFrom(o);
-      option.text = o->text();
-      const QRect text = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, o);
-      drawn.emplace_back(o->objectName().toStdString(), testing_support::drawnText(o, text));
-    }
-    return drawn;
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("panel colour '") + c.panelColour +
-                 (c.fullScreen ? "', full" : "', smaller"));
-    Form5Fixture fx;
-    ASSERT_TRUE(SettingsStore::writeText(settings::RecipePanelColorSetting, c.panelColour));
-    auto& f = fx.open(c.fullScreen);
-    f.mOsr_Click();
-    f.Command12->click();
-    f.Text12->setText(QStringLiteral("zucchini"));
-    settle();
-    ASSERT_FALSE(f.Frame1->isEnabled());
-    for (const auto& [what, d] : captions(f)) {
-      EXPECT_GT(d.textPixels, 0) << what;
-      EXPECT_GE(d.ratio, 3.0) << what << ": " << d.text.name().toStdString() << " on "
-                              << d.back.name().toStdString();
-    }
-    f.Text13->setText(QStringLiteral("feta"));
-    settle();
-    ASSERT_TRUE(f.Frame1->isEnabled());
-    for (const auto& [what, d] : captions(f))
-      EXPECT_GE(d.ratio, 4.5) << what << " enabled: " << d.text.name().toStdString() << " on "
-                              << d.back.name().toStdString();
-  }
-}
+// still reads on every panel colour in both display modes and at every
+// screen size: see form5_options_frame_reads.h.
+TEST(Form5SearchColours, TheOptionsFrameReadsDisabledAndEnabled) { expectTheOptionsFrameReads(); }
 
 // Pictures to look at by eye: with TAV_FORM5_SHOTS naming a folder, both
 // search panels with their results.

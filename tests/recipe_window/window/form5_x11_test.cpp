@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "backup/window/backup1.h"
+#include "form5_options_frame_reads.h"
 #include "platform/units.h"
 #include "recipe_window/dialogs/importfrm.h"
 #include "recipe_window/window/form5.h"
@@ -89,6 +90,9 @@ void leaveAndExpectTheMainScreenBack(Way way) {
 }
 
 // One test each, so CTest runs them side by side, each on its own display.
+// The options frame's captions drawn with the real display's smoothing.
+TEST_F(Form5OnX, TheSearchOptionsFrameReadsDisabledAndEnabled) { expectTheOptionsFrameReads(); }
+
 TEST_F(Form5OnX, ExitButtonGivesTheMainScreenBack) { leaveAndExpectTheMainScreenBack(Way::ExitButton); }
 TEST_F(Form5OnX, OptionsExitGivesTheMainScreenBack) { leaveAndExpectTheMainScreenBack(Way::OptionsExit); }
 TEST_F(Form5OnX, CloseBoxGivesTheMainScreenBack) { leaveAndExpectTheMainScreenBack(Way::CloseBox); }
@@ -148,12 +152,14 @@ namespace {
 // The main screen maximised, as the program starts: the backup window
 // opened from the Recipe File stands where its formula puts it on the main
 // screen as the user saw it (not a small box placed from the hidden
-// window's restored size and place); closed by its Exit, the window's
-// activation runs again and puts the card panel back in its place.
+// window's restored size and place), its outer size a share of the main
+// screen's outer size; closed by its Exit, the window's activation runs
+// again and puts the card panel back in its place.
 TEST_F(Form5OnX, TheBackupWindowStandsOnTheMainScreenAsShown) {
   Program p;
   ASSERT_TRUE(waitFor([&] { return activeOnScreen(p.main.get()) && p.main->isMaximized(); }));
   const QRect main(p.main->pos(), p.main->size());
+  const QSize mainOuter = p.main->frameGeometry().size();
   Form5& f = *p.form;
   f.setBackupUtility([] { Backup1::showModal(); });
   ASSERT_TRUE(p.open());
@@ -161,15 +167,22 @@ TEST_F(Form5OnX, TheBackupWindowStandsOnTheMainScreenAsShown) {
   const QPoint cardPlace = f.Panel3D1->pos();
   f.Panel3D1->move(cardPlace + QPoint(40, 30));
 
-  QRect placed;
+  QRect placed, outer;
   ASSERT_TRUE(openAndCloseModal(
       &f, [&] { f.mUB_Click(); },
-      [](QWidget* d) -> const QWidget* {
+      [&outer](QWidget* d) -> const QWidget* {
         auto* backup = qobject_cast<Backup1*>(d);
+        if (backup) outer = backup->frameGeometry();
         return backup ? backup->SSCommand1 : nullptr;
       },
       &placed));
-  EXPECT_TRUE(standsAt(placed, centredOnMainScreen(main, 0.6, 0.712, 415)));
+  // Its outer Width and Height are shares of the main screen's; it is
+  // centred with them on the main screen's MainWidth and MainHeight.
+  const QSize share = centredOnMainScreen(QRect(main.topLeft(), mainOuter), 0.6, 0.712, 415).size();
+  const QRect expected(main.x() + main.width() / 2 - share.width() / 2,
+                       main.y() + main.height() / 2 - share.height() / 2 + platform::twipsToPixels(415),
+                       share.width(), share.height());
+  EXPECT_TRUE(standsAt(outer, expected));
   EXPECT_TRUE(waitFor([&] { return f.Panel3D1->pos() == cardPlace; }))
       << "the card panel stays at (" << f.Panel3D1->x() << ", " << f.Panel3D1->y() << ")";
 }
