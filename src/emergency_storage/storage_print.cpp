@@ -51,7 +51,8 @@ class Layout {
     // rows is printed once: the pages after it carry rows alone, and where it
     // leaves no line the rows begin on the next page.
     const bool noLineUnderHead = rowsTop_ + s_.textHeight(QString()) > s_.pageHeight();
-    headAlone_ = s_.currentPage() > 1 || !platform::headingRepeats(rowsTop_, s_.pageHeight(), kRowsAloneTop);
+    headAlone_ = s_.currentPage() > 1 ||
+                 !platform::headingRepeats(rowsTop_, s_.pageHeight(), kRowsAloneTop);
     bool headPageOnly = noLineUnderHead;
     for (int r = 1; r <= kRows; ++r) {
       const std::vector<platform::PlacedText> cells = rowCells(r);

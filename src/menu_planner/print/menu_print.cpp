@@ -79,8 +79,8 @@ class MenuPage {
   // Where the page number stands: at the paper's foot, whole on it.
   double numberTop_ = 0;
   bool continued_ = false;
-  // The page heading and a day's heading leave not one line of rows under
-  // them: they are printed once, and the pages after carry rows alone.
+  // The page heading and a day's heading leave less than half the page for
+  // rows: they are printed once, and the pages after carry rows alone.
   bool headingAlone_ = false;
   QString dayText_;
 };
