@@ -30,6 +30,7 @@ constexpr double kSeparatorsEight[] = {3.48, 2.62, 2.08, 1.67, 1.41, 1.22, 1.1};
 constexpr double kSeparatorsFive[] = {2.89, 2.05, 1.53, 1.21};
 constexpr int kRuleRows[] = {1, 10, 11, 12, 24, 25, 32, 33, 38, 39, 45, 46, 54};
 constexpr double kFootRoom = 400;
+constexpr double kRowsAloneTop = 20;  // where the rows of a page without the head begin
 
 class Layout {
  public:
@@ -46,27 +47,34 @@ class Layout {
     s_.startDocument();
     s_.setCurrentY(0);
     pageHead();
-    // A head that runs over a page or leaves not one line of rows under it
-    // is printed once: the pages after it carry rows alone, and where it
+    // A head that runs over a page or leaves less than half the page for
+    // rows is printed once: the pages after it carry rows alone, and where it
     // leaves no line the rows begin on the next page.
     const bool noLineUnderHead = rowsTop_ + s_.textHeight(QString()) > s_.pageHeight();
-    headAlone_ = s_.currentPage() > 1 || noLineUnderHead;
+    headAlone_ = s_.currentPage() > 1 ||
+                 !platform::headingRepeats(rowsTop_, s_.pageHeight(), kRowsAloneTop);
     bool headPageOnly = noLineUnderHead;
     for (int r = 1; r <= kRows; ++r) {
       const std::vector<platform::PlacedText> cells = rowCells(r);
       // A row that would cross the foot of the page starts the next one
-      // whole; one taller than a whole page goes on there in its columns.
-      const bool rowFits = s_.currentY() <= rowsTop_ ||
-                           s_.currentY() + platform::rowHeight(s_, cells) <= s_.pageHeight();
+      // whole where it fits there; one taller than a whole page starts where
+      // it is and goes on there in its columns.
+      const double nextTop = headAlone_ ? kRowsAloneTop : rowsTop_;
+      const bool rowMoves =
+          !cells.empty() && platform::rowMovesOn(s_, s_.currentY(), platform::rowHeight(s_, cells),
+                                                 rowsTop_, nextTop, s_.pageHeight());
       if ((headPageOnly && !cells.empty()) || s_.currentY() > s_.pageHeight() - kFootRoom ||
-          !rowFits) {
+          rowMoves) {
         nextPage();
         headPageOnly = false;
       }
       platform::printRow(s_, cells, s_.pageHeight(), rowsTop_, [this] { return nextPage(); });
       DrawCategoryRule(r);
     }
-    const double bottom = firstBottom_ > 0 ? firstBottom_ : s_.currentY();
+    // The last page's frame stands as low as the first page's, and under its
+    // own lowest line where that is lower.
+    const double bottom =
+        firstBottom_ > 0 ? std::max(firstBottom_, s_.currentY()) : s_.currentY();
     if (st_.gridLines) DrawPrintFrame(bottom);
     s_.endDocument();
   }
@@ -87,7 +95,7 @@ class Layout {
     } else {
       // Rows alone, inside the frame's top line; the column lines run from it.
       separatorTop_ = 2;
-      rowsTop_ = 20;
+      rowsTop_ = kRowsAloneTop;
       s_.setCurrentY(rowsTop_);
     }
     return rowsTop_;

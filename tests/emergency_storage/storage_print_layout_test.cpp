@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <map>
 #include <set>
@@ -179,6 +180,13 @@ const std::vector<std::vector<const char*>> kHeadWords = {
     {"Total", "Amount", "Needed"}, {"Amount", "On", "Hand"},   {"Last", "Action", "Date"},
     {"Last", "Action", "Added"},   {"Last", "Action", "Used"}};
 
+// Whether a page carries the head: the title at the paper's top.
+bool hasHead(const platform::PrintPage& page) {
+  return std::any_of(page.texts.begin(), page.texts.end(), [](const platform::TextRun& run) {
+    return run.y == 0 && run.text.startsWith(QStringLiteral("Emergency"));
+  });
+}
+
 // Where a page's rows begin: under the rule under its heads.
 double rowsTopOf(const platform::PrintPage& page) {
   double top = 1e9;
@@ -304,18 +312,21 @@ TEST(StoragePrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHead) {
     EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
     EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
     const std::vector<double> edges = columnEdges(doc.pageWidth, 4);
+    // Where a page's rows begin: under the rule under its heads, or inside
+    // the frame's top on a page of rows alone.
+    const auto rowsTopOfPage = [&](size_t p) {
+      return p > 0 && !hasHead(doc.pages[p]) ? 20.0 : rowsTopOf(doc.pages[p]);
+    };
+    const bool headOnce = !hasHead(doc.pages.back());
     for (size_t p = 0; p < doc.pages.size(); ++p) {
       const platform::PrintPage& page = doc.pages[p];
       // The page's head: its title, every head word at least by its first
-      // character, and the rule under the heads, where the rows begin.
+      // character, and the rule under the heads, where the rows begin. A
+      // head printed once stands on the first page alone.
+      EXPECT_EQ(hasHead(page), p == 0 || !headOnce) << "page " << p + 1;
+      if (p > 0 && headOnce) continue;
       const double rowsTop = rowsTopOf(page);
       ASSERT_LT(rowsTop, doc.pageHeight) << "page " << p + 1;
-      EXPECT_TRUE(std::any_of(page.texts.begin(), page.texts.end(),
-                              [](const platform::TextRun& run) {
-                                return run.y == 0 &&
-                                       run.text.startsWith(QStringLiteral("Emergency"));
-                              }))
-          << "page " << p + 1;
       for (size_t col = 0; col < 8; ++col)
         for (const char* word : kHeadWords[col]) {
           bool found = false;
@@ -331,7 +342,7 @@ TEST(StoragePrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHead) {
       QString printed;
       for (size_t p = 0; p < doc.pages.size(); ++p) {
         const platform::PrintPage& page = doc.pages[p];
-        const double rowsTop = rowsTopOf(page);
+        const double rowsTop = rowsTopOfPage(p);
         bool first = true;
         for (const auto& run : page.texts) {
           if (run.y < rowsTop || run.text.isEmpty() || run.x < edges[col] ||
@@ -367,7 +378,9 @@ bool isValue(const QString& text) {
 // head or none of it (where the head and one line of rows cannot share a
 // page, the head stands once), no page holds a lone cell, letter or piece of
 // the head, nothing is printed over anything else or below the paper, and
-// every value prints once, in its column, in the order of the rows.
+// every value prints once, in its column, in the order of the rows. A head
+// repeated leaves at least half the page for rows, and every page's frame and
+// column lines reach under its lowest line. The page counts are reported.
 TEST(StoragePrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHead) {
   PrintSnapshot t{};
   for (int r = 1; r <= kRows; ++r) {
@@ -383,7 +396,10 @@ TEST(StoragePrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHead)
     int orientation;
     bool asOfDate;
     const char* caption;
-  } cases[] = {{56, 0, true, "Emergency Storage"},
+  } cases[] = {{14, 0, true, "Emergency Storage"},
+               {14, 1, true, "Emergency Storage"},
+               {56, 0, true, "Emergency Storage"},
+               {56, 0, false, "Emergency Storage"},
                {56, 1, true, "Emergency Storage"},
                {72, 0, true, "Emergency Storage"},
                {72, 1, true, "Emergency Storage"},
@@ -406,6 +422,30 @@ TEST(StoragePrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHead)
     EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
     EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
     EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
+    std::printf("[ storage   ] %g pt orientation %d%s: %d pages\n", c.size, c.orientation,
+                c.asOfDate ? " with the date" : "", doc.pageCount());
+    const std::vector<double> separators = columnEdges(doc.pageWidth, 4);
+    for (size_t p = 0; p < doc.pages.size(); ++p) {
+      const platform::PrintPage& page = doc.pages[p];
+      double lowest = 0, firstValue = doc.pageHeight;
+      for (const auto& run : page.texts)
+        if (isValue(run.text)) {
+          lowest = std::max(lowest, run.y + platform::lineHeightTwips(run.font));
+          firstValue = std::min(firstValue, run.y);
+        }
+      if (lowest == 0) continue;
+      if (p > 0 && hasHead(page)) {
+        EXPECT_GE(doc.pageHeight - firstValue, (doc.pageHeight - 20) / 2) << "page " << p + 1;
+      }
+      // The frame's sides and every column line, down to under the lowest line.
+      for (size_t k = 0; k + 1 < separators.size(); ++k) {
+        const double x = k == 0 ? 2 : separators[k];
+        double bottom = 0;
+        for (const auto& l : page.lines)
+          if (l.x1 == x && l.x2 == x) bottom = std::max({bottom, l.y1, l.y2});
+        EXPECT_GE(bottom, lowest) << "line at " << x << " on page " << p + 1;
+      }
+    }
     // The pages before the first row may share the head between them.
     bool rowsBegun = false;
     for (size_t p = 0; p < doc.pages.size(); ++p) {

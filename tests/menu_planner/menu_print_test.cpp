@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <map>
 #include <set>
@@ -57,6 +58,11 @@ struct Print : ::testing::Test {
     return nullptr;
   }
   double pw() const { return doc().pageWidth; }
+  // Where a page number stands: 200 twips above the paper's foot, or higher
+  // by the least that keeps its line whole on the paper.
+  double numberTop(const platform::TextRun& number) const {
+    return std::min(doc().pageHeight - 200, doc().pageHeight - platform::lineHeightTwips(number.font));
+  }
   double width(const QString& text, double size) {
     surface.setFontName(QStringLiteral("Times New Roman"));
     surface.setFontSize(size);
@@ -148,13 +154,13 @@ TEST_F(Print, ARangeOfManyDaysBreaksPagesWithNumbers) {
     for (int p = 0; p < pages; ++p) {
       const auto* number = find(QStringLiteral("Page %1").arg(p + 1), p);
       ASSERT_TRUE(number) << p;
-      EXPECT_EQ(number->y, doc().pageHeight - 200);
+      EXPECT_EQ(number->y, numberTop(*number));
       EXPECT_EQ(number->font.size, 10);
       for (const auto& t : doc().pages[p].texts) {
         continued = continued || t.text.endsWith(QStringLiteral(" [Continued]"));
         // Nothing runs into the page number.
         if (&t != number) {
-          EXPECT_LT(t.y, doc().pageHeight - 200) << t.text.toStdString();
+          EXPECT_LE(t.y + platform::lineHeightTwips(t.font), number->y) << t.text.toStdString();
         }
       }
       // A page starts with its heading.
@@ -408,12 +414,14 @@ TEST_F(Print, ADayWithoutEntriesKeepsItsDateWhole) {
   EXPECT_EQ(seen, (std::set<std::string>{"beside", "after", "under"}));
 }
 
-// A day whose items fill more than a page at large sizes breaks its pages
-// in the single-day layout as the range does: every page under the page
-// heading, the day's header repeated with " [Continued]", its column lines
-// and border on every page, the page number at the foot, and nothing below
-// it or printed over. A row taller than a whole page (72 pt) goes on on the
-// next page in its own columns.
+// A day too long for one page breaks its pages in the single-day layout as
+// the range does: where the page heading and the day's header leave at least
+// half the page for rows, every page stands under them, the day's header
+// repeated with " [Continued]"; where they would take more, they print once
+// and the pages after carry rows alone. Every page carries meal text, its
+// column lines and border, and its number at the foot, whole on the paper;
+// nothing stands below the number or is printed over. A row taller than a
+// whole page (72 pt) goes on on the next page in its own columns.
 TEST_F(Print, ADayLongerThanAPageBreaksItsPagesInBothLayouts) {
   DayStore store;
   for (int k = 0; k < 21; ++k)
@@ -435,30 +443,38 @@ TEST_F(Print, ADayLongerThanAPageBreaksItsPagesInBothLayouts) {
           const int pages = doc().pageCount();
           ASSERT_GE(pages, 2);
           EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+          EXPECT_EQ(testing_support::offThePage(doc(), doc().pageHeight), std::vector<std::string>{});
+          const auto headed = [&](int p) {
+            return doc().pages[static_cast<size_t>(p)].texts.at(0).text == QStringLiteral("Menu Planner");
+          };
+          const bool repeated = headed(pages - 1);
           for (int p = 0; p < pages; ++p) {
             SCOPED_TRACE(p);
             const auto& page = doc().pages[static_cast<size_t>(p)];
-            EXPECT_EQ(page.texts.at(0).text, QStringLiteral("Menu Planner"));
+            EXPECT_EQ(headed(p), p == 0 || repeated);
             const auto* number = find(QStringLiteral("Page %1").arg(p + 1), p);
             ASSERT_TRUE(number);
-            EXPECT_EQ(number->y, doc().pageHeight - 200);
+            EXPECT_EQ(number->y, numberTop(*number));
             for (const auto& t : page.texts)
               if (&t != number) {
-                EXPECT_LE(t.y + platform::lineHeightTwips(t.font), doc().pageHeight - 200)
+                EXPECT_LE(t.y + platform::lineHeightTwips(t.font), number->y)
                     << t.text.toStdString();
               }
-            // The range's last block may end past its break line, which
-            // leaves a last page of the heading alone.
-            if (range && p == pages - 1 &&
-                std::none_of(page.texts.begin(), page.texts.end(), [](const platform::TextRun& t) {
-                  return t.text.contains(QStringLiteral("Tuesday"));
-                }))
-              continue;
+            QStringList words;
+            for (const auto& t : page.texts) words << t.text.split(' ', Qt::SkipEmptyParts);
+            // Meal text: a piece of an item that no heading or title holds.
+            EXPECT_TRUE(std::any_of(page.texts.begin(), page.texts.end(), [&](const auto& t) {
+              const QString piece = t.text.trimmed();
+              if (piece.isEmpty() || QStringLiteral("Breakfast Lunch Dinner").contains(piece))
+                return false;
+              return std::any_of(store.lines.begin(), store.lines.end(), [&](const std::string& l) {
+                return QString::fromStdString(l).contains(piece);
+              });
+            }));
             if (p > 0) {
-              QStringList words;
-              for (const auto& t : page.texts) words << t.text.split(' ', Qt::SkipEmptyParts);
-              EXPECT_TRUE(
-                  words.join(' ').contains(QStringLiteral("Tuesday, March 5, 2024 [Continued]")));
+              EXPECT_EQ(
+                  words.join(' ').contains(QStringLiteral("Tuesday, March 5, 2024 [Continued]")),
+                  repeated);
             }
             int columnLines = 0, border = 0;
             for (const auto& l : page.lines) {
@@ -661,5 +677,84 @@ TEST_F(Print, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfAHeading) {
                     QString(days ? range[c] : expected[c]).remove(QLatin1Char(' ')).toStdString())
               << "column " << c;
       }
+  surface.setOrientation(0);
+}
+
+// Ranges of full days at the largest sizes, ending at every place on a page,
+// in both orientations and both layouts: every page holds meal text (never
+// the heading alone), and with it the border and the two column lines down
+// to its lowest line; where the heading repeats it leaves at least half the
+// page for rows; every text, the page numbers included, stands whole on the
+// paper. The page counts are reported.
+TEST_F(Print, EveryPageHoldsMealTextUnderItsColumnLinesAndEveryTextIsOnThePaper) {
+  QStringList items;
+  for (int day = 0; day < 10; ++day) {
+    DayStore store;
+    for (int k = 0; k < 21; ++k) {
+      const std::string tag{char('a' + day), char('a' + k)};
+      store.lines[static_cast<size_t>(k)] =
+          (tag + " meal with roasted greens and wild rice " + tag).substr(0, 32);
+      items << QString::fromStdString(store.lines[static_cast<size_t>(k)]);
+    }
+    ASSERT_TRUE(store.SaveDayRecord(QDate(2024, 12, 13).addDays(day)));
+  }
+  const auto isMeal = [&](const QString& text) {
+    const QString piece = text.trimmed();
+    return !piece.isEmpty() && !QStringLiteral("Breakfast Lunch Dinner").contains(piece) &&
+           std::any_of(items.begin(), items.end(), [&](const QString& i) { return i.contains(piece); });
+  };
+  o.font.name = "Courier";
+  for (double size : {14.0, 20.0, 48.0, 56.0, 72.0})
+    for (int orientation : {0, 1})
+      for (const auto& [start, following] : std::vector<std::pair<int, const char*>>{
+               {0, "7"}, {0, "6"}, {5, "2"}, {1, "3"}, {3, "0"}, {0, ""}})
+        for (bool days : {false, true}) {
+          if (!days && start != 0) continue;
+          o.currentDateOnly = !days;
+          o.selected = QDate(2024, 12, 13).addDays(start);
+          o.following = following;
+          o.font.size = size;
+          surface.setOrientation(orientation);
+          ASSERT_EQ(render(), Outcome::Drawn);
+          const std::string what = std::to_string(size) + " pt orientation " +
+                                   std::to_string(orientation) + " from " +
+                                   o.selected.toString(Qt::ISODate).toStdString() + " + " +
+                                   following + (days ? " range" : " day");
+          SCOPED_TRACE(what);
+          std::printf("[ menu      ] %s: %d pages\n", what.c_str(), doc().pageCount());
+          EXPECT_EQ(testing_support::offThePage(doc(), doc().pageHeight), std::vector<std::string>{});
+          EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+          const double a = pw() / 3.04, b = pw() / 1.52;
+          for (int p = 0; p < doc().pageCount(); ++p) {
+            SCOPED_TRACE(p + 1);
+            const auto& page = doc().pages[static_cast<size_t>(p)];
+            double lowest = 0, firstMeal = doc().pageHeight;
+            bool meal = false;
+            for (const auto& t : page.texts)
+              if (isMeal(t.text)) {
+                meal = true;
+                lowest = std::max(lowest, t.y + platform::lineHeightTwips(t.font));
+                firstMeal = std::min(firstMeal, t.y);
+              }
+            EXPECT_TRUE(meal) << "no meal text";
+            if (!meal) continue;
+            const auto* number = find(QStringLiteral("Page %1").arg(p + 1), p);
+            if (p > 0 && number && page.texts.at(0).text == QStringLiteral("Menu Planner")) {
+              // The rows' room under a repeated heading, down to the page
+              // number: at least half of what a page of rows alone holds.
+              EXPECT_GE(number->y - firstMeal, (number->y - 10) / 2);
+            }
+            double columnBottom[2] = {0, 0}, borderBottom = 0;
+            for (const auto& l : page.lines) {
+              if (l.x1 != l.x2) continue;
+              if (l.x1 == a) columnBottom[0] = std::max(l.y2, l.y1);
+              if (l.x1 == b) columnBottom[1] = std::max(l.y2, l.y1);
+              if (l.x1 == 2) borderBottom = std::max(borderBottom, std::max(l.y1, l.y2));
+            }
+            EXPECT_GE(columnBottom[0], lowest);
+            EXPECT_GE(columnBottom[1], lowest);
+            EXPECT_GE(borderBottom, lowest);
+          }
+        }
   surface.setOrientation(0);
 }

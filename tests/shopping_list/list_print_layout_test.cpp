@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <map>
 #include <set>
@@ -34,8 +35,9 @@ ListPrintSettings settings(const char* face, double size) {
 
 // Forty items of the longest printed length with amounts, at sizes where
 // they no longer fit beside their amounts: nothing is printed over anything
-// else, every line of an item starts at its column, and each row stands
-// whole in one column of one page.
+// else, an item's first line starts at its column with the check box and
+// its wrapped lines where its first word does, and each row stands whole in
+// one column of one page.
 TEST(ListPrintLayout, AnItemLongerThanItsRoomWrapsBeforeItsAmount) {
   std::vector<std::pair<QString, QString>> rows;
   std::set<QString> tags;
@@ -53,6 +55,7 @@ TEST(ListPrintLayout, AnItemLongerThanItsRoomWrapsBeforeItsAmount) {
                {"Times New Roman", 18, 0},
                {"Courier", 20, 0},
                {"Liberation Sans", 24, 1}};
+  int wrapped = 0;  // lines after an item's first
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.size));
     platform::DocumentSurface s;
@@ -61,16 +64,25 @@ TEST(ListPrintLayout, AnItemLongerThanItsRoomWrapsBeforeItsAmount) {
     RenderShoppingList(s, rows, set);
     const platform::PrintDocument& doc = s.document();
     const double columns[] = {std::round(doc.pageWidth / 100), std::round(doc.pageWidth / 1.97)};
-    std::map<QString, std::set<std::pair<int, double>>> placesOfRow;  // page and column
+    s.setFontName(QString::fromLatin1(c.face));
+    s.setFontSize(c.size);
+    const double box = s.textWidth(QStringLiteral("[   ]"));
+    std::map<QString, std::set<std::pair<int, int>>> placesOfRow;  // page and column
     for (int p = 0; p < doc.pageCount(); ++p)
       for (const auto& run : doc.pages[static_cast<size_t>(p)].texts) {
         const QString text = run.text;
-        QString word = text.startsWith(QStringLiteral("[   ]")) ? text.mid(5) : text;
+        const bool first = text.startsWith(QStringLiteral("[   ]"));
+        QString word = first ? text.mid(5) : text;
         word = word.trimmed().section(' ', 0, 0);
         if (!tags.count(word)) continue;
-        EXPECT_TRUE(run.x == columns[0] || run.x == columns[1])
-            << text.toStdString() << " at " << run.x;
-        placesOfRow[word].insert({p, run.x});
+        const int column = run.x < doc.pageWidth / 2 ? 0 : 1;
+        if (first) {
+          EXPECT_EQ(run.x, columns[column]) << text.toStdString();
+        } else {
+          EXPECT_DOUBLE_EQ(run.x, columns[column] + box) << text.toStdString();
+          ++wrapped;
+        }
+        placesOfRow[word].insert({p, column});
       }
     // The rows, from the first item of each page down (the titles above
     // them are not what this is about).
@@ -87,6 +99,7 @@ TEST(ListPrintLayout, AnItemLongerThanItsRoomWrapsBeforeItsAmount) {
     EXPECT_EQ(placesOfRow.size(), 40u);
     for (const auto& [row, places] : placesOfRow) EXPECT_EQ(places.size(), 1u) << row.toStdString();
   }
+  EXPECT_GT(wrapped, 0);
 }
 
 // The whole list at large fonts in both orientations, titles and column
@@ -232,41 +245,52 @@ TEST(ListPrintLayout, AtOrdinarySizesTitlesAndRowsStandWholeAtTheirPlaces) {
   }
 }
 
-// An item taller than what a page leaves for the list goes on at the top of
-// the next page's list, in its own column, under the page's heading; nothing
-// reaches into the page's foot room.
+// An item taller than what a page leaves for the list under its heading goes
+// on at the top of the next page's list, in its own column, and every
+// column's first line on a page stands where that page's list begins: under
+// the heading where the heading repeats, at the page's top where it prints
+// once; nothing reaches into the page's foot room.
 TEST(ListPrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHeading) {
   const QString long_ = QStringLiteral("Tomatoes, canned, diced, no salt added");
-  const std::vector<std::pair<QString, QString>> rows(3, {long_, QString()});
+  const std::vector<std::pair<QString, QString>> rows(6, {long_, QString()});
   for (const char* face : {"Courier", "Times New Roman"}) {
     SCOPED_TRACE(face);
     platform::DocumentSurface s;
     const ListPrintSettings set = settings(face, 72);
     RenderShoppingList(s, rows, set);
     const platform::PrintDocument& doc = s.document();
-    ASSERT_GT(doc.pageCount(), 3);
+    ASSERT_GT(doc.pageCount(), 1);
     EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight - 400), std::vector<std::string>{});
     EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
-    // The list's top: where the first item's first line stands.
+    // The list's top on the first page: where the first item's first line
+    // stands; on the others the same, or the page's top without a heading.
     const double columns[] = {std::round(doc.pageWidth / 100), std::round(doc.pageWidth / 1.97)};
-    double top = -1;
+    double top = doc.pageHeight;
+    for (const auto& run : doc.pages.front().texts)
+      if (run.text.startsWith(QStringLiteral("[   ]"))) top = std::min(top, run.y);
     QString printed;
     for (const platform::PrintPage& page : doc.pages) {
-      EXPECT_EQ(page.texts.at(0).y, 100);  // the heading's title
+      EXPECT_EQ(page.texts.at(0).y, 100);  // the heading's title, or the first row
+      const bool headed = page.texts.at(0).text.startsWith(QStringLiteral("Rossi"));
+      const double pageTop = headed ? top : 100;
       std::set<double> started;
       for (const auto& run : page.texts) {
-        if (std::find(std::begin(columns), std::end(columns), run.x) == std::end(columns) ||
-            run.text.trimmed().isEmpty() || QStringLiteral("Grocery Items").startsWith(run.text))
+        const bool inColumn = std::any_of(std::begin(columns), std::end(columns), [&](double x) {
+          return run.x >= x && run.x < x + doc.pageWidth / 2.5;
+        });
+        if (!inColumn || run.text.trimmed().isEmpty() ||
+            QStringLiteral("Grocery Items").startsWith(run.text) ||
+            QStringLiteral("Amount to Purchase").startsWith(run.text) ||
+            run.y < pageTop)
           continue;
-        if (top < 0) top = run.y;
-        if (started.insert(run.x).second) {
-          EXPECT_EQ(run.y, top) << run.text.toStdString();
+        if (started.insert(run.x < doc.pageWidth / 2 ? 0 : 1).second) {
+          EXPECT_EQ(run.y, pageTop) << run.text.toStdString();
         }
         printed += run.text;
       }
     }
     EXPECT_EQ(printed.remove(QLatin1Char(' ')).toStdString(),
-              PrintedItem(long_).repeated(3).remove(QLatin1Char(' ')).toStdString());
+              PrintedItem(long_).repeated(6).remove(QLatin1Char(' ')).toStdString());
   }
 }
 
@@ -275,7 +299,8 @@ TEST(ListPrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHeading) {
 // the heading and one line of items cannot share a page, it stands once), no
 // page holds a lone cell or a piece of the heading, nothing is printed over
 // anything else or into the foot room, and every item and amount prints
-// once, in order.
+// once, in order. A heading repeated leaves at least half the page for rows,
+// so the list runs to tens of pages, not hundreds; the counts are reported.
 TEST(ListPrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHeading) {
   std::vector<std::pair<QString, QString>> rows;
   QString items, amounts;
@@ -289,13 +314,16 @@ TEST(ListPrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHeading)
   }
   static const QRegularExpression itemPiece(QStringLiteral("^[a-z\\[\\] ]+$"));
   static const QRegularExpression amountPiece(QStringLiteral("^[134/ ]+$"));
-  for (double size : {56.0, 72.0})
+  for (double size : {14.0, 56.0, 72.0})
     for (int orientation : {0, 1}) {
       SCOPED_TRACE(std::to_string(size) + " orientation " + std::to_string(orientation));
       platform::DocumentSurface s;
       s.setOrientation(orientation);
       RenderShoppingList(s, rows, settings("Courier", size));
       const platform::PrintDocument& doc = s.document();
+      std::printf("[ list      ] %g pt orientation %d: %d pages\n", size, orientation,
+                  doc.pageCount());
+      EXPECT_LT(doc.pageCount(), 100);
       EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
       EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight - 400), std::vector<std::string>{});
       EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
@@ -312,6 +340,13 @@ TEST(ListPrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHeading)
             heading.push_back(run.text);
         }
         if (p == 0 || heading.empty()) continue;
+        // Under a repeated heading the rows have at least half of what a
+        // page of rows alone holds, from 100 to the foot room.
+        double firstRow = doc.pageHeight;
+        for (const auto& run : doc.pages[p].texts)
+          if (run.text.startsWith(QStringLiteral("[   ]"))) firstRow = std::min(firstRow, run.y);
+        const double foot = doc.pageHeight - 400;
+        EXPECT_GE(foot - firstRow, (foot - 100) / 2) << "page " << p + 1;
         for (const char* word : {"Rossi", "Friday", "G"})
           EXPECT_TRUE(std::any_of(heading.begin(), heading.end(),
                                   [&](const QString& t) { return t.startsWith(word); }))

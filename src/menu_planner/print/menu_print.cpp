@@ -37,7 +37,7 @@ class MenuPage {
   double rowLimit() const { return ph() - 700; }
   double blockLimit() const { return ph() - 1200; }
   // A row stands whole on one page, above the page number.
-  double rowRoom() const { return ph() - 200; }
+  double rowRoom() const { return numberTop_; }
   void start(bool singleDay);
   void pageHeading();
   // The page's edges, or its border when one is drawn.
@@ -76,9 +76,11 @@ class MenuPage {
   double blockTop_ = 0, ruleTop_ = 0, blockBottom_ = 0, ruleBottom_ = 0, rowTop_ = 0;
   // Where the page's first block and the block's first row stand.
   double pageTop_ = 0, firstRowTop_ = 0;
+  // Where the page number stands: at the paper's foot, whole on it.
+  double numberTop_ = 0;
   bool continued_ = false;
-  // The page heading and a day's heading leave not one line of rows under
-  // them: they are printed once, and the pages after carry rows alone.
+  // The page heading and a day's heading leave less than half the page for
+  // rows: they are printed once, and the pages after carry rows alone.
   bool headingAlone_ = false;
   QString dayText_;
 };
@@ -96,6 +98,9 @@ void MenuPage::start(bool singleDay) {
   s_.setTextColor(o_.font.color);
   s_.zeroMargins();
   s_.startDocument();
+  s_.setFontSize(std::min(size_, 10.0));
+  numberTop_ = platform::lineOnPage(s_, ph() - 200, QString());
+  s_.setFontSize(size_);
   pageHeading();
 }
 
@@ -133,7 +138,7 @@ void MenuPage::dayHeading() {
   if (!headingAlone_) {
     const bool continued = continued_;
     continued_ = true;  // the longest heading this day has
-    headingAlone_ = pageTop_ + headingHeight() + s_.textHeight(QString()) > rowRoom();
+    headingAlone_ = !platform::headingRepeats(pageTop_ + headingHeight(), rowRoom(), kGap);
     continued_ = continued;
   }
   s_.setCurrentY(blockTop_);
@@ -224,7 +229,8 @@ void MenuPage::menuRow(const DayLines& lines, int r) {
 }
 
 void MenuPage::columnLines() {
-  if (ruleTop_ >= 200) {
+  // On a page of rows alone the lines run from the border's top.
+  if (ruleTop_ >= 200 || (headingAlone_ && ruleTop_ > 0)) {
     for (double x : {pw() / 3.04, pw() / 1.52}) s_.drawLine(x, ruleTop_, x, ruleBottom_);
   }
   ruleTop_ = 0;
@@ -245,7 +251,7 @@ void MenuPage::pageNumber() {
   if (s_.fontSize() > 10) s_.setFontSize(10);
   const QString text = QStringLiteral("Page %1").arg(s_.currentPage());
   s_.setCurrentX(pw() / 2 - s_.textWidth(text) / 2);
-  s_.setCurrentY(ph() - 200);
+  s_.setCurrentY(numberTop_);
   // The number stands at the paper's foot, lower than a paragraph may go:
   // for this line the bottom margin gives way.
   s_.setMarginBottom(-ph());
@@ -273,6 +279,7 @@ void MenuPage::breakBlock(bool repeatHeader) {
   pageBreak();
   if (headingAlone_) {
     firstRowTop_ = s_.currentY();  // the rows go on alone
+    ruleTop_ = 2;                  // under the border's top, their column lines from it
   } else if (repeatHeader) {
     continued_ = true;
     s_.setLineWidth(kThick);
@@ -300,7 +307,9 @@ void MenuPage::dayRows(const DayLines& lines, bool more) {
       breakBlock(true);
     menuRow(lines, r);
     if (s_.currentY() < rowLimit() && blockBottom_ < rowLimit()) continue;
-    if (r == 7 && !more) break;  // no page of the heading alone
+    bool rowsToCome = false;
+    for (int k = r + 1; k <= 7 && !rowsToCome; ++k) rowsToCome = rowHeight(lines, k) > 0;
+    if (!rowsToCome && !more) break;  // no page of the heading alone
     breakBlock(r != 7);
   }
   blockBottom_ = std::max(blockBottom_, s_.currentY());
@@ -389,7 +398,7 @@ Outcome MenuPage::dateRange(menu_planner::YearFileReader& reader) {
       }
       blockTop_ = blockBottom_;
       dayHeading();
-      dayRows(*day, true);
+      dayRows(*day, i < n);
       if (o_.gridLines) columnLines();
     } else {
       emptyDay();

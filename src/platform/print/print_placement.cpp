@@ -36,11 +36,12 @@ std::vector<PlacedText> placeOnLine(const PrintSurface& s, const std::vector<Lin
   std::vector<double> width(n), start(n), left(n), right(n);
   for (size_t i = 0; i < n; ++i) {
     const LineText& t = texts[i];
-    const QString ink = withoutTrailingBlanks(t.text);
+    const QString full = t.lead + t.text;
+    const QString ink = withoutTrailingBlanks(full);
     width[i] = s.textWidth(ink);
     start[i] = t.x;
     if (t.anchor != Anchor::Start) {
-      const double whole = ink.size() == t.text.size() ? width[i] : s.textWidth(t.text);
+      const double whole = ink.size() == full.size() ? width[i] : s.textWidth(full);
       start[i] -= t.anchor == Anchor::Centre ? whole / 2 : whole;
     }
     left[i] = std::max(t.left, 0.0);
@@ -70,6 +71,7 @@ std::vector<PlacedText> placeOnLine(const PrintSurface& s, const std::vector<Lin
   for (size_t k = 0; k < n; ++k) {
     const size_t i = order[k];
     const LineText& t = texts[i];
+    const QString full = t.lead + t.text;
     const double roomLeft = std::max(left[i], before);
     const double roomRight =
         std::max(roomLeft, k + 1 < n ? std::min(right[i], latest[order[k + 1]]) : right[i]);
@@ -77,29 +79,46 @@ std::vector<PlacedText> placeOnLine(const PrintSurface& s, const std::vector<Lin
     p.right = roomRight;
     if (width[i] <= roomRight - roomLeft) {
       // Whole: where the layout puts it, or moved by the least into its room.
-      p.text = t.text;
+      p.text = full;
       p.x = std::clamp(start[i], roomLeft, roomRight - width[i]);
-      p.lines = hasLineBreak(t.text) ? s.wrapText(t.text, p.x, roomRight) : QStringList{t.text};
+      p.lines = hasLineBreak(full) ? s.wrapText(full, p.x, roomRight) : QStringList{full};
       before = p.x + width[i];
     } else if (t.head) {
-      p.text = cutToRoom(s, t.text, roomRight - roomLeft);
+      p.text = cutToRoom(s, full, roomRight - roomLeft);
       const double w = s.textWidth(p.text);
-      const double centre = start[i] + width[i] / 2;
+      // Where the cut head stands by its anchor: its start where the whole
+      // head starts, its centre on the whole head's centre, its end on its end.
+      const double at = t.anchor == Anchor::Start    ? start[i]
+                        : t.anchor == Anchor::Centre ? start[i] + width[i] / 2 - w / 2
+                                                     : start[i] + width[i] - w;
       // A single character wider than the room still stays inside the page.
-      p.x = w <= roomRight - roomLeft ? std::clamp(centre - w / 2, roomLeft, roomRight - w)
+      p.x = w <= roomRight - roomLeft ? std::clamp(at, roomLeft, roomRight - w)
                                       : std::max(0.0, std::min(roomLeft, pageRight - w));
       p.right = std::max(roomRight, p.x + w);
       p.lines = QStringList{p.text};
       before = p.x + w;
     } else {
-      p.text = t.text;
+      p.text = full;
       p.x = roomLeft;
-      p.lines = s.wrapText(t.text, roomLeft, roomRight);
+      // The text's lines start after its lead where the room there holds
+      // each of its words; else the lead and text wrap together from the start.
+      const double leadWidth = t.lead.isEmpty() ? 0 : s.textWidth(t.lead);
+      double widest = 0;
+      if (leadWidth > 0)
+        for (const QString& word : t.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+          widest = std::max(widest, s.textWidth(word));
+      if (leadWidth > 0 && roomRight - roomLeft - leadWidth >= widest) {
+        p.indent = leadWidth;
+        p.lines = s.wrapText(t.text, roomLeft + leadWidth, roomRight);
+        if (!p.lines.isEmpty()) p.lines.front().prepend(t.lead);
+      } else {
+        p.lines = s.wrapText(full, roomLeft, roomRight);
+      }
       // The next text starts after this one's ink, which a character wider
       // than the room carries past the room's edge.
       before = roomLeft;
-      for (const QString& line : p.lines)
-        before = std::max(before, roomLeft + s.textWidth(withoutTrailingBlanks(line)));
+      for (qsizetype j = 0; j < p.lines.size(); ++j)
+        before = std::max(before, lineStart(p, j) + s.textWidth(withoutTrailingBlanks(p.lines[j])));
     }
   }
   return placed;
@@ -115,10 +134,24 @@ double rowHeight(const PrintSurface& s, const std::vector<PlacedText>& cells) {
   return static_cast<double>(lines) * s.textHeight(QString());
 }
 
+bool headingRepeats(double rowsTop, double foot, double aloneTop) {
+  return foot - rowsTop >= (foot - aloneTop) / 2;
+}
+
+bool rowMovesOn(const PrintSurface& s, double y, double height, double top, double nextTop,
+                double foot) {
+  if (y <= top) return false;
+  return y + s.textHeight(QString()) > foot || (y + height > foot && nextTop + height <= foot);
+}
+
+double lineOnPage(const PrintSurface& s, double y, const QString& text) {
+  return std::max(0.0, std::min(y, s.pageHeight() - s.textHeight(text)));
+}
+
 void printPlaced(PrintSurface& s, const PlacedText& text) {
-  for (const QString& line : text.lines) {
-    s.setCurrentX(text.x);
-    s.printLine(line);
+  for (qsizetype k = 0; k < text.lines.size(); ++k) {
+    s.setCurrentX(lineStart(text, k));
+    s.printLine(text.lines.at(k));
   }
 }
 
@@ -148,14 +181,13 @@ void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot
     for (const PlacedText& c : cells)
       for (qsizetype k = first; k < std::min(first + count, c.lines.size()); ++k) {
         s.setCurrentY(y + static_cast<double>(k - first) * lineHeight);
-        s.setCurrentX(c.x);
+        s.setCurrentX(lineStart(c, k));
         s.printLine(c.lines.at(k));
       }
     first += count;
-    if (first >= total) {
-      s.setCurrentY(y + static_cast<double>(count) * lineHeight);
-      return;
-    }
+    // Under the lowest line printed on this page, whichever cell it was.
+    s.setCurrentY(y + static_cast<double>(count) * lineHeight);
+    if (first >= total) return;
     y = top = nextPage();
   }
 }

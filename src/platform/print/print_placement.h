@@ -14,12 +14,17 @@
 // (trailing blanks are no ink); nothing is taken off for blanks or the pen.
 // Each text is measured once, and only a text that does not fit is wrapped.
 //
-// Rows: a row that does not fit on what is left of a page moves whole to the
-// next (the engine tests rowHeight against its own foot); a row taller than
-// a whole page is printed by printRow, which goes on to the next page in the
-// row's own columns, every cell from the top of the list area there. Where a
-// page's heading and one line of rows cannot both stand on a page, the
-// engine prints its heading once and the pages after it hold rows alone.
+// A head cut to its room keeps the anchor its layout gives it: its start, its
+// centre or its end, as near as the room allows.
+//
+// Rows: a row whose first line does not fit above the foot moves to the next
+// page; a row that fits an empty page but not what is left of this one moves
+// whole (rowMovesOn); a row taller than a whole page starts where it is, and
+// printRow goes on with it on the next page in the row's own columns, every
+// cell from the top of the list area there. A page's heading is repeated only
+// where it leaves at least half the page for rows (headingRepeats); where it
+// would take more, it prints whole once and the pages after it carry full
+// pages of rows.
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +46,11 @@ struct LineText {
   // The lines or edges it keeps between; the page's edges bound it anyway.
   double left = 0, right = 0;
   bool head = false;  // a head is cut to its room, a value wraps in it
+  // Printed before the text on its first line, as part of it (a check box,
+  // a leading blank): where the text wraps, its lines start where its first
+  // line's text does, after the lead, wherever the room after the lead holds
+  // each word of the text; where it does not, they wrap together.
+  QString lead = QString();
 };
 
 // A text as it is printed.
@@ -49,6 +59,7 @@ struct PlacedText {
   double x = 0;       // where its lines start
   double right = 0;   // where its lines wrap
   QStringList lines;  // what each printed line holds; one line for a text that fits
+  double indent = 0;  // how far right of x the lines after the first start
 };
 
 // Places the texts of one line, given in any order; on the line they stand in
@@ -65,6 +76,30 @@ PlacedText placeText(const PrintSurface& s, const LineText& text);
 // the current font.
 double rowHeight(const PrintSurface& s, const std::vector<PlacedText>& cells);
 
+// Where the lines of a placed text start: the first at x, the others at x
+// plus the indent.
+inline double lineStart(const PlacedText& text, qsizetype line) {
+  return line == 0 ? text.x : text.x + text.indent;
+}
+
+// Whether a page's heading is printed again on the pages after the first:
+// only where, with the rows beginning at `rowsTop` under it and ending at
+// `foot`, it leaves at least half the page for them, half of what a page of
+// rows alone holds from `aloneTop`.
+bool headingRepeats(double rowsTop, double foot, double aloneTop);
+
+// Whether a row of `height` that would start at `y` goes to the next column
+// or page instead: when its first line does not fit above the foot, or when
+// it does not fit on what is left but fits whole where the rows of the next
+// begin (`nextTop`). A row at the top of its page (`top`) stays, and so does
+// a row taller than a whole page: it starts where it is.
+bool rowMovesOn(const PrintSurface& s, double y, double height, double top, double nextTop,
+                double foot);
+
+// Where a line of `text` in the current font that the layout puts at `y`
+// stands: there, or moved up by the least that keeps it on the paper.
+double lineOnPage(const PrintSurface& s, double y, const QString& text);
+
 // Prints one placed text from the current Y; afterwards the current Y is
 // under its last line.
 void printPlaced(PrintSurface& s, const PlacedText& text);
@@ -72,8 +107,10 @@ void printPlaced(PrintSurface& s, const PlacedText& text);
 // Prints the texts of a row side by side from the current Y, each in its own
 // column. `top` is where the rows of the current page begin, under its
 // heading. A line that would reach below `foot` goes to the next page:
-// `nextPage` ends this page, begins the next with its heading and returns the
-// Y where the rows begin there; every text of the row goes on from that Y.
+// `nextPage` ends this page (the current Y then stands under the lowest line
+// printed on it, for its frame and column lines), begins the next with its
+// heading and returns the Y where the rows begin there; every text of the row
+// goes on from that Y.
 // A row whose first line does not fit above the foot starts on the next page
 // whole. Only a
 // page that holds nothing under its heading takes a line that does not fit,

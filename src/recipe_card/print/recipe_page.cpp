@@ -160,9 +160,14 @@ void drawRecipeBody(platform::PrintSurface& s, Pen& pen, const RecipeDrawing& r,
         continue;
       }
       // A centred text is centred by its trimmed width; it may move as far
-      // as the texts beside it allow.
-      const double x = col.centred ? col.x - s.textWidth(trimmed) / 2 : col.x;
-      shown.push_back({text, x, Anchor::Start, col.left, W, heads});
+      // as the texts beside it allow. A centred head is placed by its centre,
+      // which it keeps when it is cut.
+      if (heads && col.centred) {
+        shown.push_back({trimmed, col.x, Anchor::Centre, col.left, W, heads});
+      } else {
+        const double x = col.centred ? col.x - s.textWidth(trimmed) / 2 : col.x;
+        shown.push_back({text, x, Anchor::Start, col.left, W, heads});
+      }
       shownColumn.push_back(c);
     }
     const auto placed = platform::placeOnLine(s, shown);

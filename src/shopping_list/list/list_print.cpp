@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kBottomReserve = 400;
 constexpr double kTop = 100;  // where a page's heading, or its rows without one, begin
+const QString kBox = QStringLiteral("[   ]");  // the check box before each item
 
 // One layout pass; `state` 0 is the left column, 2 a left column just
 // filled, 3 the right column.
@@ -24,11 +25,12 @@ class ListLayout {
     start();
     heading();
     top_ = std::round(s_.currentY());
-    // A heading that runs over a page or leaves not one line of rows under
-    // it is printed once: the pages after it carry rows alone, and where it
+    // A heading that runs over a page or leaves less than half the page for
+    // rows is printed once: the pages after it carry rows alone, and where it
     // leaves no line the rows begin on the next page.
     const bool noLineUnderHeading = top_ + s_.textHeight(QString()) > h_ - kBottomReserve;
-    headingAlone_ = s_.currentPage() > 1 || noLineUnderHeading;
+    headingAlone_ =
+        s_.currentPage() > 1 || !platform::headingRepeats(top_, h_ - kBottomReserve, kTop);
     int group = 0;
     bool pageFull = noLineUnderHeading;
     for (const auto& [item, amount] : rows) {
@@ -45,10 +47,12 @@ class ListLayout {
       }
       std::vector<platform::PlacedText> row = placeRow(item, amount);
       // A row that would reach below the foot room goes whole to the next
-      // column or page; one taller than a whole page goes on from the top of
-      // the next page's list in its own column.
-      if (std::round(s_.currentY()) > top_ &&
-          s_.currentY() + platform::rowHeight(s_, row) > h_ - kBottomReserve) {
+      // column or page where it fits there; one taller than a whole page
+      // starts where it is and goes on from the top of the next page's list
+      // in its own column.
+      const double nextTop = state_ == 0 || !headingAlone_ ? top_ : kTop;
+      if (platform::rowMovesOn(s_, s_.currentY(), platform::rowHeight(s_, row), top_,
+                               nextTop, h_ - kBottomReserve)) {
         if (state_ == 0) {
           rightColumn();
           s_.setCurrentY(top_);
@@ -215,9 +219,14 @@ class ListLayout {
     const double centre = left ? w_ / 2.5 : w_ / 1.11;
     const double columnEnd = left ? w_ / 1.97 : w_;
     const double itemX = std::round(left ? w_ / 100 : w_ / 1.97);
+    // The check box, and the blanks before the item, lead the item: a long
+    // item's wrapped lines start where its first word does.
+    const QString printed = PrintedItem(item);
+    qsizetype lead = kBox.size();
+    while (lead < printed.size() && printed.at(lead) == QLatin1Char(' ')) ++lead;
     using platform::Anchor;
-    std::vector<platform::LineText> texts{
-        {PrintedItem(item), itemX, Anchor::Start, itemX, columnEnd, false}};
+    std::vector<platform::LineText> texts{{printed.mid(lead), itemX, Anchor::Start, itemX,
+                                           columnEnd, false, printed.left(lead)}};
     if (!amount.isEmpty())
       texts.push_back({amount, centre, Anchor::Centre, 2 * centre - columnEnd, columnEnd, false});
     return platform::placeOnLine(s_, texts);
@@ -239,7 +248,7 @@ QString PrintedItem(const QString& item) {
   qsizetype lead = 0;
   while (lead < t.size() && t[lead] == QLatin1Char(' ')) ++lead;
   if (t.size() - lead > 26) t = QStringLiteral("   ") + t.mid(lead, 26);
-  return QStringLiteral("[   ]") + t.leftJustified(28, QLatin1Char(' '));
+  return kBox + t.leftJustified(28, QLatin1Char(' '));
 }
 
 void RenderShoppingWorksheet(platform::PrintSurface& s, const ListPrintSettings& settings) {

@@ -267,3 +267,141 @@ TEST(PrintPlacement, ARowWithoutRoomForItsFirstLineBeginsTheNextPage) {
     }
   }
 }
+
+// Where a row that does not fit goes, and whether a page's heading repeats:
+// on a page whose rows run from 1000 (under the heading) or 100 (alone) to a
+// foot at 10000, lines 300 high.
+TEST(PrintPlacement, ARowMovesOnOnlyWhereItFitsThereAndAHeadingRepeatsOverHalfAPage) {
+  testing_support::RecordingSurface s;
+  s.setFontSize(15);  // lines 300 high
+  ASSERT_EQ(s.textHeight(QString()), 300);
+  const struct {
+    const char* what;
+    double y, height, nextTop;
+    bool moves;
+  } rows[] = {
+      {"at its page's top, taller than the page", 1000, 12000, 1000, false},
+      {"at its page's top, short", 1000, 300, 1000, false},
+      {"fits what is left", 5000, 5000, 1000, false},
+      {"fits an empty page, not what is left", 5000, 5100, 1000, true},
+      {"as tall as an empty page", 5000, 9000, 1000, true},
+      {"a hair taller than an empty page: starts where it is", 5000, 9001, 1000, false},
+      {"taller than a page under the heading, not than one alone", 5000, 9500, 100, true},
+      {"taller than a whole page", 5000, 20000, 100, false},
+      {"its first line does not fit above the foot", 9800, 20000, 100, true},
+      {"its first line just fits", 9700, 20000, 100, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(platform::rowMovesOn(s, r.y, r.height, 1000, r.nextTop, 10000), r.moves);
+  }
+  const struct {
+    double rowsTop;
+    bool repeats;
+  } headings[] = {{1000, true}, {5000, true}, {5050, true}, {5051, false}, {9700, false}};
+  for (const auto& h : headings) {
+    SCOPED_TRACE(h.rowsTop);
+    EXPECT_EQ(platform::headingRepeats(h.rowsTop, 10000, 100), h.repeats);
+  }
+}
+
+// A line kept on the paper: where the layout puts it, or moved up by the
+// least that keeps its whole height on the page.
+TEST(PrintPlacement, ALineThatWouldLeaveThePaperMovesUpByTheLeast) {
+  platform::DocumentSurface s;
+  s.setFontName(QStringLiteral("Courier"));
+  s.setFontSize(10);
+  const double h = s.pageHeight(), line = s.textHeight(QString());
+  ASSERT_GT(line, 200);
+  EXPECT_EQ(platform::lineOnPage(s, h - 200, QStringLiteral("Page 3")), h - line);
+  EXPECT_EQ(platform::lineOnPage(s, h - line - 50, QStringLiteral("Page 3")), h - line - 50);
+  EXPECT_EQ(platform::lineOnPage(s, 0, QStringLiteral("Page 3")), 0);
+  s.setFontSize(8);
+  ASSERT_LT(s.textHeight(QString()), 200);
+  EXPECT_EQ(platform::lineOnPage(s, h - 200, QStringLiteral("Page 3")), h - 200);
+}
+
+// The lines of a row taller than its page: before the next page begins, the
+// current Y stands under the lowest line printed on the page, whichever cell
+// it belongs to, so the page's frame and column lines reach under it.
+TEST(PrintPlacement, APageARowLeavesEndsUnderItsLowestLine) {
+  testing_support::RecordingSurface s;
+  s.setFontSize(15);  // lines 300 high
+  std::vector<PlacedText> row(2);
+  row[0].x = 100;
+  row[0].lines = QStringList{"a1", "a2", "a3", "a4", "a5"};
+  row[1].x = 5000;
+  row[1].lines = QStringList{"b1"};
+  for (size_t last : {size_t{0}, size_t{1}}) {
+    SCOPED_TRACE(last);
+    std::vector<PlacedText> cells = row;
+    if (last == 0) std::swap(cells[0], cells[1]);  // the taller cell printed last or first
+    std::vector<double> pageEnds;
+    s.setCurrentY(1000);
+    platform::printRow(s, cells, 1000 + 3 * 300, 1000, [&] {
+      pageEnds.push_back(s.currentY());
+      return 1000.0;
+    });
+    EXPECT_EQ(pageEnds, std::vector<double>{1000 + 3 * 300});
+    EXPECT_EQ(s.currentY(), 1000 + 2 * 300);
+  }
+}
+
+// A cut head keeps the anchor its layout gives it, as near as its room
+// allows; a wrapped value's lines start where its first line's text does,
+// after its lead, where the room there holds each of its words.
+TEST(PrintPlacement, ACutHeadKeepsItsAnchorAndAWrappedValueKeepsToItsLead) {
+  testing_support::RecordingSurface s;  // every character 100 wide
+  // "Ingredient" is 1000 wide: from 1000 to 2000 by each anchor.
+  const struct {
+    Anchor anchor;
+    double x;
+    double left, right;
+    Expected placed;
+  } heads[] = {
+      {Anchor::Start, 1000, 1000, 1850, {"Ingredie", 1000}},
+      {Anchor::Start, 1000, 1050, 1900, {"Ingredie", 1050}},
+      {Anchor::Start, 1000, 1200, 1850, {"Ingred", 1200}},
+      {Anchor::Centre, 1500, 1000, 1850, {"Ingredie", 1050}},
+      {Anchor::Centre, 1500, 1000, 1950, {"Ingredien", 1050}},
+      {Anchor::Centre, 1500, 1100, 1950, {"Ingredie", 1100}},
+      {Anchor::End, 2000, 1150, 2000, {"Ingredie", 1200}},
+      {Anchor::End, 2000, 1150, 1900, {"Ingredi", 1200}},
+  };
+  for (const auto& h : heads) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(h.anchor)) + " " + std::to_string(h.left) + "-" +
+                 std::to_string(h.right));
+    const PlacedText p = platform::placeText(
+        s, {QStringLiteral("Ingredient"), h.x, h.anchor, h.left, h.right, true});
+    EXPECT_EQ(p.text.toStdString(), h.placed.text);
+    EXPECT_EQ(p.x, h.placed.x);
+  }
+  // Courier at 10 points: the lead about 600 wide, "one" 360, "one two" 840.
+  platform::DocumentSurface d;
+  d.zeroMargins();
+  d.setFontName(QStringLiteral("Courier"));
+  d.setFontSize(10);
+  const double lead = d.textWidth(QStringLiteral("[ ]  "));
+  // Each line's start: 0 at the value's X, 1 after its lead.
+  const struct {
+    const char* what;
+    double room;  // after the lead
+    std::vector<Expected> lines;
+  } values[] = {
+      {"fits whole", 2000, {{"[ ]  one two", 0}}},
+      {"wraps after its lead", 500, {{"[ ]  one", 0}, {"two", 1}}},
+      {"no room for a word after the lead", 300, {{"[ ]", 0}, {"one two", 0}}},
+  };
+  for (const auto& v : values) {
+    SCOPED_TRACE(v.what);
+    const PlacedText p = platform::placeText(
+        d, {QStringLiteral("one two"), 1000, Anchor::Start, 1000, 1000 + lead + v.room, false,
+            QStringLiteral("[ ]  ")});
+    std::vector<std::string> got, want;
+    for (qsizetype k = 0; k < p.lines.size(); ++k)
+      got.push_back(p.lines[k].toStdString() + " " + std::to_string(std::lround(platform::lineStart(p, k))));
+    for (const auto& e : v.lines)
+      want.push_back(std::string(e.text) + " " + std::to_string(std::lround(1000 + e.x * lead)));
+    EXPECT_EQ(got, want);
+  }
+}

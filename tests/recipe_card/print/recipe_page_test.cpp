@@ -607,3 +607,44 @@ TEST_F(RecipePage, AtTheLargestSizesNoPageHoldsALoneCellAndNoTextAnother) {
         EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
       });
 }
+
+namespace {
+
+// A cut head of the table as printed: a run that is a piece of a head word.
+bool isPieceOf(const QString& run, const char* head) {
+  return !run.isEmpty() && run != QLatin1String(head) && QLatin1String(head).startsWith(run);
+}
+
+}  // namespace
+
+// Where a column head is cut to its room, at large sizes in both layouts that
+// print the table and both orientations: a head placed at its start ("Type",
+// "Ingredient") keeps its column's start, and a centred head ("Amt.") keeps
+// its centre as near as its room allows, never moved off it to the right.
+TEST_F(RecipePage, ACutHeadKeepsItsColumnsAnchor) {
+  int cut = 0;
+  eachCase(card(), {"Courier", "Times New Roman"}, {28.0, 36.0, 48.0, 72.0}, {1, 2},
+           [&](const platform::PrintDocument& doc, const char*, double size, int, int layout) {
+             const double w = doc.pageWidth;
+             const double starts[] = {w / 10, w / 4.5, w / 1.75, w / 1.448};
+             const double centres[] = {w / 20, w / 1.9};
+             for (const auto& p : allRuns(doc)) {
+               const platform::TextRun& run = p.run;
+               if (isPieceOf(run.text, "Type") || isPieceOf(run.text, "Ingredient")) {
+                 ++cut;
+                 EXPECT_TRUE(std::any_of(std::begin(starts), std::end(starts),
+                                         [&](double x) { return std::abs(run.x - x) < 1e-6; }))
+                     << run.text.toStdString() << " at " << run.x << " layout " << layout;
+               }
+               if (isPieceOf(run.text, "Amt.")) {
+                 ++cut;
+                 const double width = platform::textWidthTwips(run.font, run.text);
+                 // Left of its centred place only, where its room ends.
+                 EXPECT_TRUE(std::any_of(std::begin(centres), std::end(centres), [&](double c) {
+                   return run.x <= c - width / 2 + 1e-6 && run.x > c - width * 2;
+                 })) << run.text.toStdString() << " at " << run.x << " size " << size;
+               }
+             }
+           });
+  EXPECT_GT(cut, 0);
+}
