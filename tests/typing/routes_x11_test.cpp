@@ -419,7 +419,7 @@ TEST_F(RoutesOnX, ADragFromAnotherProgramIsAnsweredAsACopyOrIgnored) {
     QWidget* box;
     QString before, dragged;
     std::string after;
-    const char* answered;  // what the other program was told at the end
+    const char* answered;  // what the other program was told at the end; no drop comes on "ignore"
   };
   const Case cases[] = {
       {"cut to the room", ingredient, QString(), stir, "Stir gently for ten minutes over a ",
@@ -427,7 +427,7 @@ TEST_F(RoutesOnX, ADragFromAnotherProgramIsAnsweredAsACopyOrIgnored) {
       {"cut, quotes refused", amount, QString(),
        QStringLiteral("Two \"large\" bags of flour, unbleached"), "Two large bags of fl", "copy"},
       {"full", amount, QStringLiteral("Two large bags of fl"), QStringLiteral("x"),
-       "Two large bags of fl", nullptr},
+       "Two large bags of fl", "ignore"},
       {"put back by its window", pattern, QStringLiteral("*.rc1"), stir, "*.rc1", "copy"},
       {"read-only", shown, QStringLiteral("abcd"), stir, "abcd", "ignore"},
       {"fits whole", directions, QStringLiteral("Boil the water."), QStringLiteral(" Serve."),
@@ -445,13 +445,11 @@ TEST_F(RoutesOnX, ADragFromAnotherProgramIsAnsweredAsACopyOrIgnored) {
     ASSERT_TRUE(other.start(c.dragged, QPoint(1300, 850))) << other.said();
     ASSERT_TRUE(dragFrom(other, QPoint(1400, 890), c.box,
                          typing_tests::placeOf(c.box, static_cast<int>(c.before.size())),
-                         c.box != shown));
+                         std::string(c.answered) != "ignore"));
     const std::string said = other.said();
     SCOPED_TRACE("the other program said: " + said);
     EXPECT_EQ(said.find("move"), std::string::npos) << said;
-    if (c.answered) {
-      EXPECT_NE(said.find(std::string("answered ") + c.answered), std::string::npos) << said;
-    }
+    EXPECT_NE(said.find(std::string("answered ") + c.answered), std::string::npos) << said;
     const QString text = qobject_cast<QLineEdit*>(c.box) ? qobject_cast<QLineEdit*>(c.box)->text()
                                                          : directions->toPlainText();
     EXPECT_EQ(text.toStdString(), c.after);
