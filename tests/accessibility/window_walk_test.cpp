@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +25,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextEdit>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -57,6 +60,7 @@
 #include "shared/settings_store.h"
 #include "shared/ui/covering_panel.h"
 #include "shared/ui/program_font.h"
+#include "shared/ui/typing_rules.h"
 #include "shared/ui/wrap_button.h"
 #include "platform/controls/controls.h"
 #include "platform/desktop.h"
@@ -333,6 +337,8 @@ const WalkedWindow kWindows[] = {
     {"SpellCorrectionDialog",
      [](const ReadView& read) {
        walkDialog<platform::spelling::SpellCorrectionDialog>(read, [](auto& d) {
+         // The rule the program gives its "Change to" box.
+         shared_ui::typing::install(d.changeToEdit, shared_ui::typing::limitedTo(0));
          d.present({"2 cups flowr, sifted", 7, 5, "flowr", {"flour", "flower"}}, {});
        });
      }},
@@ -517,6 +523,33 @@ TEST_P(WindowWalk, EveryCheckBoxAndOptionButtonIsTheKits) {
         others.push_back(b->objectName().toStdString() + " (" + b->metaObject()->className() + ")");
     }
     EXPECT_EQ(others, std::vector<std::string>{}) << GetParam().name << ", " << view;
+  });
+}
+
+// Every editable text box of every window that shows in a state the walk
+// shows, a combo box's edit part included, is judged by a typing rule, put
+// back by its window, or read-only: no route into it (a key, a paste, a
+// middle click, a drop) gets past what the window keeps there. A box that
+// never shows (one that only holds a colour) is reached by no route.
+TEST_P(WindowWalk, EveryEditableBoxHasATypingRuleOrAPutBack) {
+  GetParam().walk([&](const std::string& view, QWidget* window) {
+    std::vector<std::string> unjudged;
+    auto nameOf = [](const QWidget* box) {
+      const QWidget* named = box->objectName().isEmpty() && box->parentWidget() ? box->parentWidget() : box;
+      return named->objectName().toStdString() + " (" + box->metaObject()->className() + ")";
+    };
+    auto editable = [&](const QWidget* box, bool readOnly) {
+      return box->isVisibleTo(window) && box->isEnabled() && !readOnly;
+    };
+    for (QLineEdit* line : window->findChildren<QLineEdit*>())
+      if (editable(line, line->isReadOnly()) && !shared_ui::typing::hasRuleOrPutBack(line))
+        unjudged.push_back(nameOf(line));
+    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>())
+      if (editable(edit, edit->isReadOnly()) && !shared_ui::typing::hasRuleOrPutBack(edit))
+        unjudged.push_back(nameOf(edit));
+    for (QTextEdit* edit : window->findChildren<QTextEdit*>())
+      if (editable(edit, edit->isReadOnly())) unjudged.push_back(nameOf(edit));
+    EXPECT_EQ(unjudged, std::vector<std::string>{}) << GetParam().name << ", " << view;
   });
 }
 

@@ -276,7 +276,7 @@ class EntryBoxes : public testing::TestWithParam<EntryBox> {};
 // A drag from another program dropped into the box: the box answers Copy
 // while the drag moves over it and takes the drop as a copy, so that
 // program keeps its text whole, and it keeps what a paste of the same text
-// keeps.
+// keeps; where it keeps nothing of it, it answers Ignore.
 TEST_P(EntryBoxes, ADropFromAnotherProgramIsACopyOfWhatAPasteKeeps) {
   const EntryBox& b = GetParam();
   for (const QString& text : kTexts) {
@@ -289,7 +289,7 @@ TEST_P(EntryBoxes, ADropFromAnotherProgramIsACopyOfWhatAPasteKeeps) {
     Qt::DropAction answered = Qt::IgnoreAction;
     const Qt::DropAction accepted = typing_tests::dropFromElsewhere(r.box, 0, text, &answered);
     EXPECT_EQ(textOf(r.box), pasted);
-    EXPECT_EQ(answered, Qt::CopyAction);
+    EXPECT_EQ(answered, pasted.isEmpty() ? Qt::IgnoreAction : Qt::CopyAction);
     EXPECT_EQ(accepted, pasted.isEmpty() ? Qt::IgnoreAction : Qt::CopyAction);
   }
 }

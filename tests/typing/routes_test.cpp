@@ -17,10 +17,12 @@
 
 #include <cctype>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "shared/ui/typing_rules.h"
 #include "support/scripted_desktop.h"
@@ -195,16 +197,19 @@ TEST_P(Routes, EveryRouteMeetsTheRuleAndKeepsUndo) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const Outcome o = run(kind, route, c);
-    EXPECT_EQ(o.beeped, c.refused);
     if (route == Route::DropFromAnotherProgram) {
+      // A box that takes nothing of a drag answers Ignore while it moves, so
+      // no drop comes: the drag's pointer tells the refusal, not a beep.
+      EXPECT_EQ(o.beeped, c.refused && c.dropAction != Qt::IgnoreAction);
       EXPECT_EQ(o.after.text, c.dropped.text);
-      EXPECT_EQ(o.answered, Qt::CopyAction);
+      EXPECT_EQ(o.answered, c.dropAction);
       EXPECT_EQ(o.dropAction, c.dropAction);
       if (o.after.text != c.base) {
         EXPECT_EQ(o.undone.text, c.base);
       }
       continue;
     }
+    EXPECT_EQ(o.beeped, c.refused);
     EXPECT_EQ(o.after, c.after);
     if (route != Route::Key) {
       // A paste that went in is a step of its own; one refused whole left
@@ -284,6 +289,62 @@ TEST(DropAnswers, AReadOnlyBoxAnswersIgnore) {
     EXPECT_EQ(answered, Qt::IgnoreAction);
     EXPECT_EQ(shown(box).text.toStdString(), "abcd");
   }
+}
+
+// What a box answers a drag from another program while it moves over it
+// (what that program acts on) and what the drop leaves accepted, in a box
+// of each kind: a copy wherever the box takes something, Ignore where it
+// takes nothing of it (full, every character refused), and a put-back box
+// takes it as a copy that its window puts back.
+TEST(DropAnswers, ACopyWhereTheBoxTakesSomethingIgnoreWhereItTakesNothing) {
+  const Kind putBack{"put back by its window", [](QWidget* w) {
+                       auto* box = new QLineEdit(w);
+                       installPutBack(box);
+                       QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+                         if (box->text() != QStringLiteral("*.rc1")) box->setText(QStringLiteral("*.rc1"));
+                       });
+                       return box;
+                     }};
+  struct Dropped {
+    const char* name;
+    QString before, dragged;
+    Qt::DropAction answered, accepted;  // in the boxes under a rule
+  };
+  // clang-format off
+  const Dropped cases[] = {
+      {"fits", "abcd", "XY", Qt::CopyAction, Qt::CopyAction},
+      {"cut to the room left", "abcdefgh", "XYZW", Qt::CopyAction, Qt::CopyAction},
+      {"a refused character among kept ones", "abcd", "X" + kSnowman + "Y", Qt::CopyAction,
+       Qt::CopyAction},
+      {"every character refused", "abcd", kSnowman + kSnowman, Qt::IgnoreAction, Qt::IgnoreAction},
+      {"a tab and a snowman", "abcd", "\t" + kSnowman, Qt::IgnoreAction, Qt::IgnoreAction},
+      {"full", "abcdefghij", "XY", Qt::IgnoreAction, Qt::IgnoreAction},
+  };
+  // clang-format on
+  std::vector<Kind> kinds(std::begin(kKinds), std::end(kKinds));
+  kinds.push_back(putBack);
+  for (const Kind& kind : kinds)
+    for (const Dropped& c : cases) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+      testing_support::ScriptedDesktop desktop;
+      QWidget window;
+      QWidget* box = showBox(kind, window);
+      const bool putsBack = &kind == &kinds.back();
+      if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(putsBack ? QStringLiteral("*.rc1") : c.before);
+      else if (auto* edit = qobject_cast<QPlainTextEdit*>(box))
+        edit->setPlainText(c.before);
+      settle();
+      const QString before = shown(box).text;
+      Qt::DropAction answered = Qt::MoveAction;
+      const Qt::DropAction accepted = dropFromElsewhere(
+          box, static_cast<int>(before.size()), c.dragged, &answered);
+      EXPECT_EQ(answered, putsBack ? Qt::CopyAction : c.answered);
+      EXPECT_EQ(accepted, putsBack ? Qt::CopyAction : c.accepted);
+      if (putsBack || c.accepted == Qt::IgnoreAction) {
+        EXPECT_EQ(shown(box).text.toStdString(), before.toStdString());
+      }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Routes,

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "recipe_card/recipe_files.h"
+#include "support/cookbook_builder.h"
 #include "recipe_window/window/form5.h"
 #include "shared/ui/typing_rules.h"
 #include "support/scripted_desktop.h"
@@ -416,7 +419,7 @@ TEST_F(RoutesOnX, ADragFromAnotherProgramIsAnsweredAsACopyOrIgnored) {
     QWidget* box;
     QString before, dragged;
     std::string after;
-    const char* answered;  // what the other program was told at the end
+    const char* answered;  // what the other program was told at the end; no drop comes on "ignore"
   };
   const Case cases[] = {
       {"cut to the room", ingredient, QString(), stir, "Stir gently for ten minutes over a ",
@@ -424,7 +427,7 @@ TEST_F(RoutesOnX, ADragFromAnotherProgramIsAnsweredAsACopyOrIgnored) {
       {"cut, quotes refused", amount, QString(),
        QStringLiteral("Two \"large\" bags of flour, unbleached"), "Two large bags of fl", "copy"},
       {"full", amount, QStringLiteral("Two large bags of fl"), QStringLiteral("x"),
-       "Two large bags of fl", nullptr},
+       "Two large bags of fl", "ignore"},
       {"put back by its window", pattern, QStringLiteral("*.rc1"), stir, "*.rc1", "copy"},
       {"read-only", shown, QStringLiteral("abcd"), stir, "abcd", "ignore"},
       {"fits whole", directions, QStringLiteral("Boil the water."), QStringLiteral(" Serve."),
@@ -442,13 +445,11 @@ TEST_F(RoutesOnX, ADragFromAnotherProgramIsAnsweredAsACopyOrIgnored) {
     ASSERT_TRUE(other.start(c.dragged, QPoint(1300, 850))) << other.said();
     ASSERT_TRUE(dragFrom(other, QPoint(1400, 890), c.box,
                          typing_tests::placeOf(c.box, static_cast<int>(c.before.size())),
-                         c.box != shown));
+                         std::string(c.answered) != "ignore"));
     const std::string said = other.said();
     SCOPED_TRACE("the other program said: " + said);
     EXPECT_EQ(said.find("move"), std::string::npos) << said;
-    if (c.answered) {
-      EXPECT_NE(said.find(std::string("answered ") + c.answered), std::string::npos) << said;
-    }
+    EXPECT_NE(said.find(std::string("answered ") + c.answered), std::string::npos) << said;
     const QString text = qobject_cast<QLineEdit*>(c.box) ? qobject_cast<QLineEdit*>(c.box)->text()
                                                          : directions->toPlainText();
     EXPECT_EQ(text.toStdString(), c.after);
@@ -491,6 +492,140 @@ TEST_F(RoutesOnX, AMoveWithinTheCardsDirectionsIsSavedWhole) {
   const std::string bytes = p.folder.bytes(recipe_card::recipeDataFileName(1));
   EXPECT_EQ(recipe_card::RecipeRecord::decode(std::string_view(bytes).substr(0, 2045)).Directions,
             after.toStdString());
+}
+
+// A real drag with the left button from `from` in the directions to `to`
+// in `target`, which may take no drop at all (a label, a button): done
+// once the drag has ended, whatever the target answered. Where the drag
+// does not end, Esc is pressed and the drag cancelled so that the test
+// goes on to fail.
+::testing::AssertionResult dragOnto(QPlainTextEdit* directions, QPoint from, QWidget* target,
+                                    QPoint to) {
+  QWidget* source = directions->viewport();
+  const QPoint start = source->mapToGlobal(from), end = target->mapToGlobal(to);
+  DragOver seen;
+  qApp->installEventFilter(&seen);
+  int step = 0;
+  bool started = false, jiggle = false;
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (source->findChild<QDrag*>()) started = true;
+    switch (step) {
+      case 0:
+        xdotool({"mousemove", str(start.x()), str(start.y()), "mousedown", "1"});
+        step = 1;
+        return;
+      case 1:
+        xdotool({"mousemove", str(start.x() + 12), str(start.y() + 2)});
+        step = 2;
+        return;
+      case 2:
+        if (!started) {
+          xdotool({"mousemove", str(start.x() + 16), str(start.y() + 3)});
+          return;
+        }
+        // Across the card as a hand moves, over what lies between.
+        for (int i = 1; i <= 8; ++i) {
+          const QPoint on = start + (end - start) * i / 8;
+          xdotool({"mousemove", str(on.x()), str(on.y())});
+        }
+        step = 3;
+        return;
+      case 3:
+        // Over the target: seen there where it takes drags, else once the
+        // pointer stands there.
+        if (!seen.near(end) && QCursor::pos() != end) {
+          jiggle = !jiggle;
+          xdotool({"mousemove", str(end.x() + (jiggle ? 1 : 0)), str(end.y())});
+          return;
+        }
+        xdotool({"mouseup", "1"});
+        step = 4;
+        return;
+      default: return;
+    }
+  });
+  driver.start();
+  const bool done = waitFor([&] { return step == 4 && started && !source->findChild<QDrag*>(); });
+  driver.stop();
+  qApp->removeEventFilter(&seen);
+  if (!done) {
+    xdotool({"mouseup", "1"});
+    return ::testing::AssertionFailure() << "the drag did not end (step " << step << ")";
+  }
+  testing_support::settle();
+  return ::testing::AssertionSuccess();
+}
+
+// The card's Directions read "Simmer gently"; "gently" is dragged with the
+// real mouse onto another control of the card: an ingredient, which takes
+// it, an amount, which refuses letters, the recipe picker, which puts its
+// line back, a caption and a button, which take no drop. Each time the
+// pointer and the keys are free at once: a real click on Ingredient 3 gives
+// it the focus and real keys typed there arrive. Nothing of the directions
+// is lost where the drop took nothing.
+TEST_F(RoutesOnX, AfterADragFromTheDirectionsThePointerAndTheKeysAreFree) {
+  struct Target {
+    const char* name;
+    std::function<QWidget*(Form5&)> widget;
+    bool takes;  // the drop goes in, and moves the text out of the directions
+  };
+  const Target targets[] = {
+      {"Ingredient 2", [](Form5& f) -> QWidget* { return f.Text5[1]; }, true},
+      {"Amount 2", [](Form5& f) -> QWidget* { return f.Text1[1]; }, false},
+      {"the recipe picker", [](Form5& f) -> QWidget* { return f.Combo2->line(); }, false},
+      {"the Ingredients caption", [](Form5& f) -> QWidget* { return f.Label1[11]; }, false},
+      {"the Modify button", [](Form5& f) -> QWidget* { return f.Command5; }, false},
+  };
+  for (const Target& t : targets) {
+    SCOPED_TRACE(t.name);
+    RecipeFile p;
+    testing_support::CookbookBuilder book(1);
+    book.recipe("Breads", "Corn Bread", 1,
+                testing_support::Recipe().line(1, "2", "", "flour").directions("Simmer gently"));
+    ASSERT_TRUE(book.write());
+    ASSERT_TRUE(p.open());
+    Form5& f = *p.form;
+    const std::string line = book.lines("Breads").back();
+    auto& card = f.card();
+    card.boxes.Combo1 = "Breads";
+    card.SelectedRecipeType = "Breads";
+    card.enterViewMode();
+    ASSERT_TRUE(card.readTypeIndex());
+    ASSERT_TRUE(card.showRecipe(line));
+    f.Combo2->setText(QString::fromStdString(line));
+    f.ShownRecipeLine = line;
+    f.Command5->click();  // Modify
+    testing_support::settle();
+    ASSERT_EQ(f.SSPanel4->caption(), QStringLiteral("Modify Recipe"));
+    ASSERT_EQ(f.Text2->toPlainText(), QStringLiteral("Simmer gently"));
+    // "gently" selected by real keys at the end of the directions.
+    testing_support::click(f.Text2->viewport());
+    ASSERT_TRUE(waitFor([&] { return f.Text2->hasFocus(); }));
+    testing_support::xKey("ctrl+End");
+    testing_support::xKey("ctrl+shift+Left");
+    ASSERT_TRUE(waitFor([&] { return f.Text2->textCursor().selectedText() == QStringLiteral("gently"); }));
+    QWidget* target = t.widget(f);
+    ASSERT_TRUE(target->isVisible());
+    ASSERT_TRUE(dragOnto(f.Text2, typing_tests::placeOf(f.Text2, 10), target,
+                         target->rect().center()));
+    EXPECT_EQ(f.Text2->toPlainText().toStdString(), t.takes ? "Simmer " : "Simmer gently");
+    if (t.takes) {
+      EXPECT_EQ(f.Text5[1]->text().toStdString(), "gently");
+    }
+    // A real click on Ingredient 3 and real keys typed there.
+    testing_support::click(f.Text5[2]);
+    EXPECT_TRUE(waitFor([&] { return f.Text5[2]->hasFocus(); }))
+        << "the click on Ingredient 3 did not reach it; the focus is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("nothing"));
+    xdotool({"type", "--delay", "20", "salt"});
+    EXPECT_TRUE(waitFor([&] { return f.Text5[2]->text() == QStringLiteral("salt"); }))
+        << "Ingredient 3 reads \"" << f.Text5[2]->text().toStdString() << "\"";
+    // Leaves the card without its save question.
+    f.card().RecipeChanged = 0;
+  }
 }
 
 }  // namespace

@@ -197,6 +197,13 @@ void Form5::connectCard() {
                               Combo2_KeyUp(code);
                             }},
                        {Combo2->list()});
+  // The picker's line shows the recipe shown: whatever goes in is put back,
+  // typing as its key comes up, a paste by the mouse, a middle click or a
+  // drop as soon as it is in; a drop there is a copy.
+  shared_ui::typing::installPutBack(Combo2->line());
+  connect(Combo2->line(), &QLineEdit::textEdited, this, [this] {
+    if (!combo2KeyPressed_) Combo2_KeyUp(0);
+  });
   connect(Combo2, &platform::SimpleCombo::Click, this, [this] { Combo2_Click(); });
   // Opened by its keys, the picker takes the height the window gives it open.
   connect(Combo2, &platform::SimpleCombo::DropDown, this, [this] { openPicker(true); });
@@ -225,6 +232,8 @@ void Form5::connectCard() {
   shared_ui::typing::Rule newName = cardRule(Box::Text8);
   newName.putBack = nullptr;
   shared_ui::typing::install(Text16, std::move(newName));
+  // The current name beside it takes what the name box takes.
+  shared_ui::typing::install(Text15, shared_ui::typing::limitedTo(40, true));
   connect(Text16, &QLineEdit::textEdited, this, [this] { Text16_Change(); });
   connect(Text16, &QLineEdit::textChanged, this, [this] { Text16_Change(); });
 

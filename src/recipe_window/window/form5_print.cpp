@@ -16,6 +16,7 @@
 #include "platform/units.h"
 #include "recipe_card/print/recipe_print_sources.h"
 #include "recipe_window/window/form5.h"
+#include "shared/ui/typing_rules.h"
 #include "shared/dates.h"
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_panel_placement.h"
@@ -137,6 +138,9 @@ void Form5::buildPrintPanel() {
       Combo9[i] = slotBox(SSPanel13, indexed("Combo9", i), QStringLiteral("Recipe %1").arg(i + 1), false);
       design(Combo9[i], left, top + 400, 2800, 315);
       connect(Combo8[i], &QComboBox::activated, this, [this, i] { Combo8_Click(i); });
+      // A type typed there is printed as the slot's type title: it takes
+      // what the files can hold, on one line.
+      shared_ui::typing::install(Combo8[i]->lineEdit(), 0);
       connect(Combo8[i], &QComboBox::editTextChanged, this, [this, i] { Combo8_Change(i); });
       connect(Combo9[i], &QComboBox::activated, this, [this, i] { Combo9_Click(i); });
     }

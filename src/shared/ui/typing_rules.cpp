@@ -34,6 +34,8 @@ namespace {
 // Set while the box is empty because its last typing was refused whole.
 constexpr char kEmptyByRefusal[] = "typingRulesEmptyByRefusal";
 constexpr char kRefusal[] = "typingRulesRefusal";
+// Set on a box that a rule or a put-back judges.
+constexpr char kJudged[] = "typingRulesJudged";
 
 RefusalNotice& notice() {
   static RefusalNotice n;
@@ -311,12 +313,31 @@ void popUpMenu(QMenu* menu, const char* boxClass, QObject* owner, QPoint at,
 // another program, which acts on the action the drop answers.
 bool fromOtherProgram(const QDropEvent* drag) { return drag->source() == nullptr; }
 
+// What a box answers while a drag moves over it: the action the drop will
+// take.
+enum class Answer {
+  AsTheBox,  // the box's own answer
+  Copy,      // the drop will be a copy, so the drag's source keeps its text
+  Nothing,   // the box takes nothing of what is dragged (full, refused)
+};
+
+// Whether a drop of `dragged` that keeps `k` puts nothing in.
+bool takesNothing(const QString& dragged, const Kept& k) {
+  return !dragged.isEmpty() && k.part.isEmpty();
+}
+
 // A box's answer while a drag moves over it: the box's own (it shows where
-// the drop would land), with the action the drop will take. `asCopy`: the
-// drop will be a copy, so the drag's source keeps its text; a source that
-// offers no copy is answered Ignore. A box that takes nothing of the drag
-// answers Ignore as it does.
-void answerDrag(QWidget* target, QDragMoveEvent* drag, bool asCopy, bool& passing) {
+// the drop would land), with the action the drop will take. A source that
+// offers no copy is answered Ignore where the drop is a copy. A box that
+// takes nothing of the drag answers Ignore, as it does where its own
+// answer is a refusal.
+void answerDrag(QWidget* target, QDragMoveEvent* drag, Answer answer, bool& passing) {
+  if (answer == Answer::Nothing) {
+    drag->setDropAction(Qt::IgnoreAction);
+    drag->ignore();
+    return;
+  }
+  const bool asCopy = answer == Answer::Copy;
   passing = true;
   QApplication::sendEvent(target, drag);
   passing = false;
@@ -442,7 +463,12 @@ class LineRule : public QObject {
       case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (watched != box_ || box_->isReadOnly() || !drag->mimeData()->hasText()) return false;
-        answerDrag(box_, drag, dropIsCopy(drag, judgeDrop(drag)), passing_);
+        const Kept k = judgeDrop(drag);
+        answerDrag(box_, drag,
+                   takesNothing(drag->mimeData()->text(), k) ? Answer::Nothing
+                   : dropIsCopy(drag, k)                     ? Answer::Copy
+                                                             : Answer::AsTheBox,
+                   passing_);
         return true;
       }
       case QEvent::Drop: {
@@ -472,6 +498,7 @@ class LineRule : public QObject {
   void capture() {
     if (inserting_) return;
     before_ = box_->text();
+    redoBefore_ = box_->isRedoAvailable();
     if (box_->hasSelectedText()) {
       from_ = box_->selectionStart();
       replaced_ = static_cast<int>(box_->selectedText().size());
@@ -554,6 +581,14 @@ class LineRule : public QObject {
   void edited() {
     if (inserting_) return;
     const QString after = box_->text();
+    if (stepped(after)) {
+      // The box's own undo or redo gives back a text it held: no new input.
+      if (!redoBefore_) top_ = before_;
+      box_->setProperty(kEmptyByRefusal, false);
+      kept(box_);
+      capture();
+      return;
+    }
     const qsizetype remaining = before_.size() - replaced_;
     const QString head = before_.left(from_), tail = before_.mid(from_ + replaced_);
     QString inserted;
@@ -573,11 +608,7 @@ class LineRule : public QObject {
     }
     if (!inserted.isEmpty()) {
       const Kept k = keepInserted(before_, from, replaced, inserted, rule_);
-      if (k.text != after) {
-        const QSignalBlocker block(box_);
-        box_->setText(k.text);
-        box_->setCursorPosition(std::clamp(k.caret, 0, static_cast<int>(k.text.size())));
-      }
+      if (k.text != after) keepOnly(after, from, replaced, inserted, k);
       tell(k);
     } else {
       box_->setProperty(kEmptyByRefusal, false);
@@ -586,11 +617,53 @@ class LineRule : public QObject {
     capture();
   }
 
+  // Whether the edit that left `after` is the box's own undo or redo. An
+  // edit of any other kind ends what the box could redo; an undo leaves
+  // something to redo, and the last redo gives back the text the box held
+  // before the undos began.
+  bool stepped(const QString& after) const {
+    return box_->isRedoAvailable() || (redoBefore_ && after == top_);
+  }
+
+  // An edit the rule cuts, made past the events above, cut through the
+  // box's own editing so that its undo history stays: stepped back where
+  // the box's undo gives back the text before it, and the kept part put
+  // in as a paste puts it, a step of its own; else what the edit put in
+  // replaced by what the rule keeps there.
+  void keepOnly(const QString& after, int from, int replaced, const QString& inserted,
+                const Kept& k) {
+    const QSignalBlocker block(box_);
+    inserting_ = true;
+    box_->undo();
+    if (box_->text() == before_) {
+      if (replaced > 0)
+        box_->setSelection(from, replaced);
+      else
+        box_->setCursorPosition(from);
+      if (!k.part.isEmpty()) {
+        separate();
+        box_->insert(k.part);
+        separate();
+      }
+    } else {
+      // What the rule keeps between the text before and after the edit.
+      if (box_->text() != after) box_->redo();
+      const qsizetype around = after.size() - inserted.size();
+      box_->setSelection(from, static_cast<int>(inserted.size()));
+      box_->insert(k.text.mid(from, k.text.size() - around));
+    }
+    inserting_ = false;
+  }
+
   QLineEdit* box_;
   Rule rule_;
   QString before_;
   int from_ = 0, replaced_ = 0;
   bool inserting_ = false, passing_ = false;
+  // Whether the box could redo when the edit began, and the text it held
+  // before its latest run of undos.
+  bool redoBefore_ = false;
+  QString top_;
 };
 
 // The same for a box of several lines; line breaks come in as the rule
@@ -656,7 +729,12 @@ class TextRule : public QObject {
       case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (!onViewport || !drag->mimeData()->hasText()) return false;
-        answerDrag(box_->viewport(), drag, judgeDrop(drag).copy, passing_);
+        const Judged j = judgeDrop(drag);
+        answerDrag(box_->viewport(), drag,
+                   !j.fits && takesNothing(drag->mimeData()->text(), j.k) ? Answer::Nothing
+                   : j.copy                                               ? Answer::Copy
+                                                                          : Answer::AsTheBox,
+                   passing_);
         return true;
       }
       case QEvent::Drop: {
@@ -764,7 +842,7 @@ class PutBackDrops : public QObject {
       case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (!drag->mimeData()->hasText()) return false;
-        answerDrag(box_, drag, true, passing_);
+        answerDrag(box_, drag, Answer::Copy, passing_);
         return true;
       }
       case QEvent::Drop: {
@@ -800,11 +878,22 @@ QString shownText(const QPlainTextEdit* box) {
   return text;
 }
 
-void installPutBack(QLineEdit* box) { new PutBackDrops(box); }
+void installPutBack(QLineEdit* box) {
+  box->setProperty(kJudged, true);
+  new PutBackDrops(box);
+}
 
-void install(QLineEdit* box, Rule rule) { new LineRule(box, std::move(rule)); }
+void install(QLineEdit* box, Rule rule) {
+  box->setProperty(kJudged, true);
+  new LineRule(box, std::move(rule));
+}
 
-void install(QPlainTextEdit* box, Rule rule) { new TextRule(box, std::move(rule)); }
+void install(QPlainTextEdit* box, Rule rule) {
+  box->setProperty(kJudged, true);
+  new TextRule(box, std::move(rule));
+}
+
+bool hasRuleOrPutBack(const QWidget* box) { return box->property(kJudged).toBool(); }
 
 void install(QLineEdit* box, int limit) { install(box, limitedTo(limit)); }
 

@@ -113,7 +113,11 @@ Refusal lastRefusal(const QLineEdit* box);
 // after the move. A drop from another program, and one the rule cuts or
 // refuses or the box's window puts back, is a copy, so the drag's source
 // keeps its text; the box answers so while the drag moves over it, as the
-// other program acts on that answer. The rule reads the box as each edit begins, so text the
+// other program acts on that answer; a box that takes nothing of a drag
+// (full, every character refused) answers Ignore. Undo and redo give back
+// exactly the texts the box held: they are never judged as new input, and
+// no edit the rule cuts loses the box's undo history. The rule reads the
+// box as each edit begins, so text the
 // program put there with its signals blocked is judged as shown. The
 // standard menu's Paste is known by what it does, whatever its name. Each
 // refusal is heard and seen. Install it before any other textEdited handler of the box, so
@@ -133,6 +137,10 @@ void installNoQuote(QLineEdit* box, std::function<int()> limit);
 // file pattern that stays as it is): a drop there is a copy, answered so
 // while the drag moves over it, so the drag's source keeps its text.
 void installPutBack(QLineEdit* box);
+
+// Whether a typing rule or a put-back stands on `box`: every editable box
+// of the program has one (or is read-only).
+bool hasRuleOrPutBack(const QWidget* box);
 
 // The text a box of several lines shows, character for character: a
 // no-break space stays one, and each line break is a line feed.

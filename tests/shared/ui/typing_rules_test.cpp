@@ -136,6 +136,24 @@ TEST(TypingRules, TheLimitBindsTypingAndPastingNotTheProgram) {
   EXPECT_EQ(open.text(), QStringLiteral("déjà vu, twice over"));
 }
 
+// A paste the program makes past the box's events, cut by the rule, is cut
+// through the box's own editing: Ctrl+Z gives back the typed text before
+// it, and redo the cut paste, never the whole one.
+TEST(TypingRules, AProgramsPasteCutByTheRuleKeepsTheUndoHistory) {
+  QLineEdit box;
+  install(&box, 5);
+  box.show();
+  box.setFocus();
+  type(&box, QStringLiteral("ab"));
+  QApplication::clipboard()->setText(QStringLiteral("12345"));
+  box.paste();
+  ASSERT_EQ(box.text(), QStringLiteral("ab123"));
+  QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box.text(), QStringLiteral("ab"));
+  QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box.text(), QStringLiteral("ab123"));
+}
+
 // Every refusal is heard (a beep) and seen (the reason, handed to the
 // window's notice); a keystroke of refused characters takes nothing from the
 // box, a selection it would have replaced included; an empty box is known to
