@@ -227,6 +227,8 @@ void Form5::connectCard() {
   shared_ui::typing::install(Text16, std::move(newName));
   connect(Text16, &QLineEdit::textEdited, this, [this] { Text16_Change(); });
   connect(Text16, &QLineEdit::textChanged, this, [this] { Text16_Change(); });
+  platform::hookEvents(Text16, {.gotFocus = [this] { Text16_GotFocus(); },
+                                .lostFocus = [this] { Text16_LostFocus(); }});
 
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old, QWidget* now) { cardFocusChanged(old, now); });
