@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -148,6 +149,19 @@ void walkRecipeFile(const ReadView& read) {
     // The panels that take the card's place, one after another.
     readPanels(read, &f);
     readEnlargedPreview(read, &f, f.SSPanel80);
+  }
+  {
+    // View, with the recipe picker open on the type's recipes.
+    Form5Fixture fx;
+    ASSERT_TRUE(testing_support::CookbookBuilder()
+                    .recipe("Appetizers and beverages", "Tea Punch", 1,
+                            testing_support::Recipe().line(1, "1", "qt.", "tea"))
+                    .write());
+    TestForm5& f = openIn(fx);
+    f.Command2->click();
+    settle();
+    EXPECT_TRUE(f.Combo2->list()->isVisible());
+    read("View, the recipe picker open", &f);
   }
   // Create, with a name typed: the names filed under the type stand beside
   // it, over the right end of the command row.
@@ -495,6 +509,7 @@ TEST_P(WindowWalk, EveryControlHasANameAndEveryCaptionIsReadAsItShows) {
     EXPECT_GT(read.controls, 0) << view;
     EXPECT_EQ(read.unnamed, std::vector<std::string>{}) << GetParam().name << ", " << view;
     EXPECT_EQ(read.hiddenTexts, std::vector<std::string>{}) << GetParam().name << ", " << view;
+    EXPECT_EQ(read.notNamedByLabel, std::vector<std::string>{}) << GetParam().name << ", " << view;
   });
   EXPECT_GT(views, 0);
 }

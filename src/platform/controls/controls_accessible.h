@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in controls as a screen reader reads them: a caption panel as
-// the label or group its caption names, the simple combo box as a combo box.
+// the label or group its caption names, the simple combo box as a combo box,
+// and every combo box by its label, its text read as its value.
 
 namespace platform {
 
