@@ -15,6 +15,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/controls/desktop_keys.h"
+#include "platform/controls/focus_marks.h"
 
 namespace platform {
 namespace {
@@ -261,9 +262,10 @@ void installControlAccessibility() {
     return true;
   }();
   (void)installed;
-  // Every window makes its controls through here: the desktop's keys come
-  // with them.
+  // Every window makes its controls through here: the desktop's keys and
+  // focus marks come with them.
   installDesktopKeys();
+  installFocusMarks();
 }
 
 }  // namespace platform

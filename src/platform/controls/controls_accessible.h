@@ -6,7 +6,8 @@
 namespace platform {
 
 // Registers their interfaces with Qt's accessibility, and the desktop's keys
-// (desktop_keys.h); each control calls it when it is made.
+// (desktop_keys.h) and focus marks (focus_marks.h); each control calls it
+// when it is made.
 void installControlAccessibility();
 
 }  // namespace platform
