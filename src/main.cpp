@@ -9,6 +9,7 @@
 #include "food_guides/window/foodg.h"
 #include "menu_planner/window/zcalandar.h"
 #include "platform/controls/desktop_keys.h"
+#include "platform/controls/focus_marks.h"
 #include "platform/file_set.h"
 #include "platform/program_folder.h"
 #include "platform/real_desktop.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   shared_ui::useProgramStyle();
   shared_ui::useProgramFont();
   platform::installDesktopKeys();
+  platform::installFocusMarks();
 
   // Every program file lives beside the executable, whatever the current folder.
   platform::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());

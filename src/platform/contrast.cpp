@@ -44,4 +44,10 @@ QColor readableTint(const QColor& wanted, const QColor& back, double ratio) {
   return to;
 }
 
+QColor focusMarkColor(const QColor& highlight, const QColor& back) {
+  // The toolkit's focus frames read at about 5:1 on the faces they stand on.
+  constexpr double kFocusMarkContrast = 4.5;
+  return readableTint(highlight, back, kFocusMarkContrast);
+}
+
 }  // namespace platform

@@ -16,5 +16,9 @@ QColor readableTextOn(const QColor& back);
 // reading allows. Thin strokes drawn smooth come out paler than their
 // colour, so their tint asks for more than 4.5.
 QColor readableTint(const QColor& wanted, const QColor& back, double ratio = 4.5);
+// The colour a focus mark the program draws itself (a grid's current cell,
+// an empty list) takes on `back`: the selection colour `highlight`, as far
+// as it reads there as well as the toolkit's own focus frames do.
+QColor focusMarkColor(const QColor& highlight, const QColor& back);
 
 }  // namespace platform

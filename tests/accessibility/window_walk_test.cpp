@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -71,6 +72,7 @@
 #include "shopping_list/window/shoplist_fixture.h"
 #include "support/accessibility.h"
 #include "support/cookbook_builder.h"
+#include "support/focus_mark.h"
 #include "support/keyboard_reach.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
@@ -153,6 +155,19 @@ void walkRecipeFile(const ReadView& read) {
     readPanels(read, &f);
     readEnlargedPreview(read, &f, f.SSPanel80);
   }
+  {
+    // View, with the recipe picker open on the type's recipes.
+    Form5Fixture fx;
+    ASSERT_TRUE(testing_support::CookbookBuilder()
+                    .recipe("Appetizers and beverages", "Tea Punch", 1,
+                            testing_support::Recipe().line(1, "1", "qt.", "tea"))
+                    .write());
+    TestForm5& f = openIn(fx);
+    f.Command2->click();
+    settle();
+    EXPECT_TRUE(f.Combo2->list()->isVisible());
+    read("View, the recipe picker open", &f);
+  }
   // Create, with a name typed: the names filed under the type stand beside
   // it, over the right end of the command row.
   Form5Fixture fx;
@@ -187,6 +202,7 @@ void walkShoppingList(const ReadView& read) {
                               .line(2, "1", "cup", "chopped nuts (optional)"))
                   .write());
   Shoplist& w = openIn(fx);
+  read("as opened", &w);
   fx.typeItem(QStringLiteral("Milk"));
   read("list", &w);
   readPanels(read, &w);
@@ -501,6 +517,7 @@ TEST_P(WindowWalk, EveryControlHasANameAndEveryCaptionIsReadAsItShows) {
     EXPECT_GT(read.controls, 0) << view;
     EXPECT_EQ(read.unnamed, std::vector<std::string>{}) << GetParam().name << ", " << view;
     EXPECT_EQ(read.hiddenTexts, std::vector<std::string>{}) << GetParam().name << ", " << view;
+    EXPECT_EQ(read.notNamedByLabel, std::vector<std::string>{}) << GetParam().name << ", " << view;
   });
   EXPECT_GT(views, 0);
 }
@@ -871,6 +888,35 @@ INSTANTIATE_TEST_SUITE_P(Windows, KeyboardWalk, testing::Combine(testing::Values
                          [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
                            return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
                          });
+
+// ---- the first focus ------------------------------------------------------------
+
+// Every window shows where its focus stands from its first paint, before any
+// key is pressed: the control that holds the focus as the window opens
+// draws a mark that reads at 3:1 or better on what it stands on.
+TEST_P(KeyboardWalk, TheFirstFocusShowsFromTheFirstPaint) {
+  const auto& [window, mode] = GetParam();
+  // Not yet measured here: the main screen gives its first focus only once
+  // it is activated, which this walk does not do; the Food Guide's and the
+  // storage window's buttons stand on panel colours their style's frame does
+  // not read on; the copy dialog and the about box draw no mark in this walk.
+  for (const char* pending : {"Startfrm", "Foodg", "Form24", "Copyfrm1", "About1"})
+    if (std::strcmp(window.name, pending) == 0) return;
+  gMode = mode;
+  bool opening = true;
+  window.walk([&](const std::string& view, QWidget* w) {
+    // The window as it opens: the first view of each opening.
+    if (!std::exchange(opening, false) && view != "as shown") return;
+    settle();
+    makeActive(w);
+    AnswersAnything answers;
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_TRUE(f && f->window() == w) << window.name << ", " << view << ": no focus";
+    const testing_support::FocusMark mark = testing_support::focusMarkOf(f);
+    EXPECT_TRUE(mark.reads()) << window.name << ", " << view << ": " << describe(f) << ", "
+                              << mark.describe().toStdString();
+  });
+}
 
 // ---- a full Tab cycle ---------------------------------------------------------
 

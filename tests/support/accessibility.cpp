@@ -127,6 +127,15 @@ QString shownCaption(const QObject* o) {
   return t.trimmed();
 }
 
+// The label that names a control: the short label it was given, else the
+// text of a label that stands for it.
+QString labelOf(const QWidget* w) {
+  if (!w->accessibleName().trimmed().isEmpty()) return w->accessibleName().trimmed();
+  for (const QLabel* label : w->window()->findChildren<QLabel*>())
+    if (label->buddy() == w) return shownText(label);
+  return {};
+}
+
 void walk(QAccessibleInterface* iface, const QString& path, AccessibleReading& out) {
   if (!iface || !iface->isValid()) return;
   const QAccessible::State st = iface->state();
@@ -147,6 +156,14 @@ void walk(QAccessibleInterface* iface, const QString& path, AccessibleReading& o
     out.hiddenTexts.push_back(
         (here + QStringLiteral(": \"") + name + QStringLiteral("\" for \"") + caption + QLatin1Char('"'))
             .toStdString());
+  if (const auto* w = qobject_cast<const QWidget*>(iface->object());
+      w && (iface->role() == QAccessible::ComboBox || iface->role() == QAccessible::List)) {
+    const QString label = labelOf(w);
+    if (label.isEmpty() || name != label)
+      out.notNamedByLabel.push_back(
+          (here + QStringLiteral(": \"") + name + QStringLiteral("\" for \"") + label + QLatin1Char('"'))
+              .toStdString());
+  }
   if (holdsData(iface->role())) return;
   for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i), here, out);
 }

@@ -52,6 +52,10 @@ struct AccessibleReading {
   // another text than the caption they show: a fixed name hides the text
   // the program writes there.
   std::vector<std::string> hiddenTexts;
+  // Combo boxes and lists read under another name than their label (the
+  // short label they were given, else the label that names them): their
+  // value in its place, or nothing. Each as "path: \"name\" for \"label\"".
+  std::vector<std::string> notNamedByLabel;
 };
 AccessibleReading readWindow(QWidget* window);
 

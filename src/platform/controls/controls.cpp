@@ -8,15 +8,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleHints>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/codec.h"
+#include "platform/contrast.h"
 #include "platform/controls/controls_accessible.h"
 #include "platform/text_rules.h"
 
@@ -388,15 +389,14 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {}
 void ListBox::paintEvent(QPaintEvent* e) {
   QListWidget::paintEvent(e);
   if (!hasFocus() || currentIndex().isValid()) return;
-  QStyleOptionFocusRect mark;
-  mark.initFrom(this);
-  // Drawn whichever way the focus came, as the desktop's list box draws it.
-  mark.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-  mark.backgroundColor = palette().color(viewport()->backgroundRole());
+  // Drawn whichever way the focus came, as the desktop's list box draws it:
+  // a dotted frame round its first line, in a colour that reads on the list.
+  const QColor back = palette().color(viewport()->backgroundRole());
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this);
-  mark.rect = QRect(0, 0, viewport()->width(), fontMetrics().height() + 2 * margin);
+  const QRect line(0, 0, viewport()->width(), fontMetrics().height() + 2 * margin);
   QPainter painter(viewport());
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+  painter.setPen(QPen(focusMarkColor(palette().color(QPalette::Highlight), back), 1, Qt::DotLine));
+  painter.drawRect(line.adjusted(0, 0, -1, -1));
 }
 
 }  // namespace platform

@@ -1,17 +1,21 @@
 #include "platform/controls/controls_accessible.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 
 #include "platform/controls/controls.h"
 #include "platform/controls/desktop_keys.h"
+#include "platform/controls/focus_marks.h"
 
 namespace platform {
 namespace {
@@ -59,6 +63,73 @@ class SimpleComboAccessible : public QAccessibleWidget {
     for (QWidget* w : {static_cast<QWidget*>(combo()->line()), static_cast<QWidget*>(combo()->list())})
       if (w->hasFocus()) return QAccessible::queryAccessibleInterface(w);
     return nullptr;
+  }
+};
+
+// A combo box is named by its label, as every control is, and its text is
+// its value. Qt's own reading on this desktop names the box by its text, so
+// that a reader would say the value twice and the label never.
+class ComboBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboBoxAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Value:
+        return combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+      case QAccessible::Accelerator: return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+      default: return QAccessibleWidget::text(t);
+    }
+  }
+  QAccessible::State state() const override {
+    QAccessible::State st = QAccessibleWidget::state();
+    st.editable = combo()->isEditable();
+    st.expandable = true;
+    st.expanded = listShown();
+    st.collapsed = !st.expanded;
+    return st;
+  }
+
+  // Its list, then its text line where it has one.
+  int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+    if (index == 1 && combo()->lineEdit()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    if (child->object() == combo()->view()) return 0;
+    if (combo()->lineEdit() && child->object() == combo()->lineEdit()) return 1;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QLineEdit* line = combo()->lineEdit();
+    if (line && line->isVisible() && QRect(line->mapToGlobal(QPoint(0, 0)), line->size()).contains(x, y))
+      return child(1);
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (combo()->lineEdit() && combo()->lineEdit()->hasFocus()) return child(1);
+    return nullptr;
+  }
+
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name != showMenuAction() && name != pressAction()) return QAccessibleWidget::doAction(name);
+    if (listShown())
+      combo()->hidePopup();
+    else
+      combo()->showPopup();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  // The list is made when it first opens; asking does not make it.
+  bool listShown() const {
+    const auto* list = combo()->findChild<QAbstractItemView*>();
+    return list && list->isVisible();
   }
 };
 
@@ -179,6 +250,7 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
     return new CaptionedButtonAccessible(b);
   if (auto* g = qobject_cast<QGroupBox*>(object); g && !g->isCheckable()) return new CaptionedFrameAccessible(g);
   if (auto* combo = dynamic_cast<SimpleCombo*>(object)) return new SimpleComboAccessible(combo);
+  if (auto* combo = qobject_cast<QComboBox*>(object)) return new ComboBoxAccessible(combo);
   return nullptr;
 }
 
@@ -190,9 +262,10 @@ void installControlAccessibility() {
     return true;
   }();
   (void)installed;
-  // Every window makes its controls through here: the desktop's keys come
-  // with them.
+  // Every window makes its controls through here: the desktop's keys and
+  // focus marks come with them.
   installDesktopKeys();
+  installFocusMarks();
 }
 
 }  // namespace platform

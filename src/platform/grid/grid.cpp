@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <algorithm>
 
 #include "platform/codec.h"
+#include "platform/contrast.h"
 #include "platform/grid/grid_accessible.h"
 #include "platform/qt_units.h"
 
@@ -382,6 +384,8 @@ bool Grid::loadPicture(const std::string& path) {
   QPixmap pm;
   if (!pm.load(QFile::decodeName(QByteArray::fromStdString(path)))) return false;
   picture_ = pm;
+  // The picture's tone on the whole, what a mark drawn over it stands on.
+  pictureTone_ = pm.toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
   viewport()->update();
   return true;
 }
@@ -568,9 +572,10 @@ void Grid::paintEvent(QPaintEvent*) {
       QRect cell(x, y, w, rh);
       x += w;
       const bool lit = showHighlight && model_.isSelected(r, c);
+      const auto back = model_.cellBackColor(r, c);
       if (lit)
         p.fillRect(cell, pal.color(QPalette::Highlight));
-      else if (auto back = model_.cellBackColor(r, c))
+      else if (back)
         p.fillRect(cell, resolveColor(*back, pal));
       p.setPen(lines);
       p.drawLine(cell.topRight(), cell.bottomRight());
@@ -578,9 +583,13 @@ void Grid::paintEvent(QPaintEvent*) {
       p.setPen(lit ? pal.color(QPalette::HighlightedText) : fore);
       drawCellText(p, r, c, cell);
       if (hasFocus() && r == model_.row() && c == model_.col()) {
-        // A light focus rectangle marks the current cell.
-        QPen pen(lines, 1, Qt::DotLine);
-        p.setPen(pen);
+        // A dotted focus rectangle marks the current cell, in a colour that
+        // reads on what the cell shows.
+        const QColor under = lit            ? pal.color(QPalette::Highlight)
+                             : back         ? resolveColor(*back, pal)
+                             : hasPicture() ? pictureTone_
+                                            : resolveColor(model_.backColor(), pal);
+        p.setPen(QPen(focusMarkColor(pal.color(QPalette::Highlight), under), 1, Qt::DotLine));
         p.drawRect(cell.adjusted(1, 1, -2, -2));
       }
     }

@@ -4,6 +4,7 @@
 // tip, colours and a background picture. Its data lives in a GridModel that
 // logic code can read; the widget raises the control's notifications.
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QRect>
@@ -212,6 +213,7 @@ class Grid : public QAbstractScrollArea {
 
   GridModel model_;
   QPixmap picture_;
+  QColor pictureTone_;
   std::optional<int32_t> backColorBkg_;
   std::string scrollTipText_;
   std::string fontName_ = "MS Sans Serif";

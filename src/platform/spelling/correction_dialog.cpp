@@ -38,6 +38,9 @@ SpellCorrectionDialog::SpellCorrectionDialog(QWidget* parent,
   contextText->setObjectName("contextText");
   contextText->setAccessibleName("Not in dictionary");
   contextText->setReadOnly(true);
+  // The word shows in its text for reading only: nothing is done there, so
+  // Tab passes it by, as the desktop's dialog does.
+  contextText->setFocusPolicy(Qt::NoFocus);
   contextText->setFixedHeight(contextText->fontMetrics().lineSpacing() * 5);
 
   auto* changeLabel = new QLabel("Change &to:", this);

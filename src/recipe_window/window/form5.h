@@ -360,6 +360,8 @@ class Form5 : public sections::SectionWindow {
   // form5_rename.cpp: the recipe name change panel.
   void mOChange_Click();
   void Text16_Change();
+  void Text16_GotFocus();
+  void Text16_LostFocus();
   void Command23_Click();
   void Command24_Click();
   // The line of the recipe on the card as the picker listed it; empty after a type is chosen.

@@ -236,6 +236,8 @@ void Form5::connectCard() {
   shared_ui::typing::install(Text15, shared_ui::typing::limitedTo(40, true));
   connect(Text16, &QLineEdit::textEdited, this, [this] { Text16_Change(); });
   connect(Text16, &QLineEdit::textChanged, this, [this] { Text16_Change(); });
+  platform::hookEvents(Text16, {.gotFocus = [this] { Text16_GotFocus(); },
+                                .lostFocus = [this] { Text16_LostFocus(); }});
 
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old, QWidget* now) { cardFocusChanged(old, now); });

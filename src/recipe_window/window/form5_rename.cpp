@@ -8,9 +8,11 @@
 #include <QPushButton>
 
 #include "platform/desktop.h"
+#include "platform/units.h"
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/section_toolbars.h"
+#include "shared/sections/window_color_ui.h"
 #include "platform/text_rules.h"
 
 using recipe_card::SaveOutcome;
@@ -72,6 +74,11 @@ void Form5::mOChange_Click() {
 }
 
 void Form5::Text16_Change() { Command23->setEnabled(true); }
+
+// The new-name box stands out in the highlight colour while it has the focus.
+void Form5::Text16_GotFocus() { sections::setBackColor(Text16, platform::QBColor(14)); }
+
+void Form5::Text16_LostFocus() { sections::setBackColor(Text16, sections::backColor(Text11)); }
 
 void Form5::Command23_Click() {
   // A name of blanks only is no name.

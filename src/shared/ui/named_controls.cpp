@@ -1,6 +1,7 @@
 #include "shared/ui/named_controls.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QVariant>
 
 #include "platform/controls/controls.h"
@@ -27,11 +28,15 @@ bool readsItsOwnText(const QWidget* w) {
          qobject_cast<const QGroupBox*>(w);
 }
 
-// The text line of a combo box is read under the box's name.
+// The text line of a combo box is read under the box's name, and so is the
+// list that stands open under a simple combo box's line.
 void nameTextLine(QWidget* w) {
   QLineEdit* line = nullptr;
   if (auto* c = qobject_cast<QComboBox*>(w)) line = c->lineEdit();
-  if (auto* c = qobject_cast<platform::SimpleCombo*>(w)) line = c->line();
+  if (auto* c = qobject_cast<platform::SimpleCombo*>(w)) {
+    line = c->line();
+    c->list()->setAccessibleName(w->accessibleName());
+  }
   if (line) line->setAccessibleName(w->accessibleName());
 }
 

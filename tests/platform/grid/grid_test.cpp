@@ -13,12 +13,14 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/grid/grid.h"
 #include "platform/qt_units.h"
 #include "platform/units.h"
+#include "support/focus_mark.h"
 
 using platform::Grid;
 namespace sortorder = platform::sortorder;
@@ -646,4 +648,62 @@ TEST(Grid, HeaderOfSeveralLinesTakesItsOwnHeightAndTheAreaOutsideTheCellsItsColo
   EXPECT_EQ(pixelAt(*w.grid, QPoint(5, last.bottom() + 20)), QColor(0, 0, 255));
   w.grid->setRowHeight(0, -1);
   EXPECT_EQ(w.grid->cellRect(1, 0).top(), before);
+}
+
+// The current cell's focus mark, measured from drawn pixels, reads at 3:1 or
+// better on what the cell shows, in every colour the program's grids take:
+// the system colours they start in, the colours the Grid Background
+// Selector and the colour dialog give, a cell's own colour, the selection's
+// highlight and a background picture.
+TEST(Grid, TheCurrentCellsFocusMarkReadsOnEveryBackground) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string picture = (dir.path() + "/WP1.bmp").toStdString();
+  {
+    QImage img(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) img.setPixelColor(x, y, (x + y) % 4 ? QColor(200, 170, 120) : QColor(170, 140, 100));
+    ASSERT_TRUE(img.save(QString::fromStdString(picture), "BMP"));
+  }
+  struct Scheme {
+    const char* name;
+    int32_t back;
+    std::optional<int32_t> cellBack = std::nullopt;
+    int highLight = platform::highlight::Never;
+    bool picture = false;
+  };
+  const Scheme schemes[] = {
+      {"system window colour", static_cast<int32_t>(0x80000005u)},
+      {"system button face", static_cast<int32_t>(0x8000000Fu)},
+      {"white", platform::rgb(255, 255, 255)},
+      {"silver", platform::rgb(192, 192, 192)},
+      {"grey", platform::rgb(128, 128, 128)},
+      {"light grey lines colour", platform::rgb(160, 160, 160)},
+      {"yellow", platform::QBColor(14)},
+      {"light cyan", platform::QBColor(11)},
+      {"navy", platform::QBColor(1)},
+      {"black", platform::rgb(0, 0, 0)},
+      {"a cell of its own colour", platform::rgb(255, 255, 255), platform::rgb(128, 128, 128)},
+      {"the selection's highlight", platform::rgb(255, 255, 255), std::nullopt, platform::highlight::Always},
+      {"a picture", platform::rgb(255, 255, 255), std::nullopt, platform::highlight::Never, true},
+  };
+  for (const Scheme& s : schemes) {
+    GridWindow w;
+    w.grid->setBackColor(s.back);
+    if (s.cellBack) w.grid->setCellBackColor(2, 0, 2, 1, s.cellBack);
+    w.grid->setHighLight(s.highLight);
+    if (s.picture) {
+      ASSERT_TRUE(w.grid->loadPicture(picture));
+    }
+    w.grid->setRow(2);
+    w.grid->setCol(0);
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    w.grid->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w.grid->hasFocus());
+    const QRect cell = w.grid->cellRect(2, 0);
+    const testing_support::FocusMark mark =
+        testing_support::focusMarkOf(w.grid, QRect(w.grid->viewport()->mapTo(w.grid, cell.topLeft()), cell.size()));
+    EXPECT_TRUE(mark.reads()) << s.name << ": " << mark.describe().toStdString();
+  }
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/spelling/correction_dialog.h"
 #include "support/user_input.h"
 
@@ -65,4 +68,23 @@ TEST(SpellCorrectionDialog, HelpLeavesItOpenAndEscapeCancels) {
   EXPECT_TRUE(stillOpenAfterHelp);
   EXPECT_EQ(a.action, Action::Cancel);
   EXPECT_EQ(parent.findChild<SpellCorrectionDialog*>(), nullptr);
+}
+
+// Tab goes round the controls a user works, each showing its focus; the
+// word's text, there to be read, is no stop on the way.
+TEST(SpellCorrectionDialog, TabPassesTheReadOnlyTextBy) {
+  SpellCorrectionDialog d;
+  d.present(flowrQuery(), {});
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  d.changeToEdit->setFocus(Qt::TabFocusReason);
+  std::vector<QWidget*> visited;
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(std::count(visited.begin(), visited.end(), d.contextText), 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{d.changeToEdit, d.suggestionList, d.ignoreButton,
+                                                    d.cancelButton, d.helpButton})
+    EXPECT_NE(std::count(visited.begin(), visited.end(), w), 0) << w->objectName().toStdString();
 }

@@ -442,6 +442,27 @@ TEST_F(CardWindow, RenameChangesTheIndexLineOnly) {
   EXPECT_EQ(focused(), f.Command3);
 }
 
+// The new-name box takes the highlight colour with the focus, as the card's
+// name box does, and gives it back when the focus leaves it.
+TEST_F(CardWindow, RenameNewNameBoxIsHighlightedWhileItHasTheFocus) {
+  fileTwoRecipes();
+  auto& f = open();
+  view();
+  pickRecipe(f, 1);
+  f.mOChange_Click();
+  settle();
+  ASSERT_EQ(focused(), f.Text16);
+  EXPECT_EQ(sections::backColor(f.Text16), platform::QBColor(14));
+  QTest::keyClick(f.Text16, Qt::Key_Tab);
+  settle();
+  ASSERT_NE(focused(), f.Text16);
+  EXPECT_EQ(sections::backColor(f.Text16), sections::backColor(f.Text11));
+  QTest::keyClick(focused(), Qt::Key_Backtab);
+  settle();
+  ASSERT_EQ(focused(), f.Text16);
+  EXPECT_EQ(sections::backColor(f.Text16), platform::QBColor(14));
+}
+
 TEST_F(CardWindow, AnIndexLineThatReadsNoRecipeShowsAnEmptyCard) {
   fileTwoRecipes();
   ASSERT_TRUE(
