@@ -256,12 +256,14 @@ void RecipeCard::sortList1() {
 
 bool RecipeCard::readTypeIndex() {
   List1.clear();
+  listedIndex_.clear();
   const std::string path = indexPathOfType(boxes.Combo1);
   bool ok = true;
   if (!path.empty()) {
     bool cut = false;
     if (auto lines = RecipeIndexFile::readLines(path, &cut)) {
       List1 = std::move(*lines);
+      listedIndex_ = path;
       sortList1();
       if (cut)
         message("The recipe names of this type are in a file larger than a name file can be.\r"
@@ -275,6 +277,16 @@ bool RecipeCard::readTypeIndex() {
   }
   notify();
   return ok;
+}
+
+void RecipeCard::forgetTypeIndex() {
+  List1.clear();
+  listedIndex_.clear();
+}
+
+bool RecipeCard::listFilledFrom(const std::string& path) {
+  if (!path.empty() && path == listedIndex_) return true;
+  return readTypeIndex() && listedIndex_ == path;
 }
 
 void RecipeCard::enableRecordCommands() {
@@ -428,6 +440,11 @@ bool RecipeCard::SaveNewRecipe() {
     saveFailed("no recipe type is chosen.");
     return false;
   }
+  // The index is rewritten only from the names read from it.
+  if (!listFilledFrom(indexPath)) {
+    saveFailed("the recipe names could not be read.");
+    return false;
+  }
   int bad = 0;
   auto rec = buildRecord(&bad);
   if (!rec) return CardToRecord();  // reports the amount
@@ -564,6 +581,7 @@ bool RecipeCard::deleteShownRecipe() {
   if (CurrentRecordNumber < 1) return failed("no recipe is chosen.");
   const std::string indexPath = indexPathOfType(boxes.Combo1);
   if (indexPath.empty()) return failed("no recipe type is chosen.");
+  if (!listFilledFrom(indexPath)) return failed("the recipe names could not be read.");
   // The line goes by the record number it names, never by a list position.
   std::vector<std::string> remaining;
   for (const auto& l : List1)
@@ -604,6 +622,7 @@ bool RecipeCard::renameShownRecipe(const std::string& newName) {
   if (platform::text::trimmed(newName).empty()) return false;
   const std::string indexPath = indexPathOfType(boxes.Combo1);
   if (indexPath.empty()) return failed("no recipe type is chosen.");
+  if (!listFilledFrom(indexPath)) return failed("the recipe names could not be read.");
   std::vector<std::string> lines = List1;
   auto it = std::find_if(lines.begin(), lines.end(), [this](const std::string& l) {
     return CurrentRecordNumber >= 1 && RecipeIndexLine::recordNumber(l) == CurrentRecordNumber;

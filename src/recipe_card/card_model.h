@@ -140,6 +140,9 @@ class RecipeCard {
   // ---- records ----
   // Reads the type's index (Combo1, current cookbook) into List1; false with a message when unreadable.
   bool readTypeIndex();
+  // List1 emptied, as read from no index: the next save of a name reads the
+  // type's index again before it rewrites it.
+  void forgetTypeIndex();
   // Shows the recipe of an index line chosen in the picker. A line whose
   // record number is below 1, past the end of the data file or at a free
   // record shows an empty card with the record commands disabled, and says so.
@@ -183,9 +186,14 @@ class RecipeCard {
   std::optional<RecipeRecord> buildRecord(int* badLine) const;
   bool refuseLongAmount(int line) const;
   void sortList1();
+  // List1 holds what the index at `path` holds: read from it, or kept with
+  // it by this card's own rewrites. Reads it when it was filled from
+  // another index or from none; false (told) when it cannot be read.
+  bool listFilledFrom(const std::string& path);
 
   std::optional<std::pair<Box, int>> highlighted_;
   bool deleteQuestion_ = false;
+  std::string listedIndex_;  // the index List1 was read from; empty when from none
 };
 
 // The amount box's character rule for text the program puts in: only the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "card_test_support.h"
 #include "platform/file_io.h"
 #include "platform/units.h"
@@ -439,4 +441,53 @@ TEST_F(CardTest, ModesFollowTheButtons) {
   card.enterModifyMode();
   EXPECT_EQ(card.mode(), CardMode::Modify);
   EXPECT_TRUE(card.commandChosen());
+}
+
+// A new recipe's name is added to the names its type's index holds, however
+// the card's list of them was left: emptied by the window's fresh start, read
+// for another type or another cookbook, or never read. The other names stay.
+TEST_F(CardTest, ANewNameIsAddedToWhatTheIndexHoldsWhateverTheListWasLeftAs) {
+  struct Case {
+    const char* name;
+    std::function<void(RecipeCard&)> leave;  // done to the card in Create mode for Breads
+  };
+  const Case cases[] = {
+      {"list read and kept", [](RecipeCard&) {}},
+      {"list emptied by a fresh start", [](RecipeCard& c) { c.forgetTypeIndex(); }},
+      {"list of another type",
+       [](RecipeCard& c) {
+         c.boxes.Combo1 = "Soups and sauces";
+         c.readTypeIndex();
+         c.boxes.Combo1 = "Breads";
+       }},
+      {"list of another cookbook",
+       [](RecipeCard& c) {
+         HINFO1::CurrentCookbook = 2;
+         c.readTypeIndex();
+         HINFO1::CurrentCookbook = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempProgramFolder fresh;
+    ASSERT_TRUE(CookbookBuilder()
+                    .recipe("Breads", "Buttermilk Pancakes", 3, recipe("buttermilk"))
+                    .recipe("Soups and sauces", "Onion soup", 1, recipe("onions"))
+                    .write());
+    RecipeCard creating;
+    creating.boxes.Combo1 = "Breads";
+    creating.SelectedRecipeType = "Breads";
+    creating.enterCreateMode();
+    ASSERT_TRUE(creating.readTypeIndex());
+    c.leave(creating);
+    creating.editBox(Box::Text8, 0, "Corn Bread");
+    creating.editBox(Box::Text5, 0, "cornmeal");
+    creating.MarkRecipeChanged();
+    ASSERT_EQ(creating.SaveCommand(), SaveOutcome::Saved);
+    const std::vector<std::string> both{RecipeIndexLine::form("Buttermilk Pancakes", 3),
+                                        RecipeIndexLine::form("Corn Bread", 2)};
+    EXPECT_EQ(fresh.bytes("Breanfil.db1"), indexFile(both));
+    EXPECT_EQ(creating.List1, both);
+    EXPECT_EQ(fresh.bytes("Soupnfil.db1"), indexFile({RecipeIndexLine::form("Onion soup", 1)}));
+  }
 }

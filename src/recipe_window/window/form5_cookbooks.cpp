@@ -55,7 +55,7 @@ void Form5::ResetAfterReload() {
   for (QComboBox* c : {Combo1, Combo3, Combo4, Combo5, Combo6, Combo7}) c->clear();
   Combo2->clear();
   for (QListWidget* l : {List1, List2, List3}) l->clear();
-  card_.List1.clear();
+  card_.forgetTypeIndex();
   for (platform::Grid* g : {Grid1, Grid2}) {
     g->setRows(1);
     g->hide();
@@ -131,6 +131,15 @@ void Form5::SSCommand4_Click() {
   platform::doEvents();
   ResetAfterReload();
   Form_Load();
+  // The card keeps its command and its type: the names listed are the
+  // type's index again, as a save adds to it.
+  const recipe_card::CardMode mode = card_.mode();
+  if (!card_.boxes.Combo1.empty() &&
+      (mode == recipe_card::CardMode::Create || mode == recipe_card::CardMode::View)) {
+    card_.readTypeIndex();
+    showTypeLinesInPickers();
+    ShowCardState();
+  }
   platform::doEvents();
   toolbars().setStatusText(windowTitle());
 }

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -30,10 +32,20 @@ constexpr const char* kCoverCount = "tavCoverCount";
 constexpr const char* kCoveredKey = "tavCoveredKey";
 constexpr const char* kCoveredBuddy = "tavCoveredBuddy";
 constexpr const char* kCoveredFocus = "tavCoveredFocus";
+// How many shown panels hide a control where a person would use it, with a
+// part of it in view: it takes no click, no drop and no wheel while they show.
+constexpr const char* kShutCount = "tavShutCount";
 
 QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 bool buried(const QWidget* w) { return w->property(kCoverCount).toInt() > 0; }
+
+bool shut(const QWidget* w) { return w->property(kShutCount).toInt() > 0; }
+
+void countShut(QWidget* w, int by) {
+  const int count = w->property(kShutCount).toInt() + by;
+  w->setProperty(kShutCount, count > 0 ? QVariant(count) : QVariant());
+}
 
 // A control is hidden where a person would use it (its caption, its text
 // line, its focus mark) when `area` lies over its centre or over more than
@@ -98,6 +110,13 @@ bool answersKeys(const QWidget* w) {
 bool takesTab(const QWidget* w) {
   return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() &&
          !buried(w);
+}
+
+// A control that may hold the focus given back to it: in view, enabled, and
+// one that takes the focus at all (a click alone will do).
+bool canHold(const QWidget* w) {
+  return w && w->focusPolicy() != Qt::NoFocus && w->isVisible() && w->isEnabled() && !buried(w) &&
+         !shut(w);
 }
 
 bool holds(const QWidget* outer, const QWidget* w) { return w && (w == outer || outer->isAncestorOf(w)); }
@@ -168,11 +187,32 @@ class PanelCover {
     });
   }
 
+  // True when the panel hides `w` where a person would use it.
+  bool shuts(const QWidget* w) const {
+    return std::any_of(shut_.begin(), shut_.end(), [&](const QPointer<QWidget>& s) { return s == w; });
+  }
+
+  bool takesFocus() const { return takesFocus_; }
+
   void uncover() {
     const auto buried = std::move(buried_);
     buried_.clear();
     for (const QPointer<QWidget>& w : buried)
       if (w) giveKeysBack(w);
+    shut_.clear();
+    const auto blocked = std::move(blocked_);
+    blocked_.clear();
+    for (const QPointer<QWidget>& w : blocked)
+      if (w) countShut(w, -1);
+  }
+
+  // Where the focus goes from a control the panel hides: back to `from`
+  // where that may hold it, else to the panel's first control; for a
+  // control in front, to that control.
+  QWidget* refuge(QWidget* from) const {
+    if (!takesFocus_) return canHold(panel_) ? panel_.data() : nullptr;
+    if (from && from->window() == panel_->window() && canHold(from)) return from;
+    return firstControl();
   }
 
   // The panel shown by the program, now or (in a hidden window) at its
@@ -214,6 +254,14 @@ class PanelCover {
     uncover();
     const QPointer<QWidget> before = std::exchange(before_, nullptr);
     if (!takesFocus_ || !before || holds(panel_, before) || !holds(panel_, focusIn(panel_->window()))) return {};
+    // Given back as the hiding ends, before the window's own rules run
+    // (they still put it where they will); the hiding must not pass it on
+    // to whatever follows the panel in the Tab order meanwhile.
+    if (canHold(before)) {
+      if (QWidget* f = focusIn(panel_->window()); f && holds(panel_, f)) f->clearFocus();
+      giveBack_ = before;
+      return {};
+    }
     QTimer::singleShot(0, before, [before, window = QPointer<QWidget>(panel_->window())] {
       if (!before || !window) return;
       QWidget* f = focusIn(window);
@@ -221,6 +269,9 @@ class PanelCover {
     });
     return {};
   }
+
+  // The hiding done: the focus goes back where it was when the panel opened.
+  FocusMove hiddenFromParent() { return std::exchange(giveBack_, nullptr); }
 
  private:
   // `whole`: an ancestor of `w` already lies wholly under the panel.
@@ -242,6 +293,15 @@ class PanelCover {
       takeKeys(w);
       buried_.emplace_back(w);
     }
+    // Under a panel, what a person cannot use takes no focus, and no
+    // pointer either through a sliver of it in view beside the panel.
+    if (hidden && takesFocus_) {
+      shut_.emplace_back(w);
+      if (!whole) {
+        countShut(w, 1);
+        blocked_.emplace_back(w);
+      }
+    }
     // What lies on a control partly in view is weighed on its own.
     for (QObject* o : w->children())
       if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow()) bury(child, area, whole);
@@ -259,7 +319,10 @@ class PanelCover {
 
   QPointer<QWidget> panel_;
   std::vector<QPointer<QWidget>> buried_;
+  std::vector<QPointer<QWidget>> shut_;     // hidden under it
+  std::vector<QPointer<QWidget>> blocked_;  // hidden under it with a part in view
   QPointer<QWidget> before_;
+  QPointer<QWidget> giveBack_;  // where the focus goes once the hiding is done
   bool takesFocus_;
   bool opensWithFocus_;
   bool opening_ = false;
@@ -298,17 +361,37 @@ class Covers : public QObject {
       return type == QEvent::KeyPress && watched->isWidgetType() &&
              buriedKeyIn(static_cast<QWidget*>(watched)->window(), k);
     }
+    if (pointerInput(type) && watched->isWidgetType() && shut(static_cast<QWidget*>(watched))) {
+      // A control a panel hides takes no click, drop or wheel through a
+      // sliver of it in view: nothing beside the panel edits the window's data.
+      if (type == QEvent::DragEnter || type == QEvent::DragMove) static_cast<QDropEvent*>(event)->ignore();
+      return true;
+    }
+    if (type == QEvent::FocusOut) {
+      if (watched->isWidgetType()) lastOut_ = static_cast<QWidget*>(watched);
+      return false;
+    }
     if (type == QEvent::FocusIn) {
       if (busy_ || !watched->isWidgetType()) return false;
+      auto* w = static_cast<QWidget*>(watched);
       for (const auto& c : panels_)
         if (c->panel() == watched) {
           moveFocus({c->focused()});
-          break;
+          return false;
         }
+      // A hidden control never holds the focus, also when a handler passes
+      // it on: it goes back where it came from, and no focus handler of the
+      // hidden control runs.
+      if (QWidget* to = refugeFrom(w, static_cast<QFocusEvent*>(event)->reason())) {
+        QPointer<QWidget> from = w;
+        to->setFocus(Qt::ActiveWindowFocusReason);
+        return from && QApplication::focusWidget() != from;
+      }
       return false;
     }
     if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::ShowToParent &&
-        type != QEvent::ZOrderChange && type != QEvent::Move && type != QEvent::Resize)
+        type != QEvent::HideToParent && type != QEvent::ZOrderChange && type != QEvent::Move &&
+        type != QEvent::Resize)
       return false;
     if (busy_ || !watched->isWidgetType() || panels_.empty()) return false;
     auto* w = static_cast<QWidget*>(watched);
@@ -321,6 +404,8 @@ class Covers : public QObject {
       if (panel == w) {
         if (type == QEvent::Hide)
           moves.push_back(c->hidden());
+        else if (type == QEvent::HideToParent)
+          moves.push_back(c->hiddenFromParent());
         else if (type == QEvent::ShowToParent)
           moves.push_back(c->opened());
         else if (type == QEvent::Show)
@@ -348,6 +433,35 @@ class Covers : public QObject {
     moveFocus(moves);
   }
 
+  static bool pointerInput(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick || type == QEvent::Wheel || type == QEvent::ContextMenu ||
+           type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+  }
+
+  // Where the focus that `w` was given must go instead: off a control a
+  // shown panel hides, and off one that a control in front hides when it
+  // came with the window's activation (its window's rules, which pass it
+  // on from there, ran for no such move). Null to leave it.
+  QWidget* refugeFrom(QWidget* w, Qt::FocusReason reason) const {
+    if (!buried(w) && !shut(w) && !hiddenByAPanel(w)) return nullptr;
+    const bool unseen = reason == Qt::ActiveWindowFocusReason;
+    for (const auto& c : panels_) {
+      QWidget* panel = c->panel();
+      if (!panel || !panel->isVisible() || panel->window() != w->window()) continue;
+      if (c->takesFocus() ? !c->shuts(w) : !(unseen && c->buriesHere(w))) continue;
+      QWidget* to = c->refuge(lastOut_);
+      if (to && to != w) return to;
+    }
+    return nullptr;
+  }
+
+  bool hiddenByAPanel(const QWidget* w) const {
+    return std::any_of(panels_.begin(), panels_.end(), [&](const auto& c) {
+      return c->panel() && c->panel()->isVisible() && c->takesFocus() && c->shuts(w);
+    });
+  }
+
   bool buriedKeyIn(const QWidget* window, const QKeyEvent* k) const {
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier)))
@@ -363,7 +477,7 @@ class Covers : public QObject {
   // focus handler runs because a panel opened or closed.
   static void moveFocus(const std::vector<FocusMove>& moves) {
     for (const FocusMove& to : moves)
-      if (to && takesTab(to)) {
+      if (to && canHold(to)) {
         to->setFocus(Qt::ActiveWindowFocusReason);
         return;
       }
@@ -373,6 +487,7 @@ class Covers : public QObject {
     if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
   }
   std::vector<std::unique_ptr<PanelCover>> panels_;
+  QPointer<QWidget> lastOut_;  // the control that lost the focus last
   bool busy_ = false;
 };
 

@@ -31,6 +31,14 @@ namespace shared_ui {
 // had it before. These moves are the window's, as at its return from a
 // dialog: no focus handler of a control runs for them.
 //
+// A control the panel hides takes no click, double click, wheel, context
+// menu or drop through a sliver of it in view beside the panel, so nothing
+// there edits the window's data; and it never takes the focus, also when a
+// handler gives it: the focus goes back to the control that had it (else to
+// the panel's first control) and no focus handler of the hidden control
+// runs. A panel that hides holding the focus gives it back at once to the
+// control that had it when it opened, where that control can take it.
+//
 // Nothing else about the buried controls changes: they keep their
 // visibility and enabling.
 //
@@ -46,7 +54,8 @@ void coverWhileShown(QWidget* panel, OpeningFocus focus = OpeningFocus::TakenByT
 // recipe picker in each other's place): what it buries is out of reach of
 // the keyboard while it stands in front; the focus stays where the window
 // puts it, also on a control behind, as the window's own rules give it
-// there.
+// there. Only a focus that comes back to a control behind with its window's
+// activation, when none of those rules ran, goes to the control in front.
 void coverWhileInFront(QWidget* control);
 
 // True while a shown panel or a control in front keeps `control` out of

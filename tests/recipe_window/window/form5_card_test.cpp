@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "form5_fixture.h"
+#include "platform/grid/grid.h"
 #include "platform/units.h"
 #include "recipe_card/card_test_support.h"
 #include "recipe_card/recipe_files.h"
@@ -1102,5 +1103,57 @@ TEST_F(CardWindow, TabLeavesTheDirectionsAndTypesNothingThere) {
     settle();
     EXPECT_EQ(focused(), c.lands) << (focused() ? focused()->objectName().toStdString() : "nothing");
     EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("Stir."));
+  }
+}
+
+// Options > Cookbook Titles > Save Changes and Close starts the window
+// afresh but leaves the card in its command with its type: the names listed
+// are the type's index again, and the next new recipe is added to them,
+// never written over them.
+TEST_F(CardWindow, ATitlesSaveKeepsTheTypesNamesAndTheNextRecipeIsAddedToThem) {
+  const std::string pancakes = RecipeIndexLine::form("Buttermilk Pancakes", 3);
+  ASSERT_TRUE(CookbookBuilder().recipe("Breads", "Buttermilk Pancakes", 3, card_testing::recipe("buttermilk")).write());
+  auto& f = open();
+  create();
+  choose(f.Combo1, QStringLiteral("Breads"));
+  ASSERT_EQ(f.List1->count(), 1);
+
+  f.mOCBTle_Click();
+  ASSERT_TRUE(f.SSPanel12->isVisible());
+  click(f.SSCommand4);
+  ASSERT_FALSE(f.SSPanel12->isVisible());
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Create Recipe"));
+  EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Breads"));
+  ASSERT_EQ(f.List1->count(), 1);
+  EXPECT_EQ(f.List1->item(0)->text().toStdString(), pancakes);
+  EXPECT_EQ(f.Combo2->listCount(), 1);
+
+  click(f.Text8);
+  typeInto(f.Text8, QStringLiteral("Corn Bread"));
+  click(f.Text5[0]);
+  typeInto(f.Text5[0], QStringLiteral("cornmeal"));
+  click(f.Command6);
+  const std::string cornBread = RecipeIndexLine::form("Corn Bread", 1);
+  EXPECT_EQ(fx.folder.bytes("Breanfil.db1"), card_testing::indexFile({pancakes, cornBread}));
+  EXPECT_EQ(f.List1->count(), 2);
+
+  // View lists both, and the name search finds each.
+  click(f.Command2);
+  choose(f.Combo1, QStringLiteral("Breads"));
+  ASSERT_EQ(f.Combo2->listCount(), 2);
+  EXPECT_EQ(f.Combo2->listItem(0).toStdString(), pancakes);
+  EXPECT_EQ(f.Combo2->listItem(1).toStdString(), cornBread);
+  for (const auto& [word, line] : {std::pair{"pancakes", pancakes}, std::pair{"corn", cornBread}}) {
+    SCOPED_TRACE(word);
+    f.mOsr_Click();
+    f.Command11->click();
+    f.Text10->setText(QString::fromLatin1(word));
+    f.Command14->click();
+    settle();
+    ASSERT_FALSE(f.Grid1->isHidden());
+    ASSERT_EQ(f.Grid1->rows(), 2);
+    EXPECT_EQ(f.Grid1->textMatrix(1, 1), line);
+    f.mOsr_Click();
+    settle();
   }
 }

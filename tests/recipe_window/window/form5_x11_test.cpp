@@ -4,7 +4,9 @@
 // window's panels where they stood. Offscreen has no window manager, so
 // activation, the close box and the placement after a modal dialog are only
 // seen here.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -262,6 +264,47 @@ TEST_F(Form5OnX, CancelOnThePickersQuestionLeavesItClosed) {
            !list->isVisible();
   }, 60000, 300)) << "list shown: " << list->isVisible() << "\n" << stateOf("form", &f);
   EXPECT_EQ(f.Text5[0]->text(), QStringLiteral("cream cheesex"));
+}
+
+// Create with a name typed, another type chosen by a real click and No to
+// the save question: once the question is gone, the focus is on the name box
+// that shows in the picker's place, never on the picker hidden behind it,
+// and what is typed arrives there.
+TEST_F(Form5OnX, NoToATypeChangesQuestionLeavesTheFocusOnTheNameBox) {
+  Program p;
+  ASSERT_TRUE(CookbookBuilder()
+                  .recipe("Appetizers and beverages", "Dip", 1, Recipe().line(1, "1", "", "sour cream"))
+                  .recipe("Breads", "Corn Bread", 2, Recipe().line(1, "2", "", "cornmeal"))
+                  .write());
+  ASSERT_TRUE(p.open());
+  Form5& f = *p.form;
+  click(f.Command1);
+  ASSERT_TRUE(waitFor([&] {
+    return f.SSPanel4->caption() == QStringLiteral("Create Recipe") && QApplication::focusWidget() == f.Text8;
+  })) << stateOf("form", &f);
+  xKey("t");
+  ASSERT_TRUE(waitFor([&] { return f.card().RecipeChanged == 1; }));
+
+  p.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"));
+  click(f.Combo1);
+  ASSERT_TRUE(waitFor([&] { return f.Combo1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == f.Combo1; }));
+  xKey("alt+Down");
+  QAbstractItemView* types = f.Combo1->view();
+  ASSERT_TRUE(waitFor([&] { return types->isVisible(); }));
+  const int breads = f.Combo1->findText(QStringLiteral("Breads"));
+  ASSERT_GE(breads, 0);
+  const QModelIndex item = f.Combo1->model()->index(breads, 0);
+  types->scrollTo(item);
+  ASSERT_TRUE(waitFor([&] { return types->visualRect(item).isValid(); }));
+  const QPoint at = types->viewport()->mapToGlobal(types->visualRect(item).center());
+  xClick(at.x(), at.y());
+  EXPECT_TRUE(waitFor([&] {
+    return p.desktop.pendingAnswers() == 0 && activeOnScreen(&f) && f.Combo1->currentText() == QStringLiteral("Breads") &&
+           QApplication::focusWidget() == f.Text8;
+  }, 60000, 300)) << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
+                  << "\n" << stateOf("form", &f);
+  xKey("s");
+  EXPECT_TRUE(waitFor([&] { return f.Text8->text() == QStringLiteral("s"); })) << f.Text8->text().toStdString();
 }
 
 }  // namespace

@@ -428,3 +428,167 @@ TEST(CoveringPanel, APanelShownBesideTheBoxLeavesTheFocusThere) {
     EXPECT_NE(w.box->focusPolicy(), Qt::NoFocus);
   }
 }
+
+namespace {
+
+// Counts the focus a control is given as its own handlers would see it.
+struct FocusCount : QObject {
+  int in = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    in += e->type() == QEvent::FocusIn;
+    return false;
+  }
+};
+
+}  // namespace
+
+// A control whose centre or most of it lies under a shown panel takes no
+// click, no middle-click paste and no wheel through the sliver of it in
+// view, and never the focus, also when a handler gives it: the focus goes
+// back where it was and the control's own focus handling never sees it. A
+// control beside the panel, and every control once the panel hides, takes
+// them as ever.
+TEST(CoveringPanel, AControlThePanelHidesTakesNoPointerAndNoFocus) {
+  struct Case {
+    const char* name;
+    QRect place;  // the box, in the window; the panel stands at (10, 40) 340 x 220
+    QPoint at;    // where it is clicked, in the window: in view
+    bool panelShows;
+    bool takes;  // the click and the focus reach the box
+  };
+  const Case cases[] = {
+      {"a sliver in view at its left", QRect(2, 150, 300, 24), QPoint(4, 160), true, false},
+      {"a sliver in view below", QRect(100, 240, 120, 24), QPoint(110, 262), true, false},
+      {"beside the panel", QRect(355, 270, 40, 24), QPoint(370, 280), true, true},
+      {"centre and most of it in view", QRect(320, 200, 78, 24), QPoint(380, 210), true, true},
+      {"the panel hidden again", QRect(2, 150, 300, 24), QPoint(4, 160), false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    auto* box = new QLineEdit(QStringLiteral("Grains"), w.face);
+    box->setGeometry(c.place);
+    box->show();
+    box->lower();
+    FocusCount seen;
+    box->installEventFilter(&seen);
+    shared_ui::coverWhileShown(w.panel);
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    w.panel->show();
+    w.panel->raise();
+    w.above->raise();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.own);
+    if (!c.panelShows) {
+      w.panel->hide();
+      settle();
+      w.half->setFocus();
+    }
+    QWidget* had = QApplication::focusWidget();
+    const QPoint sliver = box->mapFrom(&w.window, c.at);
+    QTest::mouseClick(box, Qt::LeftButton, {}, sliver);
+    QTest::mouseClick(box, Qt::MiddleButton, {}, sliver);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget() == box, c.takes);
+    if (!c.takes) {
+      EXPECT_EQ(box->text(), QStringLiteral("Grains"));
+      EXPECT_EQ(QApplication::focusWidget(), had);
+    }
+    // A handler passing the focus on to it.
+    had->setFocus();
+    settle();
+    const int before = seen.in;
+    box->setFocus(Qt::OtherFocusReason);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget() == box, c.takes);
+    EXPECT_EQ(seen.in > before, c.takes);
+    if (!c.takes) {
+      EXPECT_EQ(QApplication::focusWidget(), had);
+    }
+    w.panel->hide();
+    settle();
+  }
+}
+
+// A panel that closes holding the focus gives it back where it was when it
+// opened, at once: on a box it covered, beside it, or one that only a click
+// focuses, never on what follows the panel in the Tab order. The window's
+// own rule, run after the hiding, still puts it where it says.
+TEST(CoveringPanel, AClosingPanelGivesTheFocusBackWhereItWasWhenItOpened) {
+  enum class Then { Nothing, WindowPutsItOnTheOption };
+  struct Case {
+    const char* name;
+    int from;  // 0 the box under the panel, 1 the half-covered button, 2 a click-only box
+    Then then;
+  };
+  const Case cases[] = {
+      {"a box it covered", 0, Then::Nothing},
+      {"a button beside it", 1, Then::Nothing},
+      {"a box only a click focuses", 2, Then::Nothing},
+      {"the window's own rule after", 0, Then::WindowPutsItOnTheOption},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    auto* clickOnly = new QLineEdit(w.face);
+    clickOnly->setGeometry(355, 10, 40, 20);
+    clickOnly->setFocusPolicy(Qt::ClickFocus);
+    clickOnly->show();
+    shared_ui::coverWhileShown(w.panel);
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    QWidget* from = c.from == 0 ? static_cast<QWidget*>(w.box)
+                    : c.from == 1 ? static_cast<QWidget*>(w.half)
+                                  : clickOnly;
+    from->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), from);
+    w.panel->show();
+    w.panel->raise();
+    w.above->raise();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.own);
+    w.panel->hide();
+    // At once, before anything else runs.
+    EXPECT_EQ(QApplication::focusWidget(), from);
+    if (c.then == Then::WindowPutsItOnTheOption) w.option->setFocus();
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), c.then == Then::Nothing ? from : static_cast<QWidget*>(w.option));
+  }
+}
+
+// The focus that comes back with the window's activation to a control a
+// control in front hides (the program gave it there while the window was
+// not active, so none of its rules ran) goes to the control in front.
+TEST(CoveringPanel, TheFocusComingBackToAControlBehindGoesToTheOneInFront) {
+  QWidget window;
+  window.resize(300, 100);
+  auto* other = new QLineEdit(&window);
+  other->setGeometry(10, 50, 100, 24);
+  auto* behind = new QLineEdit(&window);
+  behind->setGeometry(150, 10, 120, 24);
+  auto* front = new QLineEdit(&window);
+  front->setGeometry(150, 10, 120, 24);
+  shared_ui::coverWhileInFront(front);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  other->setFocus();
+  settle();
+  // By a program's move while active, the window's rules have their turn.
+  behind->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), behind);
+  other->setFocus();
+
+  QWidget box;  // a message box over it, say
+  box.resize(100, 50);
+  box.show();
+  box.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  behind->setFocus(Qt::OtherFocusReason);
+  box.hide();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), front);
+}
