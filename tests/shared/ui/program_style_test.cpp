@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include "support/focus_mark.h"
+
 namespace {
 
 struct ButtonLook {
@@ -25,18 +27,21 @@ struct ButtonLook {
   bool focused;
 };
 
-// A button drawn by `style` on a face of its own size, in `palette`.
+// A button drawn by `style` in `palette`, with a few pixels of the window
+// round it, as a window shows it.
 QImage drawnButton(const QStyle* style, const ButtonLook& look, const QPalette& palette) {
-  QImage image(look.size, QImage::Format_RGB32);
+  constexpr int kAround = 3;
+  QImage image(look.size + QSize(2 * kAround, 2 * kAround), QImage::Format_RGB32);
   image.fill(palette.color(QPalette::Window));
   QStyleOptionButton opt;
-  opt.rect = QRect(QPoint(0, 0), look.size);
+  opt.rect = QRect(QPoint(kAround, kAround), look.size);
   opt.palette = palette;
   opt.fontMetrics = QFontMetrics(QApplication::font());
   opt.text = QStringLiteral("OK");
   opt.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Raised;
   if (look.focused) opt.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-  if (look.isDefault) opt.features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+  if (look.isDefault)
+    opt.features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
   QPainter p(&image);
   style->drawControl(QStyle::CE_PushButton, &opt, &p, nullptr);
   p.end();
@@ -70,6 +75,36 @@ TEST(ProgramStyle, DrawsAnOrdinaryButtonAsTheToolkitDoes) {
   ASSERT_TRUE(toolkit);
   const QPalette palette = QApplication::palette();
   for (const ButtonLook& look : kOrdinaryLooks)
-    EXPECT_EQ(drawnButton(QApplication::style(), look, palette), drawnButton(toolkit.get(), look, palette))
+    EXPECT_EQ(drawnButton(QApplication::style(), look, palette),
+              drawnButton(toolkit.get(), look, palette))
         << look.what;
+}
+
+// A focused button shows its focus at 3:1 or better on whatever face it has:
+// the default grey, the panel colours of the section windows, dark faces,
+// and a default button, which the toolkit outlines alike with the focus and
+// without it.
+TEST(ProgramStyle, AFocusedButtonShowsItsFocusOnEveryFace) {
+  const QColor faces[] = {QApplication::palette().color(QPalette::Button),
+                          QColor(0xc0, 0xc0, 0xc0),  // silver
+                          QColor(0x00, 0x80, 0x80),  // teal
+                          QColor(0x00, 0x00, 0x80),  // navy
+                          QColor(0x80, 0x00, 0x00),  // maroon
+                          QColor(0xff, 0xff, 0x00),  // yellow
+                          QColor(0xff, 0xff, 0xff),
+                          QColor(0x00, 0x00, 0x00)};
+  for (const QColor& face : faces)
+    for (const bool isDefault : {false, true})
+      for (const QSize size : {QSize(70, 28), QSize(192, 94)}) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Button, face);
+        palette.setColor(QPalette::Window, face);
+        const ButtonLook focused{"", size, isDefault, true}, unfocused{"", size, isDefault, false};
+        const testing_support::FocusMark mark =
+            testing_support::markBetween(drawnButton(QApplication::style(), focused, palette),
+                                         drawnButton(QApplication::style(), unfocused, palette));
+        EXPECT_TRUE(mark.reads()) << face.name().toStdString() << (isDefault ? ", default" : "")
+                                  << ", " << size.width() << "x" << size.height() << ": "
+                                  << mark.describe().toStdString();
+      }
 }
