@@ -898,9 +898,9 @@ TEST_P(KeyboardWalk, TheFirstFocusShowsFromTheFirstPaint) {
   const auto& [window, mode] = GetParam();
   // Not yet measured here: the main screen gives its first focus only once
   // it is activated, which this walk does not do; the Food Guide's and the
-  // storage window's buttons stand on panel colours their style's frame does
-  // not read on; the copy dialog and the about box draw no mark in this walk.
-  for (const char* pending : {"Startfrm", "Foodg", "Form24", "Copyfrm1", "About1"})
+  // storage window's buttons stand on panel colours the toolkit's outline of
+  // a focused button does not read on.
+  for (const char* pending : {"Startfrm", "Foodg", "Form24"})
     if (std::strcmp(window.name, pending) == 0) return;
   gMode = mode;
   bool opening = true;

@@ -33,25 +33,8 @@ struct FocusMark {
   }
 };
 
-// The grab of `area` (window coordinates) as it shows now.
-inline QImage grabbed(QWidget* window, const QRect& area) {
-  return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Measures the mark of `w`, which has the focus; `part` (in its own
-// coordinates) narrows the look to where the mark is drawn, the whole
-// control by default. The focus is given back afterwards.
-inline FocusMark focusMarkOf(QWidget* w, QRect part = {}) {
-  QWidget* window = w->window();
-  if (part.isNull()) part = w->rect().adjusted(-3, -3, 3, 3);
-  const QRect area = QRect(w->mapTo(window, part.topLeft()), part.size()) & window->rect();
-  const QImage focused = grabbed(window, area);
-  w->clearFocus();
-  QApplication::processEvents();
-  const QImage unfocused = grabbed(window, area);
-  w->setFocus(Qt::OtherFocusReason);
-  QApplication::processEvents();
-
+// The mark between the same area drawn with the focus and without it.
+inline FocusMark markBetween(const QImage& focused, const QImage& unfocused) {
   FocusMark m;
   QHash<QRgb, int> counts;
   for (int y = 0; y < unfocused.height(); ++y)
@@ -76,6 +59,28 @@ inline FocusMark focusMarkOf(QWidget* w, QRect part = {}) {
       }
     }
   return m;
+}
+
+// The grab of `area` (window coordinates) as it shows now.
+inline QImage grabbed(QWidget* window, const QRect& area) {
+  return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Measures the mark of `w`, which has the focus; `part` (in its own
+// coordinates) narrows the look to where the mark is drawn, the whole
+// control by default. The focus is given back afterwards.
+inline FocusMark focusMarkOf(QWidget* w, QRect part = {}) {
+  QWidget* window = w->window();
+  if (part.isNull()) part = w->rect().adjusted(-3, -3, 3, 3);
+  const QRect area = QRect(w->mapTo(window, part.topLeft()), part.size()) & window->rect();
+  const QImage focused = grabbed(window, area);
+  w->clearFocus();
+  QApplication::processEvents();
+  const QImage unfocused = grabbed(window, area);
+  w->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+
+  return markBetween(focused, unfocused);
 }
 
 }  // namespace testing_support

@@ -3,17 +3,26 @@
 // whose caption stands on the border, at its top left, with the room for
 // the frame's controls starting right under the caption; the toolkit's own
 // look puts the caption above the border, which then runs through the
-// frame's first row of controls. Everything else keeps the toolkit's look.
+// frame's first row of controls. A focused command button whose face the
+// toolkit's own focus outline does not read on (a coloured panel's face; a
+// default button, already outlined as a focused one is) takes a focus frame
+// that does. Everything else keeps the toolkit's look.
 // Inline, so that the test programs draw as the program does without
 // linking the window layers.
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QProxyStyle>
 #include <QRegion>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
+
+#include "platform/contrast.h"
 
 namespace shared_ui {
 
@@ -70,10 +79,73 @@ class ProgramStyle : public QProxyStyle {
                    option->state & State_Enabled, frame->text, QPalette::WindowText);
   }
 
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, option, p, widget);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != PE_PanelButtonCommand || !button ||
+        (button->features & QStyleOptionButton::Flat))
+      return;
+    if (!(option->state & State_HasFocus) || !(option->state & State_KeyboardFocusChange)) return;
+    if (toolkitFocusReads(*button)) return;
+    // A line just inside the button's edge, in the selection colour as far
+    // as it reads on the face.
+    const QPalette& colours = option->palette;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(platform::focusMarkColor(colours.color(QPalette::Highlight),
+                                            colours.color(QPalette::Button)),
+                   1));
+    p->drawRect(
+        option->rect.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    p->restore();
+  }
+
  private:
-  static constexpr int kMargin = 2;  // pixels between the border and the controls
-  static constexpr int kIndent = 6;  // the caption's place along the top line
-  static constexpr int kGap = 2;     // clear line on each side of the caption
+  // Whether the toolkit's style by itself shows a button's focus on its
+  // face: a button drawn once with the focus and once without, the pixels
+  // that change, a line's worth of them reading at 3:1 on the face. Known
+  // once for each face, selection colour and kind of button.
+  bool toolkitFocusReads(const QStyleOptionButton& button) const {
+    const QColor face = button.palette.color(QPalette::Button);
+    const QColor highlight = button.palette.color(QPalette::Highlight);
+    const bool isDefault = button.features & QStyleOptionButton::DefaultButton;
+    const QString key =
+        QStringLiteral("%1 %2 %3").arg(face.rgb()).arg(highlight.rgb()).arg(isDefault);
+    const auto known = focusReads_.constFind(key);
+    if (known != focusReads_.cend()) return *known;
+
+    QStyleOptionButton probe = button;
+    probe.rect = QRect(0, 0, kProbeWidth, kProbeHeight);
+    auto drawn = [&](bool focused) {
+      QImage image(probe.rect.size(), QImage::Format_RGB32);
+      image.fill(button.palette.color(QPalette::Window));
+      probe.state.setFlag(State_HasFocus, focused);
+      QPainter painter(&image);
+      QProxyStyle::drawPrimitive(PE_PanelButtonCommand, &probe, &painter, nullptr);
+      return image;
+    };
+    const QImage focused = drawn(true), unfocused = drawn(false);
+    int readable = 0;
+    for (int y = 0; y < focused.height(); ++y)
+      for (int x = 0; x < focused.width(); ++x)
+        if (focused.pixel(x, y) != unfocused.pixel(x, y) &&
+            platform::contrastRatio(QColor(focused.pixel(x, y)), face) >= 3)
+          ++readable;
+    const bool reads = readable >= kLineOfPixels;
+    focusReads_.insert(key, reads);
+    return reads;
+  }
+
+  mutable QHash<QString, bool> focusReads_;
+  static constexpr int kFocusInset = 3;   // the focus frame's distance from the edge
+  static constexpr int kProbeWidth = 60;  // the button drawn to see the toolkit's focus
+  static constexpr int kProbeHeight = 24;
+  static constexpr int kLineOfPixels = 12;  // a mark a person sees
+  static constexpr int kMargin = 2;         // pixels between the border and the controls
+  static constexpr int kIndent = 6;         // the caption's place along the top line
+  static constexpr int kGap = 2;            // clear line on each side of the caption
 };
 
 // Makes it the application's style; the colours stay the application's.
