@@ -4,7 +4,9 @@
 // several lines that Tab leaves.
 #include <QApplication>
 #include <QDialog>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,7 +20,9 @@
 #include <functional>
 #include <map>
 
+#include "platform/controls/controls.h"
 #include "platform/controls/desktop_keys.h"
+#include "support/scripted_desktop.h"
 
 namespace {
 
@@ -217,6 +221,104 @@ TEST(DesktopKeys, CtrlTabLeavesABoxThatTabLeaves) {
   QTest::keyClick(notes, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), next);  // the chain goes round
   EXPECT_TRUE(notes->toPlainText().isEmpty());
+}
+
+// A window with every kind of Alt key the desktop has: a menu title, a
+// button, a label that gives the focus to its box, a disabled and a hidden
+// button, and lists that Alt+Down opens.
+struct AltKeysWindow {
+  QMainWindow window;
+  QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+  QAction* find = edit->addAction(QStringLiteral("&Find"));
+  QWidget* face = new QWidget(&window);
+  QPushButton* save = new QPushButton(QStringLiteral("&Save"), face);
+  QPushButton* modify = new QPushButton(QStringLiteral("&Modify"), face);
+  QPushButton* print = new QPushButton(QStringLiteral("&Print"), face);
+  QLabel* label = new QLabel(QStringLiteral("&Name:"), face);
+  QLineEdit* named = new QLineEdit(face);
+  QLineEdit* box = new QLineEdit(QStringLiteral("Tea"), face);
+  QComboBox* types = new QComboBox(face);
+  platform::SimpleCombo* picker = new platform::SimpleCombo(face);
+  int saved = 0, modified = 0, printed = 0;
+
+  AltKeysWindow() {
+    window.setCentralWidget(face);
+    save->setGeometry(0, 0, 80, 24);
+    modify->setGeometry(90, 0, 80, 24);
+    print->setGeometry(180, 0, 80, 24);
+    label->setGeometry(0, 40, 60, 20);
+    named->setGeometry(70, 40, 100, 20);
+    label->setBuddy(named);
+    box->setGeometry(0, 70, 100, 20);
+    types->setGeometry(0, 100, 120, 24);
+    types->addItems({QStringLiteral("Appetizers"), QStringLiteral("Barbecues"), QStringLiteral("Quick meals")});
+    picker->setGeometry(0, 140, 160, 24);
+    picker->setOpen(false);
+    picker->addItem(QStringLiteral("Quiche"));
+    picker->addItem(QStringLiteral("Tea Punch"));
+    modify->setEnabled(false);
+    print->hide();
+    QObject::connect(save, &QPushButton::clicked, [this] { ++saved; });
+    QObject::connect(modify, &QPushButton::clicked, [this] { ++modified; });
+    QObject::connect(print, &QPushButton::clicked, [this] { ++printed; });
+    window.resize(320, 260);
+  }
+};
+
+// The Alt keys that something takes keep working: a button's access key
+// presses it, a label's gives the focus to its box, a menu title's opens
+// its menu, and Alt+Down opens a list; none of them beeps.
+TEST(DesktopKeys, AltKeysThatAControlOrMenuTakesStillWork) {
+  platform::installDesktopKeys();
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    const char* focusAfter;  // the control that has the focus after it (the list that opens)
+    int saved;
+    bool menuOpens;
+    bool listOpens;
+  };
+  const Case cases[] = {
+      {"a button's access key", Qt::Key_S, "box", 1, false, false},
+      {"a label's access key", Qt::Key_N, "named", 0, false, false},
+      {"a menu title's access key", Qt::Key_E, nullptr, 0, true, false},
+      {"Alt+Down in a list", Qt::Key_Down, "types", 0, false, true},
+      {"Alt+Down in a simple combo", Qt::Key_Down, "picker", 0, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ScriptedDesktop desktop;
+    AltKeysWindow w;
+    w.box->setObjectName(QStringLiteral("box"));
+    w.named->setObjectName(QStringLiteral("named"));
+    w.types->setObjectName(QStringLiteral("types"));
+    w.picker->line()->setObjectName(QStringLiteral("picker"));
+    showActive(&w.window);
+    QWidget* from = w.box;
+    if (c.listOpens) from = std::string(c.focusAfter) == "types" ? static_cast<QWidget*>(w.types) : w.picker->line();
+    from->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), from);
+    QTest::keyClick(from, c.key, Qt::AltModifier);
+    // A button is pressed as the key goes down and clicks a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.save->isDown(); }, 5000));
+    EXPECT_EQ(w.saved, c.saved);
+    if (c.menuOpens) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return openMenu() == w.edit; }, 5000));
+      closeMenus();
+    } else if (c.listOpens) {
+      const bool open = std::string(c.focusAfter) == "types"
+                            ? QTest::qWaitFor([&] { return w.types->view()->isVisible(); }, 5000)
+                            : QTest::qWaitFor([&] { return w.picker->isOpen(); }, 5000);
+      EXPECT_TRUE(open);
+      w.types->hidePopup();
+    } else {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focusAfter);
+    }
+    EXPECT_EQ(w.box->text().toStdString(), "Tea");
+    EXPECT_EQ(w.types->currentIndex(), 0);
+    EXPECT_EQ(desktop.callsOf(testing_support::DesktopCall::Beep).size(), 0u);
+  }
 }
 
 }  // namespace
