@@ -321,4 +321,128 @@ TEST(DesktopKeys, AltKeysThatAControlOrMenuTakesStillWork) {
   }
 }
 
+// An access key that no shown, enabled control or menu takes is never
+// typed: it beeps and changes nothing, in a box, a list or on a button; the
+// same letter without Alt still types.
+TEST(DesktopKeys, AnAltLetterThatNothingTakesBeepsAndChangesNothing) {
+  platform::installDesktopKeys();
+  struct Case {
+    const char* what;
+    const char* focus;  // "box", "types", "picker" or "save"
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* box;   // what the box holds after it
+    int beeps;
+  };
+  const Case cases[] = {
+      {"a disabled button's", "box", Qt::Key_M, Qt::AltModifier, "Tea", 1},
+      {"a hidden button's", "box", Qt::Key_P, Qt::AltModifier, "Tea", 1},
+      {"no control's", "box", Qt::Key_Q, Qt::AltModifier, "Tea", 1},
+      {"no control's, with Shift", "box", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, "Tea", 1},
+      {"a digit", "box", Qt::Key_7, Qt::AltModifier, "Tea", 1},
+      {"a menu item's, its menu closed", "box", Qt::Key_F, Qt::AltModifier, "Tea", 1},
+      {"in a list, a type's first letter", "types", Qt::Key_B, Qt::AltModifier, "Tea", 1},
+      {"in a simple combo's line", "picker", Qt::Key_Q, Qt::AltModifier, "Tea", 1},
+      {"on a button", "save", Qt::Key_Q, Qt::AltModifier, "Tea", 1},
+      {"the letter typed", "box", Qt::Key_M, Qt::NoModifier, "Team", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ScriptedDesktop desktop;
+    AltKeysWindow w;
+    w.picker->setText(QStringLiteral("Tea Punch"));
+    showActive(&w.window);
+    const std::map<std::string, QWidget*> controls = {
+        {"box", w.box}, {"types", w.types}, {"picker", w.picker->line()}, {"save", w.save}};
+    QWidget* at = controls.at(c.focus);
+    at->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), at);
+    w.box->setCursorPosition(3);
+    QTest::keyClick(at, c.key, c.modifiers);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    closeMenus();
+    EXPECT_EQ(w.box->text().toStdString(), c.box);
+    EXPECT_EQ(w.types->currentIndex(), 0);
+    EXPECT_EQ(w.picker->text().toStdString(), "Tea Punch");
+    EXPECT_EQ(QApplication::focusWidget(), at);
+    EXPECT_EQ(w.saved + w.modified + w.printed, 0);
+    EXPECT_EQ(desktop.callsOf(testing_support::DesktopCall::Beep).size(), static_cast<size_t>(c.beeps));
+  }
+}
+
+// A letter in an open menu: where several enabled items have it, each
+// press moves to the next enabled one with it, round again, running none;
+// where one enabled item has it, though a disabled one shares it, it runs
+// that item.
+TEST(DesktopKeys, AMenuLetterGoesToTheNextEnabledItemWithIt) {
+  platform::installDesktopKeys();
+  QMainWindow window;
+  QMenu* options = window.menuBar()->addMenu(QStringLiteral("&Options"));
+  QAction* cookbook = options->addAction(QStringLiteral("Select Cook&book"));
+  QAction* background = options->addAction(QStringLiteral("Grid &Background Selector"));
+  QAction* sort = options->addAction(QStringLiteral("&Sort"));
+  QMenu* cooking = window.menuBar()->addMenu(QStringLiteral("&Cooking"));
+  cooking->addAction(QStringLiteral("&Roast"));  // highlighted as the menu opens
+  QAction* bake = cooking->addAction(QStringLiteral("&Bake"));
+  QAction* cookbook2 = cooking->addAction(QStringLiteral("Cook&book"));
+  cooking->addSeparator();
+  QAction* brown = cooking->addAction(QStringLiteral("&Brown"));
+  QAction* broil = cooking->addAction(QStringLiteral("&Broil"));
+  cookbook->setEnabled(false);
+  cookbook2->setEnabled(false);
+  brown->setVisible(false);
+  std::vector<QAction*> ran;
+  for (QMenu* menu : {options, cooking})
+    QObject::connect(menu, &QMenu::triggered, [&](QAction* a) { ran.push_back(a); });
+  window.resize(300, 200);
+  showActive(&window);
+
+  const auto b = std::pair{Qt::Key_B, Qt::KeyboardModifiers(Qt::NoModifier)};
+  struct Case {
+    const char* what;
+    QMenu* menu;
+    Qt::Key title;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    QAction* highlighted;  // while the menu stays open
+    QAction* run;          // the item that ran, the menu closed
+  };
+  const Case cases[] = {
+      {"the only enabled item with it", options, Qt::Key_O, {b}, nullptr, background},
+      {"the same with Alt held", options, Qt::Key_O, {{Qt::Key_B, Qt::AltModifier}}, nullptr, background},
+      {"a letter no other item has", options, Qt::Key_O, {{Qt::Key_S, Qt::NoModifier}}, nullptr, sort},
+      {"one press of a shared letter", cooking, Qt::Key_C, {b}, bake, nullptr},
+      {"two presses: the disabled and the hidden passed over", cooking, Qt::Key_C, {b, b}, broil, nullptr},
+      {"three presses: round again", cooking, Qt::Key_C, {b, b, b}, bake, nullptr},
+      {"two presses with Alt held", cooking, Qt::Key_C,
+       {{Qt::Key_B, Qt::AltModifier}, {Qt::Key_B, Qt::AltModifier}}, broil, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ScriptedDesktop desktop;
+    ran.clear();
+    QTest::keyClick(window.windowHandle(), c.title, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openMenu() == c.menu; }, 5000));
+    // Alt held down since the menu opened: the letters come with it, and no
+    // new press of Alt (which closes a menu).
+    for (const auto& [key, modifiers] : c.keys) {
+      const QString text = QString(QChar(key)).toLower();
+      QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+      QApplication::sendEvent(c.menu, &down);
+      QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+      QApplication::sendEvent(c.menu, &up);
+    }
+    if (c.run) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return openMenu() == nullptr; }, 5000));
+      EXPECT_EQ(ran, std::vector<QAction*>{c.run});
+    } else {
+      EXPECT_EQ(openMenu(), c.menu);
+      EXPECT_EQ(c.menu->activeAction(), c.highlighted);
+      EXPECT_TRUE(ran.empty());
+    }
+    closeMenus();
+    EXPECT_EQ(desktop.callsOf(testing_support::DesktopCall::Beep).size(), 0u);
+  }
+}
+
 }  // namespace
