@@ -191,9 +191,18 @@ class DesktopKeys : public QObject {
   }
 
   // An access key shared between controls goes round them one press after
-  // another; a menu title among them takes it at once.
+  // another; a menu title among them takes it at once. A menu bar holds the
+  // keys of its disabled or hidden titles too: such a key opens nothing and
+  // takes no focus to the bar; it beeps, as a key nothing takes does.
   bool menuTitleFirst(QWidget* w, QShortcutEvent* se) {
-    if (!se->isAmbiguous() || qobject_cast<QMenuBar*>(w)) return false;
+    if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+      for (QAction* title : bar->actions())
+        if (opens(title) && !title->text().isEmpty() && QKeySequence::mnemonic(title->text()) == se->key())
+          return false;
+      desktop().beep();
+      return true;
+    }
+    if (!se->isAmbiguous()) return false;
     QMenuBar* bar = menuBarOf(w);
     if (!bar) return false;
     for (QAction* title : bar->actions())

@@ -230,6 +230,7 @@ struct AltKeysWindow {
   QMainWindow window;
   QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
   QAction* find = edit->addAction(QStringLiteral("&Find"));
+  QMenu* view = window.menuBar()->addMenu(QStringLiteral("&View"));
   QWidget* face = new QWidget(&window);
   QPushButton* save = new QPushButton(QStringLiteral("&Save"), face);
   QPushButton* modify = new QPushButton(QStringLiteral("&Modify"), face);
@@ -258,6 +259,8 @@ struct AltKeysWindow {
     picker->addItem(QStringLiteral("Tea Punch"));
     modify->setEnabled(false);
     print->hide();
+    view->menuAction()->setEnabled(false);
+    view->addAction(QStringLiteral("&Quick"));
     QObject::connect(save, &QPushButton::clicked, [this] { ++saved; });
     QObject::connect(modify, &QPushButton::clicked, [this] { ++modified; });
     QObject::connect(print, &QPushButton::clicked, [this] { ++printed; });
@@ -341,6 +344,7 @@ TEST(DesktopKeys, AnAltLetterThatNothingTakesBeepsAndChangesNothing) {
       {"no control's, with Shift", "box", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, "Tea", 1},
       {"a digit", "box", Qt::Key_7, Qt::AltModifier, "Tea", 1},
       {"a menu item's, its menu closed", "box", Qt::Key_F, Qt::AltModifier, "Tea", 1},
+      {"a disabled menu title's", "box", Qt::Key_V, Qt::AltModifier, "Tea", 1},
       {"in a list, a type's first letter", "types", Qt::Key_B, Qt::AltModifier, "Tea", 1},
       {"in a simple combo's line", "picker", Qt::Key_Q, Qt::AltModifier, "Tea", 1},
       {"on a button", "save", Qt::Key_Q, Qt::AltModifier, "Tea", 1},
