@@ -65,6 +65,7 @@
 #include "shared/ui/program_font.h"
 #include "shared/ui/wrap_button.h"
 #include "platform/controls/controls.h"
+#include "platform/controls/desktop_keys.h"
 #include "platform/desktop.h"
 #include "platform/units.h"
 #include "shell/about1.h"
@@ -1117,6 +1118,7 @@ std::string boxValues(QWidget* window) {
 // pressed in any box a user types or chooses in, beeps once and changes no
 // box, no choice and no focus.
 TEST_P(KeyboardWalk, AnAltLetterThatNothingTakesBeepsAndChangesNothing) {
+  platform::installDesktopKeys();  // as the program does at its start
   const auto& [window, mode] = GetParam();
   gMode = mode;
   window.walk([&](const std::string& view, QWidget* w) {
@@ -1147,6 +1149,7 @@ TEST_P(KeyboardWalk, AnAltLetterThatNothingTakesBeepsAndChangesNothing) {
 // The same in the dialogs that are not in the walk as it stands: the
 // Export dialog, with its file name selected.
 TEST(AltLetters, NothingTakesBeepsAndChangesNothingInTheExportDialog) {
+  platform::installDesktopKeys();  // as the program does at its start
   walkDialog<Importfrm>(
       [&](const std::string& view, QWidget* w) {
         settle();
