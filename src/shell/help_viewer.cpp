@@ -1,9 +1,12 @@
 #include "shell/help_viewer.h"
 
+#include <QApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -29,10 +32,25 @@ bool HelpViewer::showTopic(int topic) {
   if (page.empty() || !platform::fileExists(page)) return false;
   browser_->setSearchPaths({QString::fromStdString(folder)});
   browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
+  // A modal dialog holds every other window of the program: the help, asked
+  // from it, belongs to it while it shows, so that it is not held too and
+  // can come in front and take the keyboard.
+  dialog_ = QApplication::activeModalWidget();
+  if (dialog_ == this) dialog_ = nullptr;
+  create();
+  windowHandle()->setTransientParent(dialog_ ? dialog_->window()->windowHandle() : nullptr);
   show();
   raise();
   activateWindow();
   return true;
+}
+
+void HelpViewer::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (event->spontaneous()) return;  // minimised, not closed
+  // Back to the dialog the help was asked from, as the help closes.
+  if (dialog_ && dialog_->isVisible()) dialog_->activateWindow();
+  dialog_ = nullptr;
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {

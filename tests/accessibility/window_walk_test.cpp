@@ -11,11 +11,13 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -39,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -64,6 +68,7 @@
 #include "shared/ui/typing_rules.h"
 #include "shared/ui/wrap_button.h"
 #include "platform/controls/controls.h"
+#include "platform/controls/desktop_keys.h"
 #include "platform/desktop.h"
 #include "platform/units.h"
 #include "shell/about1.h"
@@ -1114,3 +1119,137 @@ INSTANTIATE_TEST_SUITE_P(Modes, PanelOpens, testing::ValuesIn(kModes),
                          [](const testing::TestParamInfo<DisplayMode>& p) {
                            return std::string(p.param.name);
                          });
+
+// ---- Alt letters that nothing takes --------------------------------------------
+
+namespace {
+
+// The letters of the window's access keys that something takes: a shown,
+// enabled button's, a shown label's that gives the focus to its box, a
+// shown frame's, and a menu title's.
+std::set<QChar> takenLetters(QWidget* window) {
+  std::set<QChar> taken;
+  auto add = [&](const QString& caption) {
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    if (!key.isEmpty()) taken.insert(QChar(key[0].key()).toUpper());
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isVisibleTo(window)) continue;
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isEnabled() && !b->shortcut().isEmpty())
+      taken.insert(QChar(b->shortcut()[0].key()).toUpper());
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) add(l->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) add(g->title());
+    if (auto* bar = qobject_cast<QMenuBar*>(w))
+      for (QAction* title : bar->actions())
+        if (title->isVisible() && title->isEnabled()) add(title->text());
+  }
+  return taken;
+}
+
+// The boxes a user types or chooses in that a person sees: text boxes that
+// are not read-only, lists, combo boxes and grids.
+std::vector<QWidget*> boxesInView(QWidget* window) {
+  std::vector<QWidget*> boxes;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus || !shows(window, w) ||
+        shared_ui::isCovered(w))
+      continue;
+    const auto* line = qobject_cast<const QLineEdit*>(w);
+    const auto* plain = qobject_cast<const QPlainTextEdit*>(w);
+    const auto* rich = qobject_cast<const QTextEdit*>(w);
+    if ((line && !line->isReadOnly()) || (plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly()) ||
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+      boxes.push_back(w);
+  }
+  return boxes;
+}
+
+// What the window's boxes hold and where the focus is, as a user reads it.
+std::string boxValues(QWidget* window) {
+  std::string out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    QString value;
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+      value = line->text() + QString::number(line->cursorPosition());
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+      value = plain->toPlainText();
+    else if (auto* rich = qobject_cast<QTextEdit*>(w))
+      value = rich->toPlainText();
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+      value = QString::number(combo->currentIndex()) + combo->currentText();
+    else if (auto* view = qobject_cast<QAbstractItemView*>(w))
+      value = QString::number(view->currentIndex().row()) + "," + QString::number(view->currentIndex().column());
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+      value = b->isChecked() ? QStringLiteral("on") : QString();
+    else
+      continue;
+    out += tableName(w) + "=" + value.toStdString() + ";";
+  }
+  return out + " focus " + describe(QApplication::focusWidget());
+}
+
+}  // namespace
+
+// In every window, in every state the walk shows, in both display modes: an
+// Alt+letter that no shown, enabled control or menu of the window takes,
+// pressed in any box a user types or chooses in, beeps once and changes no
+// box, no choice and no focus.
+TEST_P(KeyboardWalk, AnAltLetterThatNothingTakesBeepsAndChangesNothing) {
+  platform::installDesktopKeys();  // as the program does at its start
+  const auto& [window, mode] = GetParam();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    settle();
+    makeActive(w);
+    AnswersAnything answers;
+    std::vector<std::string> faults;
+    for (QWidget* box : boxesInView(w)) {
+      box->setFocus(Qt::TabFocusReason);
+      settle();
+      if (QApplication::focusWidget() != box) continue;  // the window's focus rule sent it on
+      // As the box's focus handler left the window.
+      const std::set<QChar> taken = takenLetters(w);
+      for (char c = 'A'; c <= 'Z'; ++c) {
+        if (taken.count(QChar(c))) continue;
+        const std::string before = boxValues(w);
+        const int beeps = answers.beeps;
+        QTest::keyClick(box, static_cast<Qt::Key>(Qt::Key_A + (c - 'A')), Qt::AltModifier);
+        const std::string after = boxValues(w);
+        if (after != before || answers.beeps != beeps + 1)
+          faults.push_back(tableName(box) + " Alt+" + c + (after != before ? " changed " + after : " no beep"));
+      }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << window.name << ", " << view;
+  });
+}
+
+// The same in the dialogs that are not in the walk as it stands: the
+// Export dialog, with its file name selected.
+TEST(AltLetters, NothingTakesBeepsAndChangesNothingInTheExportDialog) {
+  platform::installDesktopKeys();  // as the program does at its start
+  walkDialog<Importfrm>(
+      [&](const std::string& view, QWidget* w) {
+        settle();
+        makeActive(w);
+        auto& d = *static_cast<Importfrm*>(w);
+        ASSERT_EQ(d.windowTitle(), QStringLiteral("Export Recipe"));
+        AnswersAnything answers;
+        d.Text2->setFocus();
+        d.Text2->selectAll();
+        const std::set<QChar> taken = takenLetters(w);
+        EXPECT_FALSE(taken.count(QChar('A')));
+        for (char c = 'A'; c <= 'Z'; ++c) {
+          if (taken.count(QChar(c))) continue;
+          QTest::keyClick(d.Text2, static_cast<Qt::Key>(Qt::Key_A + (c - 'A')), Qt::AltModifier);
+          EXPECT_EQ(d.Text2->text(), QStringLiteral("TeaPunch.rc1")) << view << " Alt+" << c;
+          EXPECT_EQ(d.Text2->selectedText(), QStringLiteral("TeaPunch.rc1")) << view << " Alt+" << c;
+        }
+        EXPECT_EQ(answers.beeps, 26 - static_cast<int>(taken.size()));
+      },
+      [](Importfrm& d) {
+        HINFO1::ImportMode = 1;
+        HINFO1::ExportRecipeType = "Beverages";
+        HINFO1::ExchangeFilePath = "Tea Punch                     1";
+        d.Form_Load();
+      });
+}

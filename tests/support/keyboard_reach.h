@@ -19,11 +19,15 @@
 namespace testing_support {
 
 // Answers every question with its safest button and every dialog with a
-// cancel, while a walk's focus moves run the windows' focus handlers.
+// cancel, while a walk's focus moves run the windows' focus handlers; counts
+// the beeps.
 class AnswersAnything final : public platform::QuietDesktop {
  public:
   AnswersAnything() : previous_(&platform::desktop()) { platform::setDesktop(this); }
   ~AnswersAnything() override { platform::setDesktop(previous_); }
+
+  int beeps = 0;
+  void beep() override { ++beeps; }
 
   int msgBox(const QString&, int buttons, const QString&) override {
     switch (buttons & 7) {

@@ -11,6 +11,11 @@
 #include <QShortcutEvent>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/desktop.h"
+
 namespace platform {
 namespace {
 
@@ -73,6 +78,48 @@ class EnterPresses : public QObject {
   }
 };
 
+// A key that would type its text, pressed with Alt (Shift or not, but no
+// Ctrl): an access key. When it reaches a control as a key press, no shown,
+// enabled control or menu of the window took it.
+bool isAccessKey(const QKeyEvent* k) {
+  const Qt::KeyboardModifiers mods = k->modifiers();
+  if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+  const QString text = k->text();
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+// The letter of a menu item's caption ("Grid &Background Selector": B).
+bool hasLetter(const QAction* item, QChar letter) {
+  if (item->isSeparator() || !item->isVisible()) return false;
+  const QKeySequence key = QKeySequence::mnemonic(item->text());
+  return !key.isEmpty() && (key[0].toCombined() & 0xffff) == static_cast<int>(letter.toUpper().unicode());
+}
+
+// A letter typed in an open menu: each press moves to the next enabled item
+// with that letter, after the highlighted one and round again; an item that
+// is the only enabled one with it runs at once. Disabled items with the
+// letter are passed over. False where no enabled item has it.
+bool menuLetter(QMenu* menu, const QKeyEvent* k) {
+  const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+  if (mods != Qt::NoModifier && mods != Qt::AltModifier && mods != Qt::ShiftModifier) return false;
+  const QString text = k->text();
+  if (text.size() != 1 || !text.at(0).isPrint() || text.at(0).isSpace()) return false;
+  std::vector<QAction*> matches;
+  for (QAction* item : menu->actions())
+    if (item->isEnabled() && hasLetter(item, text.at(0))) matches.push_back(item);
+  if (matches.empty()) return false;
+  if (matches.size() == 1) {
+    // Run as Enter runs the highlighted item: the menus close, a submenu opens.
+    menu->setActiveAction(matches.front());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &enter);
+    return true;
+  }
+  const auto current = std::find(matches.begin(), matches.end(), menu->activeAction());
+  menu->setActiveAction(current == matches.end() || current + 1 == matches.end() ? matches.front() : *(current + 1));
+  return true;
+}
+
 // A text box of several lines that Tab leaves.
 bool passesTabOn(const QWidget* w) {
   if (auto* edit = qobject_cast<const QPlainTextEdit*>(w)) return edit->tabChangesFocus();
@@ -91,6 +138,13 @@ class DesktopKeys : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
+        if (auto* menu = qobject_cast<QMenu*>(w)) return menuLetter(menu, k);
+        if (isAccessKey(k) && !qobject_cast<QMenuBar*>(w)) {
+          // An access key is never text: one that nothing took beeps and
+          // changes nothing, in whatever control has the focus.
+          desktop().beep();
+          return true;
+        }
         if (isEnter(k)) {
           if (auto* b = qobject_cast<QPushButton*>(w)) watch(b);
           return false;
@@ -137,9 +191,18 @@ class DesktopKeys : public QObject {
   }
 
   // An access key shared between controls goes round them one press after
-  // another; a menu title among them takes it at once.
+  // another; a menu title among them takes it at once. A menu bar holds the
+  // keys of its disabled or hidden titles too: such a key opens nothing and
+  // takes no focus to the bar; it beeps, as a key nothing takes does.
   bool menuTitleFirst(QWidget* w, QShortcutEvent* se) {
-    if (!se->isAmbiguous() || qobject_cast<QMenuBar*>(w)) return false;
+    if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+      for (QAction* title : bar->actions())
+        if (opens(title) && !title->text().isEmpty() && QKeySequence::mnemonic(title->text()) == se->key())
+          return false;
+      desktop().beep();
+      return true;
+    }
+    if (!se->isAmbiguous()) return false;
     QMenuBar* bar = menuBarOf(w);
     if (!bar) return false;
     for (QAction* title : bar->actions())

@@ -5,7 +5,11 @@
 // would first only move the focus between the two; F10 opens the menu bar;
 // Ctrl+Tab leaves a box of several lines that Tab leaves, as Tab does.
 // A control that gives Enter a meaning of its own keeps it: only a button
-// that would let the key pass takes it.
+// that would let the key pass takes it. An access key (Alt and a key that
+// types) is never text: one that no shown, enabled control or menu of the
+// window takes beeps and changes nothing. A letter in an open menu that
+// several items share moves to the next enabled one with it at each press;
+// the only enabled one with it runs at once.
 
 namespace platform {
 

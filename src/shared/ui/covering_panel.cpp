@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/controls/desktop_keys.h"
+
 namespace shared_ui {
 namespace {
 
@@ -121,16 +123,6 @@ bool canHold(const QWidget* w) {
 
 bool holds(const QWidget* outer, const QWidget* w) { return w && (w == outer || outer->isAncestorOf(w)); }
 
-// The access key a buried control answered before it was buried.
-QKeySequence keyBefore(const QWidget* w) {
-  if (const QVariant key = w->property(kCoveredKey); key.isValid())
-    return key.value<QKeySequence>();
-  if (const auto* l = qobject_cast<const QLabel*>(w);
-      l && w->property(kCoveredBuddy).value<QPointer<QWidget>>())
-    return QKeySequence::mnemonic(l->text());
-  return {};
-}
-
 // The control of the window that has the focus, or will have it when the
 // window is active again.
 QWidget* focusIn(const QWidget* window) {
@@ -178,13 +170,6 @@ class PanelCover {
   bool buriesHere(const QWidget* w) const {
     return std::any_of(buried_.begin(), buried_.end(),
                        [&](const QPointer<QWidget>& b) { return b == w; });
-  }
-
-  // True when `key` is the access key of a control the panel buries.
-  bool buriesKey(const QKeySequence& key) const {
-    return std::any_of(buried_.begin(), buried_.end(), [&](const QPointer<QWidget>& w) {
-      return w && !key.isEmpty() && keyBefore(w) == key;
-    });
   }
 
   // True when the panel hides `w` where a person would use it.
@@ -356,10 +341,7 @@ class Covers : public QObject {
       const bool lookup = type == QEvent::ShortcutOverride ? (k->modifiers() & Qt::AltModifier) != 0
                                                            : k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
       if (lookup && !busy_ && watched->isWidgetType()) coverAgainIn(static_cast<QWidget*>(watched)->window());
-      // The access key of a buried control that no control in view took
-      // does nothing: it is not typed into the box that has the focus.
-      return type == QEvent::KeyPress && watched->isWidgetType() &&
-             buriedKeyIn(static_cast<QWidget*>(watched)->window(), k);
+      return false;
     }
     if (pointerInput(type) && watched->isWidgetType() && shut(static_cast<QWidget*>(watched))) {
       // A control a panel hides takes no click, drop or wheel through a
@@ -462,17 +444,6 @@ class Covers : public QObject {
     });
   }
 
-  bool buriedKeyIn(const QWidget* window, const QKeyEvent* k) const {
-    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-    if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier)))
-      return false;
-    const QKeySequence key(QKeyCombination(mods, static_cast<Qt::Key>(k->key())));
-    return std::any_of(panels_.begin(), panels_.end(), [&](const auto& c) {
-      return c->panel() && c->panel()->isVisible() && c->panel()->window() == window &&
-             c->buriesKey(key);
-    });
-  }
-
   // Moved as the window's return from a dialog moves it: no control's
   // focus handler runs because a panel opened or closed.
   static void moveFocus(const std::vector<FocusMove>& moves) {
@@ -484,6 +455,10 @@ class Covers : public QObject {
   }
 
   Covers() {
+    // The access key of a buried control that no control in view takes is
+    // refused with every other such key: it is not typed into the box that
+    // has the focus.
+    platform::installDesktopKeys();
     if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
   }
   std::vector<std::unique_ptr<PanelCover>> panels_;

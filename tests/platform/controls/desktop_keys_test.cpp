@@ -4,7 +4,9 @@
 // several lines that Tab leaves.
 #include <QApplication>
 #include <QDialog>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,7 +20,9 @@
 #include <functional>
 #include <map>
 
+#include "platform/controls/controls.h"
 #include "platform/controls/desktop_keys.h"
+#include "support/scripted_desktop.h"
 
 namespace {
 
@@ -217,6 +221,232 @@ TEST(DesktopKeys, CtrlTabLeavesABoxThatTabLeaves) {
   QTest::keyClick(notes, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), next);  // the chain goes round
   EXPECT_TRUE(notes->toPlainText().isEmpty());
+}
+
+// A window with every kind of Alt key the desktop has: a menu title, a
+// button, a label that gives the focus to its box, a disabled and a hidden
+// button, and lists that Alt+Down opens.
+struct AltKeysWindow {
+  QMainWindow window;
+  QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+  QAction* find = edit->addAction(QStringLiteral("&Find"));
+  QMenu* view = window.menuBar()->addMenu(QStringLiteral("&View"));
+  QWidget* face = new QWidget(&window);
+  QPushButton* save = new QPushButton(QStringLiteral("&Save"), face);
+  QPushButton* modify = new QPushButton(QStringLiteral("&Modify"), face);
+  QPushButton* print = new QPushButton(QStringLiteral("&Print"), face);
+  QLabel* label = new QLabel(QStringLiteral("&Name:"), face);
+  QLineEdit* named = new QLineEdit(face);
+  QLineEdit* box = new QLineEdit(QStringLiteral("Tea"), face);
+  QComboBox* types = new QComboBox(face);
+  platform::SimpleCombo* picker = new platform::SimpleCombo(face);
+  int saved = 0, modified = 0, printed = 0;
+
+  AltKeysWindow() {
+    window.setCentralWidget(face);
+    save->setGeometry(0, 0, 80, 24);
+    modify->setGeometry(90, 0, 80, 24);
+    print->setGeometry(180, 0, 80, 24);
+    label->setGeometry(0, 40, 60, 20);
+    named->setGeometry(70, 40, 100, 20);
+    label->setBuddy(named);
+    box->setGeometry(0, 70, 100, 20);
+    types->setGeometry(0, 100, 120, 24);
+    types->addItems({QStringLiteral("Appetizers"), QStringLiteral("Barbecues"), QStringLiteral("Quick meals")});
+    picker->setGeometry(0, 140, 160, 24);
+    picker->setOpen(false);
+    picker->addItem(QStringLiteral("Quiche"));
+    picker->addItem(QStringLiteral("Tea Punch"));
+    modify->setEnabled(false);
+    print->hide();
+    view->menuAction()->setEnabled(false);
+    view->addAction(QStringLiteral("&Quick"));
+    QObject::connect(save, &QPushButton::clicked, [this] { ++saved; });
+    QObject::connect(modify, &QPushButton::clicked, [this] { ++modified; });
+    QObject::connect(print, &QPushButton::clicked, [this] { ++printed; });
+    window.resize(320, 260);
+  }
+};
+
+// The Alt keys that something takes keep working: a button's access key
+// presses it, a label's gives the focus to its box, a menu title's opens
+// its menu, and Alt+Down opens a list; none of them beeps.
+TEST(DesktopKeys, AltKeysThatAControlOrMenuTakesStillWork) {
+  platform::installDesktopKeys();
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    const char* focusAfter;  // the control that has the focus after it (the list that opens)
+    int saved;
+    bool menuOpens;
+    bool listOpens;
+  };
+  const Case cases[] = {
+      {"a button's access key", Qt::Key_S, "box", 1, false, false},
+      {"a label's access key", Qt::Key_N, "named", 0, false, false},
+      {"a menu title's access key", Qt::Key_E, nullptr, 0, true, false},
+      {"Alt+Down in a list", Qt::Key_Down, "types", 0, false, true},
+      {"Alt+Down in a simple combo", Qt::Key_Down, "picker", 0, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ScriptedDesktop desktop;
+    AltKeysWindow w;
+    w.box->setObjectName(QStringLiteral("box"));
+    w.named->setObjectName(QStringLiteral("named"));
+    w.types->setObjectName(QStringLiteral("types"));
+    w.picker->line()->setObjectName(QStringLiteral("picker"));
+    showActive(&w.window);
+    QWidget* from = w.box;
+    if (c.listOpens) from = std::string(c.focusAfter) == "types" ? static_cast<QWidget*>(w.types) : w.picker->line();
+    from->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), from);
+    QTest::keyClick(from, c.key, Qt::AltModifier);
+    // A button is pressed as the key goes down and clicks a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.save->isDown(); }, 5000));
+    EXPECT_EQ(w.saved, c.saved);
+    if (c.menuOpens) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return openMenu() == w.edit; }, 5000));
+      closeMenus();
+    } else if (c.listOpens) {
+      const bool open = std::string(c.focusAfter) == "types"
+                            ? QTest::qWaitFor([&] { return w.types->view()->isVisible(); }, 5000)
+                            : QTest::qWaitFor([&] { return w.picker->isOpen(); }, 5000);
+      EXPECT_TRUE(open);
+      w.types->hidePopup();
+    } else {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focusAfter);
+    }
+    EXPECT_EQ(w.box->text().toStdString(), "Tea");
+    EXPECT_EQ(w.types->currentIndex(), 0);
+    EXPECT_EQ(desktop.callsOf(testing_support::DesktopCall::Beep).size(), 0u);
+  }
+}
+
+// An access key that no shown, enabled control or menu takes is never
+// typed: it beeps and changes nothing, in a box, a list or on a button; the
+// same letter without Alt still types.
+TEST(DesktopKeys, AnAltLetterThatNothingTakesBeepsAndChangesNothing) {
+  platform::installDesktopKeys();
+  struct Case {
+    const char* what;
+    const char* focus;  // "box", "types", "picker" or "save"
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* box;   // what the box holds after it
+    int beeps;
+  };
+  const Case cases[] = {
+      {"a disabled button's", "box", Qt::Key_M, Qt::AltModifier, "Tea", 1},
+      {"a hidden button's", "box", Qt::Key_P, Qt::AltModifier, "Tea", 1},
+      {"no control's", "box", Qt::Key_Q, Qt::AltModifier, "Tea", 1},
+      {"no control's, with Shift", "box", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, "Tea", 1},
+      {"a digit", "box", Qt::Key_7, Qt::AltModifier, "Tea", 1},
+      {"a menu item's, its menu closed", "box", Qt::Key_F, Qt::AltModifier, "Tea", 1},
+      {"a disabled menu title's", "box", Qt::Key_V, Qt::AltModifier, "Tea", 1},
+      {"in a list, a type's first letter", "types", Qt::Key_B, Qt::AltModifier, "Tea", 1},
+      {"in a simple combo's line", "picker", Qt::Key_Q, Qt::AltModifier, "Tea", 1},
+      {"on a button", "save", Qt::Key_Q, Qt::AltModifier, "Tea", 1},
+      {"the letter typed", "box", Qt::Key_M, Qt::NoModifier, "Team", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ScriptedDesktop desktop;
+    AltKeysWindow w;
+    w.picker->setText(QStringLiteral("Tea Punch"));
+    showActive(&w.window);
+    const std::map<std::string, QWidget*> controls = {
+        {"box", w.box}, {"types", w.types}, {"picker", w.picker->line()}, {"save", w.save}};
+    QWidget* at = controls.at(c.focus);
+    at->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), at);
+    w.box->setCursorPosition(3);
+    QTest::keyClick(at, c.key, c.modifiers);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    closeMenus();
+    EXPECT_EQ(w.box->text().toStdString(), c.box);
+    EXPECT_EQ(w.types->currentIndex(), 0);
+    EXPECT_EQ(w.picker->text().toStdString(), "Tea Punch");
+    EXPECT_EQ(QApplication::focusWidget(), at);
+    EXPECT_EQ(w.saved + w.modified + w.printed, 0);
+    EXPECT_EQ(desktop.callsOf(testing_support::DesktopCall::Beep).size(), static_cast<size_t>(c.beeps));
+  }
+}
+
+// A letter in an open menu: where several enabled items have it, each
+// press moves to the next enabled one with it, round again, running none;
+// where one enabled item has it, though a disabled one shares it, it runs
+// that item.
+TEST(DesktopKeys, AMenuLetterGoesToTheNextEnabledItemWithIt) {
+  platform::installDesktopKeys();
+  QMainWindow window;
+  QMenu* options = window.menuBar()->addMenu(QStringLiteral("&Options"));
+  QAction* cookbook = options->addAction(QStringLiteral("Select Cook&book"));
+  QAction* background = options->addAction(QStringLiteral("Grid &Background Selector"));
+  QAction* sort = options->addAction(QStringLiteral("&Sort"));
+  QMenu* cooking = window.menuBar()->addMenu(QStringLiteral("&Cooking"));
+  cooking->addAction(QStringLiteral("&Roast"));  // highlighted as the menu opens
+  QAction* bake = cooking->addAction(QStringLiteral("&Bake"));
+  QAction* cookbook2 = cooking->addAction(QStringLiteral("Cook&book"));
+  cooking->addSeparator();
+  QAction* brown = cooking->addAction(QStringLiteral("&Brown"));
+  QAction* broil = cooking->addAction(QStringLiteral("&Broil"));
+  cookbook->setEnabled(false);
+  cookbook2->setEnabled(false);
+  brown->setVisible(false);
+  std::vector<QAction*> ran;
+  for (QMenu* menu : {options, cooking})
+    QObject::connect(menu, &QMenu::triggered, [&](QAction* a) { ran.push_back(a); });
+  window.resize(300, 200);
+  showActive(&window);
+
+  const auto b = std::pair{Qt::Key_B, Qt::KeyboardModifiers(Qt::NoModifier)};
+  struct Case {
+    const char* what;
+    QMenu* menu;
+    Qt::Key title;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    QAction* highlighted;  // while the menu stays open
+    QAction* run;          // the item that ran, the menu closed
+  };
+  const Case cases[] = {
+      {"the only enabled item with it", options, Qt::Key_O, {b}, nullptr, background},
+      {"the same with Alt held", options, Qt::Key_O, {{Qt::Key_B, Qt::AltModifier}}, nullptr, background},
+      {"a letter no other item has", options, Qt::Key_O, {{Qt::Key_S, Qt::NoModifier}}, nullptr, sort},
+      {"one press of a shared letter", cooking, Qt::Key_C, {b}, bake, nullptr},
+      {"two presses: the disabled and the hidden passed over", cooking, Qt::Key_C, {b, b}, broil, nullptr},
+      {"three presses: round again", cooking, Qt::Key_C, {b, b, b}, bake, nullptr},
+      {"two presses with Alt held", cooking, Qt::Key_C,
+       {{Qt::Key_B, Qt::AltModifier}, {Qt::Key_B, Qt::AltModifier}}, broil, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ScriptedDesktop desktop;
+    ran.clear();
+    QTest::keyClick(window.windowHandle(), c.title, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openMenu() == c.menu; }, 5000));
+    // Alt held down since the menu opened: the letters come with it, and no
+    // new press of Alt (which closes a menu).
+    for (const auto& [key, modifiers] : c.keys) {
+      const QString text = QString(QChar(key)).toLower();
+      QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+      QApplication::sendEvent(c.menu, &down);
+      QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+      QApplication::sendEvent(c.menu, &up);
+    }
+    if (c.run) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return openMenu() == nullptr; }, 5000));
+      EXPECT_EQ(ran, std::vector<QAction*>{c.run});
+    } else {
+      EXPECT_EQ(openMenu(), c.menu);
+      EXPECT_EQ(c.menu->activeAction(), c.highlighted);
+      EXPECT_TRUE(ran.empty());
+    }
+    closeMenus();
+    EXPECT_EQ(desktop.callsOf(testing_support::DesktopCall::Beep).size(), 0u);
+  }
 }
 
 }  // namespace

@@ -1007,7 +1007,8 @@ TEST_P(NamesPanel, KeepsTheKeysToTheCommandsItCovers) {
     EXPECT_EQ(unseen, std::vector<std::string>{});
   }
 
-  // Save, Spelling Check and Exit lie under it: their keys do nothing.
+  // Save, Spelling Check and Exit lie under it: their keys do nothing but
+  // beep.
   click(f.Text8);
   ASSERT_TRUE(f.SSPanel3->isVisible());
   fx.desktop.clearCalls();
@@ -1015,7 +1016,8 @@ TEST_P(NamesPanel, KeepsTheKeysToTheCommandsItCovers) {
     QTest::keyClick(focused(), key, Qt::AltModifier);
     settle();
   }
-  EXPECT_TRUE(fx.desktop.calls().empty());
+  EXPECT_EQ(fx.desktop.calls().size(), 3u);
+  EXPECT_EQ(fx.desktop.callsOf(DesktopCall::Beep).size(), 3u);
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(indexLines("Appenfil.db1").size(), 0u);
   EXPECT_EQ(f.card().RecipeChanged, 1);

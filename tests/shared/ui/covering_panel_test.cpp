@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "shared/ui/covering_panel.h"
+#include "support/scripted_desktop.h"
 #include "support/settle.h"
 
 using testing_support::settle;
@@ -303,9 +304,9 @@ TEST(CoveringPanel, TheFocusGivenToThePanelGoesToItsFirstControl) {
 
 // An access key pressed in a box while a panel shows: a control in view
 // takes its own key, the panel's own button takes a key it shares with a
-// control it buries, and the key of a buried control alone does nothing,
-// neither pressing it nor typing its letter. A key that is no control's is
-// left to the box, as without a panel; the panel gone, the keys come back.
+// control it buries, and the key of a buried control alone does nothing
+// but beep, neither pressing it nor typing its letter, as a key that is no
+// control's does; the panel gone, the keys come back.
 TEST(CoveringPanel, AnAccessKeyOfABuriedControlDoesNothing) {
   struct Case {
     const char* name;
@@ -313,18 +314,21 @@ TEST(CoveringPanel, AnAccessKeyOfABuriedControlDoesNothing) {
     bool panelShows;
     const char* pressed;  // the button the key pressed, "" for none
     const char* typed;    // what the box holds after it
+    int beeps;
   };
   const Case cases[] = {
-      {"a control in view", Qt::Key_V, true, "View", ""},
-      {"the panel's own, shared with one under it", Qt::Key_P, true, "Print", ""},
-      {"one under the panel", Qt::Key_S, true, "", ""},
-      {"a label's under the panel", Qt::Key_N, true, "", ""},
-      {"no control's", Qt::Key_Q, true, "", "q"},
-      {"one that was under the panel", Qt::Key_S, false, "Save", ""},
-      {"the label's box again", Qt::Key_N, false, "", ""},
+      {"a control in view", Qt::Key_V, true, "View", "", 0},
+      {"the panel's own, shared with one under it", Qt::Key_P, true, "Print", "", 0},
+      {"one under the panel", Qt::Key_S, true, "", "", 1},
+      {"a label's under the panel", Qt::Key_N, true, "", "", 1},
+      {"no control's", Qt::Key_Q, true, "", "", 1},
+      {"no control's, no panel", Qt::Key_Q, false, "", "", 1},
+      {"one that was under the panel", Qt::Key_S, false, "Save", "", 0},
+      {"the label's box again", Qt::Key_N, false, "", "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    testing_support::ScriptedDesktop desktop;
     QWidget window;
     window.resize(400, 300);
     auto* box = new QLineEdit(&window);
@@ -370,6 +374,7 @@ TEST(CoveringPanel, AnAccessKeyOfABuriedControlDoesNothing) {
     EXPECT_EQ(pressed, c.pressed);
     EXPECT_EQ(box->text().toStdString(), c.typed);
     EXPECT_EQ(QApplication::focusWidget() == named, !c.panelShows && c.key == Qt::Key_N);
+    EXPECT_EQ(desktop.callsOf(testing_support::DesktopCall::Beep).size(), static_cast<size_t>(c.beeps));
   }
 }
 

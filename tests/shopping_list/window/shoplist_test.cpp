@@ -709,3 +709,21 @@ TEST(Shoplist, ARefusalNoticeLastsUntilTheNextKeptKeystrokeOrFocusMove) {
   testing_support::typeCharacters(w.Text1[1], QStringLiteral("2"));
   EXPECT_EQ(status(), QStringLiteral("Panel Color"));
 }
+
+// The Options menu by keyboard: B passes over the disabled "Select
+// Cook&book", which shares the letter, and runs "Grid &Background
+// Selector", the only enabled item with it.
+TEST(Shoplist, TheOptionsMenusLetterBRunsTheGridBackgroundSelector) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.start();
+  ASSERT_FALSE(w.mOCB->menuAction()->isEnabled());
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_FALSE(w.SSPanel6->isVisible());
+  QTest::keyClick(w.windowHandle(), Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == w.mO; }, 5000));
+  QTest::keyClick(w.mO, Qt::Key_B);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.SSPanel6->isVisible(); }, 5000));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  w.Command16_Click(3);
+}
