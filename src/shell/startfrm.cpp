@@ -348,6 +348,13 @@ void Startfrm::Form_Activate() {
   HINFO1::ScratchNumber = 0;
   platform::doEvents();
   Panel3D7->show();
+  // The window came active while its commands were still hidden, so the
+  // focus found nothing to land on: it goes where the window keeps it (Exit
+  // as it opens), and its mark shows at once.
+  if (const QWidget* f = QApplication::focusWidget(); !f || f->window() != this || !f->isVisible()) {
+    QWidget* kept = focusWidget();
+    (kept && kept != this && kept->isVisible() ? kept : SSCommand1[7])->setFocus(Qt::ActiveWindowFocusReason);
+  }
   HINFO1::ShowDefaultPointer();
 }
 

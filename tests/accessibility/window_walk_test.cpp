@@ -54,6 +54,7 @@
 #include "emergency_storage/window/form24_fixture.h"
 #include "food_guides/window/convform.h"
 #include "platform/activation.h"
+#include "platform/controls/focus_marks.h"
 #include "platform/grid/grid.h"
 #include "platform/spelling/correction_dialog.h"
 #include "recipe_window/dialogs/copyfrm1.h"
@@ -901,12 +902,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, KeyboardWalk, testing::Combine(testing::Values
 // draws a mark that reads at 3:1 or better on what it stands on.
 TEST_P(KeyboardWalk, TheFirstFocusShowsFromTheFirstPaint) {
   const auto& [window, mode] = GetParam();
-  // Not yet measured here: the main screen gives its first focus only once
-  // it is activated, which this walk does not do; the Food Guide's and the
+  // Not yet measured here: the Food Guide's and the
   // storage window's buttons stand on panel colours the toolkit's outline of
   // a focused button does not read on.
-  for (const char* pending : {"Startfrm", "Foodg", "Form24"})
+  for (const char* pending : {"Foodg", "Form24"})
     if (std::strcmp(window.name, pending) == 0) return;
+  // As the program does at its start, whatever controls a window is made of.
+  platform::installFocusMarks();
   gMode = mode;
   bool opening = true;
   window.walk([&](const std::string& view, QWidget* w) {
