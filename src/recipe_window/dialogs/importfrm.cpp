@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <cmath>
-
 #include "platform/activation.h"
 #include "platform/codec.h"
 #include "platform/control_events.h"
@@ -174,15 +172,17 @@ void Importfrm::Form_Load() {
 
 void Importfrm::SizeAndPlace() {
   const QRect main = shared_ui::MainScreen::shownGeometry();
+  // In the full display a share of the main screen's outer size, frame and
+  // title bar included.
+  QSize outer;
   if (HINFO1::ScreenMode == 0) {
     const int mainHeight = main.height();
     const int mainWidth = main.width();
     // An unknown main screen size leaves the design size.
     if (mainHeight > 0 && mainWidth > 0)
-      resize(twipsToPixels(int(std::lround(mainWidth * 0.42))),
-             twipsToPixels(int(std::lround(mainHeight * 0.38))));
+      outer = shared_ui::MainScreen::giveShareOfOuterSize(this, 0.42, 0.38);
   }
-  shared_ui::MainScreen::centre(this, 100);
+  shared_ui::MainScreen::centre(this, 100, outer);
 }
 
 void Importfrm::Form_Activate() {

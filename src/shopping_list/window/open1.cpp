@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cmath>
-
 #include "platform/codec.h"
 #include "platform/control_events.h"
 #include "platform/desktop.h"
@@ -100,10 +98,12 @@ void Open1::Form_Activate() {
   Text2->selectAll();
   Text2->setFocus();
   const QRect main = shared_ui::MainScreen::shownGeometry();
+  // In the full display a share of the main screen's outer size, frame and
+  // title bar included.
+  QSize outer;
   if (HINFO1::ScreenMode == 0 && main.width() > 0 && main.height() > 0)
-    resize(twipsToPixels(static_cast<int>(std::lround(0.32 * main.width()))),
-           twipsToPixels(static_cast<int>(std::lround(0.4 * main.height()))));
-  shared_ui::MainScreen::centre(this, 100);
+    outer = shared_ui::MainScreen::giveShareOfOuterSize(this, 0.32, 0.4);
+  shared_ui::MainScreen::centre(this, 100, outer);
 }
 
 void Open1::File1_Click() { Text2->setText(File1->fileName()); }

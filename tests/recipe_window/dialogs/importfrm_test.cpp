@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "platform/units.h"
 #include "recipe_window/dialogs/importfrm.h"
 #include "shared/hinfo1.h"
+#include "shared/ui/section_frame.h"
 #include "support/scripted_desktop.h"
 
 using testing_support::DesktopCall;
@@ -546,13 +548,52 @@ TEST(Importfrm, SizeFollowsTheMainScreenOnlyInFullScreenMode) {
     HINFO1::MainWidth = 15000;
     HINFO1::MainHeight = 9000;
     Importfrm& f = fx.open(0);
-    EXPECT_NEAR(platform::pixelsToTwips(f.width()), c.width, 15);
-    EXPECT_NEAR(platform::pixelsToTwips(f.height()), c.height, 15);
-    EXPECT_NEAR(platform::pixelsToTwips(f.x()) + platform::pixelsToTwips(f.width()) / 2.0, 7500, 15);
-    EXPECT_NEAR(platform::pixelsToTwips(f.y()) + platform::pixelsToTwips(f.height()) / 2.0, 4600,
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry() != f.geometry(); }));
+    QApplication::processEvents();
+    // In the full display its outer size, frame and title bar included.
+    const QSize size = c.screenMode == 0 ? f.frameGeometry().size() : f.size();
+    EXPECT_NEAR(platform::pixelsToTwips(size.width()), c.width, 15);
+    EXPECT_NEAR(platform::pixelsToTwips(size.height()), c.height, 15);
+    EXPECT_NEAR(platform::pixelsToTwips(f.x()) + platform::pixelsToTwips(size.width()) / 2.0, 7500, 15);
+    EXPECT_NEAR(platform::pixelsToTwips(f.y()) + platform::pixelsToTwips(size.height()) / 2.0, 4600,
                 15);
     // The controls grow with the dialog only in full screen mode.
     EXPECT_NEAR(platform::pixelsToTwips(f.Dir1->x()), c.screenMode == 0 ? 2610 * 6300 / 5625 : 2610,
                 30);
+  }
+}
+
+// In the full display the dialog is 0.42 of the main screen's outer width
+// and 0.38 of its outer height, frame and title bar included, as shown by
+// the main screen; not a share of its face. It stands centred with that
+// outer size on the main screen, 100 twips lower.
+TEST(Importfrm, InTheFullDisplayItIsAShareOfTheMainScreensOuterSize) {
+  using platform::pixelsToTwips;
+  using platform::twipsToPixels;
+  for (const QRect face : {QRect(0, 0, 1024, 740), QRect(60, 40, 1596, 970)}) {
+    SCOPED_TRACE(face.width());
+    DialogFixture fx;
+    HINFO1::ScreenMode = 0;
+    HINFO1::MainWidth = 15000;
+    HINFO1::MainHeight = 9000;
+    QWidget main;
+    main.setGeometry(face);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }));
+    shared_ui::MainScreen::install(&main);
+    const QSize mainOuter = main.frameGeometry().size();
+    const QSize outer(twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.width()) * 0.42))),
+                      twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.height()) * 0.38))));
+    const QPoint place(
+        twipsToPixels(pixelsToTwips(main.x()) + 15000 / 2 - pixelsToTwips(outer.width()) / 2),
+        twipsToPixels(pixelsToTwips(main.y()) + 9000 / 2 - pixelsToTwips(outer.height()) / 2 + 100));
+    Importfrm& f = fx.open(0);
+    f.Form_Activate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry() == QRect(place, outer); }))
+        << "outer " << f.frameGeometry().width() << "x" << f.frameGeometry().height() << " at ("
+        << f.x() << ", " << f.y() << "), expected " << outer.width() << "x" << outer.height() << " at ("
+        << place.x() << ", " << place.y() << ")";
+    shared_ui::MainScreen::install(nullptr);
   }
 }

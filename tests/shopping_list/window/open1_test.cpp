@@ -10,10 +10,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/file_lists/file_list.h"
+#include "platform/units.h"
 #include "shared/hinfo1.h"
+#include "shared/ui/section_frame.h"
 #include "shoplist_fixture.h"
 
 namespace {
@@ -256,4 +260,43 @@ TEST(Open1Shown, ClosedByCancelTheWindowIsActivatedAgain) {
   fx.activate(&f);
   settle();
   EXPECT_EQ(f.focusWidget(), f.Command1[0]);
+}
+
+// In the full display the dialog is 0.32 of the main screen's outer width
+// and 0.4 of its outer height, frame and title bar included, as shown by the
+// main screen; not a share of its face. Sized and placed before it shows, as
+// the window shows it, it stands centred with that outer size on the main
+// screen, 100 twips lower.
+TEST(Open1Shown, InTheFullDisplayItIsAShareOfTheMainScreensOuterSize) {
+  using platform::pixelsToTwips;
+  using platform::twipsToPixels;
+  for (const QRect face : {QRect(0, 0, 1024, 740), QRect(60, 40, 1596, 970)}) {
+    SCOPED_TRACE(face.width());
+    ShoplistFixture fx;
+    fx.folder.write("09Dec26.Lst", "");
+    HINFO1::ScreenMode = 0;
+    QWidget main;
+    main.setGeometry(face);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }));
+    shared_ui::MainScreen::install(&main);
+    const QSize mainOuter = main.frameGeometry().size();
+    const QSize outer(twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.width()) * 0.32))),
+                      twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.height()) * 0.4))));
+    const QPoint place(
+        twipsToPixels(pixelsToTwips(main.x()) + HINFO1::MainWidth / 2 - pixelsToTwips(outer.width()) / 2),
+        twipsToPixels(pixelsToTwips(main.y()) + HINFO1::MainHeight / 2 - pixelsToTwips(outer.height()) / 2 +
+                      100));
+    Open1 d;
+    d.Form_Activate();
+    ASSERT_FALSE(d.answered());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.frameGeometry() == QRect(place, outer); }))
+        << "outer " << d.frameGeometry().width() << "x" << d.frameGeometry().height() << " at ("
+        << d.x() << ", " << d.y() << "), expected " << outer.width() << "x" << outer.height() << " at ("
+        << place.x() << ", " << place.y() << ")";
+    shared_ui::MainScreen::install(nullptr);
+  }
 }

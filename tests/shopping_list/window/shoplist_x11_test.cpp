@@ -3,6 +3,7 @@
 // main screen back mapped and active. Offscreen has no window manager, so
 // activation and the close box are only seen here.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -149,26 +150,41 @@ TEST_F(ShoplistOnX, TheTripDateCalendarOpensByF4) { tripDateByKeys("F4"); }
 // The main screen maximised, as the program starts: the list file dialog
 // stands where its formula puts it on the main screen as the user saw it,
 // not on the hidden window that the window manager has since given its
-// restored size and place; closed by Cancel, the window's activation runs
-// again and the focus is on "E&xit".
+// restored size and place, its outer size a share of the main screen's
+// outer size; closed by Cancel, the window's activation runs again and the
+// focus is on "E&xit".
 TEST_F(ShoplistOnX, TheListFileDialogStandsOnTheMainScreenAsShown) {
   Program p;
   p.folder.write("09Dec26.Lst", "\"  Milk\"\r\n\"\"\r\n");
   ASSERT_TRUE(waitFor([&] { return activeOnScreen(p.main.get()) && p.main->isMaximized(); }));
   const QRect main(p.main->pos(), p.main->size());
+  const QSize mainOuter = p.main->frameGeometry().size();
   ASSERT_TRUE(p.open());
   Shoplist& f = *p.form;
   f.Command1[7]->setFocus();
 
-  QRect placed;
-  ASSERT_TRUE(openAndCloseModal(
+  // Its outer Width and Height are shares of the main screen's; it is
+  // centred with them on the main screen's MainWidth and MainHeight.
+  const QSize share = centredOnMainScreen(QRect(main.topLeft(), mainOuter), 0.32, 0.4, 100).size();
+  const QRect expected(main.x() + main.width() / 2 - share.width() / 2,
+                       main.y() + main.height() / 2 - share.height() / 2 + platform::twipsToPixels(100),
+                       share.width(), share.height());
+  // Closed once it is framed at that outer size; a dialog that never gets
+  // there is closed after a while all the same, so the test fails and ends.
+  QRect placed, outer;
+  QElapsedTimer active;
+  const bool closed = openAndCloseModal(
       &f, [&] { f.mOP_Click(); },
-      [](QWidget* d) -> const QWidget* {
+      [&](QWidget* d) -> const QWidget* {
         auto* dialog = qobject_cast<Open1*>(d);
-        return dialog ? dialog->Command2 : nullptr;
+        if (!dialog) return nullptr;
+        if (!active.isValid()) active.start();
+        outer = dialog->frameGeometry();
+        return standsAt(outer, expected) || active.hasExpired(20000) ? dialog->Command2 : nullptr;
       },
-      &placed));
-  EXPECT_TRUE(standsAt(placed, centredOnMainScreen(main, 0.32, 0.4, 100)));
+      &placed);
+  EXPECT_TRUE(standsAt(outer, expected));
+  ASSERT_TRUE(closed);
   EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == f.Command1[0]; }))
       << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
   EXPECT_EQ(HINFO1::ListFileChoice, "");
