@@ -33,6 +33,7 @@
 #include "shared/hinfo1.h"
 #include "shared/ui/section_frame.h"
 #include "support/cookbook_builder.h"
+#include "support/framed_main_screen.h"
 #include "support/scripted_desktop.h"
 
 using testing_support::DesktopCall;
@@ -372,22 +373,15 @@ TEST(Backup1, InTheFullDisplayItIsAShareOfTheMainScreensOuterSize) {
     SCOPED_TRACE(face.width());
     WindowFixture fx;
     HINFO1::ScreenMode = 0;
-    QWidget main;
-    main.setGeometry(face);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }));
-    shared_ui::MainScreen::install(&main);
-    const QSize mainOuter = main.frameGeometry().size();
-    const QSize expected(twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.width()) * 0.6))),
-                         twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.height()) * 0.712))));
+    testing_support::FramedMainScreen main(face);
+    ASSERT_TRUE(main.framed);
+    const QSize expected = main.outerShare(0.6, 0.712);
     auto& w = fx.open(16, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.Form_Activate();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry().size() == expected; }))
         << "outer " << w.frameGeometry().width() << "x" << w.frameGeometry().height() << ", expected "
         << expected.width() << "x" << expected.height();
-    shared_ui::MainScreen::install(nullptr);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "recipe_window/dialogs/importfrm.h"
 #include "shared/hinfo1.h"
 #include "shared/ui/section_frame.h"
+#include "support/framed_main_screen.h"
 #include "support/scripted_desktop.h"
 
 using testing_support::DesktopCall;
@@ -576,24 +577,17 @@ TEST(Importfrm, InTheFullDisplayItIsAShareOfTheMainScreensOuterSize) {
     HINFO1::ScreenMode = 0;
     HINFO1::MainWidth = 15000;
     HINFO1::MainHeight = 9000;
-    QWidget main;
-    main.setGeometry(face);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }));
-    shared_ui::MainScreen::install(&main);
-    const QSize mainOuter = main.frameGeometry().size();
-    const QSize outer(twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.width()) * 0.42))),
-                      twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.height()) * 0.38))));
+    testing_support::FramedMainScreen main(face);
+    ASSERT_TRUE(main.framed);
+    const QSize outer = main.outerShare(0.42, 0.38);
     const QPoint place(
-        twipsToPixels(pixelsToTwips(main.x()) + 15000 / 2 - pixelsToTwips(outer.width()) / 2),
-        twipsToPixels(pixelsToTwips(main.y()) + 9000 / 2 - pixelsToTwips(outer.height()) / 2 + 100));
+        twipsToPixels(pixelsToTwips(main.window.x()) + 15000 / 2 - pixelsToTwips(outer.width()) / 2),
+        twipsToPixels(pixelsToTwips(main.window.y()) + 9000 / 2 - pixelsToTwips(outer.height()) / 2 + 100));
     Importfrm& f = fx.open(0);
     f.Form_Activate();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry() == QRect(place, outer); }))
         << "outer " << f.frameGeometry().width() << "x" << f.frameGeometry().height() << " at ("
         << f.x() << ", " << f.y() << "), expected " << outer.width() << "x" << outer.height() << " at ("
         << place.x() << ", " << place.y() << ")";
-    shared_ui::MainScreen::install(nullptr);
   }
 }

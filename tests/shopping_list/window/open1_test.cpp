@@ -19,6 +19,7 @@
 #include "shared/hinfo1.h"
 #include "shared/ui/section_frame.h"
 #include "shoplist_fixture.h"
+#include "support/framed_main_screen.h"
 
 namespace {
 
@@ -275,18 +276,12 @@ TEST(Open1Shown, InTheFullDisplayItIsAShareOfTheMainScreensOuterSize) {
     ShoplistFixture fx;
     fx.folder.write("09Dec26.Lst", "");
     HINFO1::ScreenMode = 0;
-    QWidget main;
-    main.setGeometry(face);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.frameGeometry() != main.geometry(); }));
-    shared_ui::MainScreen::install(&main);
-    const QSize mainOuter = main.frameGeometry().size();
-    const QSize outer(twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.width()) * 0.32))),
-                      twipsToPixels(int(std::lround(pixelsToTwips(mainOuter.height()) * 0.4))));
+    testing_support::FramedMainScreen main(face);
+    ASSERT_TRUE(main.framed);
+    const QSize outer = main.outerShare(0.32, 0.4);
     const QPoint place(
-        twipsToPixels(pixelsToTwips(main.x()) + HINFO1::MainWidth / 2 - pixelsToTwips(outer.width()) / 2),
-        twipsToPixels(pixelsToTwips(main.y()) + HINFO1::MainHeight / 2 - pixelsToTwips(outer.height()) / 2 +
+        twipsToPixels(pixelsToTwips(main.window.x()) + HINFO1::MainWidth / 2 - pixelsToTwips(outer.width()) / 2),
+        twipsToPixels(pixelsToTwips(main.window.y()) + HINFO1::MainHeight / 2 - pixelsToTwips(outer.height()) / 2 +
                       100));
     Open1 d;
     d.Form_Activate();
@@ -297,6 +292,5 @@ TEST(Open1Shown, InTheFullDisplayItIsAShareOfTheMainScreensOuterSize) {
         << "outer " << d.frameGeometry().width() << "x" << d.frameGeometry().height() << " at ("
         << d.x() << ", " << d.y() << "), expected " << outer.width() << "x" << outer.height() << " at ("
         << place.x() << ", " << place.y() << ")";
-    shared_ui::MainScreen::install(nullptr);
   }
 }
