@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "platform/activation.h"
 #include "platform/desktop.h"
 #include "platform/program_folder.h"
@@ -113,15 +115,18 @@ About1::About1(QWidget* parent) : QDialog(parent), elastic_(QSize(kDesignWidth, 
   Command1->setFocus();
 }
 
-QSize About1::sizeOnMainScreen() {
-  // A share of the main screen's outer size, frame and title bar included.
-  return shared_ui::MainScreen::giveShareOfOuterSize(this, 0.42, 0.47);
+void About1::sizeOnMainScreen() {
+  const QRect main = shared_ui::MainScreen::shownGeometry();
+  const int mainHeight = main.height();
+  const int mainWidth = main.width();
+  resize(twipsToPixels(int(std::lround(mainWidth * 0.42))),
+         twipsToPixels(int(std::lround(mainHeight * 0.47))));
 }
 
 void About1::Form_Load() {
   elastic_.setEnabled(HINFO1::ScreenMode != 9);
-  const QSize outer = sizeOnMainScreen();
-  shared_ui::MainScreen::centre(this, 100, outer);
+  sizeOnMainScreen();
+  shared_ui::MainScreen::centre(this, 100);
   const QString block = QStringLiteral(
       "Tavolette\rVersion 5.0\r\r"
       "Made by the Tavolette project.\r"

@@ -2,7 +2,6 @@
 // The about box: program name and version, the background picture, the
 // maker's web site and, behind F9, a small code box with the credits.
 #include <QDialog>
-#include <QSize>
 
 #include "shared/ui/elastic_layout.h"
 
@@ -43,7 +42,6 @@ class About1 : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Its outer size, a share of the main screen's; returned in pixels.
-  QSize sizeOnMainScreen();
+  void sizeOnMainScreen();
   shared_ui::ElasticLayout elastic_;
 };
