@@ -902,11 +902,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, KeyboardWalk, testing::Combine(testing::Values
 // draws a mark that reads at 3:1 or better on what it stands on.
 TEST_P(KeyboardWalk, TheFirstFocusShowsFromTheFirstPaint) {
   const auto& [window, mode] = GetParam();
-  // Not yet measured here: the Food Guide's and the
-  // storage window's buttons stand on panel colours the toolkit's outline of
-  // a focused button does not read on.
-  for (const char* pending : {"Foodg", "Form24"})
-    if (std::strcmp(window.name, pending) == 0) return;
+  // Not yet measured here: the storage window's buttons stand on a panel
+  // that is not their parent, so the style cannot tell the colour round them.
+  if (std::strcmp(window.name, "Form24") == 0) return;
   // As the program does at its start, whatever controls a window is made of.
   platform::installFocusMarks();
   gMode = mode;

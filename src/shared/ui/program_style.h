@@ -94,25 +94,29 @@ class ProgramStyle : public QProxyStyle {
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(platform::focusMarkColor(colours.color(QPalette::Highlight),
-                                            colours.color(QPalette::Button)),
-                   1));
+    p->setPen(QPen(frameColor(colours), 1));
     p->drawRect(
         option->rect.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
     p->restore();
   }
 
  private:
-  // Whether the toolkit's style by itself shows a button's focus on its
-  // face: a button drawn once with the focus and once without, the pixels
-  // that change, a line's worth of them reading at 3:1 on the face. Known
-  // once for each face, selection colour and kind of button.
+  // Whether the toolkit's style by itself shows a button's focus: a button
+  // drawn once with the focus and once without, the pixels that change, a
+  // line's worth of them reading at 3:1 both on the face and on what lies
+  // round the button (the toolkit draws its mark on the button's edge, where
+  // a panel's colour meets it). Known once for each face, surround,
+  // selection colour and kind of button.
   bool toolkitFocusReads(const QStyleOptionButton& button) const {
     const QColor face = button.palette.color(QPalette::Button);
+    const QColor around = button.palette.color(QPalette::Window);
     const QColor highlight = button.palette.color(QPalette::Highlight);
     const bool isDefault = button.features & QStyleOptionButton::DefaultButton;
-    const QString key =
-        QStringLiteral("%1 %2 %3").arg(face.rgb()).arg(highlight.rgb()).arg(isDefault);
+    const QString key = QStringLiteral("%1 %2 %3 %4")
+                            .arg(face.rgb())
+                            .arg(around.rgb())
+                            .arg(highlight.rgb())
+                            .arg(isDefault);
     const auto known = focusReads_.constFind(key);
     if (known != focusReads_.cend()) return *known;
 
@@ -130,12 +134,26 @@ class ProgramStyle : public QProxyStyle {
     int readable = 0;
     for (int y = 0; y < focused.height(); ++y)
       for (int x = 0; x < focused.width(); ++x)
-        if (focused.pixel(x, y) != unfocused.pixel(x, y) &&
-            platform::contrastRatio(QColor(focused.pixel(x, y)), face) >= 3)
+        if (const QColor drawnThere(focused.pixel(x, y));
+            focused.pixel(x, y) != unfocused.pixel(x, y) &&
+            platform::contrastRatio(drawnThere, face) >= 3 &&
+            platform::contrastRatio(drawnThere, around) >= 3)
           ++readable;
     const bool reads = readable >= kLineOfPixels;
     focusReads_.insert(key, reads);
     return reads;
+  }
+
+  // The focus frame's colour: the selection colour as far as it reads on
+  // the face, and darkened or lightened further where it would not read on
+  // the panel round the button too, as long as the face still allows.
+  static QColor frameColor(const QPalette& colours) {
+    const QColor face = colours.color(QPalette::Button);
+    const QColor around = colours.color(QPalette::Window);
+    const QColor onFace = platform::focusMarkColor(colours.color(QPalette::Highlight), face);
+    if (platform::contrastRatio(onFace, around) >= 3) return onFace;
+    const QColor onBoth = platform::readableTint(onFace, around, 3);
+    return platform::contrastRatio(onBoth, face) >= 3 ? onBoth : onFace;
   }
 
   mutable QHash<QString, bool> focusReads_;
