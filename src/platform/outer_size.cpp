@@ -42,17 +42,35 @@ void give(QWidget* w, const OuterGeometry& outer) {
 
 const QString kPendingName = QStringLiteral("platform.pendingOuterSize");
 
+// Watches one window and, from its first showing, its native window, to
+// which its expose and state events go; named so that a window's watcher
+// of each kind is found again.
+class WindowWatcher : public QObject {
+ public:
+  WindowWatcher(QWidget* window, const QString& name) : QObject(window), window_(window) {
+    setObjectName(name);
+    window->installEventFilter(this);
+    watchHandle();
+  }
+
+ protected:
+  void watchHandle() {
+    if (handle_ || !window_ || !window_->windowHandle()) return;
+    handle_ = window_->windowHandle();
+    handle_->installEventFilter(this);
+  }
+
+  QPointer<QWidget> window_;
+  QPointer<QWindow> handle_;
+};
+
 // Waits on one window for the window manager, then gives it the outer
 // geometry asked meanwhile, once: for its first frame, or for its answer to
 // a change of the window's state, which may lay the window out anew with
 // the frame of the new state.
-class PendingOuterSize : public QObject {
+class PendingOuterSize : public WindowWatcher {
  public:
-  explicit PendingOuterSize(QWidget* window) : QObject(window), window_(window) {
-    setObjectName(kPendingName);
-    window->installEventFilter(this);
-    watchHandle();
-  }
+  explicit PendingOuterSize(QWidget* window) : WindowWatcher(window, kPendingName) {}
 
   void setOuter(const OuterGeometry& outer) { outer_ = outer; }
   // The window manager has itself just made the window leave a state it
@@ -140,15 +158,6 @@ class PendingOuterSize : public QObject {
         Qt::QueuedConnection);
   }
 
-  // The window's expose and state events go to its native window, made at its first showing.
-  void watchHandle() {
-    if (handle_ || !window_ || !window_->windowHandle()) return;
-    handle_ = window_->windowHandle();
-    handle_->installEventFilter(this);
-  }
-
-  QPointer<QWidget> window_;
-  QPointer<QWindow> handle_;
   std::optional<OuterGeometry> outer_;
   std::optional<Qt::WindowStates> answer_;
   bool answered_ = false;
@@ -169,13 +178,9 @@ const QString kStateWatchName = QStringLiteral("platform.windowStateWatch");
 // the window manager lays it out anew: a size given meanwhile is given once
 // more when the frame of the new state is known, as after a change the
 // program asked for.
-class WindowStateWatch : public QObject {
+class WindowStateWatch : public WindowWatcher {
  public:
-  explicit WindowStateWatch(QWidget* window) : QObject(window), window_(window) {
-    setObjectName(kStateWatchName);
-    window->installEventFilter(this);
-    watchHandle();
-  }
+  explicit WindowStateWatch(QWidget* window) : WindowWatcher(window, kStateWatchName) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -194,16 +199,6 @@ class WindowStateWatch : public QObject {
     pending->awaitLayout(frameOf(window_));
     return false;
   }
-
- private:
-  void watchHandle() {
-    if (handle_ || !window_ || !window_->windowHandle()) return;
-    handle_ = window_->windowHandle();
-    handle_->installEventFilter(this);
-  }
-
-  QPointer<QWidget> window_;
-  QPointer<QWindow> handle_;
 };
 
 void setOuter(QWidget* window, const OuterGeometry& outer, QSize assumedFrame) {
