@@ -494,29 +494,67 @@ TEST_F(RoutesOnX, AMoveWithinTheCardsDirectionsIsSavedWhole) {
             after.toStdString());
 }
 
+// The drags of the program, counted as the toolkit shows each one's image
+// under the pointer.
+struct DragImages : QObject {
+  int shown = 0;
+  DragImages() { qApp->installEventFilter(this); }
+  ~DragImages() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Show && watched->inherits("QShapedPixmapWindow")) ++shown;
+    return false;
+  }
+};
+
+// The one drag a test makes from `source`: any drag that begins there
+// after it is cancelled at once with Esc, so that the test goes on to fail
+// rather than wait on it.
+struct OneDrag : DragImages {
+  QTimer guard;
+  explicit OneDrag(QWidget* source) {
+    guard.setInterval(100);
+    QObject::connect(&guard, &QTimer::timeout, [this, source = QPointer<QWidget>(source)] {
+      if (shown > 1 && source && source->findChild<QDrag*>()) testing_support::xKey("Escape");
+    });
+    guard.start();
+  }
+};
+
+// How the pointer goes from the directions to the target: as a hand moves,
+// its first moves within the directions, or in a flick whose first move
+// the program takes in is already on the target (as when the window system
+// merges the moves of a busy program).
+enum class Stroke { Hand, Flick };
+
 // A real drag with the left button from `from` in the directions to `to`
 // in `target`, which may take no drop at all (a label, a button): done
 // once the drag has ended, whatever the target answered. Where the drag
 // does not end, Esc is pressed and the drag cancelled so that the test
 // goes on to fail.
 ::testing::AssertionResult dragOnto(QPlainTextEdit* directions, QPoint from, QWidget* target,
-                                    QPoint to) {
+                                    QPoint to, Stroke stroke = Stroke::Hand) {
   QWidget* source = directions->viewport();
   const QPoint start = source->mapToGlobal(from), end = target->mapToGlobal(to);
   DragOver seen;
   qApp->installEventFilter(&seen);
+  DragImages images;
   int step = 0;
   bool started = false, jiggle = false;
   QTimer driver;
   driver.setInterval(20);
   QObject::connect(&driver, &QTimer::timeout, [&] {
-    if (source->findChild<QDrag*>()) started = true;
+    if (source->findChild<QDrag*>() || images.shown > 0) started = true;
     switch (step) {
       case 0:
         xdotool({"mousemove", str(start.x()), str(start.y()), "mousedown", "1"});
         step = 1;
         return;
       case 1:
+        if (stroke == Stroke::Flick) {
+          xdotool({"mousemove", str(end.x()), str(end.y())});
+          step = 3;
+          return;
+        }
         xdotool({"mousemove", str(start.x() + 12), str(start.y() + 2)});
         step = 2;
         return;
@@ -534,8 +572,8 @@ TEST_F(RoutesOnX, AMoveWithinTheCardsDirectionsIsSavedWhole) {
         return;
       case 3:
         // Over the target: seen there where it takes drags, else once the
-        // pointer stands there.
-        if (!seen.near(end) && QCursor::pos() != end) {
+        // pointer stands there and the drag has begun.
+        if (!seen.near(end) && (QCursor::pos() != end || !started)) {
           jiggle = !jiggle;
           xdotool({"mousemove", str(end.x() + (jiggle ? 1 : 0)), str(end.y())});
           return;
@@ -561,10 +599,11 @@ TEST_F(RoutesOnX, AMoveWithinTheCardsDirectionsIsSavedWhole) {
 // The card's Directions read "Simmer gently"; "gently" is dragged with the
 // real mouse onto another control of the card: an ingredient, which takes
 // it, an amount, which refuses letters, the recipe picker, which puts its
-// line back, a caption and a button, which take no drop. Each time the
-// pointer and the keys are free at once: a real click on Ingredient 3 gives
-// it the focus and real keys typed there arrive. Nothing of the directions
-// is lost where the drop took nothing.
+// line back, a caption and a button, which take no drop; as a hand moves
+// and in a flick. Each time the pointer and the keys are free at once: no
+// drag begins again by itself, a real click on Ingredient 3 gives it the
+// focus and real keys typed there arrive. Nothing of the directions is lost
+// where the drop took nothing.
 TEST_F(RoutesOnX, AfterADragFromTheDirectionsThePointerAndTheKeysAreFree) {
   struct Target {
     const char* name;
@@ -578,8 +617,9 @@ TEST_F(RoutesOnX, AfterADragFromTheDirectionsThePointerAndTheKeysAreFree) {
       {"the Ingredients caption", [](Form5& f) -> QWidget* { return f.Label1[11]; }, false},
       {"the Modify button", [](Form5& f) -> QWidget* { return f.Command5; }, false},
   };
-  for (const Target& t : targets) {
+  for (const Stroke stroke : {Stroke::Hand, Stroke::Flick}) for (const Target& t : targets) {
     SCOPED_TRACE(t.name);
+    SCOPED_TRACE(stroke == Stroke::Hand ? "dragged as a hand moves" : "dragged in a flick");
     RecipeFile p;
     testing_support::CookbookBuilder book(1);
     book.recipe("Breads", "Corn Bread", 1,
@@ -608,8 +648,12 @@ TEST_F(RoutesOnX, AfterADragFromTheDirectionsThePointerAndTheKeysAreFree) {
     ASSERT_TRUE(waitFor([&] { return f.Text2->textCursor().selectedText() == QStringLiteral("gently"); }));
     QWidget* target = t.widget(f);
     ASSERT_TRUE(target->isVisible());
+    OneDrag images(f.Text2->viewport());
     ASSERT_TRUE(dragOnto(f.Text2, typing_tests::placeOf(f.Text2, 10), target,
-                         target->rect().center()));
+                         target->rect().center(), stroke));
+    QTest::qWait(500);
+    EXPECT_EQ(images.shown, 1) << "a drag began again by itself after the drop";
+    if (images.shown != 1) continue;
     EXPECT_EQ(f.Text2->toPlainText().toStdString(), t.takes ? "Simmer " : "Simmer gently");
     if (t.takes) {
       EXPECT_EQ(f.Text5[1]->text().toStdString(), "gently");

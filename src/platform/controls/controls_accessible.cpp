@@ -16,6 +16,7 @@
 #include "platform/controls/controls.h"
 #include "platform/controls/desktop_keys.h"
 #include "platform/controls/focus_marks.h"
+#include "platform/controls/text_drags.h"
 
 namespace platform {
 namespace {
@@ -262,10 +263,11 @@ void installControlAccessibility() {
     return true;
   }();
   (void)installed;
-  // Every window makes its controls through here: the desktop's keys and
-  // focus marks come with them.
+  // Every window makes its controls through here: the desktop's keys, the
+  // focus marks and the ends of drags from text boxes come with them.
   installDesktopKeys();
   installFocusMarks();
+  installTextDragEnds();
 }
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QTextEdit>
@@ -14,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/controls/application_filter.h"
 #include "platform/desktop.h"
 
 namespace platform {
@@ -218,11 +218,6 @@ class DesktopKeys : public QObject {
 
 }  // namespace
 
-void installDesktopKeys() {
-  static QPointer<DesktopKeys> keys;
-  if (keys || !qApp) return;
-  keys = new DesktopKeys(qApp);
-  qApp->installEventFilter(keys);
-}
+void installDesktopKeys() { installApplicationFilter<DesktopKeys>(); }
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #include "platform/controls/focus_marks.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
+
+#include "platform/controls/application_filter.h"
 
 namespace platform {
 namespace {
@@ -26,11 +26,6 @@ class FocusMarks : public QObject {
 
 }  // namespace
 
-void installFocusMarks() {
-  static QPointer<FocusMarks> marks;
-  if (marks || !qApp) return;
-  marks = new FocusMarks(qApp);
-  qApp->installEventFilter(marks);
-}
+void installFocusMarks() { installApplicationFilter<FocusMarks>(); }
 
 }  // namespace platform
