@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -267,7 +268,10 @@ void Form5::cardFocusChanged(QWidget* old, QWidget* now) {
   // control is hidden or disabled: only a move the user or the window's own
   // code makes runs handlers.
   if (!now || now->window() != this || !isLoaded()) return;
-  const bool arrived = !old || old->window() != this || !old->isVisible() || !old->isEnabled();
+  noticeFocus(now, !old || old->window() != this || !old->isVisible() || !old->isEnabled());
+}
+
+void Form5::noticeFocus(QWidget* now, bool arrived) {
   QWidget* control = nullptr;
   for (QWidget* w = now; w && w != this; w = w->parentWidget()) {
     if (w->property(kControlBox).isValid() || w == Combo2) {
@@ -281,6 +285,26 @@ void Form5::cardFocusChanged(QWidget* old, QWidget* now) {
   if (arrived) return;
   if (left) controlLostFocus(left);
   if (control) controlGotFocus(control);
+}
+
+// A move the window's own code makes while another window of the program is
+// in front (a message box just answered, a dialog just closed) runs the
+// handlers at once, as the same move does in the active window and as the
+// desktop the program was made for does, where the window is active again
+// as soon as the box has gone. The activation that gives the focus back
+// later runs none. Watched from the window's first activation on: the
+// focus the window is shown with runs nothing.
+void Form5::watchFocusWhileAway() {
+  if (awayWatch_ || !windowHandle()) return;
+  awayWatch_ = connect(windowHandle(), &QWindow::focusObjectChanged, this,
+                       [this](QObject* to) { focusMovedWhileAway(to); });
+}
+
+void Form5::focusMovedWhileAway(QObject* to) {
+  if (isActiveWindow() || !isVisible() || !isLoaded()) return;
+  auto* w = qobject_cast<QWidget*>(to);
+  if (!w || w == this || w->window() != this) return;
+  noticeFocus(w, false);
 }
 
 void Form5::controlGotFocus(QWidget* control) {

@@ -267,44 +267,57 @@ TEST_F(Form5OnX, CancelOnThePickersQuestionLeavesItClosed) {
 }
 
 // Create with a name typed, another type chosen by a real click and No to
-// the save question: once the question is gone, the focus is on the name box
-// that shows in the picker's place, never on the picker hidden behind it,
-// and what is typed arrives there.
-TEST_F(Form5OnX, NoToATypeChangesQuestionLeavesTheFocusOnTheNameBox) {
-  Program p;
-  ASSERT_TRUE(CookbookBuilder()
-                  .recipe("Appetizers and beverages", "Dip", 1, Recipe().line(1, "1", "", "sour cream"))
-                  .recipe("Breads", "Corn Bread", 2, Recipe().line(1, "2", "", "cornmeal"))
-                  .write());
-  ASSERT_TRUE(p.open());
-  Form5& f = *p.form;
-  click(f.Command1);
-  ASSERT_TRUE(waitFor([&] {
-    return f.SSPanel4->caption() == QStringLiteral("Create Recipe") && QApplication::focusWidget() == f.Text8;
-  })) << stateOf("form", &f);
-  xKey("t");
-  ASSERT_TRUE(waitFor([&] { return f.card().RecipeChanged == 1; }));
+// the save question. Once the question is gone, where the new type has
+// recipes, the focus is on the name box that shows in the picker's place,
+// never on the picker hidden behind it, and what is typed arrives there;
+// where it has none, the picker, entered, tells so and the focus goes back
+// to the type box.
+TEST_F(Form5OnX, NoToATypeChangesQuestionLeavesTheFocusWhereThePickerSendsIt) {
+  for (const bool breadsHasRecipes : {true, false}) {
+    SCOPED_TRACE(breadsHasRecipes ? "a type with recipes" : "a type without recipes");
+    Program p;
+    CookbookBuilder book;
+    book.recipe("Appetizers and beverages", "Dip", 1, Recipe().line(1, "1", "", "sour cream"));
+    if (breadsHasRecipes) book.recipe("Breads", "Corn Bread", 2, Recipe().line(1, "2", "", "cornmeal"));
+    ASSERT_TRUE(book.write());
+    ASSERT_TRUE(p.open());
+    Form5& f = *p.form;
+    click(f.Command1);
+    ASSERT_TRUE(waitFor([&] {
+      return f.SSPanel4->caption() == QStringLiteral("Create Recipe") && QApplication::focusWidget() == f.Text8;
+    })) << stateOf("form", &f);
+    xKey("t");
+    ASSERT_TRUE(waitFor([&] { return f.card().RecipeChanged == 1; }));
 
-  p.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"));
-  click(f.Combo1);
-  ASSERT_TRUE(waitFor([&] { return f.Combo1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == f.Combo1; }));
-  xKey("alt+Down");
-  QAbstractItemView* types = f.Combo1->view();
-  ASSERT_TRUE(waitFor([&] { return types->isVisible(); }));
-  const int breads = f.Combo1->findText(QStringLiteral("Breads"));
-  ASSERT_GE(breads, 0);
-  const QModelIndex item = f.Combo1->model()->index(breads, 0);
-  types->scrollTo(item);
-  ASSERT_TRUE(waitFor([&] { return types->visualRect(item).isValid(); }));
-  const QPoint at = types->viewport()->mapToGlobal(types->visualRect(item).center());
-  xClick(at.x(), at.y());
-  EXPECT_TRUE(waitFor([&] {
-    return p.desktop.pendingAnswers() == 0 && activeOnScreen(&f) && f.Combo1->currentText() == QStringLiteral("Breads") &&
-           QApplication::focusWidget() == f.Text8;
-  }, 60000, 300)) << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
-                  << "\n" << stateOf("form", &f);
-  xKey("s");
-  EXPECT_TRUE(waitFor([&] { return f.Text8->text() == QStringLiteral("s"); })) << f.Text8->text().toStdString();
+    p.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"));
+    if (!breadsHasRecipes)
+      p.desktop.answerMsgBox(platform::OK, QStringLiteral("No Recipes for Breads were found!"));
+    click(f.Combo1);
+    ASSERT_TRUE(waitFor([&] { return f.Combo1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == f.Combo1; }));
+    xKey("alt+Down");
+    QAbstractItemView* types = f.Combo1->view();
+    ASSERT_TRUE(waitFor([&] { return types->isVisible(); }));
+    const int breads = f.Combo1->findText(QStringLiteral("Breads"));
+    ASSERT_GE(breads, 0);
+    const QModelIndex item = f.Combo1->model()->index(breads, 0);
+    types->scrollTo(item);
+    ASSERT_TRUE(waitFor([&] { return types->visualRect(item).isValid(); }));
+    const QPoint at = types->viewport()->mapToGlobal(types->visualRect(item).center());
+    xClick(at.x(), at.y());
+    QWidget* const expected = breadsHasRecipes ? static_cast<QWidget*>(f.Text8) : f.Combo1;
+    EXPECT_TRUE(waitFor([&] {
+      QWidget* focus = QApplication::focusWidget();
+      return p.desktop.pendingAnswers() == 0 && activeOnScreen(&f) &&
+             f.Combo1->currentText() == QStringLiteral("Breads") &&
+             (focus == expected || expected->isAncestorOf(focus));
+    }, 60000, 300)) << "answers left " << p.desktop.pendingAnswers() << "; focus on "
+                    << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
+                    << "\n" << stateOf("form", &f);
+    if (breadsHasRecipes) {
+      xKey("s");
+      EXPECT_TRUE(waitFor([&] { return f.Text8->text() == QStringLiteral("s"); })) << f.Text8->text().toStdString();
+    }
+  }
 }
 
 }  // namespace
