@@ -369,7 +369,7 @@ TEST(Backup1, PlacementOnTheMainScreen) {
 TEST(Backup1, InTheFullDisplayItIsAShareOfTheMainScreensOuterSize) {
   using platform::pixelsToTwips;
   using platform::twipsToPixels;
-  for (const QRect face : {QRect(0, 0, 1024, 740), QRect(60, 40, 1596, 970)}) {
+  for (const QRect& face : testing_support::kMainScreenFaces) {
     SCOPED_TRACE(face.width());
     WindowFixture fx;
     HINFO1::ScreenMode = 0;

@@ -14,6 +14,10 @@
 
 namespace testing_support {
 
+// The main screen's faces the share is tried on: a small one at the corner
+// of the screen and a large one away from it.
+inline const QRect kMainScreenFaces[] = {QRect(0, 0, 1024, 740), QRect(60, 40, 1596, 970)};
+
 class FramedMainScreen {
  public:
   explicit FramedMainScreen(const QRect& face) {

@@ -325,6 +325,17 @@ struct DragOver : QObject {
   bool near(QPoint p) const { return at && (*at - p).manhattanLength() <= 2; }
 };
 
+// Over `end` once the drag is seen there, or once `there` holds (for a
+// target that takes no drag); until then the pointer is moved there again,
+// a pixel aside, as a move to the same place moves nothing and the drag
+// follows the pointer only once it runs.
+bool overTarget(const DragOver& seen, QPoint end, bool& jiggle, bool there = false) {
+  if (seen.near(end) || there) return true;
+  jiggle = !jiggle;
+  xdotool({"mousemove", str(end.x() + (jiggle ? 1 : 0)), str(end.y())});
+  return false;
+}
+
 // A real drag with the left button from the other program to `to` in
 // `target`, each step made once the step before has been taken in; done
 // when the other program has said what was answered and, where `dropped`,
@@ -354,13 +365,7 @@ struct DragOver : QObject {
         step = 3;
         return;
       case 3:
-        if (!seen.near(end)) {
-          // The drag follows the pointer once it runs: a move before that
-          // is made again, a pixel aside, as the same place moves nothing.
-          jiggle = !jiggle;
-          xdotool({"mousemove", str(end.x() + (jiggle ? 1 : 0)), str(end.y())});
-          return;
-        }
+        if (!overTarget(seen, end, jiggle)) return;
         xdotool({"mouseup", "1"});
         step = 5;
         return;
@@ -571,13 +576,9 @@ enum class Stroke { Hand, Flick };
         step = 3;
         return;
       case 3:
-        // Over the target: seen there where it takes drags, else once the
-        // pointer stands there and the drag has begun.
-        if (!seen.near(end) && (QCursor::pos() != end || !started)) {
-          jiggle = !jiggle;
-          xdotool({"mousemove", str(end.x() + (jiggle ? 1 : 0)), str(end.y())});
-          return;
-        }
+        // Over the target where the drag has begun, also where it takes no
+        // drag: the pointer stands there.
+        if (!overTarget(seen, end, jiggle, QCursor::pos() == end && started)) return;
         xdotool({"mouseup", "1"});
         step = 4;
         return;
@@ -651,22 +652,23 @@ TEST_F(RoutesOnX, AfterADragFromTheDirectionsThePointerAndTheKeysAreFree) {
     OneDrag images(f.Text2->viewport());
     ASSERT_TRUE(dragOnto(f.Text2, typing_tests::placeOf(f.Text2, 10), target,
                          target->rect().center(), stroke));
-    QTest::qWait(500);
-    EXPECT_EQ(images.shown, 1) << "a drag began again by itself after the drop";
-    if (images.shown != 1) continue;
     EXPECT_EQ(f.Text2->toPlainText().toStdString(), t.takes ? "Simmer " : "Simmer gently");
     if (t.takes) {
       EXPECT_EQ(f.Text5[1]->text().toStdString(), "gently");
     }
-    // A real click on Ingredient 3 and real keys typed there.
+    // A real click on Ingredient 3 and real keys typed there; meanwhile no
+    // drag begins again by itself.
+    const auto againDragged = [&] { return images.shown > 1; };
     testing_support::click(f.Text5[2]);
-    EXPECT_TRUE(waitFor([&] { return f.Text5[2]->hasFocus(); }))
+    EXPECT_TRUE(waitFor([&] { return againDragged() || f.Text5[2]->hasFocus(); }) && !againDragged())
         << "the click on Ingredient 3 did not reach it; the focus is on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                         : std::string("nothing"));
     xdotool({"type", "--delay", "20", "salt"});
-    EXPECT_TRUE(waitFor([&] { return f.Text5[2]->text() == QStringLiteral("salt"); }))
+    EXPECT_TRUE(waitFor([&] { return againDragged() || f.Text5[2]->text() == QStringLiteral("salt"); }))
         << "Ingredient 3 reads \"" << f.Text5[2]->text().toStdString() << "\"";
+    EXPECT_FALSE(againDragged()) << "a drag began again by itself after the drop";
+    EXPECT_EQ(f.Text5[2]->text().toStdString(), "salt");
     // Leaves the card without its save question.
     f.card().RecipeChanged = 0;
   }

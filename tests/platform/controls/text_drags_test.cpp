@@ -126,8 +126,7 @@ TEST(TextDrags, ADragWhoseFirstMoveLiesPastTheBoxStartsNoOtherAfterTheDrop) {
     const QPoint away = w.inWindow(w.below, w.below->rect().center());
     QCursor::setPos(w.handle()->mapToGlobal(away));
     QTest::mouseMove(w.handle(), away);
-    QTest::qWait(20);
-    ASSERT_EQ(count.drags, 1) << "the drag did not begin";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return count.drags == 1; }, 5000)) << "the drag did not begin";
     {
       TakesTheRelease drag;
       QTest::mouseRelease(w.handle(), Qt::LeftButton, {}, away);
@@ -157,8 +156,8 @@ TEST(TextDrags, SelectingWithTheButtonHeldPastTheEdgeStillScrolls) {
     const QPoint away = w.inWindow(w.below, w.below->rect().center());
     QCursor::setPos(w.handle()->mapToGlobal(away));
     QTest::mouseMove(w.handle(), away);
-    QTest::qWait(450);
-    EXPECT_GT(bar->value(), 0) << "the box did not scroll while the button was held";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() > 0; }, 5000))
+        << "the box did not scroll while the button was held";
     EXPECT_FALSE(cursorOf(w.box).selectedText().isEmpty());
     QTest::mouseRelease(w.handle(), Qt::LeftButton, {}, away);
     const int stopped = bar->value();

@@ -571,7 +571,7 @@ TEST(Importfrm, SizeFollowsTheMainScreenOnlyInFullScreenMode) {
 TEST(Importfrm, InTheFullDisplayItIsAShareOfTheMainScreensOuterSize) {
   using platform::pixelsToTwips;
   using platform::twipsToPixels;
-  for (const QRect face : {QRect(0, 0, 1024, 740), QRect(60, 40, 1596, 970)}) {
+  for (const QRect& face : testing_support::kMainScreenFaces) {
     SCOPED_TRACE(face.width());
     DialogFixture fx;
     HINFO1::ScreenMode = 0;

@@ -271,7 +271,7 @@ TEST(Open1Shown, ClosedByCancelTheWindowIsActivatedAgain) {
 TEST(Open1Shown, InTheFullDisplayItIsAShareOfTheMainScreensOuterSize) {
   using platform::pixelsToTwips;
   using platform::twipsToPixels;
-  for (const QRect face : {QRect(0, 0, 1024, 740), QRect(60, 40, 1596, 970)}) {
+  for (const QRect& face : testing_support::kMainScreenFaces) {
     SCOPED_TRACE(face.width());
     ShoplistFixture fx;
     fx.folder.write("09Dec26.Lst", "");
