@@ -11,6 +11,11 @@ TAV_PACKAGES=(
   # manager and drive them with xdotool; xprop and xwininfo look at them,
   # and the tests read the server's state through libxcb.
   xvfb openbox xdotool x11-utils libxcb1-dev
+  # The accessibility tests read the program over AT-SPI as a screen reader
+  # does: a private session bus (dbus-daemon) and accessibility bus
+  # (at-spi2-core's launcher and registry), read through libatspi, which the
+  # build finds with pkg-config.
+  dbus-daemon at-spi2-core libatspi2.0-dev pkgconf
 )
 
 tav_missing_packages() {

@@ -34,15 +34,6 @@ constexpr seconds kToolLimit{60};    // one run of an X tool
 constexpr seconds kStopLimit{20};    // a program ending after it was asked to
 constexpr int kStartAttempts = 3;    // fresh server and window manager before giving up
 
-bool onPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':'))
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-  return false;
-}
-
 // The arguments or environment as exec wants them. Built before fork: the
 // child of a threaded program may only make async-signal-safe calls.
 std::vector<char*> pointersTo(const std::vector<std::string>& strings) {
@@ -77,7 +68,23 @@ bool pollUntil(const std::function<bool()>& holds, const std::function<bool()>& 
   }
 }
 
-// The last lines a program wrote to its log, for failure messages.
+template <class Reply>
+struct Freed {
+  Reply* reply;
+  ~Freed() { std::free(reply); }
+};
+
+}  // namespace
+
+bool isInstalled(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':'))
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+  return std::filesystem::path(program).is_absolute() && access(program.c_str(), X_OK) == 0;
+}
+
 std::string tailOf(const std::string& log) {
   std::ifstream in(log, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -86,13 +93,25 @@ std::string tailOf(const std::string& log) {
   return "; its last output: " + (text.size() > kKeep ? "..." + text.substr(text.size() - kKeep) : text);
 }
 
-template <class Reply>
-struct Freed {
-  Reply* reply;
-  ~Freed() { std::free(reply); }
-};
-
-}  // namespace
+std::string firstLineFrom(int fd, ChildProcess& writer, std::chrono::seconds limit) {
+  std::string text;
+  const auto end = Clock::now() + limit;
+  while (Clock::now() < end && text.find('\n') == std::string::npos) {
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, 100);
+    if (ready < 0 && errno != EINTR) break;
+    if (ready <= 0) {
+      if (!writer.running()) break;
+      continue;
+    }
+    char buf[256];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) break;  // the program ended without writing it
+    text.append(buf, static_cast<size_t>(n));
+  }
+  const size_t newline = text.find('\n');
+  return newline == std::string::npos ? std::string() : text.substr(0, newline);
+}
 
 bool ChildProcess::start(const std::vector<std::string>& args, const std::vector<std::string>& env,
                          const std::string& log, int keepFd) {
@@ -164,7 +183,7 @@ bool XDisplay::start(std::string& whyNot) {
   toolsMissing_ = false;
   for (const char* program : {"Xvfb", "openbox", "xdotool"}) {
     if (!withWindowManager_ && std::strcmp(program, "openbox") == 0) continue;
-    if (!onPath(program)) {
+    if (!isInstalled(program)) {
       toolsMissing_ = true;
       whyNot = std::string(program) + " is not installed (Debian packages xvfb, openbox, xdotool)";
       return false;
@@ -213,26 +232,15 @@ bool XDisplay::startServer(std::string& whyNot) {
                                     std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24"},
                                    {}, log, pipeFds[1]);
   close(pipeFds[1]);
-  std::string number;
-  const auto end = Clock::now() + kStartLimit;
-  while (started && Clock::now() < end && number.find('\n') == std::string::npos) {
-    pollfd p{pipeFds[0], POLLIN, 0};
-    const int ready = poll(&p, 1, 100);
-    if (ready < 0 && errno != EINTR) break;
-    if (ready <= 0) continue;
-    char buf[32];
-    const ssize_t n = read(pipeFds[0], buf, sizeof buf);
-    if (n <= 0) break;  // the server ended without a display
-    number.append(buf, static_cast<size_t>(n));
-  }
+  const std::string number = started ? firstLineFrom(pipeFds[0], xvfb_, kStartLimit) : std::string();
   close(pipeFds[0]);
-  if (number.find('\n') == std::string::npos) {
+  if (number.empty()) {
     whyNot = xvfb_.running() ? "Xvfb gave no display number within " + std::to_string(kStartLimit.count()) + " s"
                              : "Xvfb ended (" + xvfb_.howItEnded() + ")";
     whyNot += tailOf(log);
     return false;
   }
-  name_ = ":" + number.substr(0, number.find('\n'));
+  name_ = ":" + number;
   int screen = 0;
   connection_ = xcb_connect(name_.c_str(), &screen);
   if (xcb_connection_has_error(connection_)) {

@@ -11,6 +11,7 @@
 // run the reason is given so the test can fail with it.
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ class ChildProcess {
   int status_ = 0;
   bool ended_ = false;
 };
+
+// A program of that name on the PATH (or an executable at that absolute path).
+bool isInstalled(const std::string& program);
+// The last lines a program wrote to its log, for failure messages
+// ("; its last output: ..."), or nothing.
+std::string tailOf(const std::string& log);
+// The first line `writer` writes to `fd` (without its line end); empty when
+// it ended or `limit` passed first.
+std::string firstLineFrom(int fd, ChildProcess& writer, std::chrono::seconds limit);
 
 class XDisplay {
  public:
