@@ -11,7 +11,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QItemSelectionModel>
 #include <QRect>
+
+#include <algorithm>
 
 #include "platform/controls/controls.h"
 #include "platform/controls/desktop_keys.h"
@@ -69,11 +72,21 @@ class SimpleComboAccessible : public QAccessibleWidget {
 
 // A combo box is named by its label, as every control is, and its text is
 // its value. Qt's own reading on this desktop names the box by its text, so
-// that a reader would say the value twice and the label never.
-class ComboBoxAccessible : public QAccessibleWidget {
+// that a reader would say the value twice and the label never. Its bridge to
+// the accessibility bus carries no Value text for a combo box, so the value
+// reaches a reader by the routes it reads there: a box with a text line by
+// its line, a drop-down list by its own Text and by the item its list marks
+// chosen, whichever way the value was set.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit ComboBoxAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
   QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface && !combo()->lineEdit())
+      return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
 
   QString text(QAccessible::Text t) const override {
     switch (t) {
@@ -84,6 +97,7 @@ class ComboBoxAccessible : public QAccessibleWidget {
     }
   }
   QAccessible::State state() const override {
+    markValueInList();
     QAccessible::State st = QAccessibleWidget::state();
     st.editable = combo()->isEditable();
     st.expandable = true;
@@ -95,7 +109,11 @@ class ComboBoxAccessible : public QAccessibleWidget {
   // Its list, then its text line where it has one.
   int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
   QAccessibleInterface* child(int index) const override {
-    if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+    if (index == 0) {
+      QAbstractItemView* list = combo()->view();
+      markValueInList();
+      return QAccessible::queryAccessibleInterface(list);
+    }
     if (index == 1 && combo()->lineEdit()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
     return nullptr;
   }
@@ -126,11 +144,55 @@ class ComboBoxAccessible : public QAccessibleWidget {
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+  // The value as read-only text, for a drop-down list without a text line.
+  QString text(int startOffset, int endOffset) const override {
+    const QString value = combo()->currentText();
+    startOffset = std::clamp(startOffset, 0, static_cast<int>(value.size()));
+    endOffset = endOffset < 0 ? static_cast<int>(value.size())
+                              : std::clamp(endOffset, startOffset, static_cast<int>(value.size()));
+    return value.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(combo()->currentText().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    return {};
+  }
+
  private:
-  // The list is made when it first opens; asking does not make it.
+  // The list is made when it first opens or is read; asking does not make it.
+  QAbstractItemView* listMade() const { return combo()->findChild<QAbstractItemView*>(); }
   bool listShown() const {
-    const auto* list = combo()->findChild<QAbstractItemView*>();
+    const auto* list = listMade();
     return list && list->isVisible();
+  }
+  // While the list is closed its mark stands on the box's value: a reader
+  // that reads the chosen item hears the value the program set (with the
+  // box's signals blocked too, or before the list ever opened), not the
+  // item the highlight last stood on when the list was closed by Esc. Open,
+  // the mark follows the highlight. Brought up to date whenever a reader
+  // reads the box or goes into its list.
+  void markValueInList() const {
+    QAbstractItemView* list = listMade();
+    QItemSelectionModel* marks = list && !list->isVisible() ? list->selectionModel() : nullptr;
+    if (!marks) return;
+    const QModelIndex value =
+        combo()->model()->index(combo()->currentIndex(), combo()->modelColumn(), combo()->rootModelIndex());
+    if (value.isValid() && marks->selectedIndexes() == QModelIndexList{value}) return;
+    if (!value.isValid() && !marks->hasSelection()) return;
+    if (value.isValid())
+      marks->setCurrentIndex(value, QItemSelectionModel::ClearAndSelect);
+    else
+      marks->clear();
   }
 };
 
