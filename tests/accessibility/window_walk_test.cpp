@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -902,9 +903,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, KeyboardWalk, testing::Combine(testing::Values
 // draws a mark that reads at 3:1 or better on what it stands on.
 TEST_P(KeyboardWalk, TheFirstFocusShowsFromTheFirstPaint) {
   const auto& [window, mode] = GetParam();
-  // Not yet measured here: the storage window's buttons stand on a panel
-  // that is not their parent, so the style cannot tell the colour round them.
-  if (std::strcmp(window.name, "Form24") == 0) return;
   // As the program does at its start, whatever controls a window is made of.
   platform::installFocusMarks();
   gMode = mode;
@@ -920,6 +918,44 @@ TEST_P(KeyboardWalk, TheFirstFocusShowsFromTheFirstPaint) {
     const testing_support::FocusMark mark = testing_support::focusMarkOf(f);
     EXPECT_TRUE(mark.reads()) << window.name << ", " << view << ": " << describe(f) << ", "
                               << mark.describe().toStdString();
+  });
+}
+
+// In every window and state, each check box, option button and calendar
+// that Tab reaches shows its focus when it has it: the mark the focus adds
+// (not what was there, such as a caption under a pale fill) reads at 3:1 or
+// better on what it stands on, the panel round the caption or the
+// calendar's chosen day.
+TEST_P(KeyboardWalk, EveryCheckBoxOptionButtonAndCalendarShowsItsFocus) {
+  const auto& [window, mode] = GetParam();
+  platform::installFocusMarks();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    settle();
+    makeActive(w);
+    AnswersAnything answers;
+    for (QWidget* s : tabStops(w)) {
+      QRect part;
+      if (auto* days = qobject_cast<QAbstractItemView*>(s);
+          days && qobject_cast<QCalendarWidget*>(days->parentWidget())) {
+        const QRect day = days->visualRect(days->currentIndex());
+        part = QRect(days->viewport()->mapTo(days, day.topLeft()), day.size()).adjusted(-1, -1, 1, 1);
+      } else if (!qobject_cast<QCheckBox*>(s) && !qobject_cast<QRadioButton*>(s)) {
+        continue;
+      }
+      // Where a panel stands over the mark, whether Tab may go there is
+      // the covering's question, not the mark's.
+      const QRect marked = part.isNull() ? s->rect() : part;
+      QWidget* atMark = w->childAt(s->mapTo(w, marked.center()));
+      if (!shows(w, s) || shared_ui::isCovered(s) || !atMark || !(atMark == s || s->isAncestorOf(atMark)))
+        continue;
+      s->setFocus(Qt::TabFocusReason);
+      settle();
+      if (QApplication::focusWidget() != s) continue;  // the window's focus rule sent it on
+      const testing_support::FocusMark mark = testing_support::addedFocusMarkOf(s, part);
+      EXPECT_TRUE(mark.reads()) << window.name << ", " << view << ": " << describe(s) << ", "
+                                << mark.describe().toStdString();
+    }
   });
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "platform/contrast.h"
 
 namespace {
@@ -69,6 +72,37 @@ TEST(Contrast, ATintReadsAndStaysNearItsColour) {
     }
     EXPECT_GE(platform::contrastRatio(tint, c.back), c.ratio) << tint.name().toStdString();
     EXPECT_NE(tint, platform::readableTextOn(c.back)) << "a tint is left";
+  }
+}
+
+// A colour for a mark that touches several surfaces: kept where it reads on
+// each, else the nearest on the way to black or to white that does, none
+// where no colour reads on all of them.
+TEST(Contrast, ATintReadsOnEachSurfaceItTouches) {
+  const QColor teal(0, 128, 128), face(0xef, 0xef, 0xef), blue(0x26, 0x70, 0x9e);
+  const struct {
+    QColor wanted;
+    std::vector<QColor> backs;
+    bool found;
+  } cases[] = {
+      {QColor(128, 0, 0), {Qt::white, face}, true},    // reads already
+      {blue, {face, teal}, true},                        // darkened until it reads on the teal too
+      {blue, {QColor(0, 0, 128), Qt::white}, true},     // between navy and white
+      {blue, {QColor(0x50, 0x50, 0x50), QColor(0xb0, 0xb0, 0xb0)}, false},  // nothing reads at 3:1 on both
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wanted.name().toStdString() + " on " + c.backs.front().name().toStdString() + " and " +
+                 c.backs.back().name().toStdString());
+    const std::optional<QColor> tint = platform::readableTintOnEach(c.wanted, c.backs, 3);
+    ASSERT_EQ(tint.has_value(), c.found);
+    if (!tint) continue;
+    for (const QColor& back : c.backs)
+      EXPECT_GE(platform::contrastRatio(*tint, back), 3) << tint->name().toStdString();
+    const bool readsAlready = platform::contrastRatio(c.wanted, c.backs.front()) >= 3 &&
+                              platform::contrastRatio(c.wanted, c.backs.back()) >= 3;
+    if (readsAlready) {
+      EXPECT_EQ(*tint, c.wanted);
+    }
   }
 }
 

@@ -33,23 +33,37 @@ struct FocusMark {
   }
 };
 
-// The mark between the same area drawn with the focus and without it.
-inline FocusMark markBetween(const QImage& focused, const QImage& unfocused) {
-  FocusMark m;
+// The colour most of an image shows.
+inline QColor mostShown(const QImage& image) {
   QHash<QRgb, int> counts;
-  for (int y = 0; y < unfocused.height(); ++y)
-    for (int x = 0; x < unfocused.width(); ++x) ++counts[unfocused.pixel(x, y)];
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
   int most = 0;
+  QColor shown;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it)
     if (it.value() > most) {
       most = it.value();
-      m.back = QColor(it.key());
+      shown = QColor(it.key());
     }
+  return shown;
+}
+
+// The mark between the same area drawn with the focus and without it,
+// measured on `on` (by default the colour most of the area shows without
+// the focus). With `addedOnly`, a changed pixel counts only where the same
+// place without the focus did not already read on `on`: a caption's letters
+// under a pale fill that comes with the focus were there before, and are no
+// mark.
+inline FocusMark markBetween(const QImage& focused, const QImage& unfocused, QColor on = {},
+                             bool addedOnly = false) {
+  FocusMark m;
+  m.back = on.isValid() ? on : mostShown(unfocused);
   m.mark = m.back;
   for (int y = 0; y < focused.height(); ++y)
     for (int x = 0; x < focused.width(); ++x) {
       if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
       ++m.pixels;
+      if (addedOnly && platform::contrastRatio(QColor(unfocused.pixel(x, y)), m.back) >= 3) continue;
       const QColor c(focused.pixel(x, y));
       const double r = platform::contrastRatio(c, m.back);
       if (r >= 3) ++m.readable;
@@ -66,21 +80,36 @@ inline QImage grabbed(QWidget* window, const QRect& area) {
   return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// `part` of `w` (in its own coordinates; the whole control and a few pixels
+// round it by default) as it shows with the focus, which it has, and with
+// the focus taken away; the focus is given back afterwards.
+inline void drawnWithAndWithoutFocus(QWidget* w, QRect part, QImage& focused, QImage& unfocused) {
+  QWidget* window = w->window();
+  if (part.isNull()) part = w->rect().adjusted(-3, -3, 3, 3);
+  const QRect area = QRect(w->mapTo(window, part.topLeft()), part.size()) & window->rect();
+  focused = grabbed(window, area);
+  w->clearFocus();
+  QApplication::processEvents();
+  unfocused = grabbed(window, area);
+  w->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+}
+
 // Measures the mark of `w`, which has the focus; `part` (in its own
 // coordinates) narrows the look to where the mark is drawn, the whole
 // control by default. The focus is given back afterwards.
 inline FocusMark focusMarkOf(QWidget* w, QRect part = {}) {
-  QWidget* window = w->window();
-  if (part.isNull()) part = w->rect().adjusted(-3, -3, 3, 3);
-  const QRect area = QRect(w->mapTo(window, part.topLeft()), part.size()) & window->rect();
-  const QImage focused = grabbed(window, area);
-  w->clearFocus();
-  QApplication::processEvents();
-  const QImage unfocused = grabbed(window, area);
-  w->setFocus(Qt::OtherFocusReason);
-  QApplication::processEvents();
-
+  QImage focused, unfocused;
+  drawnWithAndWithoutFocus(w, part, focused, unfocused);
   return markBetween(focused, unfocused);
+}
+
+// The same, counting only what the focus adds (see markBetween), measured
+// on `on` (by default what most of the area shows without the focus).
+inline FocusMark addedFocusMarkOf(QWidget* w, QRect part = {}, QColor on = {}) {
+  QImage focused, unfocused;
+  drawnWithAndWithoutFocus(w, part, focused, unfocused);
+  return markBetween(focused, unfocused, on, true);
 }
 
 }  // namespace testing_support

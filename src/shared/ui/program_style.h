@@ -3,10 +3,16 @@
 // whose caption stands on the border, at its top left, with the room for
 // the frame's controls starting right under the caption; the toolkit's own
 // look puts the caption above the border, which then runs through the
-// frame's first row of controls. A focused command button whose face the
-// toolkit's own focus outline does not read on (a coloured panel's face; a
-// default button, already outlined as a focused one is) takes a focus frame
-// that does. Everything else keeps the toolkit's look.
+// frame's first row of controls.
+//
+// The focus reads on every control kind: where the toolkit's own focus mark
+// does not read at 3:1 on what it is drawn on (a coloured panel round a
+// command button, the edge of a text or combo box, a list's or calendar's
+// chosen item; a default button, already outlined as a focused one is), and
+// always round a check box's or option button's caption, the control is
+// drawn as it is without the focus and takes a focus frame of the style's
+// own, in a colour that reads there. Everything else keeps the toolkit's
+// look.
 // Inline, so that the test programs draw as the program does without
 // linking the window layers.
 #include <QApplication>
@@ -18,9 +24,12 @@
 #include <QProxyStyle>
 #include <QRegion>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/contrast.h"
 
@@ -56,6 +65,24 @@ class ProgramStyle : public QProxyStyle {
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
                           const QWidget* widget) const override {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control == CC_ComboBox && combo && (option->state & State_HasFocus)) {
+      // The box's edge meets the panel outside and the box's face inside.
+      const QPalette& colours = option->palette;
+      const std::vector<QColor> edge{colours.color(QPalette::Window),
+                                     colours.color(combo->editable ? QPalette::Base : QPalette::Button)};
+      const auto draw = [&](QPainter* painter, const QStyleOptionComboBox* o) {
+        QProxyStyle::drawComplexControl(control, o, painter, widget);
+      };
+      if (toolkitFocusReads(combo->editable ? "combo box with a text line" : "combo box", *combo, edge, draw,
+                            {}, true))
+        return draw(p, combo);
+      QStyleOptionComboBox plain = *combo;
+      plain.state &= ~State_HasFocus;
+      draw(p, &plain);
+      drawFocusFrame(p, option->rect, markColor(colours, edge));
+      return;
+    }
     const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || !frame || (frame->subControls & SC_GroupBoxCheckBox)) {
       QProxyStyle::drawComplexControl(control, option, p, widget);
@@ -79,85 +106,142 @@ class ProgramStyle : public QProxyStyle {
                    option->state & State_Enabled, frame->text, QPalette::WindowText);
   }
 
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                   const QWidget* widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if ((element != CE_CheckBox && element != CE_RadioButton) || !button || !keyboardFocus(option)) {
+      QProxyStyle::drawControl(element, option, p, widget);
+      return;
+    }
+    // The mark stands round the caption, on the panel, where it shows even
+    // when the box or circle does not (the toolkit's pale frame there never
+    // reads; its outlined box or circle alone would not do).
+    QStyleOptionButton plain = *button;
+    plain.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(element, &plain, p, widget);
+    const SubElement around = element == CE_CheckBox ? SE_CheckBoxFocusRect : SE_RadioButtonFocusRect;
+    drawFocusFrame(p, subElementRect(around, button, widget),
+                   markColor(option->palette, {option->palette.color(QPalette::Window)}));
+  }
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                      const QWidget* widget) const override {
-    QProxyStyle::drawPrimitive(element, option, p, widget);
+    const auto draw = [&](QPainter* painter, const QStyleOption* o) {
+      QProxyStyle::drawPrimitive(element, o, painter, widget);
+    };
+    const QPalette& colours = option->palette;
+    if (element == PE_FrameLineEdit && (option->state & State_HasFocus)) {
+      // The box's edge meets the panel outside and the box's own colour inside.
+      const std::vector<QColor> edge{colours.color(QPalette::Window), colours.color(QPalette::Base)};
+      if (toolkitFocusReads("text box", *option, edge, draw, {}, true)) return draw(p, option);
+      QStyleOption plain = *option;
+      plain.state &= ~State_HasFocus;
+      draw(p, &plain);
+      drawFocusFrame(p, option->rect, markColor(colours, edge));
+      return;
+    }
+    if (element == PE_FrameFocusRect && (option->state & State_Item)) {
+      // An item's mark stands on the item: the selection's colour where it is chosen.
+      const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+      const QColor highlight = colours.color(QPalette::Highlight);
+      const QColor item = focus && focus->backgroundColor == highlight ? highlight : colours.color(QPalette::Base);
+      if (focus && toolkitFocusReads("item", *focus, {item}, draw)) return draw(p, option);
+      drawFocusFrame(p, option->rect, markColor(colours, {item}));
+      return;
+    }
+    draw(p, option);
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (element != PE_PanelButtonCommand || !button ||
         (button->features & QStyleOptionButton::Flat))
       return;
-    if (!(option->state & State_HasFocus) || !(option->state & State_KeyboardFocusChange)) return;
-    if (toolkitFocusReads(*button)) return;
-    // A line just inside the button's edge, in the selection colour as far
-    // as it reads on the face.
-    const QPalette& colours = option->palette;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(frameColor(colours), 1));
-    p->drawRect(
-        option->rect.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
-    p->restore();
+    if (!keyboardFocus(option)) return;
+    // The face, and what lies round the button (the toolkit draws its mark
+    // on the button's edge, where a panel's colour meets it).
+    const std::vector<QColor> surfaces{colours.color(QPalette::Button), colours.color(QPalette::Window)};
+    const QString kind = button->features & QStyleOptionButton::DefaultButton ? "default button" : "button";
+    if (toolkitFocusReads(kind, *button, surfaces, draw, QSize(kProbeWidth, kProbeHeight))) return;
+    // A line just inside the button's edge.
+    drawFocusFrame(p, option->rect.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                   markColor(colours, surfaces));
   }
 
  private:
-  // Whether the toolkit's style by itself shows a button's focus: a button
-  // drawn once with the focus and once without, the pixels that change, a
-  // line's worth of them reading at 3:1 both on the face and on what lies
-  // round the button (the toolkit draws its mark on the button's edge, where
-  // a panel's colour meets it). Known once for each face, surround,
-  // selection colour and kind of button.
-  bool toolkitFocusReads(const QStyleOptionButton& button) const {
-    const QColor face = button.palette.color(QPalette::Button);
-    const QColor around = button.palette.color(QPalette::Window);
-    const QColor highlight = button.palette.color(QPalette::Highlight);
-    const bool isDefault = button.features & QStyleOptionButton::DefaultButton;
-    const QString key = QStringLiteral("%1 %2 %3 %4")
-                            .arg(face.rgb())
-                            .arg(around.rgb())
-                            .arg(highlight.rgb())
-                            .arg(isDefault);
+  static bool keyboardFocus(const QStyleOption* option) {
+    return (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+  }
+
+  // Whether the toolkit's style by itself shows the focus of a `kind` of
+  // control drawn by `draw` with `option`: drawn once with the focus and
+  // once without, at `size` (the option's own by default) on the panel's
+  // colour, the pixels that change (on a box, those of its edge, where it
+  // meets the panel), a line's worth of them reading at 3:1 on each of
+  // `surfaces` where the same pixel without the focus did not. Known once
+  // for each kind, colours and size.
+  template <class Option, class Draw>
+  bool toolkitFocusReads(const QString& kind, const Option& option, const std::vector<QColor>& surfaces,
+                         const Draw& draw, QSize size = {}, bool edgeOnly = false) const {
+    if (!size.isValid()) size = option.rect.size();
+    const QPalette& colours = option.palette;
+    // Checked or not, enabled or not, and so on: all but the focus.
+    const auto drawnState = static_cast<int>(option.state & ~(State_HasFocus | State_KeyboardFocusChange));
+    QString key = QStringLiteral("%1 %2x%3 %4 %5").arg(kind).arg(size.width()).arg(size.height())
+                      .arg(drawnState).arg(colours.color(QPalette::Highlight).rgb());
+    for (const QColor& c : surfaces) key += QStringLiteral(" %1").arg(c.rgb());
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+      key += QStringLiteral(" %1").arg(colours.color(role).rgb());
     const auto known = focusReads_.constFind(key);
     if (known != focusReads_.cend()) return *known;
 
-    QStyleOptionButton probe = button;
-    probe.rect = QRect(0, 0, kProbeWidth, kProbeHeight);
+    Option probe = option;
+    probe.rect = QRect(QPoint(0, 0), size);
     auto drawn = [&](bool focused) {
-      QImage image(probe.rect.size(), QImage::Format_RGB32);
-      image.fill(button.palette.color(QPalette::Window));
+      QImage image(size, QImage::Format_RGB32);
+      image.fill(colours.color(QPalette::Window));
       probe.state.setFlag(State_HasFocus, focused);
       QPainter painter(&image);
-      QProxyStyle::drawPrimitive(PE_PanelButtonCommand, &probe, &painter, nullptr);
+      draw(&painter, &probe);
       return image;
     };
     const QImage focused = drawn(true), unfocused = drawn(false);
+    auto readsOnEach = [&](QRgb pixel) {
+      for (const QColor& surface : surfaces)
+        if (platform::contrastRatio(QColor(pixel), surface) < 3) return false;
+      return true;
+    };
+    const QRect inside = QRect(QPoint(0, 0), size).adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth);
     int readable = 0;
     for (int y = 0; y < focused.height(); ++y)
       for (int x = 0; x < focused.width(); ++x)
-        if (const QColor drawnThere(focused.pixel(x, y));
-            focused.pixel(x, y) != unfocused.pixel(x, y) &&
-            platform::contrastRatio(drawnThere, face) >= 3 &&
-            platform::contrastRatio(drawnThere, around) >= 3)
+        if ((!edgeOnly || !inside.contains(x, y)) && focused.pixel(x, y) != unfocused.pixel(x, y) &&
+            readsOnEach(focused.pixel(x, y)) && !readsOnEach(unfocused.pixel(x, y)))
           ++readable;
     const bool reads = readable >= kLineOfPixels;
     focusReads_.insert(key, reads);
     return reads;
   }
 
-  // The focus frame's colour: the selection colour as far as it reads on
-  // the face, and darkened or lightened further where it would not read on
-  // the panel round the button too, as long as the face still allows.
-  static QColor frameColor(const QPalette& colours) {
-    const QColor face = colours.color(QPalette::Button);
-    const QColor around = colours.color(QPalette::Window);
-    const QColor onFace = platform::focusMarkColor(colours.color(QPalette::Highlight), face);
-    if (platform::contrastRatio(onFace, around) >= 3) return onFace;
-    const QColor onBoth = platform::readableTint(onFace, around, 3);
-    return platform::contrastRatio(onBoth, face) >= 3 ? onBoth : onFace;
+  // A focus mark's colour: the selection colour as far as it reads on the
+  // first of the `surfaces` it is drawn on, and darkened or lightened
+  // further where it would not read on the others too, as long as a colour
+  // reads on all of them.
+  static QColor markColor(const QPalette& colours, const std::vector<QColor>& surfaces) {
+    const QColor onFirst = platform::focusMarkColor(colours.color(QPalette::Highlight), surfaces.front());
+    return platform::readableTintOnEach(onFirst, surfaces, 3).value_or(onFirst);
+  }
+
+  // A one-pixel line along the inside of `r`.
+  static void drawFocusFrame(QPainter* p, const QRect& r, const QColor& colour) {
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(colour, 1));
+    p->drawRect(r.adjusted(0, 0, -1, -1));
+    p->restore();
   }
 
   mutable QHash<QString, bool> focusReads_;
   static constexpr int kFocusInset = 3;   // the focus frame's distance from the edge
+  static constexpr int kEdgeWidth = 2;    // a box's edge, where the toolkit marks its focus
   static constexpr int kProbeWidth = 60;  // the button drawn to see the toolkit's focus
   static constexpr int kProbeHeight = 24;
   static constexpr int kLineOfPixels = 12;  // a mark a person sees

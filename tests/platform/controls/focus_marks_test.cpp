@@ -1,11 +1,15 @@
 // The focus mark of every kind of control, measured from drawn pixels:
 // it reads at 3:1 or better on what it stands on, from the window's first
 // paint as well as after Tab, in the toolkit's face and in the program's.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -13,10 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "platform/controls/controls.h"
 #include "platform/controls/focus_marks.h"
 #include "platform/grid/grid.h"
+#include "platform/month_view.h"
 #include "support/focus_mark.h"
 
 namespace {
@@ -131,3 +137,152 @@ INSTANTIATE_TEST_SUITE_P(Faces, FocusMarks, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& p) {
                            return std::string(p.param ? "ProgramFont" : "DesktopFont");
                          });
+
+// ---- on the panels of the windows ----------------------------------------------
+
+namespace {
+
+// The colours the windows' panels take: the toolkit's grey, the light grey
+// of the recipe card and its dialogs, the dark cyan of the sections, and
+// the extremes a user may choose.
+const QColor kPanels[] = {QColor(0xef, 0xef, 0xef), QColor(0xc0, 0xc0, 0xc0), QColor(0x00, 0x80, 0x80),
+                          QColor(0x00, 0x00, 0x80), QColor(0x80, 0x00, 0x00), QColor(0xff, 0xff, 0x00),
+                          QColor(0xff, 0xff, 0xff), QColor(0x00, 0x00, 0x00)};
+
+// An entry box keeps its own white, as the windows' entry boxes do.
+QWidget* whiteBox(QWidget* box) {
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, Qt::white);
+  box->setPalette(p);
+  return box;
+}
+
+const Kind kPanelKinds[] = {
+    kKinds[2],  // check box
+    kKinds[3],  // option button
+    {"text box", [](QWidget* p) { return whiteBox(new QLineEdit(QStringLiteral("Tea Punch"), p)); }},
+    kKinds[4],  // combo box
+    {"combo box with a text line",
+     [](QWidget* p) {
+       auto* c = new QComboBox(p);
+       c->setEditable(true);
+       c->addItems({QStringLiteral("Breads"), QStringLiteral("Desserts")});
+       return whiteBox(c);
+     }},
+    {"calendar",
+     [](QWidget* p) {
+       auto* m = new platform::MonthView(p);
+       m->setValue(QDate(2024, 3, 5));
+       return m;
+     }},
+};
+
+// A window whose panel has the colour, as a window's colour setting gives
+// it (the panel's background, face and box colour, which its controls
+// take), with a text box before the control, so that Tab leads to it.
+struct PanelWindow {
+  QWidget window;
+  QWidget* panel;
+  QLineEdit* before;
+  QWidget* control;
+  PanelWindow(const Kind& kind, const QColor& colour) {
+    auto* outer = new QVBoxLayout(&window);
+    panel = new QWidget(&window);
+    QPalette p = panel->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, colour);
+    panel->setPalette(p);
+    panel->setAutoFillBackground(true);
+    outer->addWidget(panel);
+    auto* layout = new QVBoxLayout(panel);
+    before = static_cast<QLineEdit*>(whiteBox(new QLineEdit(panel)));
+    control = kind.make(panel);
+    layout->addWidget(before);
+    layout->addWidget(control);
+    window.resize(360, 320);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  // Where the control draws its mark: the calendar's chosen day, or the
+  // control with a few pixels round it.
+  QRect markArea() const {
+    auto* calendar = qobject_cast<platform::MonthView*>(control);
+    if (!calendar) return {};
+    auto* days = calendar->pane(0)->findChild<QAbstractItemView*>();
+    const QRect day = days->visualRect(days->currentIndex());
+    return QRect(days->viewport()->mapTo(control, day.topLeft()), day.size()).adjusted(-1, -1, 1, 1);
+  }
+  // A box's mark is its edge, where it meets the panel: what changes
+  // inside it (the caret, which blinks) is left out.
+  void keepToTheEdge(QImage& focused, const QImage& unfocused) const {
+    if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control)) return;
+    constexpr int kAround = 3, kEdge = 3;  // the grab's margin, and the edge's width inside it
+    const QRect inside(kAround + kEdge, kAround + kEdge, control->width() - 2 * kEdge,
+                       control->height() - 2 * kEdge);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x) focused.setPixel(x, y, unfocused.pixel(x, y));
+  }
+  // What the mark stands on: the panel, or the chosen day's colour.
+  QColor markOn(const QImage& unfocused) const {
+    return qobject_cast<platform::MonthView*>(control) ? testing_support::mostShown(unfocused)
+                                                        : panel->palette().color(QPalette::Window);
+  }
+  // `w` and everything in it drawn in `style` (null: the application's).
+  static void useStyle(QWidget* w, QStyle* style) {
+    w->setStyle(style);
+    for (QWidget* c : w->findChildren<QWidget*>()) c->setStyle(style);
+  }
+};
+
+// The toolkit's own style, the one the program's style stands on.
+std::unique_ptr<QStyle> toolkitStyle() {
+  const auto* program = qobject_cast<const QProxyStyle*>(QApplication::style());
+  const QString base = program ? program->baseStyle()->name() : QApplication::style()->name();
+  return std::unique_ptr<QStyle>(QStyleFactory::create(base));
+}
+
+}  // namespace
+
+// Without the focus, every kind of control looks on every panel as the
+// toolkit draws it.
+TEST(FocusMarksOnPanels, ControlsWithoutTheFocusDrawAsTheToolkitDraws) {
+  platform::installFocusMarks();
+  const auto toolkit = toolkitStyle();
+  ASSERT_TRUE(toolkit);
+  for (const QColor& colour : kPanels)
+    for (const Kind& kind : kPanelKinds) {
+      PanelWindow w(kind, colour);
+      w.before->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      const QRect area(w.control->mapTo(&w.window, QPoint(-3, -3)), w.control->size() + QSize(6, 6));
+      const QImage program = testing_support::grabbed(&w.window, area);
+      PanelWindow::useStyle(w.control, toolkit.get());
+      QApplication::processEvents();
+      const QImage plain = testing_support::grabbed(&w.window, area);
+      PanelWindow::useStyle(w.control, nullptr);
+      EXPECT_EQ(program, plain) << kind.name << " on " << colour.name().toStdString();
+    }
+}
+
+// Tab to the control: the mark the focus adds reads at 3:1 or better on
+// what it stands on, the panel round the control (the edge of a box meets
+// it), or for the calendar the chosen day, which shows alike with the focus
+// and without it.
+TEST(FocusMarksOnPanels, AFocusedControlShowsAMarkThatReadsOnItsPanel) {
+  platform::installFocusMarks();
+  for (const QColor& colour : kPanels)
+    for (const Kind& kind : kPanelKinds) {
+      PanelWindow w(kind, colour);
+      w.before->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(w.before, Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_TRUE(focus && (focus == w.control || w.control->isAncestorOf(focus))) << kind.name;
+      QImage focused, unfocused;
+      testing_support::drawnWithAndWithoutFocus(w.control, w.markArea(), focused, unfocused);
+      w.keepToTheEdge(focused, unfocused);
+      const testing_support::FocusMark mark =
+          testing_support::markBetween(focused, unfocused, w.markOn(unfocused), true);
+      EXPECT_TRUE(mark.reads()) << kind.name << " on " << colour.name().toStdString() << ": "
+                                << mark.describe().toStdString();
+    }
+}
