@@ -558,13 +558,18 @@ class LineRule : public QObject {
   }
 
   // Closes the box's current undo step: moving the caret there and back
-  // is what ends one for the box.
+  // is what ends one for the box. An empty box has no other place for the
+  // caret: clearing it, which changes nothing there, ends the step too, so
+  // a paste or drop into a box a cut has just emptied is no part of the cut.
   void separate() {
     if (box_->hasSelectedText()) return;  // a replaced selection is a step of its own
     const int at = box_->cursorPosition();
     const QSignalBlocker block(box_);
-    const int other = at > 0 ? at - 1 : at < box_->text().size() ? at + 1 : at;
-    if (other == at) return;
+    if (box_->text().isEmpty()) {
+      box_->clear();
+      return;
+    }
+    const int other = at > 0 ? at - 1 : at + 1;
     box_->setCursorPosition(other);
     box_->setCursorPosition(at);
   }
