@@ -16,6 +16,7 @@
 #include "platform/controls/controls.h"
 #include "platform/controls/desktop_keys.h"
 #include "platform/controls/focus_marks.h"
+#include "platform/controls/keyboard_state.h"
 #include "platform/controls/text_drags.h"
 
 namespace platform {
@@ -264,10 +265,13 @@ void installControlAccessibility() {
   }();
   (void)installed;
   // Every window makes its controls through here: the desktop's keys, the
-  // focus marks and the ends of drags from text boxes come with them.
+  // focus marks, the ends of drags from text boxes and the keyboard's state
+  // come with them; the keyboard's state after the others, so it sees each
+  // key before their filters do.
   installDesktopKeys();
   installFocusMarks();
   installTextDragEnds();
+  installKeyboardState();
 }
 
 }  // namespace platform
