@@ -18,6 +18,7 @@
 #include "platform/controls/focus_marks.h"
 #include "platform/controls/keyboard_state.h"
 #include "platform/controls/text_drags.h"
+#include "platform/controls/text_drops.h"
 
 namespace platform {
 namespace {
@@ -265,12 +266,14 @@ void installControlAccessibility() {
   }();
   (void)installed;
   // Every window makes its controls through here: the desktop's keys, the
-  // focus marks, the ends of drags from text boxes and the keyboard's state
-  // come with them; the keyboard's state after the others, so it sees each
-  // key before their filters do.
+  // focus marks, the ends of drags from text boxes, the copy for drops
+  // from another program and the keyboard's state come with them; the
+  // keyboard's state after the others, so it sees each key before their
+  // filters do.
   installDesktopKeys();
   installFocusMarks();
   installTextDragEnds();
+  installOtherProgramDrops();
   installKeyboardState();
 }
 
