@@ -48,17 +48,12 @@ class Desktop {
 
   // Texts keep CR line breaks; the box shows them as new lines.
   virtual int msgBox(const QString& prompt, int buttons, const QString& title) = 0;
-  // The typed text after OK; the empty text after Cancel or Esc.
-  virtual QString inputBox(const QString& prompt, const QString& title,
-                           const QString& defaultText) = 0;
-  // The same with `rule` installed on the box the text is typed into; a
-  // desktop without a box of its own answers as inputBox does.
+  // The typed text after OK; the empty text after Cancel or Esc. The box
+  // the text is typed into takes what `rule`, installed on it, lets it
+  // take: every input box is asked with the typing rule its caller names.
   using TypingRule = std::function<void(QLineEdit* box)>;
-  virtual QString inputBoxWithRule(const QString& prompt, const QString& title,
-                                   const QString& defaultText, const TypingRule& rule) {
-    (void)rule;
-    return inputBox(prompt, title, defaultText);
-  }
+  virtual QString inputBox(const QString& prompt, const QString& title,
+                           const QString& defaultText, const TypingRule& rule) = 0;
   // A chosen colour (BGR); nothing when cancelled.
   virtual std::optional<int32_t> chooseColor(int32_t initial) = 0;
   virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
@@ -87,7 +82,9 @@ class Desktop {
 // boxes answer.
 class QuietDesktop : public Desktop {
  public:
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+  QString inputBox(const QString&, const QString&, const QString&, const TypingRule&) override {
+    return {};
+  }
   std::optional<int32_t> chooseColor(int32_t) override { return std::nullopt; }
   std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
   std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }

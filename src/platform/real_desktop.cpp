@@ -86,12 +86,8 @@ int RealDesktop::msgBox(const QString& prompt, int buttons, const QString& title
   return escape.value_or(choices.back().answer);
 }
 
-QString RealDesktop::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-  return inputBoxWithRule(prompt, title, defaultText, {});
-}
-
-QString RealDesktop::inputBoxWithRule(const QString& prompt, const QString& title,
-                                      const QString& defaultText, const TypingRule& rule) {
+QString RealDesktop::inputBox(const QString& prompt, const QString& title,
+                              const QString& defaultText, const TypingRule& rule) {
   QInputDialog dialog(dialogParent());
   dialog.setWindowTitle(title);
   dialog.setLabelText(onScreen(prompt));

@@ -11,9 +11,8 @@ namespace platform {
 class RealDesktop final : public Desktop {
  public:
   int msgBox(const QString& prompt, int buttons, const QString& title) override;
-  QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-  QString inputBoxWithRule(const QString& prompt, const QString& title, const QString& defaultText,
-                           const TypingRule& rule) override;
+  QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                   const TypingRule& rule) override;
   std::optional<int32_t> chooseColor(int32_t initial) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
   std::optional<QString> chooseFolder(const QString& title, const QString& start) override;

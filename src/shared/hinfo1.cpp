@@ -53,7 +53,7 @@ void AskFamilyName(const platform::Desktop::TypingRule& rule) {
   const QString prompt = QStringLiteral(
       "Please Enter Family Name for use in the Various Program areas.\rTo Accept name,\rclick "
       "OK.\rTo Delete name,\rclick Cancel or press <Esc> key.");
-  std::string answer = platform::toCp1252(platform::desktop().inputBoxWithRule(
+  std::string answer = platform::toCp1252(platform::desktop().inputBox(
       prompt, QStringLiteral("Family Name"), platform::fromCp1252(FamilyName), rule));
   if (answer.empty() && !FamilyName.empty()) {
     MsgAnswer = platform::desktop().msgBox(

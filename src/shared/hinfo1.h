@@ -56,6 +56,6 @@ void ShowLoadingError();
 inline constexpr int FamilyNameLimit = 15;
 // Asks for the family name, stores it (at most 15 characters) and sets
 // FamilyName; `rule` is the typing rule of the box it is typed into.
-void AskFamilyName(const platform::Desktop::TypingRule& rule = {});
+void AskFamilyName(const platform::Desktop::TypingRule& rule);
 
 }  // namespace HINFO1

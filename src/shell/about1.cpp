@@ -18,6 +18,7 @@
 #include "shared/hinfo1.h"
 #include "shared/ui/main_background.h"
 #include "shared/ui/section_frame.h"
+#include "shared/ui/typing_rules.h"
 #include "shared/help_link.h"
 
 using platform::pixelsToTwips;
@@ -152,7 +153,8 @@ void About1::Command1_KeyDown(int keyCode) {
   if (keyCode != 120) return;  // F9
   const QString answer = platform::desktop()
                              .inputBox(QStringLiteral("Enter Code Now"),
-                                       QStringLiteral("Code Box"), QString())
+                                       QStringLiteral("Code Box"), QString(),
+                                       shared_ui::typing::installEntryDefault)
                              .toUpper();
   const auto info = platform::mb::OKOnly | platform::mb::Information;
   const QString title = QStringLiteral("Software Information");

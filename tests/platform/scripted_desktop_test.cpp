@@ -9,7 +9,7 @@ TEST(ScriptedDesktop, AnswersInOrderAndRecordsExactTexts) {
   ScriptedDesktop d;
   d.answerMsgBox(platform::Yes, "Save").answerInputBox("Smith");
   EXPECT_EQ(platform::desktop().msgBox("Save changes?\rNow", 3 + 32, "Recipe Files"), platform::Yes);
-  EXPECT_EQ(platform::desktop().inputBox("Name", "Family Name", "Jones"), "Smith");
+  EXPECT_EQ(platform::desktop().inputBox("Name", "Family Name", "Jones", {}), "Smith");
   platform::desktop().showHelpTopic(1000);
   auto boxes = d.callsOf(DesktopCall::MsgBox);
   ASSERT_EQ(boxes.size(), 1u);

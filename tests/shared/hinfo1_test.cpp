@@ -57,7 +57,7 @@ TEST(AskFamilyName, Answers) {
     ScriptedDesktop d;
     d.answerInputBox(c.typed, "Please Enter Family Name for use in the Various Program areas.\rTo Accept name,");
     if (c.deleteAnswer) d.answerMsgBox(c.deleteAnswer, QString("Delete Family Name - ") + c.stored + "?");
-    HINFO1::AskFamilyName();
+    HINFO1::AskFamilyName({});
     EXPECT_EQ(HINFO1::FamilyName, c.result) << c.name;
     EXPECT_EQ(SettingsStore::readText(settings::FamilyNameSetting), c.result) << c.name;
     EXPECT_EQ(HINFO1::MsgAnswer, 0) << c.name;

@@ -93,12 +93,8 @@ int ScriptedDesktop::msgBox(const QString& prompt, int buttons, const QString& t
   return s ? s->answer : platform::Cancel;
 }
 
-QString ScriptedDesktop::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-  return inputBoxWithRule(prompt, title, defaultText, {});
-}
-
-QString ScriptedDesktop::inputBoxWithRule(const QString& prompt, const QString& title,
-                                          const QString& defaultText, const TypingRule& rule) {
+QString ScriptedDesktop::inputBox(const QString& prompt, const QString& title,
+                                  const QString& defaultText, const TypingRule& rule) {
   calls_.push_back({DesktopCall::InputBox, prompt, title, 0, defaultText});
   auto s = take(DesktopCall::InputBox, prompt, title);
   if (!s || !rule || s->text.isEmpty()) return s ? s->text : QString();

@@ -46,11 +46,10 @@ class ScriptedDesktop final : public platform::Desktop {
   void clearCalls() { calls_.clear(); }
 
   int msgBox(const QString& prompt, int buttons, const QString& title) override;
-  QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
   // The scripted text typed over the selected default text, one key a
   // character, into a box that has the rule.
-  QString inputBoxWithRule(const QString& prompt, const QString& title, const QString& defaultText,
-                           const TypingRule& rule) override;
+  QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                   const TypingRule& rule) override;
   std::optional<int32_t> chooseColor(int32_t initial) override;
   std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& initial) override;
   std::optional<QString> chooseFolder(const QString& title, const QString& start) override;

@@ -94,10 +94,9 @@ class ShownBoxes final : public platform::Desktop {
   ~ShownBoxes() override;
 
   int msgBox(const QString& prompt, int buttons, const QString& title) override;
-  QString inputBox(const QString& p, const QString& t, const QString& d) override { return script_.inputBox(p, t, d); }
-  QString inputBoxWithRule(const QString& p, const QString& t, const QString& d,
-                           const TypingRule& r) override {
-    return script_.inputBoxWithRule(p, t, d, r);
+  QString inputBox(const QString& p, const QString& t, const QString& d,
+                   const TypingRule& r) override {
+    return script_.inputBox(p, t, d, r);
   }
   std::optional<int32_t> chooseColor(int32_t initial) override { return script_.chooseColor(initial); }
   std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& f) override { return script_.chooseFont(f); }

@@ -1,9 +1,12 @@
 // Drops and typing onto the recipe card, saved: what the file holds is what
 // the boxes show, character for character, and a drag's source loses only
 // what its drop put in elsewhere.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -191,6 +194,68 @@ TEST(TypeBox, APasteOrDropByTheMouseIsJudgedAsTyping) {
     EXPECT_EQ(f.Combo1->currentText().toStdString(), type.toStdString());
     EXPECT_EQ(f.card().boxes.Combo1, type.toStdString());
   }
+}
+
+// The type chosen from its list opened by keys, Alt+Down then Enter, the
+// keys' releases going where the desktop sends them (the opened list): a
+// drop from another program that follows is put back, as after a choice
+// by the mouse. Whether a key is down is the keyboard's state: Alt+Down
+// came up in the list, not in the type box.
+TEST(TypeBox, ADropAfterATypeChosenByKeysIsPutBack) {
+  const QString type = QStringLiteral("Appetizers and beverages");
+  Form5Fixture fx;
+  storeRecipe(fx, type.toStdString(), "Dip", 1,
+              recipeRecord({{1, "1", "", "sour cream"}}, "2", "Cups"));
+  TestForm5& f = fx.open();
+  click(f.Command2);  // View
+  f.Combo1->setFocus();
+  testing_support::settle();
+  QAbstractItemView* list = f.Combo1->view();
+  QTest::keyPress(f.Combo1, Qt::Key_Down, Qt::AltModifier);
+  testing_support::settle();
+  ASSERT_TRUE(list->isVisible());
+  QTest::keyRelease(list, Qt::Key_Down, Qt::AltModifier);
+  QTest::keyClick(list, Qt::Key_Return);
+  testing_support::settle();
+  ASSERT_FALSE(list->isVisible());
+  ASSERT_EQ(f.Combo1->currentText(), type);
+  ASSERT_EQ(f.Combo2->listCount(), 1);
+  EXPECT_EQ(dropFromElsewhere(f.Combo1->lineEdit(), static_cast<int>(type.size()),
+                              QStringLiteral("salt")),
+            Qt::CopyAction);
+  testing_support::settle();
+  EXPECT_EQ(f.Combo1->currentText().toStdString(), type.toStdString());
+  EXPECT_EQ(f.card().boxes.Combo1, type.toStdString());
+}
+
+// The recipe picker's line shows the recipe shown: a key pressed there
+// whose release went to another control (the focus moved while it was
+// held) leaves the next drop put back all the same.
+TEST(RecipePicker, ADropAfterAKeyThatCameUpElsewhereIsPutBack) {
+  Form5Fixture fx;
+  storeRecipe(fx, "Appetizers and beverages", "Dip", 1,
+              recipeRecord({{1, "1", "", "sour cream"}}, "2", "Cups"));
+  TestForm5& f = fx.open();
+  click(f.Command2);  // View: the picker opens with the type's recipes
+  QListWidget* list = f.Combo2->list();
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_EQ(list->count(), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(0)).center());
+  testing_support::settle();
+  ASSERT_EQ(f.Text5[0]->text(), QStringLiteral("sour cream"));
+  QLineEdit* line = f.Combo2->line();
+  line->setFocus();
+  testing_support::settle();
+  const QString shown = line->text();
+  ASSERT_FALSE(shown.isEmpty());
+  QTest::keyPress(line, Qt::Key_Shift);
+  QTest::keyRelease(f.Command5, Qt::Key_Shift);
+  testing_support::settle();
+  EXPECT_EQ(dropFromElsewhere(line, static_cast<int>(shown.size()), QStringLiteral("salt")),
+            Qt::CopyAction);
+  testing_support::settle();
+  EXPECT_EQ(line->text().toStdString(), shown.toStdString());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Undo and redo in a one-line box after each route by which text goes in:
-// every step gives back exactly a text the box held, redo gives back what
-// undo took, and what the window keeps (the saved recipe, the list's entry)
-// is what the box shows.
+// Undo and redo in a one-line box after each route by which text goes in,
+// after typing and into a box a cut or Delete has just emptied: every step
+// gives back exactly a text the box held, redo gives back what undo took,
+// a paste or drop is a step of its own, and what the window keeps (the
+// saved recipe, the list's entry, the saved day) is what the box shows.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,9 +13,11 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "menu_planner/window/zcalandar_fixture.h"
 #include "recipe_card/recipe_files.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "recipe_window/window/form5_stored_recipe.h"
@@ -50,9 +53,9 @@ Box cardIngredient() {
   };
   auto held = std::make_shared<Held>();
   Form5Fixture& fx = held->fx;
-  const std::string line = storeRecipe(
-      fx, "Breads", "Corn Bread", 1,
-      recipeRecord({{1, "2", "", "flour"}, {2, "1", "", "eggs"}}, "8", "Pieces"));
+  const std::string line =
+      storeRecipe(fx, "Breads", "Corn Bread", 1,
+                  recipeRecord({{1, "2", "", "flour"}, {2, "1", "", "eggs"}}, "8", "Pieces"));
   TestForm5& f = fx.open();
   viewRecipe(f, "Breads", line);
   f.Combo2->setText(QString::fromStdString(line));
@@ -104,10 +107,23 @@ Box comboLine() {
   return {held, line, combo, [line] { return line->text().toStdString(); }};
 }
 
+// A line of the Menu Planner's day; Save writes the day.
+Box menuLine() {
+  auto fx = std::make_shared<ZcalandarFixture>();
+  TestZcalandar& f = fx->open();
+  testing_support::click(f.Text1[0]);
+  return {fx, f.Text1[0], f.Text1[0], [fx, &f] {
+            testing_support::click(f.Command1);  // Save
+            const auto day = fx->saved(5, 3);
+            return day ? day->at(0) : std::string("(nothing saved)");
+          }};
+}
+
 const Kind kKinds[] = {
     {"the card's ingredient", cardIngredient, 35},
     {"the shopping list's item", shoppingItem, 25},
     {"a combo box's line", comboLine, 25},
+    {"the menu planner's line", menuLine, 30},
 };
 
 enum class Route { Typing, CtrlV, ShiftInsert, MenuPaste, Drop };
@@ -164,7 +180,24 @@ const Pasted kPasted[] = {
     {"cut to the room left", QStringLiteral("XYZWVUTSRQPONMLKJIHGFEDCBA0123456789")},
 };
 
-TEST(UndoRedo, RedoGivesBackWhatUndoTookAndTheWindowKeepsTheBox) {
+// What the box holds when the route puts text in: "oil" as typed, or
+// nothing, "oil" selected back to the start and cut or deleted.
+struct Before {
+  const char* name;
+  Qt::Key key;  // what empties the box after the selection; none: "oil" stays
+  Qt::KeyboardModifiers modifiers;
+};
+void PrintTo(const Before& b, std::ostream* out) { *out << b.name; }
+const Before kBefore[] = {
+    {"AfterTyping", Qt::Key_unknown, Qt::NoModifier},
+    {"IntoABoxACutEmptied", Qt::Key_X, Qt::ControlModifier},
+    {"IntoABoxDeleteEmptied", Qt::Key_Delete, Qt::NoModifier},
+};
+
+class UndoRedo : public testing::TestWithParam<Before> {};
+
+TEST_P(UndoRedo, RedoGivesBackWhatUndoTookAndTheWindowKeepsTheBox) {
+  const Before& start = GetParam();
   for (const Kind& kind : kKinds)
     for (const Route route : kRoutes)
       for (const Pasted& p : kPasted)
@@ -173,13 +206,21 @@ TEST(UndoRedo, RedoGivesBackWhatUndoTookAndTheWindowKeepsTheBox) {
                        steps);
           const Box b = kind.make();
           ASSERT_TRUE(b.line->hasFocus());
-          // The box emptied as the user empties it, "oil" typed, then the route.
+          // The box emptied as the user empties it, "oil" typed, maybe cut
+          // or deleted, then the route.
           key(b.keys, Qt::Key_A, Qt::ControlModifier);
           key(b.keys, Qt::Key_Backspace);
           testing_support::typeCharacters(b.keys, QStringLiteral("oil"));
           settle();
+          QString held0 = QStringLiteral("oil");
+          if (start.key != Qt::Key_unknown) {
+            key(b.keys, Qt::Key_Home, Qt::ShiftModifier);
+            key(b.keys, start.key, start.modifiers);
+            held0.clear();
+            ASSERT_EQ(b.line->text().toStdString(), "");
+          }
           putIn(b, route, p.text);
-          const std::string after = (QStringLiteral("oil") + p.text).left(kind.limit).toStdString();
+          const std::string after = (held0 + p.text).left(kind.limit).toStdString();
           ASSERT_EQ(b.line->text().toStdString(), after);
           // The texts the box held, from the latest down, as undo finds them.
           std::vector<std::string> held{after};
@@ -199,14 +240,21 @@ TEST(UndoRedo, RedoGivesBackWhatUndoTookAndTheWindowKeepsTheBox) {
               EXPECT_EQ(b.line->text().toStdString(), held[at]) << "redo " << (s - steps + 1);
             }
           }
-          // A paste or drop is a step of its own, above the typed "oil".
+          // A paste or drop is a step of its own, above the text the box
+          // held, and the cut or Delete one below it.
           if (route != Route::Typing && held.size() > 1) {
-            EXPECT_EQ(held[1], "oil");
+            EXPECT_EQ(held[1], held0.toStdString());
+            if (held0.isEmpty() && held.size() > 2) {
+              EXPECT_EQ(held[2], "oil");
+            }
           }
           const std::string shown = b.line->text().toStdString();
           EXPECT_EQ(shown, held[at]);
           EXPECT_EQ(b.kept(), shown);
         }
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, UndoRedo, testing::ValuesIn(kBefore),
+                         [](const testing::TestParamInfo<Before>& p) { return p.param.name; });
 
 }  // namespace

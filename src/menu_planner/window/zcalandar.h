@@ -293,6 +293,5 @@ class Zcalandar : public sections::SectionWindow {
   int printPanelShownWidth_ = -1;
   int settingLines_ = 0;            // nonzero while code sets the lines
   int settingPickers_ = 0;          // nonzero while code sets a picker
-  bool deleteKeyDown_ = false;      // from the Delete key's press to its release
   bool loadingPrintOptions_ = false;  // the load ticks the print options without a redraw
 };

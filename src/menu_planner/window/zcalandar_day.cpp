@@ -12,6 +12,7 @@
 #include "menu_planner/window/zcalandar.h"
 #include "platform/codec.h"
 #include "platform/control_events.h"
+#include "platform/controls/keyboard_state.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/month_view.h"
@@ -249,12 +250,12 @@ void Zcalandar::Command3_Click() {
 
 // ---- the lines ----------------------------------------------------------------------
 
-void Zcalandar::lineEdited(int) {
+void Zcalandar::lineEdited(int i) {
   // Typing, pasting, cutting or the line's own menu: the day has changed.
   // The Delete key marks it without enabling the commands.
   if (settingLines_ != 0) return;
   DayChanged = 1;
-  if (!deleteKeyDown_) EnableDayCommands();
+  if (platform::keyDownIn(Text1[i]) != Qt::Key_Delete) EnableDayCommands();
 }
 
 void Zcalandar::Text1_Change(int i) {
@@ -295,7 +296,6 @@ void Zcalandar::Text1_LostFocus(int) {
 }
 
 bool Zcalandar::Text1_KeyDown(int i, int keyCode) {
-  deleteKeyDown_ = keyCode == platform::key::Delete;
   if (keyCode == platform::key::Return) {
     CurrentLine = static_cast<int16_t>(i);
     LearnFlag = 9;

@@ -306,7 +306,6 @@ void Zcalandar::connectControls() {
     connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
     platform::hookEvents(Text1[i], {.keyDown = [this, i](int code) { return Text1_KeyDown(i, code); },
                                     .keyPress = [this, i](int& ascii) { Text1_KeyPress(i, ascii); },
-                                    .keyUp = [this](int) { deleteKeyDown_ = false; },
                                     .gotFocus = [this, i] { Text1_GotFocus(i); },
                                     .lostFocus = [this, i] { Text1_LostFocus(i); },
                                     .mouseDown =

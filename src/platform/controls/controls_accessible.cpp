@@ -19,7 +19,9 @@
 #include "platform/controls/controls.h"
 #include "platform/controls/desktop_keys.h"
 #include "platform/controls/focus_marks.h"
+#include "platform/controls/keyboard_state.h"
 #include "platform/controls/text_drags.h"
+#include "platform/controls/text_drops.h"
 
 namespace platform {
 namespace {
@@ -326,10 +328,15 @@ void installControlAccessibility() {
   }();
   (void)installed;
   // Every window makes its controls through here: the desktop's keys, the
-  // focus marks and the ends of drags from text boxes come with them.
+  // focus marks, the ends of drags from text boxes, the copy for drops
+  // from another program and the keyboard's state come with them; the
+  // keyboard's state after the others, so it sees each key before their
+  // filters do.
   installDesktopKeys();
   installFocusMarks();
   installTextDragEnds();
+  installOtherProgramDrops();
+  installKeyboardState();
 }
 
 }  // namespace platform

@@ -491,8 +491,6 @@ class Form5 : public sections::SectionWindow {
   void applyRenameLock();
   QPointer<QWidget> focusedControl_;
   QMetaObject::Connection awayWatch_;
-  bool combo1KeyPressed_ = false;
-  bool combo2KeyPressed_ = false;
   // The type chosen last was told to have no recipes: entering its empty
   // picker again says nothing more.
   bool noRecipesTold_ = false;

@@ -22,6 +22,7 @@
 
 #include "platform/codec.h"
 #include "platform/control_events.h"
+#include "platform/controls/keyboard_state.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "recipe_card/directions_text.h"
@@ -152,31 +153,28 @@ void Form5::connectCard() {
 
   Combo1->setProperty(kControlBox, -1);
   // Key up only for a key pressed in the box itself: the Tab that brought
-  // the focus here was pressed in another control.
+  // the focus here was pressed in another control, and the keys that
+  // chose from the list it opened were pressed in the list.
   platform::hookEvents(Combo1,
-                       {.keyDown = keyDown([this](int code) {
-                          combo1KeyPressed_ = true;
-                          Combo1_KeyDown(code);
-                        }),
+                       {.keyDown = keyDown([this](int code) { Combo1_KeyDown(code); }),
                         .keyUp =
                             [this](int code) {
-                              if (!combo1KeyPressed_) return;
-                              combo1KeyPressed_ = false;
-                              Combo1_KeyUp(code);
+                              if (platform::releasedKeyWentDownIn(Combo1)) Combo1_KeyUp(code);
                             }},
                        {Combo1->lineEdit()});
   // What goes into the type box is judged as typing: the characters the
   // files cannot hold are refused, and anything else typed, pasted or
   // dropped there puts the last chosen type back, as a key does when it
   // comes up. A paste or drop by the mouse brings no key up: it is put back
-  // as soon as it is in.
+  // as soon as it is in, whatever keys went down and up elsewhere before.
   shared_ui::typing::Rule typeRule = shared_ui::typing::limitedTo(0);
   typeRule.putBack = [] { return true; };
   shared_ui::typing::install(Combo1->lineEdit(), typeRule);
   connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] {
-    if (combo1KeyPressed_) return;
+    if (platform::keyDownIn(Combo1)) return;
     QTimer::singleShot(0, this, [this] {
-      if (!combo1KeyPressed_ && Combo1->currentText() != fromCp1252(card_.SelectedRecipeType))
+      if (!platform::keyDownIn(Combo1) &&
+          Combo1->currentText() != fromCp1252(card_.SelectedRecipeType))
         Combo1_KeyUp(0);
     });
   });
@@ -185,17 +183,13 @@ void Form5::connectCard() {
     Combo1_Click();
   });
   Combo2->setProperty(kControlBox, -2);
+  // Key up only for a key pressed in the picker's line, also where it
+  // comes up in the list.
   platform::hookEvents(Combo2->line(),
-                       {.keyDown =
-                            [this](int) {
-                              combo2KeyPressed_ = true;
-                              return false;
-                            },
-                        .keyUp =
+                       {.keyUp =
                             [this](int code) {
-                              if (!combo2KeyPressed_) return;
-                              combo2KeyPressed_ = false;
-                              Combo2_KeyUp(code);
+                              if (platform::releasedKeyWentDownIn(Combo2->line()))
+                                Combo2_KeyUp(code);
                             }},
                        {Combo2->list()});
   // The picker's line shows the recipe shown: whatever goes in is put back,
@@ -203,7 +197,7 @@ void Form5::connectCard() {
   // drop as soon as it is in; a drop there is a copy.
   shared_ui::typing::installPutBack(Combo2->line());
   connect(Combo2->line(), &QLineEdit::textEdited, this, [this] {
-    if (!combo2KeyPressed_) Combo2_KeyUp(0);
+    if (!platform::keyDownIn(Combo2->line())) Combo2_KeyUp(0);
   });
   connect(Combo2, &platform::SimpleCombo::Click, this, [this] { Combo2_Click(); });
   // Opened by its keys, the picker takes the height the window gives it open.

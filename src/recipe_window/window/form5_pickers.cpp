@@ -129,7 +129,6 @@ void Form5::Combo1_Click() {
 }
 
 void Form5::Combo1_GotFocus() {
-  combo1KeyPressed_ = false;
   if (card_.mode() == CardMode::Idle) return PromptSelectCommand();
   sections::setBackColor(Combo2, card_.NormalEntryColor);
   HideAmountList();
@@ -206,7 +205,6 @@ void Form5::Combo2_Click() {
 }
 
 void Form5::Combo2_GotFocus() {
-  combo2KeyPressed_ = false;
   Combo2->raise();
   CloseSearchOptions();
   if (Combo2->listCount() == 0) {

@@ -25,10 +25,16 @@
 #include <optional>
 
 #include "platform/codec.h"
+#include "platform/controls/text_drops.h"
 #include "platform/desktop.h"
 #include "shared/ui/tip_place.h"
 
 namespace shared_ui::typing {
+
+using platform::answerDrag;
+using platform::DropAnswer;
+using platform::dropInstead;
+using platform::fromOtherProgram;
 
 namespace {
 // Set while the box is empty because its last typing was refused whole.
@@ -123,6 +129,8 @@ Rule limitedTo(int limit, bool noQuote) {
   r.noQuote = noQuote;
   return r;
 }
+
+Rule entryDefault() { return limitedTo(0, true); }
 
 Kept keepInserted(const QString& before, int from, int replaced, const QString& inserted,
                   const Rule& rule) {
@@ -309,75 +317,9 @@ void popUpMenu(QMenu* menu, const char* boxClass, QObject* owner, QPoint at,
   menu->popup(at);
 }
 
-// Only a drag of this program has a source here: one without comes from
-// another program, which acts on the action the drop answers.
-bool fromOtherProgram(const QDropEvent* drag) { return drag->source() == nullptr; }
-
-// What a box answers while a drag moves over it: the action the drop will
-// take.
-enum class Answer {
-  AsTheBox,  // the box's own answer
-  Copy,      // the drop will be a copy, so the drag's source keeps its text
-  Nothing,   // the box takes nothing of what is dragged (full, refused)
-};
-
 // Whether a drop of `dragged` that keeps `k` puts nothing in.
 bool takesNothing(const QString& dragged, const Kept& k) {
   return !dragged.isEmpty() && k.part.isEmpty();
-}
-
-// A box's answer while a drag moves over it: the box's own (it shows where
-// the drop would land), with the action the drop will take. A source that
-// offers no copy is answered Ignore where the drop is a copy. A box that
-// takes nothing of the drag answers Ignore, as it does where its own
-// answer is a refusal.
-void answerDrag(QWidget* target, QDragMoveEvent* drag, Answer answer, bool& passing) {
-  if (answer == Answer::Nothing) {
-    drag->setDropAction(Qt::IgnoreAction);
-    drag->ignore();
-    return;
-  }
-  const bool asCopy = answer == Answer::Copy;
-  passing = true;
-  QApplication::sendEvent(target, drag);
-  passing = false;
-  if (!drag->isAccepted()) {
-    drag->setDropAction(Qt::IgnoreAction);
-    return;
-  }
-  if (!asCopy) return;
-  if (drag->possibleActions() & Qt::CopyAction) {
-    drag->setDropAction(Qt::CopyAction);
-    drag->accept();
-  } else {
-    drag->setDropAction(Qt::IgnoreAction);
-    drag->ignore();
-  }
-}
-
-// A drop put in as `kept` in place of what was dragged, through the box's
-// own drop, so the box places it as any drop. `asCopy`: the drag's source
-// keeps its text, as it must wherever the rule left out part of what
-// was dragged or where the dragged text is judged where it already stands.
-void dropInstead(QWidget* target, QDropEvent* drop, const QString& kept, bool asCopy,
-                 bool& passing) {
-  if (kept.isEmpty() || (asCopy && !(drop->possibleActions() & Qt::CopyAction))) {
-    drop->setDropAction(Qt::IgnoreAction);
-    drop->ignore();
-    return;
-  }
-  QMimeData data;
-  data.setText(kept);
-  QDropEvent instead(drop->position(), drop->possibleActions(), &data, drop->buttons(),
-                     drop->modifiers());
-  instead.setDropAction(asCopy ? Qt::CopyAction : drop->dropAction());
-  passing = true;
-  QApplication::sendEvent(target, &instead);
-  passing = false;
-  drop->setAccepted(instead.isAccepted());
-  drop->setDropAction(!instead.isAccepted() ? Qt::IgnoreAction
-                      : asCopy              ? Qt::CopyAction
-                                            : instead.dropAction());
 }
 
 // The text an input method commits, judged as typing: the commit is cut
@@ -465,9 +407,9 @@ class LineRule : public QObject {
         if (watched != box_ || box_->isReadOnly() || !drag->mimeData()->hasText()) return false;
         const Kept k = judgeDrop(drag);
         answerDrag(box_, drag,
-                   takesNothing(drag->mimeData()->text(), k) ? Answer::Nothing
-                   : dropIsCopy(drag, k)                     ? Answer::Copy
-                                                             : Answer::AsTheBox,
+                   takesNothing(drag->mimeData()->text(), k) ? DropAnswer::Nothing
+                   : dropIsCopy(drag, k)                     ? DropAnswer::Copy
+                                                             : DropAnswer::AsTheBox,
                    passing_);
         return true;
       }
@@ -558,13 +500,18 @@ class LineRule : public QObject {
   }
 
   // Closes the box's current undo step: moving the caret there and back
-  // is what ends one for the box.
+  // is what ends one for the box. An empty box has no other place for the
+  // caret: clearing it, which changes nothing there, ends the step too, so
+  // a paste or drop into a box a cut has just emptied is no part of the cut.
   void separate() {
     if (box_->hasSelectedText()) return;  // a replaced selection is a step of its own
     const int at = box_->cursorPosition();
     const QSignalBlocker block(box_);
-    const int other = at > 0 ? at - 1 : at < box_->text().size() ? at + 1 : at;
-    if (other == at) return;
+    if (box_->text().isEmpty()) {
+      box_->clear();
+      return;
+    }
+    const int other = at > 0 ? at - 1 : at + 1;
     box_->setCursorPosition(other);
     box_->setCursorPosition(at);
   }
@@ -731,9 +678,9 @@ class TextRule : public QObject {
         if (!onViewport || !drag->mimeData()->hasText()) return false;
         const Judged j = judgeDrop(drag);
         answerDrag(box_->viewport(), drag,
-                   !j.fits && takesNothing(drag->mimeData()->text(), j.k) ? Answer::Nothing
-                   : j.copy                                               ? Answer::Copy
-                                                                          : Answer::AsTheBox,
+                   !j.fits && takesNothing(drag->mimeData()->text(), j.k) ? DropAnswer::Nothing
+                   : j.copy                                               ? DropAnswer::Copy
+                                                                          : DropAnswer::AsTheBox,
                    passing_);
         return true;
       }
@@ -842,7 +789,7 @@ class PutBackDrops : public QObject {
       case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (!drag->mimeData()->hasText()) return false;
-        answerDrag(box_, drag, Answer::Copy, passing_);
+        answerDrag(box_, drag, DropAnswer::Copy, passing_);
         return true;
       }
       case QEvent::Drop: {
@@ -909,5 +856,7 @@ void installNoQuote(QLineEdit* box, std::function<int()> limit) {
   r.noQuote = true;
   install(box, std::move(r));
 }
+
+void installEntryDefault(QLineEdit* box) { install(box, entryDefault()); }
 
 }  // namespace shared_ui::typing

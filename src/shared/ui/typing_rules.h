@@ -56,6 +56,10 @@ struct Rule {
 };
 // A rule with a fixed limit.
 Rule limitedTo(int limit, bool noQuote = false);
+// The entry boxes' default rule, for a box with no rule of its own (an
+// input box whose caller asks nothing more of what is typed): any
+// character the files can hold but the double quote, as many as come.
+Rule entryDefault();
 
 // What typing keeps of `inserted` put into `before` in place of its
 // characters from `from` on, `replaced` of them (the selection): refused
@@ -132,6 +136,9 @@ void install(QLineEdit* box, std::function<int()> limit);
 // The same, refusing also the double quote, for boxes whose text is stored
 // as a quoted item.
 void installNoQuote(QLineEdit* box, std::function<int()> limit);
+// The entry boxes' default rule on `box`: what an input box of the desktop
+// is asked with where its caller has no rule of its own.
+void installEntryDefault(QLineEdit* box);
 
 // A box without a typing rule whose window puts back whatever goes in (a
 // file pattern that stays as it is): a drop there is a copy, answered so

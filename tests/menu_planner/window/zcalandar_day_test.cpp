@@ -196,6 +196,18 @@ TEST(ZcalandarDay, DeleteMarksTheDayWithoutEnablingSave) {
   EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("affles"));
   EXPECT_EQ(f.DayChanged, 1);
   EXPECT_FALSE(f.Command1->isEnabled());
+  // A Delete that came up in another control (the focus moved while it was
+  // held) is up all the same: a paste that follows enables Save.
+  QTest::keyPress(f.Text1[0], Qt::Key_Delete);
+  QTest::keyRelease(f.Command2, Qt::Key_Delete);
+  settle();
+  EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("ffles"));
+  EXPECT_FALSE(f.Command1->isEnabled());
+  QApplication::clipboard()->setText(QStringLiteral("W"));
+  f.Text1[0]->paste();
+  settle();
+  EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("Wffles"));
+  EXPECT_TRUE(f.Command1->isEnabled());
   // The exit question is still asked.
   fx.desktop.answerMsgBox(platform::No, kExitQuestion);
   f.mOe_Click();
