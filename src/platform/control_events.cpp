@@ -1,12 +1,14 @@
 #include "platform/control_events.h"
 
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <utility>
+
 #include "platform/codec.h"
+#include "platform/focus_moves.h"
 
 namespace platform {
 
@@ -74,12 +76,6 @@ int shiftState(Qt::KeyboardModifiers m) {
   if (m & Qt::ControlModifier) s |= shift::Ctrl;
   if (m & Qt::AltModifier) s |= shift::Alt;
   return s;
-}
-
-bool userFocusMove(const QEvent* e) {
-  if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
-  const auto reason = static_cast<const QFocusEvent*>(e)->reason();
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 bool controlTakesKey(QWidget* control, const QKeyEvent* key) {
@@ -176,12 +172,6 @@ class ControlHook : public QObject {
         if (!k->isAutoRepeat() && handlers_.keyUp) handlers_.keyUp(keyCode(k));
         return false;
       }
-      case QEvent::FocusIn:
-        if (userFocusMove(e) && handlers_.gotFocus) handlers_.gotFocus();
-        return false;
-      case QEvent::FocusOut:
-        if (userFocusMove(e) && handlers_.lostFocus) handlers_.lostFocus();
-        return false;
       case QEvent::MouseButtonPress:
         if (handlers_.mouseDown) handlers_.mouseDown(mouseButton(static_cast<QMouseEvent*>(e)));
         return false;
@@ -205,6 +195,8 @@ class ControlHook : public QObject {
 }  // namespace
 
 void hookEvents(QWidget* control, ControlHandlers handlers, std::initializer_list<QWidget*> parts) {
+  // The focus is the window's to tell: one rule for every window.
+  watchControlFocus(control, std::exchange(handlers.gotFocus, nullptr), std::exchange(handlers.lostFocus, nullptr));
   auto* hook = new ControlHook(control, std::move(handlers));
   control->installEventFilter(hook);
   for (QWidget* p : parts) p->installEventFilter(hook);

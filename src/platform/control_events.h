@@ -1,8 +1,7 @@
 #pragma once
 // The desktop's view of key, mouse and focus events, for the handlers Qt
-// raises no signal for: its key codes, its mouse buttons, which focus moves
-// the user made, and one hook that raises a control's KeyDown, KeyPress,
-// KeyUp, GotFocus and LostFocus.
+// raises no signal for: its key codes, its mouse buttons, and one hook that
+// raises a control's KeyDown, KeyPress, KeyUp, GotFocus and LostFocus.
 #include <QObject>
 #include <Qt>
 #include <QPointF>
@@ -43,10 +42,6 @@ int mouseButton(const QMouseEvent* mouse);
 int mouseButton(Qt::MouseButton button);
 int shiftState(Qt::KeyboardModifiers modifiers);
 
-// A focus move the user made: not the window's return from a message box,
-// a dialog, a popup menu or another program.
-bool userFocusMove(const QEvent* event);
-
 // A key or click that a control leaves travels up through its parents;
 // each control's filter sees it again. The guard answers true only the
 // first time an event is seen on its way up. A key goes up as the same
@@ -85,7 +80,9 @@ struct ControlHandlers {
   // such as Alt+X, a menu key): on the desktop the focus had gone to what
   // the key ran.
   std::function<void(int keyCode)> keyUp{};
-  std::function<void()> gotFocus{};               // user focus moves only
+  // As every window tells them (platform/focus_moves.h): not for the
+  // focus that comes back with the window's activation.
+  std::function<void()> gotFocus{};
   std::function<void()> lostFocus{};
   std::function<void(int button)> mouseDown{};
   std::function<void()> dblClick{};  // a double click of the left button

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QFont>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include <utility>
 
 #include "platform/contrast.h"
+#include "platform/focus_moves.h"
 #include "platform/units.h"
 
 namespace platform {
@@ -67,6 +67,8 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent) {
   today_->setObjectName(QStringLiteral("Today"));
   outer->addWidget(today_);
   watch(this);
+  // Once when the focus comes in from outside, not as it moves among the months.
+  watchControlFocus(this, [this] { emit GotFocus(); }, nullptr);
   value_ = QDate::currentDate();
   firstMonth_ = monthOf(value_);
   setMonthColumns(1);
@@ -358,16 +360,6 @@ bool MonthView::eventFilter(QObject* watched, QEvent* event) {
       const QPoint at = w->mapTo(this, m->position().toPoint());
       emit MouseUp(mouseButton(m), shiftState(m->modifiers()), pixelsToTwips(at.x()),
                    pixelsToTwips(at.y()));
-      return false;
-    }
-    case QEvent::FocusIn:
-      // Once when the focus comes in from outside, not as it moves among the months.
-      if (!focusInside_ && userFocusMove(event)) emit GotFocus();
-      focusInside_ = true;
-      return false;
-    case QEvent::FocusOut: {
-      QWidget* now = QApplication::focusWidget();
-      focusInside_ = now && (now == this || isAncestorOf(now));
       return false;
     }
     default:

@@ -101,7 +101,6 @@ class MonthView : public QWidget {
   std::function<QDate()> todaySource_;
   QColor backColor_;
   int byCode_ = 0;  // nonzero while this class moves the panes itself
-  bool focusInside_ = false;
   bool byKey_ = false;
   PassedUpGuard mouseGuard_;
 };

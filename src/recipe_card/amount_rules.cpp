@@ -10,26 +10,50 @@ namespace recipe_card {
 
 double amountValue(std::string_view amountText) { return platform::text::leadingNumber(amountText); }
 
-std::string AmountToFractionText(double value) {
+namespace {
+// The kitchen fraction of the part of an amount after its whole number:
+// its word ("" for none) and whether the part rounds the whole up.
+struct FractionBand {
+  const char* word;
+  bool roundsUp;
+};
+FractionBand fractionBand(float fraction) {
+  if (fraction < 0.1f) return {"", false};
+  if (fraction < 0.2f) return {"1/8", false};
+  if (fraction < 0.3f) return {"1/4", false};
+  if (fraction <= 0.4f) return {"1/3", false};
+  if (fraction <= 0.6f) return {"1/2", false};
+  if (fraction <= 0.7f) return {"2/3", false};
+  if (fraction <= 0.85f) return {"3/4", false};
+  return {"", true};
+}
+}  // namespace
+
+KitchenAmount kitchenAmount(double value) {
   // Past single precision the whole would be infinite: such an amount is
   // shown as the largest value single precision holds, never as "inf".
   if (!(value <= std::numeric_limits<float>::max())) value = std::numeric_limits<float>::max();
   // The bands are tested in single precision, as the card always did; for
-  // texts of up to 5 characters that gives the exact decimal band.
+  // texts of up to 5 characters that gives the exact decimal band, where a
+  // fraction taken in double precision (1.2 - 1 = 0.19999...) falls under
+  // its edge.
   float whole = static_cast<float>(std::floor(value));
   const float frac = static_cast<float>(value - static_cast<double>(whole));
   const FractionBand band = fractionBand(frac);
-  const char* word = band.word;
   if (band.roundsUp) whole += 1;
-  if (!(whole > 0)) return word;
+  return {static_cast<double>(whole), band.word};
+}
+
+std::string AmountToFractionText(double value) {
+  const KitchenAmount amount = kitchenAmount(value);
+  if (!(amount.whole > 0)) return amount.word;
   // Digits through to_chars: the process locale never changes them.
   char digits[64];
-  auto end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(whole),
-                           std::chars_format::fixed, 0).ptr;
+  auto end = std::to_chars(digits, digits + sizeof digits, amount.whole, std::chars_format::fixed, 0).ptr;
   std::string out(digits, end);
-  if (*word) {
+  if (*amount.word) {
     out += ' ';
-    out += word;
+    out += amount.word;
   }
   return out;
 }

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,26 +48,6 @@ TEST(ControlEvents, KeyCodesAreTheDesktopsWhateverTheKeyboardSends) {
     EXPECT_EQ(platform::keyCode(&e), c.code) << c.key;
     EXPECT_EQ(platform::keyAscii(&e), c.ascii) << c.key;
   }
-}
-
-TEST(ControlEvents, OnlyTheUsersFocusMovesCount) {
-  struct Case {
-    QEvent::Type type;
-    Qt::FocusReason reason;
-    bool user;
-  };
-  const Case cases[] = {{QEvent::FocusIn, Qt::TabFocusReason, true},
-                        {QEvent::FocusIn, Qt::MouseFocusReason, true},
-                        {QEvent::FocusOut, Qt::OtherFocusReason, true},
-                        {QEvent::FocusIn, Qt::ActiveWindowFocusReason, false},
-                        {QEvent::FocusOut, Qt::ActiveWindowFocusReason, false},
-                        {QEvent::FocusOut, Qt::PopupFocusReason, false}};
-  for (const auto& c : cases) {
-    QFocusEvent e(c.type, c.reason);
-    EXPECT_EQ(platform::userFocusMove(&e), c.user) << c.type << " " << c.reason;
-  }
-  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
-  EXPECT_FALSE(platform::userFocusMove(&key));
 }
 
 TEST(ControlEvents, AnEventPassedUpToAParentCountsOnce) {

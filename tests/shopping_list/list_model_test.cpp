@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/grid/grid_model.h"
+#include "recipe_card/amount_rules.h"
 #include "shopping_list/list/amount_keys.h"
 #include "shopping_list/list/list_file.h"
 #include "shopping_list/list/list_model.h"
@@ -196,6 +197,43 @@ TEST(RecipeSelect, IngredientCaptions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.amount) + " " + c.ingredient);
     EXPECT_EQ(ingredientCaption(c.amount, c.measure, c.ingredient), c.caption);
+  }
+}
+
+// A stored amount reads the same in Recipe Select's box, in the entry it
+// adds and on the recipe card, also on a band's edge, where the part after
+// the whole number taken in binary (1.2 - 1 = 0.19999...) lies under the edge.
+TEST(RecipeSelect, AnAmountOnABandsEdgeReadsAsOnTheCard) {
+  // The amounts of a recipe as the card shows them.
+  const struct {
+    const char* stored;
+    const char* shown;
+  } known[] = {{"1.2", "1 1/4"}, {"2.3", "2 1/3"}, {"1.6", "1 1/2"},    {"2.7", "2 2/3"},
+               {"1.85", "1 3/4"}, {"4.1", "4 1/8"}, {"12.85", "12 3/4"}, {"0.850", "3/4"},
+               {".2000", "1/4"}, {"9.100", "9 1/8"}, {"11.70", "11 2/3"}};
+  for (const auto& k : known) EXPECT_EQ(recipe_card::AmountToFractionText(recipe_card::amountValue(k.stored)), k.shown) << k.stored;
+
+  std::vector<std::string> stored;
+  for (const char* s : {"1.2", "2.3", "1.6", "2.7", "1.85", "4.1", "12.85", "0.850", ".2000", "9.100", "11.70"})
+    stored.emplace_back(s);
+  for (int whole = 0; whole <= 12; ++whole)
+    for (const std::string edge : {".1", ".2", ".3", ".4", ".6", ".7", ".85"}) {
+      const std::string digits = whole ? std::to_string(whole) : "";
+      stored.push_back(digits + edge);
+      // The same amount in the longest text a record holds.
+      std::string longest = (whole ? digits : "0") + edge;
+      longest.resize(5, '0');
+      stored.push_back(longest);
+      if (whole == 0) stored.push_back(std::string(edge).append(5 - edge.size(), '0'));
+    }
+  for (const std::string& amount : stored) {
+    SCOPED_TRACE(amount);
+    ASSERT_LE(amount.size(), 5u);
+    const std::string shown = recipe_card::AmountToFractionText(recipe_card::amountValue(amount));
+    ASSERT_NE(shown.find('/'), std::string::npos);
+    const std::string caption = ingredientCaption(amount, "Cup(s)", "flour");
+    EXPECT_EQ(caption, "Flour => " + shown + " Cup(s)    ");
+    EXPECT_EQ(ingredientEntryWithAmount(caption), pad30("Flour") + shown + " Cup(s)");
   }
 }
 

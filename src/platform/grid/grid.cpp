@@ -19,6 +19,7 @@
 
 #include "platform/codec.h"
 #include "platform/contrast.h"
+#include "platform/focus_moves.h"
 #include "platform/grid/grid_accessible.h"
 #include "platform/qt_units.h"
 
@@ -56,6 +57,7 @@ constexpr int kCellPadding = 2;  // pixels between a cell's edge and its text
 Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent) {
   installGridAccessibility();
   setFocusPolicy(Qt::StrongFocus);
+  watchControlFocus(this, [this] { emit GotFocus(); }, nullptr);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   verticalScrollBar()->setSingleStep(1);
@@ -750,9 +752,6 @@ void Grid::focusInEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusInEvent(e);
   viewport()->update();
   notifyCurrentCell();
-  // Coming back to the window (after a message box or another program) is
-  // not a new focus for the control.
-  if (userFocusMove(e)) emit GotFocus();
 }
 
 void Grid::focusOutEvent(QFocusEvent* e) {

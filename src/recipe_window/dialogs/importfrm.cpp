@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,8 +11,8 @@
 
 #include "platform/activation.h"
 #include "platform/codec.h"
-#include "platform/control_events.h"
 #include "platform/desktop.h"
+#include "platform/focus_moves.h"
 #include "platform/file_lists/dir_list.h"
 #include "platform/file_lists/drive_list.h"
 #include "platform/file_lists/file_list.h"
@@ -115,7 +114,9 @@ Importfrm::Importfrm(QWidget* parent)
   setTabOrder(Text3, Drive1);
   setTabOrder(Drive1, Dir1);
 
-  for (QLineEdit* box : {Text1, Text2, Text3}) box->installEventFilter(this);
+  platform::watchControlFocus(Text1, [this] { Text1_GotFocus(); }, nullptr);
+  platform::watchControlFocus(Text2, [this] { Text2_GotFocus(); }, nullptr);
+  platform::watchControlFocus(Text3, [this] { Text3_GotFocus(); }, nullptr);
 
   Form_Load();
 
@@ -353,18 +354,6 @@ void Importfrm::ExplainDisplayOnlyBox() {
       QStringLiteral("This Entry Box is for Data Display Only.\r"
                      "Please select Recipe to Import from Recipe File list, below File Name Box."),
       platform::mb::OKOnly | platform::mb::Information, QStringLiteral("Type Box Data"));
-}
-
-bool Importfrm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    // The window coming back to the front (after a message box) is no GotFocus.
-    if (platform::userFocusMove(event)) {
-      if (watched == Text1) Text1_GotFocus();
-      else if (watched == Text2) Text2_GotFocus();
-      else if (watched == Text3) Text3_GotFocus();
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void Importfrm::Combo4_Change() {

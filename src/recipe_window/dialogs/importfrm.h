@@ -65,7 +65,6 @@ class Importfrm : public QDialog {
   void reject() override;  // Esc presses Cancel
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

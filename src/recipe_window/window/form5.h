@@ -470,11 +470,8 @@ class Form5 : public sections::SectionWindow {
   recipe_search::IngredientSearch ingredientSearch_;
   // ==== card (form5_entry.cpp, form5_pickers.cpp, form5_commands.cpp) ====
   void connectCard();
-  void cardFocusChanged(QWidget* old, QWidget* now);
   // `now` took the focus; `arrived` where the window's activation gave it.
   void noticeFocus(QWidget* now, bool arrived);
-  void watchFocusWhileAway();
-  void focusMovedWhileAway(QObject* to);
   void controlGotFocus(QWidget* control);
   void controlLostFocus(QWidget* control);
   // What typing may put into a box of the card.
@@ -490,7 +487,6 @@ class Form5 : public sections::SectionWindow {
   std::vector<QWidget*> renameLocked() const;
   void applyRenameLock();
   QPointer<QWidget> focusedControl_;
-  QMetaObject::Connection awayWatch_;
   // The type chosen last was told to have no recipes: entering its empty
   // picker again says nothing more.
   bool noRecipesTold_ = false;

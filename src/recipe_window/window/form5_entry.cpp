@@ -2,7 +2,6 @@
 // the focus colour and pick lists beside the box, the guidance messages, and
 // the mark that the recipe changed.
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -25,6 +23,7 @@
 #include "platform/controls/keyboard_state.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
+#include "platform/focus_moves.h"
 #include "recipe_card/directions_text.h"
 #include "recipe_window/window/form5.h"
 #include "shared/hinfo1.h"
@@ -234,8 +233,15 @@ void Form5::connectCard() {
   platform::hookEvents(Text16, {.gotFocus = [this] { Text16_GotFocus(); },
                                 .lostFocus = [this] { Text16_LostFocus(); }});
 
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget* old, QWidget* now) { cardFocusChanged(old, now); });
+  // The card's handlers run for the moves the user and the window's code
+  // make (also while a message box of the program stands in front), not for
+  // the focus that a control hidden or disabled with it leaves behind (a
+  // panel closing gives it back, Qt passes it on): the window's first focus
+  // stands on the type list before any command is chosen, where the card's
+  // handler would ask for a command each time a panel closed.
+  platform::watchWindowFocus(this, [this](QWidget* left, QWidget* now, bool counts) {
+    if (isLoaded()) noticeFocus(now, !counts || !left || !left->isVisible() || !left->isEnabled());
+  });
 
   // The tab order is the Enter order: lines 1, 11, 2, 12 ... 10, 20, then
   // directions, oven temperature, cooking time, yield and yield unit.
@@ -255,16 +261,6 @@ void Form5::connectCard() {
 
 // ---- focus -----------------------------------------------------------------
 
-void Form5::cardFocusChanged(QWidget* old, QWidget* now) {
-  // Focus going to another window (a message box, a dialog) and coming
-  // back is no focus change of the window's own, nor is the focus that the
-  // window's activation gives, nor the move Qt makes when the focused
-  // control is hidden or disabled: only a move the user or the window's own
-  // code makes runs handlers.
-  if (!now || now->window() != this || !isLoaded()) return;
-  noticeFocus(now, !old || old->window() != this || !old->isVisible() || !old->isEnabled());
-}
-
 void Form5::noticeFocus(QWidget* now, bool arrived) {
   QWidget* control = nullptr;
   for (QWidget* w = now; w && w != this; w = w->parentWidget()) {
@@ -279,26 +275,6 @@ void Form5::noticeFocus(QWidget* now, bool arrived) {
   if (arrived) return;
   if (left) controlLostFocus(left);
   if (control) controlGotFocus(control);
-}
-
-// A move the window's own code makes while another window of the program is
-// in front (a message box just answered, a dialog just closed) runs the
-// handlers at once, as the same move does in the active window and as the
-// desktop the program was made for does, where the window is active again
-// as soon as the box has gone. The activation that gives the focus back
-// later runs none. Watched from the window's first activation on: the
-// focus the window is shown with runs nothing.
-void Form5::watchFocusWhileAway() {
-  if (awayWatch_ || !windowHandle()) return;
-  awayWatch_ = connect(windowHandle(), &QWindow::focusObjectChanged, this,
-                       [this](QObject* to) { focusMovedWhileAway(to); });
-}
-
-void Form5::focusMovedWhileAway(QObject* to) {
-  if (isActiveWindow() || !isVisible() || !isLoaded()) return;
-  auto* w = qobject_cast<QWidget*>(to);
-  if (!w || w == this || w->window() != this) return;
-  noticeFocus(w, false);
 }
 
 void Form5::controlGotFocus(QWidget* control) {

@@ -115,7 +115,6 @@ void Form5::placePanels() {
 
 void Form5::Form_Activate() {
   if (!isLoaded()) return;
-  watchFocusWhileAway();
   placeMainPanel();
   placePanels();
 

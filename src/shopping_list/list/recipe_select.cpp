@@ -48,11 +48,12 @@ std::string ingredientCaption(std::string_view amount, std::string_view measure,
   if (!name.empty()) name[0] = platform::text::upper(name.substr(0, 1))[0];
   if (const auto paren = name.find('(', 1); paren != std::string::npos) name.resize(paren);
   const double a = recipe_card::amountValue(amount);
-  double whole = std::floor(a);
-  const double f = a - whole;
-  const auto band = recipe_card::fractionBand(f);
-  if (band.roundsUp) whole += 1;
-  const std::string word = band.word;
+  // The band of the stored decimal, as the card shows it: the list is what
+  // the user buys by.
+  const recipe_card::KitchenAmount kitchen = recipe_card::kitchenAmount(a);
+  const double whole = kitchen.whole;
+  const double f = a - std::floor(a);
+  const std::string word = kitchen.word;
   char digits[32] = "";
   if (whole > 0) std::snprintf(digits, sizeof digits, "%.0f", whole);
   std::string text;

@@ -8,7 +8,6 @@
 // twips. Handlers are grouped by concern, each group in its own
 // shoplist_*.cpp file.
 #include <QDate>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -309,7 +308,6 @@ class Shoplist : public sections::SectionWindow {
   shared::dates::WrittenDate tripWritten_;
   // shoplist_frame.cpp
   void connectControls();
-  void focusChanged(QWidget* old, QWidget* now);
   void showOpen1();
   void openListFile(const std::string& name);
   // shoplist_print.cpp
@@ -324,6 +322,5 @@ class Shoplist : public sections::SectionWindow {
   void setUpColors();
   void buildBackgroundSelector();
   int32_t lastDialogColor_ = 0;
-  QPointer<QWidget> focusedControl_;
   std::unique_ptr<sections::WindowColors> windowColors_;
 };

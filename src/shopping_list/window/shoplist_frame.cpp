@@ -1,7 +1,6 @@
 // The section frame of the Shopping List Maker: start-up, activation,
 // unload, keys, the buttons' dispatch and focus rules, the popup and help.
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,11 +13,13 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/codec.h"
 #include "platform/control_events.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
+#include "platform/focus_moves.h"
 #include "platform/grid/grid.h"
 #include "platform/units.h"
 #include "shared/help_link.h"
@@ -212,25 +213,17 @@ void Shoplist::Text1_GotFocus(int index) {
   if (PickedRow < 1) PickedRow = 1;
 }
 
-void Shoplist::focusChanged(QWidget* old, QWidget* now) {
-  // Only a move inside the window runs handlers: not the focus coming back
-  // from a message box, a dialog or another program.
-  if (!now || now->window() != this || !isLoaded()) return;
-  if (now == focusedControl_) return;
-  const bool arrived = !old || old->window() != this;
-  focusedControl_ = now;
-  if (arrived) return;
-  for (int i = 0; i < 3; ++i)
-    if (now == Text1[i]) return Text1_GotFocus(i);
-  for (int i = 0; i < 14; ++i)
-    if (now == Command1[i]) return Command1_GotFocus(i);
-  if (now == Combo1 || Combo1->isAncestorOf(now)) return Combo1_GotFocus();
-  if (now == Combo3) return Combo3_GotFocus();
-}
-
 void Shoplist::connectControls() {
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
+  // The controls' GotFocus, however the focus comes to them inside the window.
+  auto gotFocus = [this](QWidget* control, std::function<void()> handler) {
+    platform::watchControlFocus(control, [this, handler = std::move(handler)] {
+      if (isLoaded()) handler();
+    }, nullptr);
+  };
+  for (int i = 0; i < 3; ++i) gotFocus(Text1[i], [this, i] { Text1_GotFocus(i); });
+  for (int i = 0; i < 14; ++i) gotFocus(Command1[i], [this, i] { Command1_GotFocus(i); });
+  gotFocus(Combo1, [this] { Combo1_GotFocus(); });
+  gotFocus(Combo3, [this] { Combo3_GotFocus(); });
   for (int i = 0; i < 14; ++i)
     connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   for (int i = 0; i < 2; ++i)

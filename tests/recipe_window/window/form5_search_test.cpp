@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -603,28 +602,49 @@ TEST_F(SearchWindow, RefusedSaveStopsTheSearch) {
 }
 
 TEST_F(SearchWindow, SearchBoxesTakeTheHighlightAndLoseASingleBlank) {
-  f->mOsr_Click();
-  f->Command11->click();
-  auto focus = [](QWidget* w, QEvent::Type type) {
-    QFocusEvent e(type, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &e);
+  struct Panel {
+    QPushButton* opens;
+    std::vector<QLineEdit*> boxes;
+    QWidget* beside;  // a button of the panel the focus leaves a box for
+    QPushButton* closes;
   };
-  for (QLineEdit* box : {f->Text10, f->Text12, f->Text13, f->Text14}) {
+  const Panel panels[] = {{f->Command11, {f->Text10}, f->Command14, f->Command13},
+                          {f->Command12, {f->Text12, f->Text13, f->Text14}, f->Command19, f->Command21}};
+  for (const Panel& p : panels) {
+    f->mOsr_Click();
+    p.opens->click();
+    settle();
+    for (QLineEdit* box : p.boxes) {
+      SCOPED_TRACE(box->objectName().toStdString());
+      p.beside->setFocus(Qt::TabFocusReason);
+      box->setText(QStringLiteral(" "));
+      box->setFocus(Qt::TabFocusReason);
+      EXPECT_TRUE(box->text().isEmpty());
+      EXPECT_EQ(sections::backColor(box), platform::QBColor(14));
+      box->setText(QStringLiteral("  "));
+      p.beside->setFocus(Qt::TabFocusReason);
+      EXPECT_EQ(sections::backColor(box), sections::backColor(f->Text11));
+      box->setFocus(Qt::TabFocusReason);
+      EXPECT_EQ(box->text(), QStringLiteral("  "));  // only a single blank goes
+    }
+    // The window's return from another window is no new focus.
+    QLineEdit* box = p.boxes.front();
+    box->setFocus(Qt::TabFocusReason);
     box->setText(QStringLiteral(" "));
-    focus(box, QEvent::FocusIn);
-    EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-    EXPECT_EQ(sections::backColor(box), platform::QBColor(14));
-    box->setText(QStringLiteral("  "));
-    focus(box, QEvent::FocusOut);
-    EXPECT_EQ(sections::backColor(box), sections::backColor(f->Text11));
-    focus(box, QEvent::FocusIn);
-    EXPECT_EQ(box->text(), QStringLiteral("  "));  // only a single blank goes
+    QWidget other;
+    other.resize(100, 50);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->text(), QStringLiteral(" "));
+    p.closes->click();
+    settle();
   }
-  // The window's return from another program is no new focus.
-  f->Text10->setText(QStringLiteral(" "));
-  QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-  QApplication::sendEvent(f->Text10, &back);
-  EXPECT_EQ(f->Text10->text(), QStringLiteral(" "));
 }
 
 TEST(SearchWindowFullScreen, SearchPanelsCoverTheStretchedCardPanel) {

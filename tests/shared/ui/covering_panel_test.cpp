@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/control_events.h"
 #include "shared/ui/covering_panel.h"
 #include "support/scripted_desktop.h"
 #include "support/settle.h"
@@ -560,6 +562,34 @@ TEST(CoveringPanel, AClosingPanelGivesTheFocusBackWhereItWasWhenItOpened) {
     settle();
     EXPECT_EQ(QApplication::focusWidget(), c.then == Then::Nothing ? from : static_cast<QWidget*>(w.option));
   }
+}
+
+// The panel's moves of the focus are moves inside the window like any
+// other: as it opens, the control it takes the focus from loses it and its
+// first control gets it; as it closes, the control it gives the focus back
+// to gets it again, so that control's handlers have their turn.
+TEST(CoveringPanel, ThePanelsFocusMovesRunTheControlsFocusHandlers) {
+  Window w;
+  std::string raised;
+  for (auto [control, name] : {std::pair<QWidget*, std::string>{w.box, "box"}, {w.own, "own"}})
+    platform::hookEvents(control, {.gotFocus = [&raised, name = name] { raised += "got " + name + ";"; },
+                                   .lostFocus = [&raised, name = name] { raised += "lost " + name + ";"; }});
+  shared_ui::coverWhileShown(w.panel);
+  w.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  w.box->setFocus();
+  settle();
+  raised.clear();
+  w.panel->show();
+  w.panel->raise();
+  w.above->raise();
+  settle();
+  ASSERT_EQ(QApplication::focusWidget(), w.own);
+  EXPECT_EQ(std::exchange(raised, std::string()), "lost box;got own;");
+  w.panel->hide();
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), w.box);
+  EXPECT_EQ(raised, "lost own;got box;");
 }
 
 // The focus that comes back with the window's activation to a control a

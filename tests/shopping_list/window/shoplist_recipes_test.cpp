@@ -1,9 +1,11 @@
 // The Recipe Select screen over a cookbook-3 fixture written through the
 // recipe files' own writers.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,64 @@ TEST_F(RecipeSelectTest, ACookbookTypeAndRecipeGiveTheIngredientBoxes) {
   settle();
   EXPECT_EQ(HINFO1::ShoplistCookbook, 3);
   EXPECT_TRUE(w.mOCB1[3]->isChecked());
+}
+
+// Items that a selection screen adds to a fresh list can be saved at once:
+// the exit button takes the focus with the click, the screen closes with it
+// and gives it back to the button that opened the screen, and that button
+// taking the focus enables "&Save", "&Clear Grid", the side toolbar's Copy
+// and the menu's Save and Clear Grid, with no key or click after. The same
+// when the exit button is pressed by Space after a Tab onto it.
+TEST(ShoplistSelectionScreens, ItemsAddedToAFreshListCanBeSavedAtOnce) {
+  struct Case {
+    const char* name;
+    int opens;     // the button that opens the screen
+    int exits;     // the exit button that adds
+    bool byKeys;   // Tab onto the exit button and Space, else a click
+    std::vector<std::string> added;
+  };
+  const Case cases[] = {
+      {"recipe, names and amounts", 8, 12, false, {pad30("Flour") + "1 1/2 Cup(s)"}},
+      {"recipe, names alone", 8, 11, false, {"Flour"}},
+      {"recipe, by keys", 8, 12, true, {pad30("Flour") + "1 1/2 Cup(s)"}},
+      {"quick select", 7, 9, false, {"Milk"}},
+      {"quick select, by keys", 7, 9, true, {"Milk"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShoplistFixture fx;
+    ASSERT_TRUE(CookbookBuilder(1).recipe("Breads", "Corn Bread", 2, Recipe().line(1, "1.5", "Cup(s)", "flour")).write());
+    Shoplist& w = fx.start();
+    ASSERT_FALSE(w.Command1[5]->isEnabled());
+    QTest::mouseClick(w.Command1[c.opens], Qt::LeftButton);
+    settle();
+    if (c.opens == 8) {
+      chooseIn(w.Combo2, QStringLiteral("Breads"));
+      chooseIn(w.Combo3, QStringLiteral("Corn Bread"));
+      tick(w.SSCheck2[0]);
+    } else {
+      tick(w.SSCheck1[10]);  // Milk
+    }
+    settle();
+    QPushButton* exit = w.Command1[c.exits];
+    if (c.byKeys) {
+      for (int tabs = 0; QApplication::focusWidget() != exit && tabs < 200; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), exit);
+      QTest::keyClick(exit, Qt::Key_Space);
+    } else {
+      QTest::mouseClick(exit, Qt::LeftButton);
+    }
+    settle();
+    EXPECT_EQ(w.list.List1, c.added);
+    EXPECT_EQ(w.ListChanged, 1);
+    EXPECT_EQ(QApplication::focusWidget(), w.Command1[c.opens]);
+    EXPECT_TRUE(w.Command1[5]->isEnabled());
+    EXPECT_TRUE(w.Command1[6]->isEnabled());
+    EXPECT_TRUE(w.toolbars().sideButton(7)->isEnabled());
+    EXPECT_TRUE(w.mOS->isEnabled());
+    EXPECT_TRUE(w.mOCl->isEnabled());
+  }
 }
 
 TEST_F(RecipeSelectTest, EscLeavesWithoutAdding) {

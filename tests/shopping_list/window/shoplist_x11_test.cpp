@@ -3,6 +3,8 @@
 // main screen back mapped and active. Offscreen has no window manager, so
 // activation and the close box are only seen here.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/month_view.h"
 #include "platform/units.h"
@@ -24,6 +29,7 @@
 
 #include "shared/print_panel/print_preview_panel.h"
 #include "shopping_list/window/shoplist.h"
+#include "support/cookbook_builder.h"
 #include "support/x_display.h"
 #include "support/x_section_program.h"
 
@@ -144,6 +150,37 @@ void tripDateByKeys(const char* opens) {
 
 TEST_F(ShoplistOnX, TheTripDateCalendarOpensByAltDown) { tripDateByKeys("alt+Down"); }
 TEST_F(ShoplistOnX, TheTripDateCalendarOpensByF4) { tripDateByKeys("F4"); }
+
+// Recipe Select by real clicks adds an ingredient to a fresh list, and the
+// list can be saved at once: the screen closes with the focus on its exit
+// button and gives it back to "&Recipe Select", whose taking it enables
+// "&Save" and "&Clear Grid", with no key or click after.
+TEST_F(ShoplistOnX, ItemsRecipeSelectAddsCanBeSavedAtOnce) {
+  Program p;
+  ASSERT_TRUE(CookbookBuilder(1).recipe("Breads", "Corn Bread", 2, Recipe().line(1, "1.2", "Cup(s)", "flour")).write());
+  ASSERT_TRUE(p.open());
+  Shoplist& f = *p.form;
+  ASSERT_FALSE(f.Command1[5]->isEnabled());
+  click(f.Command1[8]);
+  ASSERT_TRUE(waitFor([&] { return f.SSPanel5->isVisible() && QApplication::focusWidget() == f.Command1[13]; }))
+      << stateOf("Shoplist", &f);
+  for (auto [box, text] : {std::pair<QComboBox*, const char*>{f.Combo2, "Breads"}, {f.Combo3, "Corn Bread"}}) {
+    const int at = box->findText(QString::fromLatin1(text), Qt::MatchStartsWith);
+    ASSERT_GE(at, 0) << text;
+    box->setCurrentIndex(at);
+    emit box->activated(at);
+  }
+  ASSERT_TRUE(waitFor([&] { return f.SSCheck2[0]->isVisible(); })) << stateOf("Shoplist", &f);
+  EXPECT_EQ(f.SSCheck2[0]->text(), QStringLiteral("Flour => 1 1/4 Cup(s)    "));
+  click(f.SSCheck2[0]);
+  ASSERT_TRUE(waitFor([&] { return f.Command1[12]->isEnabled(); })) << stateOf("Shoplist", &f);
+  click(f.Command1[12]);
+  EXPECT_TRUE(waitFor([&] {
+    return !f.SSPanel5->isVisible() && QApplication::focusWidget() == f.Command1[8] && f.Command1[5]->isEnabled() &&
+           f.Command1[6]->isEnabled() && f.mOS->isEnabled();
+  })) << stateOf("Shoplist", &f);
+  EXPECT_EQ(f.list.List1, std::vector<std::string>{std::string("Flour").append(25, ' ') + "1 1/4 Cup(s)"});
+}
 
 }  // namespace
 
