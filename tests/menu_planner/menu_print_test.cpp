@@ -565,8 +565,9 @@ TEST_F(Print, TextsThatFitPrintWholeAtTheLayoutsPlaces) {
 
 // The meal titles at every size the panel offers: each is printed whole and
 // centred on its column when it fits between the column's lines, else cut at
-// its last whole character that fits there (one character at least), so no
-// title is printed over another or past its lines.
+// its last whole character that fits the room around its centre, which it
+// keeps (one character at least), so no title is printed over another or
+// past its lines.
 TEST_F(Print, TitlesKeepBetweenTheirColumnsLinesAtEverySize) {
   saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
   for (int orientation : {0, 1})
@@ -596,8 +597,10 @@ TEST_F(Print, TitlesKeepBetweenTheirColumnsLinesAtEverySize) {
           EXPECT_EQ(run->text, whole);
           EXPECT_DOUBLE_EQ(run->x, std::clamp(t.centre - w / 2, t.left, t.right - w));
         } else if (run->text.size() > 1) {
-          EXPECT_LE(w, t.right - t.left) << run->text.toStdString();
-          EXPECT_GT(width(whole.left(run->text.size() + 1), size), t.right - t.left);
+          const double room = 2 * std::min(t.centre - t.left, t.right - t.centre);
+          EXPECT_LE(w, room) << run->text.toStdString();
+          EXPECT_GT(width(whole.left(run->text.size() + 1), size), room);
+          EXPECT_NEAR(run->x + w / 2, t.centre, 1e-6) << run->text.toStdString();
         }
         if (w <= t.right - t.left) {
           EXPECT_GE(run->x, t.left) << run->text.toStdString();

@@ -147,6 +147,84 @@ TEST(ListPrintLayout, NoWorksheetTitleIsPrintedOverAnother) {
   }
 }
 
+// A column title cut to its room, on the list's first page and on the
+// worksheet, at the large sizes in both orientations: it keeps its place,
+// its start, its centre or its end as the layout puts it, and is cut to the
+// room there (a place beyond the title's neighbour stands at the
+// neighbour); only the one character a title keeps where not even it fits
+// there may stand off it.
+TEST(ListPrintLayout, ACutTitleKeepsItsPlace) {
+  // Enough rows to reach the first page's right column, under its titles.
+  const std::vector<std::pair<QString, QString>> rows(
+      80, {QStringLiteral("Milk"), QStringLiteral("2 gals")});
+  enum Anchor { Start, Centre, End };
+  int cut = 0;
+  for (const char* face : {"Courier", "Times New Roman", "Liberation Sans"})
+    for (double size : {18.0, 28.0, 36.0, 48.0, 72.0})
+      for (int orientation : {0, 1})
+        for (bool sheet : {false, true}) {
+          SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                       std::to_string(orientation) + (sheet ? " worksheet" : " list"));
+          platform::DocumentSurface s;
+          s.setOrientation(orientation);
+          const ListPrintSettings set = settings(face, size);
+          if (sheet)
+            RenderShoppingWorksheet(s, set);
+          else
+            RenderShoppingList(s, rows, set);
+          const platform::PrintDocument& doc = s.document();
+          const double w = doc.pageWidth;
+          const struct {
+            const char* title;
+            Anchor anchor;
+            double x;
+          } list[] = {{"Grocery Items", Centre, w / 6},
+                      {"Amount to Purchase", Centre, w / 2.5},
+                      {"Grocery Items", End, w / 1.38},
+                      {"Amount to Purchase", Centre, w / 1.11}},
+            worksheet[] = {{"Grocery Item", Start, w / 10},
+                           {"Amount", Start, w / 2.65},
+                           {"Grocery Item", Start, w / 1.65},
+                           {"Amount", Start, w / 1.128}};
+          // The titles in the order they stand on their line, on the first
+          // page that holds them.
+          std::vector<platform::TextRun> runs;
+          for (const auto& page : doc.pages) {
+            for (const auto& run : page.texts)
+              if (run.font.size == size && !run.text.isEmpty() &&
+                  (QStringLiteral("Grocery Items").startsWith(run.text) ||
+                   QStringLiteral("Amount to Purchase").startsWith(run.text)) &&
+                  (runs.empty() || run.y == runs.front().y))
+                runs.push_back(run);
+            if (!runs.empty()) break;
+          }
+          std::sort(runs.begin(), runs.end(),
+                    [](const auto& a, const auto& b) { return a.x < b.x; });
+          // The right column's titles stand on the first page where it
+          // repeats its heading.
+          ASSERT_TRUE(runs.size() == 4u || (!sheet && runs.size() == 2u));
+          const auto end = [&](size_t k) {
+            return runs[k].x + platform::textWidthTwips(runs[k].font, runs[k].text);
+          };
+          for (size_t k = 0; k < runs.size(); ++k) {
+            const auto& t = (sheet ? worksheet : list)[k];
+            const platform::TextRun& run = runs[k];
+            SCOPED_TRACE(run.text.toStdString());
+            ASSERT_TRUE(QString::fromLatin1(t.title).startsWith(run.text));
+            if (run.text == QLatin1String(t.title) || run.text.size() == 1) continue;
+            ++cut;
+            const double at = t.anchor == Start    ? run.x
+                              : t.anchor == Centre ? (run.x + end(k)) / 2
+                                                   : end(k);
+            EXPECT_NEAR(
+                at,
+                std::clamp(t.x, k > 0 ? end(k - 1) : 0.0, k + 1 < runs.size() ? runs[k + 1].x : w),
+                1e-6);
+          }
+        }
+  EXPECT_GT(cut, 0);
+}
+
 namespace {
 
 bool hasRun(const platform::PrintPage& page, const QString& text, double x) {

@@ -84,14 +84,31 @@ std::vector<PlacedText> placeOnLine(const PrintSurface& s, const std::vector<Lin
       p.lines = hasLineBreak(full) ? s.wrapText(full, p.x, roomRight) : QStringList{full};
       before = p.x + width[i];
     } else if (t.head) {
-      p.text = cutToRoom(s, full, roomRight - roomLeft);
+      // The room at the head's anchor, never moved off it: from its start
+      // to the room's end, as far each way from its centre as the nearer end
+      // allows, or from the room's start to its end. An anchor outside the
+      // room stands at the room's nearer end.
+      double from = roomLeft, to = roomRight;
+      if (t.anchor == Anchor::Start) {
+        from = std::clamp(start[i], roomLeft, roomRight);
+      } else if (t.anchor == Anchor::End) {
+        to = std::clamp(start[i] + width[i], roomLeft, roomRight);
+      } else {
+        const double centre = std::clamp(start[i] + width[i] / 2, roomLeft, roomRight);
+        const double half = std::min(centre - roomLeft, roomRight - centre);
+        from = centre - half;
+        to = centre + half;
+      }
+      p.text = cutToRoom(s, full, to - from);
       const double w = s.textWidth(p.text);
       // Where the cut head stands by its anchor: its start where the whole
       // head starts, its centre on the whole head's centre, its end on its end.
-      const double at = t.anchor == Anchor::Start    ? start[i]
-                        : t.anchor == Anchor::Centre ? start[i] + width[i] / 2 - w / 2
-                                                     : start[i] + width[i] - w;
-      // A single character wider than the room still stays inside the page.
+      const double at = t.anchor == Anchor::Start    ? from
+                        : t.anchor == Anchor::Centre ? (from + to) / 2 - w / 2
+                                                     : to - w;
+      // The one character a head keeps, where not even it fits the room at
+      // its anchor, stands as near the anchor as the whole room allows; one
+      // wider than the room still stays inside the page.
       p.x = w <= roomRight - roomLeft ? std::clamp(at, roomLeft, roomRight - w)
                                       : std::max(0.0, std::min(roomLeft, pageRight - w));
       p.right = std::max(roomRight, p.x + w);

@@ -14,8 +14,9 @@
 // (trailing blanks are no ink); nothing is taken off for blanks or the pen.
 // Each text is measured once, and only a text that does not fit is wrapped.
 //
-// A head cut to its room keeps the anchor its layout gives it: its start, its
-// centre or its end, as near as the room allows.
+// A head cut to its room keeps the anchor its layout gives it: it is cut to
+// the room at its start, around its centre or up to its end, never moved off
+// it.
 //
 // Rows: a row whose first line does not fit above the foot moves to the next
 // page; a row that fits an empty page but not what is left of this one moves

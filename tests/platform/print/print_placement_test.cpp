@@ -45,9 +45,9 @@ TEST(PrintPlacement, ATextKeepsItsPlaceUnlessItMeetsALineAnotherTextOrTheEdge) {
       {"crosses its left line: moved right, whole",
        {{"200 lbs", 3500, Anchor::Centre, 3448, 4580, false}},
        {{"200 lbs", 3448}}},
-      {"a head wider than its room: cut at its last whole character, around its centre",
+      {"a head wider than its room: cut to the room around its centre, which it keeps",
        {{"Number", 4000, Anchor::Centre, 3700, 4150, true}},
-       {{"Numb", 3750}}},
+       {{"Num", 3850}}},
       {"a head narrower than one character: its first character",
        {{"Number", 4000, Anchor::Centre, 4000, 4050, true}},
        {{"N", 4000}}},
@@ -66,10 +66,10 @@ TEST(PrintPlacement, ATextKeepsItsPlaceUnlessItMeetsALineAnotherTextOrTheEdge) {
        {{"Items", 9800, Anchor::Start, 0, 12000, true},
         {"Amount to Purchase", 11500, Anchor::Centre, 0, 12000, true}},
        {{"Items", 9700}, {"Amount to Purchase", 10200}}},
-      {"no room left before a neighbour: the head before it is cut",
+      {"no room left before a neighbour: the head before it is cut from its start",
        {{"Grocery Items", 600, Anchor::Start, 0, 12000, true},
         {"Amount", 1000, Anchor::Start, 1000, 12000, true}},
-       {{"Grocery It", 0}, {"Amount", 1000}}},
+       {{"Groc", 600}, {"Amount", 1000}}},
       {"a text crossing its left line moves right; the one before keeps its room to that line",
        {{"1200 lbs", 3900, Anchor::Centre, 3000, 4250, false},
         {"11/02/09", 4640, Anchor::Centre, 4250, 5500, false}},
@@ -347,9 +347,12 @@ TEST(PrintPlacement, APageARowLeavesEndsUnderItsLowestLine) {
   }
 }
 
-// A cut head keeps the anchor its layout gives it, as near as its room
-// allows; a wrapped value's lines start where its first line's text does,
-// after its lead, where the room there holds each of its words.
+// A cut head keeps the anchor its layout gives it: it is cut to the room at
+// its anchor, never moved off it (an anchor outside its room stands at the
+// room's nearer end, and the one character a head keeps where not even it
+// fits there stands as near its anchor as the room allows); a wrapped
+// value's lines start where its first line's text does, after its lead,
+// where the room there holds each of its words.
 TEST(PrintPlacement, ACutHeadKeepsItsAnchorAndAWrappedValueKeepsToItsLead) {
   testing_support::RecordingSurface s;  // every character 100 wide
   // "Ingredient" is 1000 wide: from 1000 to 2000 by each anchor.
@@ -362,9 +365,10 @@ TEST(PrintPlacement, ACutHeadKeepsItsAnchorAndAWrappedValueKeepsToItsLead) {
       {Anchor::Start, 1000, 1000, 1850, {"Ingredie", 1000}},
       {Anchor::Start, 1000, 1050, 1900, {"Ingredie", 1050}},
       {Anchor::Start, 1000, 1200, 1850, {"Ingred", 1200}},
-      {Anchor::Centre, 1500, 1000, 1850, {"Ingredie", 1050}},
+      {Anchor::Centre, 1500, 1000, 1850, {"Ingredi", 1150}},
       {Anchor::Centre, 1500, 1000, 1950, {"Ingredien", 1050}},
       {Anchor::Centre, 1500, 1100, 1950, {"Ingredie", 1100}},
+      {Anchor::Centre, 1500, 1480, 1950, {"I", 1480}},
       {Anchor::End, 2000, 1150, 2000, {"Ingredie", 1200}},
       {Anchor::End, 2000, 1150, 1900, {"Ingredi", 1200}},
   };
