@@ -661,3 +661,32 @@ TEST_F(RecipePage, ACutHeadKeepsItsColumnsAnchor) {
   EXPECT_GT(cut, 0);
   EXPECT_GT(centred, 0);
 }
+
+// Ingredient rows taller than a page at 72 pt, in the layouts whose table
+// has two columns, in both orientations: each row starts where the one before
+// it ends, so no page holds the lone last line of a row that the next could
+// have followed; the rows do run over pages.
+TEST_F(RecipePage, ARowTallerThanAPageLeavesNoLoneLine) {
+  options.font.name = "Courier";
+  options.font.size = 72;
+  for (int orientation : {0, 1}) {
+    RecipeCardTexts c = card();
+    for (size_t k = 0; k < 20; ++k) {
+      const std::string word(orientation == 0 ? 2 : 3, char('a' + k));
+      std::string ingredient = word;
+      while (ingredient.size() + 1 + word.size() <= 35) ingredient += " " + word;
+      c.ingredient[k] = ingredient;
+    }
+    s.setOrientation(orientation);
+    for (int layout : {1, 3, 4}) {
+      SCOPED_TRACE("orientation " + std::to_string(orientation) + " layout " +
+                   std::to_string(layout));
+      const platform::PrintDocument& doc = draw(c, layout);
+      EXPECT_EQ(testing_support::loneLines(doc, testing_support::namedRow),
+                std::vector<std::string>{});
+      EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+      EXPECT_TRUE(testing_support::aNamedRowRunsOver(doc));
+    }
+  }
+  s.setOrientation(0);
+}
