@@ -56,19 +56,16 @@ class Layout {
     bool headPageOnly = noLineUnderHead;
     for (int r = 1; r <= kRows; ++r) {
       const std::vector<platform::PlacedText> cells = rowCells(r);
-      // A row that would cross the foot of the page starts the next one
-      // whole where it fits there; one taller than a whole page starts where
-      // it is and goes on there in its columns.
-      const double nextTop = headAlone_ ? kRowsAloneTop : rowsTop_;
-      const bool rowMoves =
-          !cells.empty() && platform::rowMovesOn(s_, s_.currentY(), platform::rowHeight(s_, cells),
-                                                 rowsTop_, nextTop, s_.pageHeight());
-      if ((headPageOnly && !cells.empty()) || s_.currentY() > s_.pageHeight() - kFootRoom ||
-          rowMoves) {
+      if ((headPageOnly && !cells.empty()) || s_.currentY() > s_.pageHeight() - kFootRoom) {
         nextPage();
         headPageOnly = false;
       }
-      platform::printRow(s_, cells, s_.pageHeight(), rowsTop_, [this] { return nextPage(); });
+      // A row that would cross the foot of the page starts the next one
+      // whole where it fits there; one taller than a whole page starts where
+      // it is and goes on there in its columns.
+      if (!cells.empty())
+        platform::placeRow(s_, cells, s_.pageHeight(), rowsTop_,
+                           headAlone_ ? kRowsAloneTop : rowsTop_, [this] { return nextPage(); });
       DrawCategoryRule(r);
     }
     // The last page's frame stands as low as the first page's, and under its
@@ -101,10 +98,22 @@ class Layout {
     return rowsTop_;
   }
 
-  // A line centred on the page, kept inside it.
+  // A line of the head centred on the page, kept inside it, placed whole by
+  // the row rule; where it does not fit the page it goes on at the next.
   void printCentred(const QString& text) {
-    platform::printPlaced(
-        s_, platform::placeText(s_, {text, pw() / 2, platform::Anchor::Centre, 0, pw(), false}));
+    platform::placeRow(
+        s_, {platform::placeText(s_, {text, pw() / 2, platform::Anchor::Centre, 0, pw(), false})},
+        s_.pageHeight(), 0, 0, [this] { return headBreak(); });
+  }
+
+  // A head that runs over a page: the page is closed with its frame, its
+  // column lines not yet begun, and the head goes on at the next page's top.
+  double headBreak() {
+    separatorTop_ = s_.currentY();
+    pageEnd();
+    s_.newPage();
+    s_.setCurrentY(0);
+    return 0;
   }
 
   void pageHead() {
@@ -130,17 +139,24 @@ class Layout {
     const double underDate = s_.currentY();
     const double lineHeight = s_.textHeight(QString());
     double top = std::max(underDate - 300, underDate - lineHeight);
-    if (top > 0 && top + 4 * lineHeight > s_.pageHeight() && 3 * lineHeight <= s_.pageHeight()) {
-      // The heads stand together: when they would cross the foot, they begin
-      // the next page, their column lines from its top.
-      s_.newPage();
+    // The heads stand together, with the rule under them and the first line
+    // of the rows: where they would cross the foot, they begin the next
+    // page, their column lines from its top.
+    const double heads = 5 * lineHeight + 20;
+    if (platform::blockMovesOn(top, heads, heads, 0, -lineHeight, s_.pageHeight()) &&
+        3 * lineHeight <= s_.pageHeight()) {
+      headBreak();
       top = -lineHeight;
       separatorTop_ = 2;
     }
     s_.setCurrentY(top);
     double p[4];
     for (double& y : p) {
-      s_.printText(QString());
+      // An empty paragraph above the paper's top is passed over.
+      if (s_.currentY() < 0)
+        s_.setCurrentY(s_.currentY() + lineHeight);
+      else
+        s_.printText(QString());
       y = s_.currentY();
     }
     for (size_t k = 0; k < 3; ++k) {
@@ -198,6 +214,7 @@ class Layout {
     s_.drawLine(2, 2, 2, b);
     s_.drawLine(w - 2, 2, w - 2, b);
     s_.drawLine(2, b, w - 2, b);
+    if (separatorTop_ >= b) return;  // a page of the head's top alone
     if (columns_ == 8) {
       for (double d : kSeparatorsEight) s_.drawLine(w / d, separatorTop_, w / d, b);
     } else {

@@ -536,3 +536,90 @@ TEST(StoragePrintLayout, AtTheDefaultFontEveryValueTheTableTakesPrintsOnOneLine)
     EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
   }
 }
+
+// Rows taller than a page at 72 pt in both orientations: each row starts
+// where the one before it ends, so no page holds the lone last line of a row
+// that the next could have followed; the rows do run over pages.
+TEST(StoragePrintLayout, ARowTallerThanAPageLeavesNoLoneLine) {
+  PrintSnapshot t{};
+  for (int r = 1; r <= 8; ++r) {
+    const std::string word(3, char('a' + r));  // one to a line in either orientation
+    std::string name = word;
+    for (int w = 1; w < 12; ++w) name += " " + word;
+    t[static_cast<size_t>(r)] = {"", name, "", "", "", "", "", "", ""};
+  }
+  for (int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    platform::DocumentSurface s;
+    s.setOrientation(orientation);
+    RenderStoragePrint(s, t, settings(4, "Courier", 72));
+    const platform::PrintDocument& doc = s.document();
+    EXPECT_EQ(testing_support::loneLines(doc, testing_support::namedRow),
+              std::vector<std::string>{});
+    EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+    EXPECT_TRUE(testing_support::aNamedRowRunsOver(doc));
+  }
+}
+
+// A head that runs over the page (a long caption at the largest sizes): it
+// goes on through the printout's own page break, so every page carries its
+// frame; its title and its date line each stand whole on one page, and the
+// column heads on the page of the first rows under them.
+TEST(StoragePrintLayout, AHeadThatRunsOverThePageGoesOnThroughThePageBreak) {
+  PrintSnapshot t{};
+  for (int r = 1; r <= 6; ++r) {
+    const std::string word(2, char('a' + r));
+    t[static_cast<size_t>(r)] = {"", word, "", word, "", "", "", "", ""};
+  }
+  int broken = 0;  // cases whose head runs over its first page
+  for (const char* face : {"Courier", "Times New Roman", "Liberation Sans"})
+    for (double size : {64.0, 68.0, 72.0})
+      for (int orientation : {0, 1}) {
+        SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                     std::to_string(orientation));
+        platform::DocumentSurface s;
+        s.setOrientation(orientation);
+        StoragePrintSettings st = settings(4, face, size);
+        st.caption = QStringLiteral("Abcdefghijklmno Emergency Storage Planner");
+        RenderStoragePrint(s, t, st);
+        const platform::PrintDocument& doc = s.document();
+        EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+        EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight), std::vector<std::string>{});
+        for (int p = 0; p < doc.pageCount(); ++p) {
+          const auto& lines = doc.pages[static_cast<size_t>(p)].lines;
+          EXPECT_TRUE(std::any_of(
+              lines.begin(), lines.end(),
+              [](const platform::LineRun& l) { return l.x1 == 2 && l.x2 == 2 && l.y1 == 2; }))
+              << "no frame on page " << p + 1;
+        }
+        // The title, the only text of its size; the date line, by its words.
+        EXPECT_EQ(testing_support::pagesOf(
+                      doc, [&](const platform::TextRun& r) { return r.font.size == size + 2; })
+                      .size(),
+                  1u);
+        const QStringList date = QStringLiteral("As of Friday, December 25, 2009").split(' ');
+        EXPECT_EQ(testing_support::pagesOf(
+                      doc,
+                      [&](const platform::TextRun& r) {
+                        const QStringList words = r.text.split(' ', Qt::SkipEmptyParts);
+                        return !words.isEmpty() &&
+                               std::all_of(words.begin(), words.end(),
+                                           [&](const QString& w) { return date.contains(w); });
+                      })
+                      .size(),
+                  1u);
+        // The heads' page: its first head line over rows.
+        const auto heads = testing_support::pagesOf(doc, [&](const platform::TextRun& r) {
+          return r.font.size == size && !r.text.isEmpty() &&
+                 QStringLiteral("Storage").startsWith(r.text);
+        });
+        const auto rows = testing_support::pagesOf(doc, [](const platform::TextRun& r) {
+          return !testing_support::namedRow(r.text).isEmpty();
+        });
+        ASSERT_EQ(heads.size(), 1u);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(heads.front(), rows.front());
+        if (heads.front() > 0) ++broken;
+      }
+  EXPECT_GT(broken, 0);
+}

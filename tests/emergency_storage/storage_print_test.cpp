@@ -164,10 +164,11 @@ TEST(StoragePrint, ManyPagesInALargeFont) {
   }
   ASSERT_EQ(static_cast<int>(bottoms.size()), s.pages);
   EXPECT_EQ(bottoms.back(), bottoms.front());
-  // A huge font: at most a page per row, and an end.
+  // A huge font: at most a page per row after the head, whose title and
+  // date line take a page each, and an end.
   RecordingSurface huge;
   RenderStoragePrint(huge, t, settings(4, 400));
-  EXPECT_LE(huge.pages, 61);
+  EXPECT_LE(huge.pages, 62);
   EXPECT_EQ(huge.ops.back(), "end");
 }
 

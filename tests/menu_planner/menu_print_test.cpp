@@ -63,6 +63,27 @@ struct Print : ::testing::Test {
   double numberTop(const platform::TextRun& number) const {
     return std::min(doc().pageHeight - 200, doc().pageHeight - platform::lineHeightTwips(number.font));
   }
+  // Renders the menu in every face, size and orientation given, the day
+  // alone and the range, and hands each to `check`, the case named in its
+  // failures.
+  template <class Check>
+  void eachCase(std::initializer_list<const char*> faces, std::initializer_list<double> sizes,
+                const Check& check) {
+    for (const char* face : faces)
+      for (double size : sizes)
+        for (int orientation : {0, 1})
+          for (bool range : {false, true}) {
+            SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                         std::to_string(orientation) + (range ? " range" : " day"));
+            o.font.name = face;
+            o.font.size = size;
+            o.currentDateOnly = !range;
+            surface.setOrientation(orientation);
+            ASSERT_EQ(render(), Outcome::Drawn);
+            check(size, range);
+          }
+    surface.setOrientation(0);
+  }
   double width(const QString& text, double size) {
     surface.setFontName(QStringLiteral("Times New Roman"));
     surface.setFontSize(size);
@@ -339,22 +360,13 @@ TEST_F(Print, NothingOnThePageIsPrintedOverAnythingElse) {
                               {14, "Roast chicken with rosemary an"},
                               {1, "Orange juice"},
                               {15, "Green salad"}});
-  for (const char* face : {"Courier", "Liberation Sans", "Times New Roman"})
-    for (double size : {20.0, 22.0, 24.0, 32.0, 40.0})
-      for (int orientation : {0, 1})
-        for (bool range : {false, true}) {
-          SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
-                       std::to_string(orientation) + (range ? " range" : " day"));
-          o.font.name = face;
-          o.font.size = size;
-          o.currentDateOnly = !range;
-          o.following = "0";
-          surface.setOrientation(orientation);
-          ASSERT_EQ(render(), Outcome::Drawn);
-          EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
-          EXPECT_EQ(testing_support::offThePage(doc(), doc().pageHeight),
-                    std::vector<std::string>{});
-        }
+  o.following = "0";
+  eachCase({"Courier", "Liberation Sans", "Times New Roman"}, {20.0, 22.0, 24.0, 32.0, 40.0},
+           [&](double, bool) {
+             EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+             EXPECT_EQ(testing_support::offThePage(doc(), doc().pageHeight),
+                       std::vector<std::string>{});
+           });
 }
 
 // A day of the range with no entries: its date is printed whole, on one run,
@@ -565,8 +577,9 @@ TEST_F(Print, TextsThatFitPrintWholeAtTheLayoutsPlaces) {
 
 // The meal titles at every size the panel offers: each is printed whole and
 // centred on its column when it fits between the column's lines, else cut at
-// its last whole character that fits there (one character at least), so no
-// title is printed over another or past its lines.
+// its last whole character that fits the room around its centre, which it
+// keeps (one character at least), so no title is printed over another or
+// past its lines.
 TEST_F(Print, TitlesKeepBetweenTheirColumnsLinesAtEverySize) {
   saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});
   for (int orientation : {0, 1})
@@ -596,8 +609,10 @@ TEST_F(Print, TitlesKeepBetweenTheirColumnsLinesAtEverySize) {
           EXPECT_EQ(run->text, whole);
           EXPECT_DOUBLE_EQ(run->x, std::clamp(t.centre - w / 2, t.left, t.right - w));
         } else if (run->text.size() > 1) {
-          EXPECT_LE(w, t.right - t.left) << run->text.toStdString();
-          EXPECT_GT(width(whole.left(run->text.size() + 1), size), t.right - t.left);
+          const double room = 2 * std::min(t.centre - t.left, t.right - t.centre);
+          EXPECT_LE(w, room) << run->text.toStdString();
+          EXPECT_GT(width(whole.left(run->text.size() + 1), size), room);
+          EXPECT_NEAR(run->x + w / 2, t.centre, 1e-6) << run->text.toStdString();
         }
         if (w <= t.right - t.left) {
           EXPECT_GE(run->x, t.left) << run->text.toStdString();
@@ -757,4 +772,132 @@ TEST_F(Print, EveryPageHoldsMealTextUnderItsColumnLinesAndEveryTextIsOnThePaper)
           }
         }
   surface.setOrientation(0);
+}
+
+// Days whose every row stands one or more lines taller than a page at 72 pt,
+// the day alone and a range, in both orientations: each row starts where the
+// one before it ends, so no page holds the lone last line of a row that the
+// next could have followed; every row does run over a page.
+TEST_F(Print, ARowTallerThanAPageLeavesNoLoneLine) {
+  const QDate first(2026, 12, 13);
+  o.font.name = "Courier";
+  o.font.size = 72;
+  o.selected = first;
+  o.following = "1";
+  for (int orientation : {0, 1}) {
+    // Words a column holds one to a line, each naming its row: "aa" is the
+    // first breakfast row. Eleven lines a row in portrait, eight in
+    // landscape, where a page of rows holds nine and seven.
+    const int words = orientation == 0 ? 11 : 8;
+    for (int d = 0; d < 2; ++d) {
+      DayStore store;
+      for (int k = 0; k < 21; ++k) {
+        const std::string word(orientation == 0 ? 2 : 3, char('a' + (k + d * 21) % 26));
+        std::string item = word;
+        for (int w = 1; w < words; ++w) item += " " + word;
+        store.lines[static_cast<size_t>(k)] = item.substr(0, 32);
+      }
+      ASSERT_TRUE(store.SaveDayRecord(first.addDays(d)));
+    }
+    surface.setOrientation(orientation);
+    for (bool range : {false, true}) {
+      SCOPED_TRACE("orientation " + std::to_string(orientation) + (range ? " range" : " day"));
+      o.currentDateOnly = !range;
+      ASSERT_EQ(render(), Outcome::Drawn);
+      EXPECT_EQ(testing_support::loneLines(doc(), testing_support::namedRow),
+                std::vector<std::string>{});
+      EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+      // The rows do run over pages.
+      EXPECT_TRUE(testing_support::aNamedRowRunsOver(doc()));
+    }
+  }
+  surface.setOrientation(0);
+}
+
+// A page heading and a day's header that together run over a page (a long
+// family name at the largest sizes): the heading goes on through the
+// printout's own page break, so every page carries its number and its
+// border; each text of the heading stands whole on one page; the meal titles
+// stand on the page of the rows they head, their column lines running from
+// above them to under the rows.
+TEST_F(Print, AHeadingTallerThanThePageGoesOnThroughThePageBreak) {
+  const QDate first(2026, 12, 13);
+  for (int d = 0; d < 2; ++d) {
+    DayStore store;
+    for (int k = 0; k < 21; ++k)
+      store.lines[static_cast<size_t>(k)] = std::string(2, char('a' + k));
+    ASSERT_TRUE(store.SaveDayRecord(first.addDays(d)));
+  }
+  o.familyName = "Abcdefghijklmno";
+  o.today = QDate(2026, 12, 1);
+  o.selected = first;
+  o.following = "1";
+  int broken = 0;  // cases whose heading runs over its first page
+  const auto isTitle = [](const QString& text) {
+    return !text.isEmpty() &&
+           (QStringLiteral("Breakfast").startsWith(text) ||
+            QStringLiteral("Lunch").startsWith(text) || QStringLiteral("Dinner").startsWith(text));
+  };
+  eachCase({"Courier", "Times New Roman", "Liberation Sans"}, {64.0, 68.0, 72.0},
+           [&](double size, bool) {
+             const int pages = doc().pageCount();
+             ASSERT_GE(pages, 2);
+             EXPECT_EQ(testing_support::overprints(doc()), std::vector<std::string>{});
+             bool mealOnFirst = false;
+             for (int p = 0; p < pages; ++p) {
+               SCOPED_TRACE(p + 1);
+               const auto& page = doc().pages[static_cast<size_t>(p)];
+               EXPECT_TRUE(find(QStringLiteral("Page %1").arg(p + 1), p));
+               EXPECT_TRUE(std::any_of(page.lines.begin(), page.lines.end(), [&](const auto& l) {
+                 return l.width == 30 && l.y1 == 2 && l.y2 == 2;
+               })) << "no border";
+               double titlesTop = -1, lowestMeal = 0;
+               const platform::TextRun* header =
+                   nullptr;  // the page's highest line of a day's header
+               for (const auto& t : page.texts) {
+                 const QString text = t.text.trimmed();
+                 if (t.font.size != size || text.isEmpty()) continue;
+                 if (isTitle(text)) {
+                   titlesTop = t.y;
+                 } else if (!testing_support::namedRow(text).isEmpty()) {
+                   lowestMeal = std::max(lowestMeal, t.y + platform::lineHeightTwips(t.font));
+                   mealOnFirst = mealOnFirst || p == 0;
+                 } else if (!header || t.y < header->y) {
+                   header = &t;
+                 }
+               }
+               // A day's header whole on one page: its first line, with its day's
+               // name, heads every page that holds a line of it.
+               if (header) {
+                 EXPECT_TRUE(header->text.startsWith(QStringLiteral(" Sunday")) ||
+                             header->text.startsWith(QStringLiteral(" Monday")))
+                     << header->text.toStdString() << " apart from its header";
+               }
+               if (titlesTop < 0) continue;
+               // The titles' page holds rows, under column lines from above them.
+               EXPECT_GT(lowestMeal, titlesTop) << "titles without rows";
+               for (double x : {pw() / 3.04, pw() / 1.52}) {
+                 EXPECT_TRUE(std::any_of(page.lines.begin(), page.lines.end(),
+                                         [&](const auto& l) {
+                                           return l.x1 == x && l.x2 == x &&
+                                                  std::min(l.y1, l.y2) <= titlesTop &&
+                                                  std::max(l.y1, l.y2) >= lowestMeal;
+                                         }))
+                     << "column line at " << x;
+               }
+             }
+             if (!mealOnFirst) ++broken;
+             // The title and the printed date, each the only text of its size, whole
+             // on one page.
+             for (double textSize : {size + 2, size - 2})
+               EXPECT_EQ(testing_support::pagesOf(doc(),
+                                                  [&](const platform::TextRun& r) {
+                                                    return r.font.size == textSize &&
+                                                           !r.text.trimmed().isEmpty();
+                                                  })
+                             .size(),
+                         1u)
+                   << textSize;
+           });
+  EXPECT_GT(broken, 0);
 }

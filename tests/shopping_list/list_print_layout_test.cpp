@@ -147,6 +147,84 @@ TEST(ListPrintLayout, NoWorksheetTitleIsPrintedOverAnother) {
   }
 }
 
+// A column title cut to its room, on the list's first page and on the
+// worksheet, at the large sizes in both orientations: it keeps its place,
+// its start, its centre or its end as the layout puts it, and is cut to the
+// room there (a place beyond the title's neighbour stands at the
+// neighbour); only the one character a title keeps where not even it fits
+// there may stand off it.
+TEST(ListPrintLayout, ACutTitleKeepsItsPlace) {
+  // Enough rows to reach the first page's right column, under its titles.
+  const std::vector<std::pair<QString, QString>> rows(
+      80, {QStringLiteral("Milk"), QStringLiteral("2 gals")});
+  enum Anchor { Start, Centre, End };
+  int cut = 0;
+  for (const char* face : {"Courier", "Times New Roman", "Liberation Sans"})
+    for (double size : {18.0, 28.0, 36.0, 48.0, 72.0})
+      for (int orientation : {0, 1})
+        for (bool sheet : {false, true}) {
+          SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                       std::to_string(orientation) + (sheet ? " worksheet" : " list"));
+          platform::DocumentSurface s;
+          s.setOrientation(orientation);
+          const ListPrintSettings set = settings(face, size);
+          if (sheet)
+            RenderShoppingWorksheet(s, set);
+          else
+            RenderShoppingList(s, rows, set);
+          const platform::PrintDocument& doc = s.document();
+          const double w = doc.pageWidth;
+          const struct {
+            const char* title;
+            Anchor anchor;
+            double x;
+          } list[] = {{"Grocery Items", Centre, w / 6},
+                      {"Amount to Purchase", Centre, w / 2.5},
+                      {"Grocery Items", End, w / 1.38},
+                      {"Amount to Purchase", Centre, w / 1.11}},
+            worksheet[] = {{"Grocery Item", Start, w / 10},
+                           {"Amount", Start, w / 2.65},
+                           {"Grocery Item", Start, w / 1.65},
+                           {"Amount", Start, w / 1.128}};
+          // The titles in the order they stand on their line, on the first
+          // page that holds them.
+          std::vector<platform::TextRun> runs;
+          for (const auto& page : doc.pages) {
+            for (const auto& run : page.texts)
+              if (run.font.size == size && !run.text.isEmpty() &&
+                  (QStringLiteral("Grocery Items").startsWith(run.text) ||
+                   QStringLiteral("Amount to Purchase").startsWith(run.text)) &&
+                  (runs.empty() || run.y == runs.front().y))
+                runs.push_back(run);
+            if (!runs.empty()) break;
+          }
+          std::sort(runs.begin(), runs.end(),
+                    [](const auto& a, const auto& b) { return a.x < b.x; });
+          // The right column's titles stand on the first page where it
+          // repeats its heading.
+          ASSERT_TRUE(runs.size() == 4u || (!sheet && runs.size() == 2u));
+          const auto end = [&](size_t k) {
+            return runs[k].x + platform::textWidthTwips(runs[k].font, runs[k].text);
+          };
+          for (size_t k = 0; k < runs.size(); ++k) {
+            const auto& t = (sheet ? worksheet : list)[k];
+            const platform::TextRun& run = runs[k];
+            SCOPED_TRACE(run.text.toStdString());
+            ASSERT_TRUE(QString::fromLatin1(t.title).startsWith(run.text));
+            if (run.text == QLatin1String(t.title) || run.text.size() == 1) continue;
+            ++cut;
+            const double at = t.anchor == Start    ? run.x
+                              : t.anchor == Centre ? (run.x + end(k)) / 2
+                                                   : end(k);
+            EXPECT_NEAR(
+                at,
+                std::clamp(t.x, k > 0 ? end(k - 1) : 0.0, k + 1 < runs.size() ? runs[k + 1].x : w),
+                1e-6);
+          }
+        }
+  EXPECT_GT(cut, 0);
+}
+
 namespace {
 
 bool hasRun(const platform::PrintPage& page, const QString& text, double x) {
@@ -296,11 +374,12 @@ TEST(ListPrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHeading) {
 
 // A long list at the largest sizes the panel offers, in both orientations:
 // each page after the first carries the whole heading or none of it (where
-// the heading and one line of items cannot share a page, it stands once), no
-// page holds a lone cell or a piece of the heading, nothing is printed over
-// anything else or into the foot room, and every item and amount prints
-// once, in order. A heading repeated leaves at least half the page for rows,
-// so the list runs to tens of pages, not hundreds; the counts are reported.
+// the heading and one line of items cannot share a page, it stands once, its
+// column titles on the page of the items under them), no page holds a lone
+// cell or a piece of the heading, nothing is printed over anything else or
+// into the foot room, and every item and amount prints once, in order. A
+// heading repeated leaves at least half the page for rows, so the list runs
+// to tens of pages, not hundreds; the counts are reported.
 TEST(ListPrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHeading) {
   std::vector<std::pair<QString, QString>> rows;
   QString items, amounts;
@@ -328,26 +407,30 @@ TEST(ListPrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHeading)
       EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight - 400), std::vector<std::string>{});
       EXPECT_EQ(testing_support::lonePages(doc), std::vector<std::string>{});
       QString printedItems, printedAmounts;
+      bool rowsBefore = false;  // a page before this one holds rows
       for (size_t p = 0; p < doc.pages.size(); ++p) {
         std::vector<QString> heading;
+        double firstRow = doc.pageHeight;
         for (const auto& run : doc.pages[p].texts) {
           if (run.text.trimmed().isEmpty()) continue;
-          if (amountPiece.match(run.text).hasMatch())
-            printedAmounts += run.text;
-          else if (itemPiece.match(run.text).hasMatch())
-            printedItems += run.text;
-          else
+          if (amountPiece.match(run.text).hasMatch() || itemPiece.match(run.text).hasMatch()) {
+            (amountPiece.match(run.text).hasMatch() ? printedAmounts : printedItems) += run.text;
+            firstRow = std::min(firstRow, run.y);
+          } else {
             heading.push_back(run.text);
+          }
         }
+        const bool headingRunsOn = !rowsBefore;
+        rowsBefore = rowsBefore || firstRow < doc.pageHeight;
         if (p == 0 || heading.empty()) continue;
         // Under a repeated heading the rows have at least half of what a
         // page of rows alone holds, from 100 to the foot room.
-        double firstRow = doc.pageHeight;
-        for (const auto& run : doc.pages[p].texts)
-          if (run.text.startsWith(QStringLiteral("[   ]"))) firstRow = std::min(firstRow, run.y);
         const double foot = doc.pageHeight - 400;
         EXPECT_GE(foot - firstRow, (foot - 100) / 2) << "page " << p + 1;
-        for (const char* word : {"Rossi", "Friday", "G"})
+        // The first page's heading that runs on: its column titles over the
+        // first items.
+        for (const char* word : headingRunsOn ? std::vector<const char*>{"G"}
+                                              : std::vector<const char*>{"Rossi", "Friday", "G"})
           EXPECT_TRUE(std::any_of(heading.begin(), heading.end(),
                                   [&](const QString& t) { return t.startsWith(word); }))
               << word << " on page " << p + 1;
@@ -357,4 +440,134 @@ TEST(ListPrintLayout, AtTheLargestSizesNoPageHoldsALoneCellOrAPieceOfTheHeading)
       EXPECT_EQ(printedAmounts.remove(QLatin1Char(' ')).toStdString(),
                 QString(amounts).remove(QLatin1Char(' ')).toStdString());
     }
+}
+
+namespace {
+
+// Rows whose item and amount are words of one doubled letter, the row's
+// name: "aa" is the first row.
+std::vector<std::pair<QString, QString>> namedRows(int count, int itemWords, int amountWords) {
+  std::vector<std::pair<QString, QString>> rows;
+  for (int i = 0; i < count; ++i) {
+    const QString word(2, QChar('a' + i % 26));
+    rows.emplace_back(QStringList(itemWords, word).join(' '),
+                      QStringList(amountWords, word).join(' '));
+  }
+  return rows;
+}
+
+}  // namespace
+
+// Rows taller than a page at 72 pt, in both orientations: each row starts
+// where the one before it ends, in its column or the next, so no page holds
+// the lone last line of a row that the next could have followed; the rows do
+// run over pages.
+TEST(ListPrintLayout, ARowTallerThanAPageLeavesNoLoneLine) {
+  for (int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    platform::DocumentSurface s;
+    s.setOrientation(orientation);
+    RenderShoppingList(s, namedRows(12, 8, 12), settings("Courier", 72));
+    const platform::PrintDocument& doc = s.document();
+    EXPECT_EQ(testing_support::loneLines(doc, testing_support::namedRow),
+              std::vector<std::string>{});
+    EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight - 400), std::vector<std::string>{});
+    EXPECT_TRUE(testing_support::aNamedRowRunsOver(doc));
+  }
+}
+
+// Rows taller than a column under the repeated heading at 48 pt landscape:
+// a row that runs past its column's foot goes on at the top of the next
+// column, the right one of its page or the left one of the next page, so
+// every page but the last carries rows in both columns; every item and
+// amount prints once, in order.
+TEST(ListPrintLayout, ARowTallerThanAColumnGoesOnInTheNextColumn) {
+  for (const char* face : {"Liberation Sans", "Times New Roman", "Courier"})
+    for (int amountWords : {7, 9, 11}) {
+      SCOPED_TRACE(std::string(face) + " " + std::to_string(amountWords));
+      platform::DocumentSurface s;
+      s.setOrientation(1);
+      const auto rows = namedRows(40, 4, amountWords);
+      RenderShoppingList(s, rows, settings(face, 48));
+      const platform::PrintDocument& doc = s.document();
+      EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+      EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight - 400), std::vector<std::string>{});
+      std::vector<int> oneColumn;
+      QString printed;
+      for (int p = 0; p < doc.pageCount(); ++p) {
+        bool columns[2] = {false, false};
+        for (const auto& run : doc.pages[static_cast<size_t>(p)].texts)
+          if (!testing_support::namedRow(run.text).isEmpty()) {
+            columns[run.x < doc.pageWidth / 2 ? 0 : 1] = true;
+            printed += run.text;
+          }
+        if (p + 1 < doc.pageCount() && !(columns[0] && columns[1])) oneColumn.push_back(p + 1);
+      }
+      EXPECT_EQ(oneColumn, std::vector<int>{});
+      QString expected;
+      for (const auto& [item, amount] : rows) expected += PrintedItem(item) + amount;
+      // Each row's item and amount pieces, row after row.
+      const auto letters = [](QString t) {
+        t.remove(QRegularExpression(QStringLiteral("[^a-z]")));
+        return t.toStdString();
+      };
+      EXPECT_EQ(letters(printed), letters(expected));
+    }
+}
+
+// A heading that runs over the page (a long family name at the largest
+// sizes) or leaves no line for the rows under it: each of its texts stands
+// whole on one page, its lines, empty ones included, placed by the list and
+// none carried by the surface onto the top of the next page; the column
+// titles stand on the page of the first rows, and every page without them
+// begins its rows at the top of the list, Y 100.
+TEST(ListPrintLayout, AHeadingThatRunsOverThePageStaysWhole) {
+  int over = 0;  // cases whose heading leaves the first page without rows
+  for (const char* face : {"Courier", "Times New Roman", "Liberation Sans"})
+    for (double size : {60.0, 64.0, 68.0, 72.0})
+      for (int orientation : {0, 1}) {
+        SCOPED_TRACE(std::string(face) + " " + std::to_string(size) + " orientation " +
+                     std::to_string(orientation));
+        platform::DocumentSurface s;
+        s.setOrientation(orientation);
+        ListPrintSettings set = settings(face, size);
+        set.familyName = QStringLiteral("Abcdefghijklmno");
+        RenderShoppingList(s, namedRows(12, 3, 1), set);
+        const platform::PrintDocument& doc = s.document();
+        EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+        EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight - 400),
+                  std::vector<std::string>{});
+        // The title and the date line, each the only text of its size.
+        for (double textSize : {size + 2, size - 2})
+          EXPECT_EQ(testing_support::pagesOf(
+                        doc, [&](const platform::TextRun& r) { return r.font.size == textSize; })
+                        .size(),
+                    1u)
+              << textSize;
+        const auto isTitle = [&](const platform::TextRun& r) {
+          return r.font.size == size && !r.text.isEmpty() &&
+                 (QStringLiteral("Grocery Items").startsWith(r.text) ||
+                  QStringLiteral("Amount to Purchase").startsWith(r.text));
+        };
+        for (int p = 0; p < doc.pageCount(); ++p) {
+          SCOPED_TRACE(p + 1);
+          const auto& texts = doc.pages[static_cast<size_t>(p)].texts;
+          double titles = -1, firstRow = doc.pageHeight;
+          for (const auto& run : texts) {
+            EXPECT_GE(run.y, 100) << '"' << run.text.toStdString() << '"';
+            if (isTitle(run)) titles = run.y;
+            if (!testing_support::namedRow(run.text).isEmpty() ||
+                run.text.startsWith(QLatin1Char('[')))
+              firstRow = std::min(firstRow, run.y);
+          }
+          if (p == 0 && firstRow == doc.pageHeight) ++over;
+          if (titles >= 0) {
+            EXPECT_LT(firstRow, doc.pageHeight) << "titles without rows";
+          } else if (firstRow < doc.pageHeight) {
+            EXPECT_EQ(firstRow, 100);
+          }
+        }
+      }
+  EXPECT_GT(over, 0);
 }

@@ -43,15 +43,25 @@ class MenuPage {
   // The page's edges, or its border when one is drawn.
   double leftEdge() const { return o_.gridLines ? 2 : 0; }
   double rightEdge() const { return o_.gridLines ? pw() - 2 : pw(); }
-  void centred(const QString& text);
+  // A line of a heading, placed whole by the row rule; where it does not
+  // fit the page it goes on through headingBreak.
+  void headingLine(const std::vector<platform::PlacedText>& cells);
+  // A heading that runs over a page prints once: the page is closed with
+  // its border and number, and the heading goes on at the next page's top.
+  double headingBreak();
   void rule(double y) { s_.drawLine(2, y, pw() - 2, y); }
   platform::PlacedText dayHeader() const;
+  // The day's date, and the meal titles with the first line of the rows
+  // under them on one page.
   void dayHeading();
   // The meal items of a row, as they print; none when its lines are empty.
   std::vector<platform::PlacedText> rowCells(const DayLines& lines, int r) const;
   // How tall a menu row stands; 0 when its three lines are empty.
   double rowHeight(const DayLines& lines, int r) const;
   double headingHeight() const;
+  // Where the rows of the next page begin: under the repeated page heading
+  // and the day's continued header, or at the top of a page of rows alone.
+  double nextRowsTop();
   // One menu row, from the row mark; a row taller than the page goes on
   // on the next one, in its own columns under the repeated header.
   void menuRow(const DayLines& lines, int r);
@@ -74,8 +84,9 @@ class MenuPage {
   double size_ = 0;
   // The layout marks, twips.
   double blockTop_ = 0, ruleTop_ = 0, blockBottom_ = 0, ruleBottom_ = 0, rowTop_ = 0;
-  // Where the page's first block and the block's first row stand.
-  double pageTop_ = 0, firstRowTop_ = 0;
+  // Where the page's first block and the block's first row stand, and
+  // where the page's first line does.
+  double pageTop_ = 0, firstRowTop_ = 0, pageStart_ = 0;
   // Where the page number stands: at the paper's foot, whole on it.
   double numberTop_ = 0;
   bool continued_ = false;
@@ -104,24 +115,44 @@ void MenuPage::start(bool singleDay) {
   pageHeading();
 }
 
-void MenuPage::centred(const QString& text) {
-  platform::printPlaced(s_, platform::placeText(s_, {text, pw() / 2, platform::Anchor::Centre,
-                                                     leftEdge(), rightEdge()}));
+void MenuPage::headingLine(const std::vector<platform::PlacedText>& cells) {
+  platform::placeRow(s_, cells, rowRoom(), pageStart_, kGap, [this] { return headingBreak(); });
+}
+
+double MenuPage::headingBreak() {
+  headingAlone_ = true;
+  const double size = s_.fontSize(), width = s_.lineWidth();
+  // No column lines: the day's titles are still to come.
+  ruleTop_ = 0;
+  ruleBottom_ = 0;
+  blockBottom_ = std::max(blockBottom_, s_.currentY());
+  if (o_.gridLines) pageBorder();
+  pageBreak();
+  blockBottom_ = s_.currentY();
+  s_.setFontSize(size);
+  s_.setLineWidth(width);
+  return s_.currentY();
 }
 
 void MenuPage::pageHeading() {
   s_.setCurrentY(0);
+  pageStart_ = 0;
   s_.setTextColor(o_.font.color);
   s_.setFontSize(size_ + 2);
   const QString menu = QStringLiteral("Menu Planner");
-  centred(o_.familyName.empty() ? menu : platform::fromCp1252(o_.familyName) + QLatin1Char(' ') + menu);
+  const QString title =
+      o_.familyName.empty() ? menu : platform::fromCp1252(o_.familyName) + QLatin1Char(' ') + menu;
+  headingLine({platform::placeText(
+      s_, {title, pw() / 2, platform::Anchor::Centre, leftEdge(), rightEdge()})});
   s_.setFontSize(size_ - 2);
   const QString printed = QStringLiteral("Printed on ") + shared::dates::format(o_.today, u"Long Date");
   if (o_.printDate) {
-    centred(printed);
+    headingLine({platform::placeText(
+        s_, {printed, pw() / 2, platform::Anchor::Centre, leftEdge(), rightEdge()})});
   } else {
-    s_.setCurrentX(pw() / 2 - s_.textWidth(printed) / 2);
-    s_.printText(QString());  // the line keeps its place
+    // The line keeps its place.
+    const double x = pw() / 2 - s_.textWidth(printed) / 2;
+    headingLine({{QString(), x, x, {QString()}}});
   }
   s_.setCurrentY(s_.currentY() + kGap);
   blockTop_ = s_.currentY();
@@ -142,25 +173,31 @@ void MenuPage::dayHeading() {
     continued_ = continued;
   }
   s_.setCurrentY(blockTop_);
+  // The date stands whole on one page, under its rule.
+  const platform::PlacedText header = dayHeader();
+  if (platform::rowMovesOn(s_, s_.currentY(), platform::rowHeight(s_, {header}), pageStart_, kGap,
+                           rowRoom()))
+    headingBreak();
   if (o_.gridLines) rule(s_.currentY());
   s_.setLineWidth(kThin);
-  platform::printPlaced(s_, dayHeader());
+  headingLine({header});
+  // The titles go with the first line of the rows they head.
+  const double line = s_.textHeight(QString());
+  const double titlesHeight = line + 4 * kGap;
+  if (platform::blockMovesOn(s_.currentY(), titlesHeight + line, titlesHeight + line, pageStart_,
+                             kGap, rowRoom()))
+    headingBreak();
   s_.setCurrentY(s_.currentY() + kGap);
   if (o_.gridLines) rule(s_.currentY());
   ruleTop_ = s_.currentY();
   s_.setCurrentY(s_.currentY() + kGap);
-  rowTop_ = s_.currentY();
   // Each title centred over its column, kept between the column's lines.
   using platform::Anchor;
   const double a = pw() / 3.04, b = pw() / 1.52;
-  const auto titles = platform::placeOnLine(
+  headingLine(platform::placeOnLine(
       s_, {{QStringLiteral("Breakfast"), pw() / 6.5, Anchor::Centre, leftEdge(), a, true},
            {QStringLiteral("Lunch"), pw() / 2.05, Anchor::Centre, a, b, true},
-           {QStringLiteral("Dinner"), pw() / 1.22, Anchor::Centre, b, rightEdge(), true}});
-  for (const auto& title : titles) {
-    s_.setCurrentY(rowTop_);
-    platform::printPlaced(s_, title);
-  }
+           {QStringLiteral("Dinner"), pw() / 1.22, Anchor::Centre, b, rightEdge(), true}}));
   s_.setCurrentY(s_.currentY() + kGap);
   if (o_.gridLines) rule(s_.currentY());
   s_.setCurrentY(s_.currentY() + kGap);
@@ -209,21 +246,26 @@ double MenuPage::rowHeight(const DayLines& lines, int r) const {
   return platform::rowHeight(s_, rowCells(lines, r));
 }
 
+double MenuPage::nextRowsTop() {
+  if (headingAlone_) return kGap;
+  const bool continued = continued_;
+  continued_ = true;
+  const double top = pageTop_ + headingHeight();
+  continued_ = continued;
+  return top;
+}
+
 void MenuPage::menuRow(const DayLines& lines, int r) {
   // The items stand side by side, each in its own column, and the row ends
-  // under the tallest, so no item is printed over another.
-  const double line = s_.textHeight(QString());
-  double pieceTop = rowTop_;
+  // under the tallest, so no item is printed over another. A row that does
+  // not fit on what is left of the page moves whole to the next one, under
+  // the day's repeated header; a row taller than a page starts where it is.
+  const std::vector<platform::PlacedText> cells = rowCells(lines, r);
+  if (cells.empty()) return;
   s_.setCurrentY(rowTop_);
-  platform::printRow(s_, rowCells(lines, r), rowRoom(), firstRowTop_, [&] {
-    // The lines that stood on the page just left end the block there: one
-    // at least under the block's heading, none after other rows.
-    const double fit = std::floor((rowRoom() - pieceTop) / line + 1e-9);
-    const double count = fit >= 1 ? fit : pieceTop <= firstRowTop_ ? 1 : 0;
-    s_.setCurrentY(pieceTop + count * line);
+  platform::placeRow(s_, cells, rowRoom(), firstRowTop_, nextRowsTop(), [this] {
     breakBlock(true);
-    pieceTop = s_.currentY();
-    return pieceTop;
+    return s_.currentY();
   });
   rowTop_ = s_.currentY();
 }
@@ -265,6 +307,7 @@ void MenuPage::pageBreak() {
   s_.newPage();
   if (!headingAlone_) return pageHeading();
   s_.setCurrentY(kGap);
+  pageStart_ = kGap;
   blockTop_ = s_.currentY();
   pageTop_ = blockTop_;
 }
@@ -298,13 +341,6 @@ void MenuPage::dayRows(const DayLines& lines, bool more) {
   blockBottom_ = s_.currentY();
   rowTop_ = s_.currentY();
   for (int r = 1; r <= 7; ++r) {
-    // A row that does not fit on what is left of the page moves whole to
-    // the next one, under the day's repeated header; under a heading printed
-    // once that leaves not one line for it, to the next page of rows.
-    const double height = rowHeight(lines, r);
-    if (height > 0 && ((rowTop_ > firstRowTop_ && rowTop_ + height > rowRoom()) ||
-                       (headingAlone_ && rowTop_ + s_.textHeight(QString()) > rowRoom())))
-      breakBlock(true);
     menuRow(lines, r);
     if (s_.currentY() < rowLimit() && blockBottom_ < rowLimit()) continue;
     bool rowsToCome = false;

@@ -84,14 +84,31 @@ std::vector<PlacedText> placeOnLine(const PrintSurface& s, const std::vector<Lin
       p.lines = hasLineBreak(full) ? s.wrapText(full, p.x, roomRight) : QStringList{full};
       before = p.x + width[i];
     } else if (t.head) {
-      p.text = cutToRoom(s, full, roomRight - roomLeft);
+      // The room at the head's anchor, never moved off it: from its start
+      // to the room's end, as far each way from its centre as the nearer end
+      // allows, or from the room's start to its end. An anchor outside the
+      // room stands at the room's nearer end.
+      double from = roomLeft, to = roomRight;
+      if (t.anchor == Anchor::Start) {
+        from = std::clamp(start[i], roomLeft, roomRight);
+      } else if (t.anchor == Anchor::End) {
+        to = std::clamp(start[i] + width[i], roomLeft, roomRight);
+      } else {
+        const double centre = std::clamp(start[i] + width[i] / 2, roomLeft, roomRight);
+        const double half = std::min(centre - roomLeft, roomRight - centre);
+        from = centre - half;
+        to = centre + half;
+      }
+      p.text = cutToRoom(s, full, to - from);
       const double w = s.textWidth(p.text);
       // Where the cut head stands by its anchor: its start where the whole
       // head starts, its centre on the whole head's centre, its end on its end.
-      const double at = t.anchor == Anchor::Start    ? start[i]
-                        : t.anchor == Anchor::Centre ? start[i] + width[i] / 2 - w / 2
-                                                     : start[i] + width[i] - w;
-      // A single character wider than the room still stays inside the page.
+      const double at = t.anchor == Anchor::Start    ? from
+                        : t.anchor == Anchor::Centre ? (from + to) / 2 - w / 2
+                                                     : to - w;
+      // The one character a head keeps, where not even it fits the room at
+      // its anchor, stands as near the anchor as the whole room allows; one
+      // wider than the room still stays inside the page.
       p.x = w <= roomRight - roomLeft ? std::clamp(at, roomLeft, roomRight - w)
                                       : std::max(0.0, std::min(roomLeft, pageRight - w));
       p.right = std::max(roomRight, p.x + w);
@@ -138,10 +155,43 @@ bool headingRepeats(double rowsTop, double foot, double aloneTop) {
   return foot - rowsTop >= (foot - aloneTop) / 2;
 }
 
-bool rowMovesOn(const PrintSurface& s, double y, double height, double top, double nextTop,
-                double foot) {
+bool blockMovesOn(double y, double height, double first, double top, double nextTop, double foot,
+                  double nextHeight) {
   if (y <= top) return false;
-  return y + s.textHeight(QString()) > foot || (y + height > foot && nextTop + height <= foot);
+  if (nextHeight < 0) nextHeight = height;
+  return y + first > foot || (y + height > foot && nextTop + nextHeight <= foot);
+}
+
+bool rowMovesOn(const PrintSurface& s, double y, double height, double top, double nextTop,
+                double foot, double nextHeight) {
+  return blockMovesOn(y, height, s.textHeight(QString()), top, nextTop, foot, nextHeight);
+}
+
+namespace {
+// Where the text after a line that `at` ends goes on: past the blanks a
+// wrap drops, or past the one line break that ends a paragraph.
+qsizetype pastBreak(const QString& text, qsizetype at) {
+  while (at < text.size() && text.at(at) == QLatin1Char(' ')) ++at;
+  if (at < text.size() && text.at(at) == QLatin1Char('\r')) ++at;
+  if (at < text.size() && text.at(at) == QLatin1Char('\n')) ++at;
+  return at;
+}
+}  // namespace
+
+QString textAfter(const PlacedText& text, qsizetype printed) {
+  if (printed <= 0) return text.text;
+  if (printed >= text.lines.size()) return QString();
+  // Each printed line is the next piece of the text, as its wrap cut it.
+  qsizetype at = 0;
+  for (qsizetype k = 0; k < printed; ++k) {
+    if (k > 0) at = pastBreak(text.text, at);
+    const QString ink = withoutTrailingBlanks(text.lines.at(k));
+    const qsizetype found = text.text.indexOf(ink, at);
+    // Lines that are not pieces of the text go on as they were printed.
+    if (found < 0) return text.lines.mid(printed).join(QLatin1Char(' '));
+    at = found + ink.size();
+  }
+  return text.text.mid(pastBreak(text.text, at));
 }
 
 double lineOnPage(const PrintSurface& s, double y, const QString& text) {
@@ -155,41 +205,71 @@ void printPlaced(PrintSurface& s, const PlacedText& text) {
   }
 }
 
-void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
-              const std::function<double()>& nextPage) {
+void printRow(PrintSurface& s, std::vector<PlacedText> cells, double foot, double top,
+              const NextPlace& next) {
   const double lineHeight = s.textHeight(QString());
-  qsizetype total = 0;
-  for (const PlacedText& c : cells) total = std::max(total, c.lines.size());
-  if (total == 0) return;
+  const auto tallest = [&] {
+    qsizetype lines = 0;
+    for (const PlacedText& c : cells) lines = std::max(lines, c.lines.size());
+    return lines;
+  };
   double y = s.currentY();
-  for (qsizetype first = 0;;) {
+  for (qsizetype total = tallest(); total > 0; total = tallest()) {
     // The lines that fit above the foot from here.
-    qsizetype count = total - first;
+    qsizetype count = total;
     if (lineHeight > 0) {
       const double fit = std::floor((foot - y) / lineHeight + 1e-9);
       if (fit < 1 && y > top) {
         // Not one line left under what the page holds: the row goes on at
-        // the next page's rows.
-        y = top = nextPage();
+        // the next place whole.
+        y = top = next(cells);
         continue;
       }
       // One line at least on a page that holds nothing else under its
       // heading, so a font taller than the page still ends.
-      count = std::clamp<qsizetype>(fit > 0 ? static_cast<qsizetype>(std::min(fit, 1e9)) : 1, 1,
-                                    std::max<qsizetype>(count, 1));
+      count =
+          std::clamp<qsizetype>(fit > 0 ? static_cast<qsizetype>(std::min(fit, 1e9)) : 1, 1, count);
     }
     for (const PlacedText& c : cells)
-      for (qsizetype k = first; k < std::min(first + count, c.lines.size()); ++k) {
-        s.setCurrentY(y + static_cast<double>(k - first) * lineHeight);
+      for (qsizetype k = 0; k < std::min(count, c.lines.size()); ++k) {
+        s.setCurrentY(y + static_cast<double>(k) * lineHeight);
         s.setCurrentX(lineStart(c, k));
         s.printLine(c.lines.at(k));
       }
-    first += count;
-    // Under the lowest line printed on this page, whichever cell it was.
+    // Under the lowest line printed here, whichever cell it was.
     s.setCurrentY(y + static_cast<double>(count) * lineHeight);
-    if (first >= total) return;
-    y = top = nextPage();
+    if (count >= total) return;
+    // What is left of each cell goes on where its next line would have
+    // started.
+    for (PlacedText& c : cells) {
+      const qsizetype printed = std::min(count, c.lines.size());
+      c.text = textAfter(c, printed);
+      c.x = lineStart(c, printed);
+      c.indent = 0;
+      c.lines = c.lines.mid(printed);
+    }
+    y = top = next(cells);
   }
+}
+
+void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
+              const std::function<double()>& nextPage) {
+  printRow(s, cells, foot, top, [&](std::vector<PlacedText>&) { return nextPage(); });
+}
+
+void placeRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
+              double nextTop, const NextPlace& next, double nextHeight) {
+  std::vector<PlacedText> row = cells;
+  if (rowMovesOn(s, s.currentY(), rowHeight(s, row), top, nextTop, foot, nextHeight)) {
+    top = next(row);
+    s.setCurrentY(top);
+  }
+  printRow(s, std::move(row), foot, top, next);
+}
+
+void placeRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
+              double nextTop, const std::function<double()>& nextPage) {
+  placeRow(s, cells, foot, top, nextTop, [&](std::vector<PlacedText>&) { return nextPage(); });
 }
 
 }  // namespace platform

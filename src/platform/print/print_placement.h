@@ -14,17 +14,23 @@
 // (trailing blanks are no ink); nothing is taken off for blanks or the pen.
 // Each text is measured once, and only a text that does not fit is wrapped.
 //
-// A head cut to its room keeps the anchor its layout gives it: its start, its
-// centre or its end, as near as the room allows.
+// A head cut to its room keeps the anchor its layout gives it: it is cut to
+// the room at its start, around its centre or up to its end, never moved off
+// it.
 //
 // Rows: a row whose first line does not fit above the foot moves to the next
 // page; a row that fits an empty page but not what is left of this one moves
 // whole (rowMovesOn); a row taller than a whole page starts where it is, and
-// printRow goes on with it on the next page in the row's own columns, every
-// cell from the top of the list area there. A page's heading is repeated only
-// where it leaves at least half the page for rows (headingRepeats); where it
-// would take more, it prints whole once and the pages after it carry full
-// pages of rows.
+// printRow goes on with it at the next place: the next page, in the row's own
+// columns, every cell from the top of the list area there, or the next column
+// of a page that has two. Every engine places its rows through placeRow. A
+// page's heading is repeated only where it leaves at least half the page for
+// rows (headingRepeats); where it would take more, it prints whole once and
+// the pages after it carry full pages of rows. A heading is placed by its
+// engine as one block, line by line through placeRow, its empty lines
+// included, never broken by the surface: where it does not fit it goes on
+// through the engine's own page break, each of its texts kept whole, and its
+// titles stand with the first line of the rows they head (blockMovesOn).
 #include <QString>
 #include <QStringList>
 
@@ -88,13 +94,31 @@ inline double lineStart(const PlacedText& text, qsizetype line) {
 // rows alone holds from `aloneTop`.
 bool headingRepeats(double rowsTop, double foot, double aloneTop);
 
-// Whether a row of `height` that would start at `y` goes to the next column
-// or page instead: when its first line does not fit above the foot, or when
-// it does not fit on what is left but fits whole where the rows of the next
-// begin (`nextTop`). A row at the top of its page (`top`) stays, and so does
-// a row taller than a whole page: it starts where it is.
+// Whether a block of `height` that would start at `y`, whose first `first`
+// must stand together on one page, goes to the next column or page instead:
+// when that first part does not fit above the foot, or when the block does
+// not fit on what is left but fits whole where the rows of the next begin
+// (`nextTop`), as tall as it stands there (`nextHeight`; where it is not
+// given, as tall as here). A block at the top of its page (`top`) stays, and
+// so does one taller than a whole page: it starts where it is.
+bool blockMovesOn(double y, double height, double first, double top, double nextTop, double foot,
+                  double nextHeight = -1);
+
+// The same for a row, whose first line must stand whole above the foot.
 bool rowMovesOn(const PrintSurface& s, double y, double height, double top, double nextTop,
-                double foot);
+                double foot, double nextHeight = -1);
+
+// What is left of a placed text once its first `printed` lines are printed:
+// its text from where line `printed` begins.
+QString textAfter(const PlacedText& text, qsizetype printed);
+
+// Where a row goes on: ends the page or column (the current Y then stands
+// under the lowest line printed there, for its frame and column lines),
+// begins the next with its heading and returns the Y where the rows begin
+// there. `rest` holds what is left of each cell of the row, its lines and
+// text from where the row goes on, each starting where its next line would
+// have; an engine whose next place lies in other columns places them anew.
+using NextPlace = std::function<double(std::vector<PlacedText>& rest)>;
 
 // Where a line of `text` in the current font that the layout puts at `y`
 // stands: there, or moved up by the least that keeps it on the paper.
@@ -106,18 +130,28 @@ void printPlaced(PrintSurface& s, const PlacedText& text);
 
 // Prints the texts of a row side by side from the current Y, each in its own
 // column. `top` is where the rows of the current page begin, under its
-// heading. A line that would reach below `foot` goes to the next page:
-// `nextPage` ends this page (the current Y then stands under the lowest line
-// printed on it, for its frame and column lines), begins the next with its
-// heading and returns the Y where the rows begin there; every text of the row
-// goes on from that Y.
-// A row whose first line does not fit above the foot starts on the next page
-// whole. Only a
-// page that holds nothing under its heading takes a line that does not fit,
-// one at most, so a font taller than the page still ends; the surface never
-// breaks a page inside a row. Afterwards the current Y is under the row's
-// tallest text.
+// heading. A line that would reach below `foot` goes to the next place
+// (`next`), and every text of the row goes on from the Y it returns; a
+// `nextPage` that takes no rest goes on in the same columns. A row whose
+// first line does not fit above the foot starts at the next place whole.
+// Only a page that holds nothing under its heading takes a line that does
+// not fit, one at most, so a font taller than the page still ends; the
+// surface never breaks a page inside a row. Afterwards the current Y is
+// under the row's tallest text.
+void printRow(PrintSurface& s, std::vector<PlacedText> cells, double foot, double top,
+              const NextPlace& next);
 void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
               const std::function<double()>& nextPage);
+
+// A row, or a line of a heading, placed by the one rule: where rowMovesOn
+// says so it first goes to the next place (`next`, given the whole row),
+// then printRow prints it from there, going on at the next place where it
+// runs past the foot. `nextTop` is where the rows of the next place begin,
+// and `nextHeight` how tall the row stands there, where its columns there
+// are not as wide as here.
+void placeRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
+              double nextTop, const NextPlace& next, double nextHeight = -1);
+void placeRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
+              double nextTop, const std::function<double()>& nextPage);
 
 }  // namespace platform

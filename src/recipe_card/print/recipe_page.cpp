@@ -59,14 +59,17 @@ class Pen {
   // fit on what is left of the page starts the next one whole; a row taller
   // than a whole page goes on there in its own columns.
   void row(const std::vector<PlacedText>& cells) {
-    const double height = platform::rowHeight(s_, cells);
-    if (dry_) return s_.setCurrentY(s_.currentY() + height);
+    if (dry_) return s_.setCurrentY(s_.currentY() + platform::rowHeight(s_, cells));
     const double top = s_.marginTop(), foot = s_.pageHeight() - s_.marginBottom();
-    if (s_.currentY() + height > foot && s_.currentY() > top && height <= foot - top) s_.newPage();
-    platform::printRow(s_, cells, foot, top, [this] {
+    platform::placeRow(s_, cells, foot, top, top, [this] {
       s_.newPage();
       return s_.currentY();
     });
+  }
+  // An empty line, placed as a row is.
+  void blank() {
+    const double x = s_.marginLeft() + s_.indentLeft();
+    row({{QString(), x, x, {QString()}}});
   }
 
  private:
@@ -80,7 +83,7 @@ void drawRecipeBody(platform::PrintSurface& s, Pen& pen, const RecipeDrawing& r,
   const double W = s.pageWidth();
   const bool spacers = spacersAndFooter(layout);
   const auto spacer = [&] {
-    if (spacers) pen.text(QString());
+    if (spacers) pen.blank();
   };
   const auto at = [&](double x, std::string_view text) {
     s.setCurrentX(x);
@@ -190,7 +193,7 @@ void drawRecipeBody(platform::PrintSurface& s, Pen& pen, const RecipeDrawing& r,
                 false);
   }
 
-  pen.text(QString());
+  pen.blank();
   at(W / 30, "Directions:");
   spacer();
   s.setIndentLeft(700);
@@ -209,7 +212,7 @@ void drawRecipe(platform::PrintSurface& s, const RecipeDrawing& r, int16_t layou
   if (layout == 4)
     s.setCurrentY(s.pageHeight() / 2 + 100);
   else
-    s.printText(QString());
+    pen.blank();
   drawRecipeBody(s, pen, r, layout, fontSize);
 }
 

@@ -23,14 +23,16 @@ class ListLayout {
 
   void run(const std::vector<std::pair<QString, QString>>& rows) {
     start();
+    // A heading that runs over a page goes on at the next page's top and is
+    // printed once.
+    headingAlone_ = true;
     heading();
     top_ = std::round(s_.currentY());
     // A heading that runs over a page or leaves less than half the page for
     // rows is printed once: the pages after it carry rows alone, and where it
     // leaves no line the rows begin on the next page.
-    const bool noLineUnderHeading = top_ + s_.textHeight(QString()) > h_ - kBottomReserve;
-    headingAlone_ =
-        s_.currentPage() > 1 || !platform::headingRepeats(top_, h_ - kBottomReserve, kTop);
+    const bool noLineUnderHeading = top_ + s_.textHeight(QString()) > foot();
+    headingAlone_ = s_.currentPage() > 1 || !platform::headingRepeats(top_, foot(), kTop);
     int group = 0;
     bool pageFull = noLineUnderHeading;
     for (const auto& [item, amount] : rows) {
@@ -45,42 +47,40 @@ class ListLayout {
         rightColumn();
         s_.setCurrentY(top_);
       }
-      std::vector<platform::PlacedText> row = placeRow(item, amount);
+      const std::vector<platform::PlacedText> row = placeRow(item, amount);
       // A row that would reach below the foot room goes whole to the next
-      // column or page where it fits there; one taller than a whole page
-      // starts where it is and goes on from the top of the next page's list
-      // in its own column.
+      // column or page where it fits there; one taller than a whole column
+      // starts where it is and goes on at the top of the next column's list:
+      // the right one of its page, or the left one of the next page.
       const double nextTop = state_ == 0 || !headingAlone_ ? top_ : kTop;
-      if (platform::rowMovesOn(s_, s_.currentY(), platform::rowHeight(s_, row), top_,
-                               nextTop, h_ - kBottomReserve)) {
-        if (state_ == 0) {
-          rightColumn();
-          s_.setCurrentY(top_);
-        } else {
-          newPage();
-        }
-        group = 0;
-        row = placeRow(item, amount);
-      }
       s_.setCurrentY(std::round(s_.currentY()));
-      platform::printRow(s_, row, h_ - kBottomReserve, top_, [&] {
-        // On in the same column of the next page, the right one under its titles.
-        const bool right = state_ != 0;
-        newPage();
-        if (right) rightColumn();
-        group = 0;
-        return top_;
-      });
+      platform::placeRow(
+          s_, row, foot(), top_, nextTop,
+          [&](std::vector<platform::PlacedText>& rest) {
+            bool whole = true;
+            for (size_t k = 0; k < rest.size(); ++k)
+              whole = whole && rest[k].lines.size() == row[k].lines.size();
+            const double from = itemX();
+            if (state_ == 0)
+              rightColumn();
+            else
+              newPage();
+            group = 0;
+            rest = whole ? placeRow(item, amount) : placeRest(rest, from);
+            s_.setCurrentY(top_);
+            return top_;
+          },
+          platform::rowHeight(s_, placeRow(item, amount, state_ == 0 ? 3 : 0)));
       const bool left = state_ == 0;
-      const double itemX = row.front().x;
-      const bool full = s_.currentY() + s_.textHeight(amount) >= h_ - kBottomReserve;
+      const double x = itemX();
+      const bool full = s_.currentY() + s_.textHeight(amount) >= foot();
       if (full && !left) {
         pageFull = true;  // no divider for the group that ends the page
       } else if (full) {
         state_ = 2;
         if (++group == 5) {
           s_.setCurrentY(s_.currentY() + 10);
-          if (set_.dividers) s_.drawLine(itemX, s_.currentY(), w_ - 2, s_.currentY());
+          if (set_.dividers) s_.drawLine(x, s_.currentY(), w_ - 2, s_.currentY());
         }
         group = 0;
       } else if (++group == 5) {
@@ -88,7 +88,7 @@ class ListLayout {
         const double y = s_.currentY();
         if (set_.dividers) {
           if (left)
-            s_.drawLine(itemX, y, w_ / 2, y);
+            s_.drawLine(x, y, w_ / 2, y);
           else
             s_.drawLine(w_ / 2, y, w_ - 2, y);
         }
@@ -106,7 +106,7 @@ class ListLayout {
     s_.drawLine(2, 2, right, 2);
     s_.setFontSize(set_.font.size + 2);
     s_.setCurrentY(0);
-    centred(QStringLiteral("Shopping List Worksheet"), w_ / 2);
+    platform::printPlaced(s_, centred(QStringLiteral("Shopping List Worksheet"), w_ / 2));
     s_.setCurrentY(s_.currentY() + 20);
     const double titleRule = s_.currentY();
     s_.drawLine(2, titleRule, right, titleRule);
@@ -153,9 +153,8 @@ class ListLayout {
     s_.startDocument();
   }
   // A line centred on the page, kept inside it.
-  void centred(const QString& text, double centre) {
-    platform::printPlaced(
-        s_, platform::placeText(s_, {text, centre, platform::Anchor::Centre, 0, w_, false}));
+  platform::PlacedText centred(const QString& text, double centre) const {
+    return platform::placeText(s_, {text, centre, platform::Anchor::Centre, 0, w_, false});
   }
 
   void newPage() {
@@ -182,12 +181,17 @@ class ListLayout {
                                 ? QStringLiteral("Grocery Shopping List")
                                 : set_.familyName + QStringLiteral(" Grocery Shopping List");
       s_.setFontSize(set_.font.size + 2);
-      centred(title, w_ / 2);
+      headingLine({centred(title, w_ / 2)});
       s_.setFontSize(std::max(1.0, set_.font.size - 2));
-      centred(set_.printDate ? set_.dateLine : QString(), w_ / 2);
-      s_.printText(QString());
+      headingLine({centred(set_.printDate ? set_.dateLine : QString(), w_ / 2)});
+      headingLine({emptyLine()});
       s_.setCurrentY(s_.currentY() + 10);
       s_.setFontSize(set_.font.size);
+      // The titles, the empty line under them and the first line of the
+      // rows stand on one page.
+      const double line = s_.textHeight(QString());
+      const double titles = 3 * line + 10;
+      if (platform::blockMovesOn(s_.currentY(), titles, titles, kTop, kTop, foot())) headingBreak();
       titleLine_ = std::round(s_.currentY());
     }
     // Both columns' titles share one line, where nothing else stands: each
@@ -203,32 +207,77 @@ class ListLayout {
                                      {items, w_ / 1.38, Anchor::End, w_ / 1.97, w_, true},
                                      {amount, w_ / 1.11, Anchor::Centre, itemsCentre, w_, true}});
     }
-    for (size_t k = state_ == 0 ? 0 : 2, end = k + 2; k < end; ++k) {
-      s_.setCurrentY(titleLine_);
-      platform::printPlaced(s_, titles_[k]);
-    }
-    s_.printText(QString());
+    const size_t k = state_ == 0 ? 0 : 2;
+    s_.setCurrentY(titleLine_);
+    headingLine({titles_[k], titles_[k + 1]});
+    headingLine({emptyLine()});
     s_.setCurrentY(s_.currentY() + 10);
   }
 
-  // A row's item and amount in the current column, up to the next column's
-  // start: the amount centred, kept as far left of its centre as the
-  // column's end is right of it, the item up to where the amount starts.
+  // The rows' foot: the bottom reserve stays free.
+  double foot() const { return h_ - kBottomReserve; }
+  // Where the items of a column start, where its amounts are centred and
+  // where it ends: the left column in state 0, else the right one.
+  struct Column {
+    double itemX, centre, end;
+  };
+  Column column(int state) const {
+    const bool left = state == 0;
+    return {std::round(left ? w_ / 100 : w_ / 1.97), left ? w_ / 2.5 : w_ / 1.11,
+            left ? w_ / 1.97 : w_};
+  }
+  double itemX() const { return column(state_).itemX; }
+  // A line of the heading, placed whole by the row rule; where it does not
+  // fit the page it goes on at the next one's top.
+  void headingLine(const std::vector<platform::PlacedText>& cells) {
+    platform::placeRow(s_, cells, foot(), kTop, kTop, [this] { return headingBreak(); });
+  }
+  double headingBreak() {
+    headingAlone_ = true;
+    const double size = s_.fontSize();
+    newPage();
+    s_.setFontSize(size);
+    return s_.currentY();
+  }
+  platform::PlacedText emptyLine() const { return {QString(), 0, 0, {QString()}}; }
+
+  // A row's item and amount in the current column (or that of `state`), up
+  // to the next column's start: the amount centred, kept as far left of its
+  // centre as the column's end is right of it, the item up to where the
+  // amount starts.
   std::vector<platform::PlacedText> placeRow(const QString& item, const QString& amount) const {
-    const bool left = state_ == 0;
-    const double centre = left ? w_ / 2.5 : w_ / 1.11;
-    const double columnEnd = left ? w_ / 1.97 : w_;
-    const double itemX = std::round(left ? w_ / 100 : w_ / 1.97);
+    return placeRow(item, amount, state_);
+  }
+  std::vector<platform::PlacedText> placeRow(const QString& item, const QString& amount,
+                                             int state) const {
+    const Column c = column(state);
     // The check box, and the blanks before the item, lead the item: a long
     // item's wrapped lines start where its first word does.
     const QString printed = PrintedItem(item);
     qsizetype lead = kBox.size();
     while (lead < printed.size() && printed.at(lead) == QLatin1Char(' ')) ++lead;
-    using platform::Anchor;
-    std::vector<platform::LineText> texts{{printed.mid(lead), itemX, Anchor::Start, itemX,
-                                           columnEnd, false, printed.left(lead)}};
+    return placeTexts(c,
+                      {printed.mid(lead), c.itemX, platform::Anchor::Start, c.itemX, c.end, false,
+                       printed.left(lead)},
+                      amount);
+  }
+  // What is left of a row that goes on in the current column, placed anew
+  // there: the item from where its next line starts in the column it leaves
+  // (whose item X is `from`), the amount centred again.
+  std::vector<platform::PlacedText> placeRest(const std::vector<platform::PlacedText>& rest,
+                                              double from) const {
+    const Column c = column(state_);
+    const double x = c.itemX + rest.front().x - from;
+    return placeTexts(c, {rest.front().text, x, platform::Anchor::Start, x, c.end, false},
+                      rest.size() > 1 ? rest.back().text : QString());
+  }
+  std::vector<platform::PlacedText> placeTexts(const Column& c, const platform::LineText& item,
+                                               const QString& amount) const {
+    std::vector<platform::LineText> texts;
+    if (!item.text.isEmpty() || !item.lead.isEmpty()) texts.push_back(item);
     if (!amount.isEmpty())
-      texts.push_back({amount, centre, Anchor::Centre, 2 * centre - columnEnd, columnEnd, false});
+      texts.push_back(
+          {amount, c.centre, platform::Anchor::Centre, 2 * c.centre - c.end, c.end, false});
     return platform::placeOnLine(s_, texts);
   }
 

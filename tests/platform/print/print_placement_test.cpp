@@ -24,6 +24,14 @@ struct Expected {
   double x;
 };
 
+// The surface with its margins at 0, in Courier, whose characters are all
+// one width.
+void useCourier(platform::DocumentSurface& s, double size = 14) {
+  s.zeroMargins();
+  s.setFontName(QStringLiteral("Courier"));
+  s.setFontSize(size);
+}
+
 }  // namespace
 
 // On a page 12000 wide, every character 100 wide (10 points).
@@ -45,9 +53,9 @@ TEST(PrintPlacement, ATextKeepsItsPlaceUnlessItMeetsALineAnotherTextOrTheEdge) {
       {"crosses its left line: moved right, whole",
        {{"200 lbs", 3500, Anchor::Centre, 3448, 4580, false}},
        {{"200 lbs", 3448}}},
-      {"a head wider than its room: cut at its last whole character, around its centre",
+      {"a head wider than its room: cut to the room around its centre, which it keeps",
        {{"Number", 4000, Anchor::Centre, 3700, 4150, true}},
-       {{"Numb", 3750}}},
+       {{"Num", 3850}}},
       {"a head narrower than one character: its first character",
        {{"Number", 4000, Anchor::Centre, 4000, 4050, true}},
        {{"N", 4000}}},
@@ -66,10 +74,10 @@ TEST(PrintPlacement, ATextKeepsItsPlaceUnlessItMeetsALineAnotherTextOrTheEdge) {
        {{"Items", 9800, Anchor::Start, 0, 12000, true},
         {"Amount to Purchase", 11500, Anchor::Centre, 0, 12000, true}},
        {{"Items", 9700}, {"Amount to Purchase", 10200}}},
-      {"no room left before a neighbour: the head before it is cut",
+      {"no room left before a neighbour: the head before it is cut from its start",
        {{"Grocery Items", 600, Anchor::Start, 0, 12000, true},
         {"Amount", 1000, Anchor::Start, 1000, 12000, true}},
-       {{"Grocery It", 0}, {"Amount", 1000}}},
+       {{"Groc", 600}, {"Amount", 1000}}},
       {"a text crossing its left line moves right; the one before keeps its room to that line",
        {{"1200 lbs", 3900, Anchor::Centre, 3000, 4250, false},
         {"11/02/09", 4640, Anchor::Centre, 4250, 5500, false}},
@@ -101,9 +109,7 @@ TEST(PrintPlacement, ATextKeepsItsPlaceUnlessItMeetsALineAnotherTextOrTheEdge) {
 // its room's left line and wraps before its right one.
 TEST(PrintPlacement, AValueWiderThanItsRoomWrapsBetweenItsLines) {
   platform::DocumentSurface s;
-  s.zeroMargins();
-  s.setFontName(QStringLiteral("Courier"));
-  s.setFontSize(14);
+  useCourier(s);
   const double glyph = s.textWidth(QStringLiteral("n"));
   const double left = 3000, right = 3000 + 7.5 * glyph;
   const PlacedText p = platform::placeText(
@@ -123,9 +129,7 @@ TEST(PrintPlacement, AValueWiderThanItsRoomWrapsBetweenItsLines) {
 // lines end inside the room, the next text keeps its own place.
 TEST(PrintPlacement, ATextsNeighbourStartsAfterItsInk) {
   platform::DocumentSurface s;
-  s.zeroMargins();
-  s.setFontName(QStringLiteral("Courier"));
-  s.setFontSize(14);
+  useCourier(s);
   const double glyph = s.textWidth(QStringLiteral("n"));
   const struct {
     const char* what;
@@ -160,9 +164,7 @@ TEST(PrintPlacement, ATextsNeighbourStartsAfterItsInk) {
 // heading; the shorter texts end on the first page.
 TEST(PrintPlacement, ARowTallerThanAPageGoesOnInItsColumnsOnTheNextPage) {
   platform::DocumentSurface s;
-  s.zeroMargins();
-  s.setFontName(QStringLiteral("Courier"));
-  s.setFontSize(14);
+  useCourier(s);
   s.startDocument();
   const double line = s.textHeight(QString());
   const double listTop = 1000, foot = listTop + 3 * line + 1;
@@ -229,9 +231,7 @@ TEST(PrintPlacement, ARowWithoutRoomForItsFirstLineBeginsTheNextPage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     platform::DocumentSurface s;
-    s.zeroMargins();
-    s.setFontName(QStringLiteral("Courier"));
-    s.setFontSize(14);
+    useCourier(s);
     s.startDocument();
     const double line = s.textHeight(QString());
     const double listTop = 1000, foot = listTop + 3 * line + 1;
@@ -268,9 +268,93 @@ TEST(PrintPlacement, ARowWithoutRoomForItsFirstLineBeginsTheNextPage) {
   }
 }
 
+// What is left of a wrapped text once some of its lines are printed: the
+// text from where the next line begins, past the blanks its wrap drops or
+// the line break that ends its paragraph; a lead printed before the first
+// line counts with it.
+TEST(PrintPlacement, WhatIsLeftOfAWrappedTextGoesOnFromItsNextLine) {
+  const struct {
+    const char* what;
+    QString text;
+    QStringList lines;
+    qsizetype printed;
+    QString rest;
+  } cases[] = {
+      {"nothing printed", "one two three", {"one", "two", "three"}, 0, "one two three"},
+      {"a wrap between words", "one two  three", {"one two", "three"}, 1, "three"},
+      {"all printed", "one two", {"one", "two"}, 2, ""},
+      {"a word cut where its room ends", "abcdefgh ij", {"abcde", "fgh ij"}, 1, "fgh ij"},
+      {"a paragraph's end", "one\r\ntwo three", {"one", "two", "three"}, 1, "two three"},
+      {"an empty paragraph", "one\r\n\r\n  two", {"one", "", "  two"}, 2, "  two"},
+      {"after a lead", "[   ]  milk and eggs", {"[   ]  milk", "and eggs"}, 1, "and eggs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlacedText t;
+    t.text = c.text;
+    t.lines = c.lines;
+    EXPECT_EQ(platform::textAfter(t, c.printed).toStdString(), c.rest.toStdString());
+  }
+}
+
+// A row taller than its column goes on in the next place the engine gives:
+// there the engine may place what is left of each cell anew, in other
+// columns, and the row goes on from those cells; a row that moves whole is
+// given to it whole.
+TEST(PrintPlacement, ARowGoesOnWhereTheEngineGivesTheRestOfItsCells) {
+  platform::DocumentSurface s;
+  useCourier(s);
+  s.startDocument();
+  const double line = s.textHeight(QString());
+  const double top = 1000, foot = top + 3 * line + 1;
+  PlacedText item;
+  item.text = QStringLiteral("a1 a2 a3 a4 a5");
+  item.x = 100;
+  item.indent = 50;
+  item.lines = QStringList{"a1", "a2", "a3", "a4", "a5"};
+  PlacedText amount;
+  amount.text = QStringLiteral("b1 b2");
+  amount.x = 3000;
+  amount.lines = QStringList{"b1", "b2"};
+  std::vector<std::vector<std::string>> given;
+  s.setCurrentY(top);
+  platform::printRow(s, {item, amount}, foot, top, [&](std::vector<PlacedText>& rest) {
+    std::vector<std::string> cells;
+    for (const PlacedText& c : rest)
+      cells.push_back(c.text.toStdString() + " at " + std::to_string(std::lround(c.x)));
+    given.push_back(cells);
+    // The next column, 6000 to the right: its item anew, one line a word pair.
+    rest = {PlacedText{rest[0].text, rest[0].x + 6000, 0, {"a4 a5"}}};
+    return top;
+  });
+  EXPECT_EQ(given, (std::vector<std::vector<std::string>>{{"a4 a5 at 150", " at 3000"}}));
+  std::vector<std::string> printed;
+  for (const auto& run : s.document().pages.front().texts)
+    printed.push_back(run.text.toStdString() + " " + std::to_string(std::lround(run.x)) + " " +
+                      std::to_string(std::lround((run.y - top) / line)));
+  EXPECT_EQ(printed, (std::vector<std::string>{"a1 100 0", "a2 150 1", "a3 150 2", "b1 3000 0",
+                                               "b2 3000 1", "a4 a5 6150 0"}));
+  EXPECT_EQ(s.currentY(), top + line);
+
+  // A row that does not fit what is left but fits the next place moves whole.
+  given.clear();
+  s.setCurrentY(foot - 1.5 * line);
+  platform::placeRow(s, {amount, amount, amount}, foot, top, top,
+                     [&](std::vector<PlacedText>& rest) {
+                       given.push_back({std::to_string(rest.size()) + " cells of " +
+                                        std::to_string(rest.front().lines.size())});
+                       return top;
+                     });
+  EXPECT_EQ(given, (std::vector<std::vector<std::string>>{{"3 cells of 2"}}));
+  EXPECT_EQ(s.currentY(), top + 2 * line);
+}
+
 // Where a row that does not fit goes, and whether a page's heading repeats:
 // on a page whose rows run from 1000 (under the heading) or 100 (alone) to a
-// foot at 10000, lines 300 high.
+// foot at 10000, lines 300 high. A row measured for the next column stands
+// there as tall as it is measured, and a heading's block (its titles with the
+// first line of the rows under them) moves whole where its part that must
+// stand together does not fit.
 TEST(PrintPlacement, ARowMovesOnOnlyWhereItFitsThereAndAHeadingRepeatsOverHalfAPage) {
   testing_support::RecordingSurface s;
   s.setFontSize(15);  // lines 300 high
@@ -279,6 +363,7 @@ TEST(PrintPlacement, ARowMovesOnOnlyWhereItFitsThereAndAHeadingRepeatsOverHalfAP
     const char* what;
     double y, height, nextTop;
     bool moves;
+    double nextHeight = -1;  // as tall there as here
   } rows[] = {
       {"at its page's top, taller than the page", 1000, 12000, 1000, false},
       {"at its page's top, short", 1000, 300, 1000, false},
@@ -290,10 +375,27 @@ TEST(PrintPlacement, ARowMovesOnOnlyWhereItFitsThereAndAHeadingRepeatsOverHalfAP
       {"taller than a whole page", 5000, 20000, 100, false},
       {"its first line does not fit above the foot", 9800, 20000, 100, true},
       {"its first line just fits", 9700, 20000, 100, false},
+      {"fits an empty page here, not the narrower next column", 5000, 5100, 1000, false, 9300},
+      {"taller than a page here, fits the wider next column", 5000, 9500, 1000, true, 8700},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
-    EXPECT_EQ(platform::rowMovesOn(s, r.y, r.height, 1000, r.nextTop, 10000), r.moves);
+    EXPECT_EQ(platform::rowMovesOn(s, r.y, r.height, 1000, r.nextTop, 10000, r.nextHeight),
+              r.moves);
+  }
+  const struct {
+    const char* what;
+    double y, height, first;
+    bool moves;
+  } blocks[] = {
+      {"titles and a line of rows fit", 9000, 900, 900, false},
+      {"titles fit, the line under them does not", 9200, 900, 900, true},
+      {"at its page's top, taller than the page", 1000, 12000, 12000, false},
+      {"taller than a page, the part kept together fits: it starts here", 9000, 12000, 900, false},
+  };
+  for (const auto& b : blocks) {
+    SCOPED_TRACE(b.what);
+    EXPECT_EQ(platform::blockMovesOn(b.y, b.height, b.first, 1000, 100, 10000), b.moves);
   }
   const struct {
     double rowsTop;
@@ -347,9 +449,12 @@ TEST(PrintPlacement, APageARowLeavesEndsUnderItsLowestLine) {
   }
 }
 
-// A cut head keeps the anchor its layout gives it, as near as its room
-// allows; a wrapped value's lines start where its first line's text does,
-// after its lead, where the room there holds each of its words.
+// A cut head keeps the anchor its layout gives it: it is cut to the room at
+// its anchor, never moved off it (an anchor outside its room stands at the
+// room's nearer end, and the one character a head keeps where not even it
+// fits there stands as near its anchor as the room allows); a wrapped
+// value's lines start where its first line's text does, after its lead,
+// where the room there holds each of its words.
 TEST(PrintPlacement, ACutHeadKeepsItsAnchorAndAWrappedValueKeepsToItsLead) {
   testing_support::RecordingSurface s;  // every character 100 wide
   // "Ingredient" is 1000 wide: from 1000 to 2000 by each anchor.
@@ -362,9 +467,10 @@ TEST(PrintPlacement, ACutHeadKeepsItsAnchorAndAWrappedValueKeepsToItsLead) {
       {Anchor::Start, 1000, 1000, 1850, {"Ingredie", 1000}},
       {Anchor::Start, 1000, 1050, 1900, {"Ingredie", 1050}},
       {Anchor::Start, 1000, 1200, 1850, {"Ingred", 1200}},
-      {Anchor::Centre, 1500, 1000, 1850, {"Ingredie", 1050}},
+      {Anchor::Centre, 1500, 1000, 1850, {"Ingredi", 1150}},
       {Anchor::Centre, 1500, 1000, 1950, {"Ingredien", 1050}},
       {Anchor::Centre, 1500, 1100, 1950, {"Ingredie", 1100}},
+      {Anchor::Centre, 1500, 1480, 1950, {"I", 1480}},
       {Anchor::End, 2000, 1150, 2000, {"Ingredie", 1200}},
       {Anchor::End, 2000, 1150, 1900, {"Ingredi", 1200}},
   };
@@ -378,9 +484,7 @@ TEST(PrintPlacement, ACutHeadKeepsItsAnchorAndAWrappedValueKeepsToItsLead) {
   }
   // Courier at 10 points: the lead about 600 wide, "one" 360, "one two" 840.
   platform::DocumentSurface d;
-  d.zeroMargins();
-  d.setFontName(QStringLiteral("Courier"));
-  d.setFontSize(10);
+  useCourier(d, 10);
   const double lead = d.textWidth(QStringLiteral("[ ]  "));
   // Each line's start: 0 at the value's X, 1 after its lead.
   const struct {

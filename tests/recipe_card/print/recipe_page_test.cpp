@@ -620,9 +620,11 @@ bool isPieceOf(const QString& run, const char* head) {
 // Where a column head is cut to its room, at large sizes in both layouts that
 // print the table and both orientations: a head placed at its start ("Type",
 // "Ingredient") keeps its column's start, and a centred head ("Amt.") keeps
-// its centre as near as its room allows, never moved off it to the right.
+// its centre: it is cut to the room around it. Only the one character a head
+// keeps where not even it fits there stands off its centre, to the left, as
+// near as its room allows.
 TEST_F(RecipePage, ACutHeadKeepsItsColumnsAnchor) {
-  int cut = 0;
+  int cut = 0, centred = 0;
   eachCase(card(), {"Courier", "Times New Roman"}, {28.0, 36.0, 48.0, 72.0}, {1, 2},
            [&](const platform::PrintDocument& doc, const char*, double size, int, int layout) {
              const double w = doc.pageWidth;
@@ -639,12 +641,52 @@ TEST_F(RecipePage, ACutHeadKeepsItsColumnsAnchor) {
                if (isPieceOf(run.text, "Amt.")) {
                  ++cut;
                  const double width = platform::textWidthTwips(run.font, run.text);
-                 // Left of its centred place only, where its room ends.
-                 EXPECT_TRUE(std::any_of(std::begin(centres), std::end(centres), [&](double c) {
-                   return run.x <= c - width / 2 + 1e-6 && run.x > c - width * 2;
-                 })) << run.text.toStdString() << " at " << run.x << " size " << size;
+                 if (run.text.size() > 1) {
+                   ++centred;
+                   EXPECT_TRUE(std::any_of(
+                       std::begin(centres), std::end(centres),
+                       [&](double c) { return std::abs(run.x + width / 2 - c) < 1e-6; }))
+                       << run.text.toStdString() << " at " << run.x << " size " << size;
+                 } else {
+                   EXPECT_TRUE(std::any_of(std::begin(centres), std::end(centres),
+                                           [&](double c) {
+                                             return run.x <= c - width / 2 + 1e-6 &&
+                                                    run.x > c - width * 2;
+                                           }))
+                       << run.text.toStdString() << " at " << run.x << " size " << size;
+                 }
                }
              }
            });
   EXPECT_GT(cut, 0);
+  EXPECT_GT(centred, 0);
+}
+
+// Ingredient rows taller than a page at 72 pt, in the layouts whose table
+// has two columns, in both orientations: each row starts where the one before
+// it ends, so no page holds the lone last line of a row that the next could
+// have followed; the rows do run over pages.
+TEST_F(RecipePage, ARowTallerThanAPageLeavesNoLoneLine) {
+  options.font.name = "Courier";
+  options.font.size = 72;
+  for (int orientation : {0, 1}) {
+    RecipeCardTexts c = card();
+    for (size_t k = 0; k < 20; ++k) {
+      const std::string word(orientation == 0 ? 2 : 3, char('a' + k));
+      std::string ingredient = word;
+      while (ingredient.size() + 1 + word.size() <= 35) ingredient += " " + word;
+      c.ingredient[k] = ingredient;
+    }
+    s.setOrientation(orientation);
+    for (int layout : {1, 3, 4}) {
+      SCOPED_TRACE("orientation " + std::to_string(orientation) + " layout " +
+                   std::to_string(layout));
+      const platform::PrintDocument& doc = draw(c, layout);
+      EXPECT_EQ(testing_support::loneLines(doc, testing_support::namedRow),
+                std::vector<std::string>{});
+      EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+      EXPECT_TRUE(testing_support::aNamedRowRunsOver(doc));
+    }
+  }
+  s.setOrientation(0);
 }

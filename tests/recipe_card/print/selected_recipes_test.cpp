@@ -327,3 +327,33 @@ TEST_F(Selected, AtTheLargestSizesNoPageHoldsALoneCell) {
     }
   s.setOrientation(0);
 }
+
+// Chosen recipes whose ingredient rows stand taller than a page at 72 pt, in
+// both orientations: each row starts where the one before it ends, in the top
+// recipe and the bottom one, so no page holds the lone last line of a row
+// that the next could have followed; the rows do run over pages.
+TEST_F(Selected, ARowTallerThanAPageLeavesNoLoneLine) {
+  options.font.name = "Courier";
+  options.font.size = 72;
+  for (int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    s.setOrientation(orientation);
+    picks = {};
+    for (int i = 0; i < 4; ++i) {
+      choose(i);
+      RecipeFields& f = file[100 + i];
+      for (size_t k = 0; k < 20; ++k) {
+        const std::string word(orientation == 0 ? 2 : 3, char('a' + (i * 5 + k) % 26));
+        std::string ingredient = word;
+        while (ingredient.size() + 1 + word.size() <= 35) ingredient += " " + word;
+        f.ingredient[k] = padded(ingredient, 35);
+      }
+    }
+    const auto& doc = draw();
+    EXPECT_EQ(testing_support::loneLines(doc, testing_support::namedRow),
+              std::vector<std::string>{});
+    EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
+    EXPECT_TRUE(testing_support::aNamedRowRunsOver(doc));
+  }
+  s.setOrientation(0);
+}
