@@ -171,7 +171,7 @@ TEST_F(ShoplistOnX, ItemsRecipeSelectAddsCanBeSavedAtOnce) {
     emit box->activated(at);
   }
   ASSERT_TRUE(waitFor([&] { return f.SSCheck2[0]->isVisible(); })) << stateOf("Shoplist", &f);
-  EXPECT_EQ(f.SSCheck2[0]->text(), QStringLiteral("Flour => 1 1/4 Cup(s)    "));
+  EXPECT_EQ(f.SSCheck2[0]->text().toStdString(), "Flour => 1 1/4 Cup(s)    ");
   click(f.SSCheck2[0]);
   ASSERT_TRUE(waitFor([&] { return f.Command1[12]->isEnabled(); })) << stateOf("Shoplist", &f);
   click(f.Command1[12]);
