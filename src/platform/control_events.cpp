@@ -79,7 +79,8 @@ int shiftState(Qt::KeyboardModifiers m) {
 bool userFocusMove(const QEvent* e) {
   if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
   const auto reason = static_cast<const QFocusEvent*>(e)->reason();
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+         reason != Qt::MenuBarFocusReason;
 }
 
 bool controlTakesKey(QWidget* control, const QKeyEvent* key) {

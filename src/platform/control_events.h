@@ -44,7 +44,9 @@ int mouseButton(Qt::MouseButton button);
 int shiftState(Qt::KeyboardModifiers modifiers);
 
 // A focus move the user made: not the window's return from a message box,
-// a dialog, a popup menu or another program.
+// a dialog, a popup menu or another program, nor the menu bar taking the
+// keys while a menu of it is worked and giving them back (on the desktop
+// the control kept the focus all the while).
 bool userFocusMove(const QEvent* event);
 
 // A key or click that a control leaves travels up through its parents;

@@ -62,7 +62,10 @@ TEST(ControlEvents, OnlyTheUsersFocusMovesCount) {
                         {QEvent::FocusOut, Qt::OtherFocusReason, true},
                         {QEvent::FocusIn, Qt::ActiveWindowFocusReason, false},
                         {QEvent::FocusOut, Qt::ActiveWindowFocusReason, false},
-                        {QEvent::FocusOut, Qt::PopupFocusReason, false}};
+                        {QEvent::FocusOut, Qt::PopupFocusReason, false},
+                        // The menu bar taking the keys for its menus and giving them back.
+                        {QEvent::FocusOut, Qt::MenuBarFocusReason, false},
+                        {QEvent::FocusIn, Qt::MenuBarFocusReason, false}};
   for (const auto& c : cases) {
     QFocusEvent e(c.type, c.reason);
     EXPECT_EQ(platform::userFocusMove(&e), c.user) << c.type << " " << c.reason;

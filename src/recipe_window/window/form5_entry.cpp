@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -265,9 +266,10 @@ void Form5::cardFocusChanged(QWidget* old, QWidget* now) {
   // Focus going to another window (a message box, a dialog) and coming
   // back is no focus change of the window's own, nor is the focus that the
   // window's activation gives, nor the move Qt makes when the focused
-  // control is hidden or disabled: only a move the user or the window's own
-  // code makes runs handlers.
-  if (!now || now->window() != this || !isLoaded()) return;
+  // control is hidden or disabled, nor the menu bar taking the keys while a
+  // menu is worked (the control keeps the focus on the desktop): only a move
+  // the user or the window's own code makes runs handlers.
+  if (!now || now->window() != this || !isLoaded() || qobject_cast<QMenuBar*>(now)) return;
   noticeFocus(now, !old || old->window() != this || !old->isVisible() || !old->isEnabled());
 }
 

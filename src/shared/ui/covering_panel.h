@@ -28,8 +28,10 @@ namespace shared_ui {
 // panel itself shows no focus, so the focus given to it passes on to its
 // first control. When it hides holding the focus and the window's own rules
 // put it on no control that shows, the focus goes back to the control that
-// had it before. These moves are the window's, as at its return from a
-// dialog: no focus handler of a control runs for them.
+// had it before (before the window's handler gave a control of the panel the
+// focus, where it did so before showing the panel). These moves are the
+// window's, as at its return from a dialog: no focus handler of a control
+// runs for them.
 //
 // A control the panel hides takes no click, double click, wheel, context
 // menu or drop through a sliver of it in view beside the panel, so nothing
