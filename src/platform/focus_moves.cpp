@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -101,6 +102,10 @@ class FocusMoves : public QObject {
     // control when the focus comes to another, as the desktop moved it
     // straight from one to the other.
     if (!now) return;
+    // The menu bar taking the keys while one of its menus is worked, and
+    // giving them back, moves nothing: the control keeps the focus all the
+    // while, as on the desktop.
+    if (qobject_cast<QMenuBar*>(now)) return;
     // A handler moved the focus on meanwhile; that move has been told.
     if (now != QApplication::focusWidget()) return;
     QWidget* window = now->window();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -24,6 +25,7 @@ struct Watched {
   QLineEdit* a = new QLineEdit(&window);
   QLineEdit* b = new QLineEdit(&window);
   QPushButton* c = new QPushButton(QStringLiteral("C"), &window);
+  QMenuBar* bar = new QMenuBar(&window);
   QWidget other;
   std::string raised;
 
@@ -32,6 +34,8 @@ struct Watched {
     a->setGeometry(10, 10, 100, 24);
     b->setGeometry(10, 40, 100, 24);
     c->setGeometry(10, 70, 100, 24);
+    bar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("One"));
+    bar->setGeometry(120, 0, 100, 24);
     other.resize(100, 50);
     for (auto [control, name] : {std::pair<QWidget*, const char*>{a, "a"}, {b, "b"}, {c, "c"}})
       platform::hookEvents(control, {.gotFocus = [this, name] { note("got ", name); },
@@ -73,7 +77,8 @@ void walk(Watched& w, std::initializer_list<Step> steps) {
 // it gets it; so does the focus of a control that is hidden, passed on to
 // the next. The focus the window is shown with, and the window's return
 // from another window of the program or from a popup menu to the control
-// that had the focus, raise nothing.
+// that had the focus, raise nothing; nor does the menu bar taking the
+// keys while its menus are worked and giving them back.
 TEST(FocusMoves, MovesInsideTheWindowRaiseTheHandlersAndItsReturnsNone) {
   Watched watched;
   walk(watched, {
@@ -84,6 +89,13 @@ TEST(FocusMoves, MovesInsideTheWindowRaiseTheHandlersAndItsReturnsNone) {
               {"a click", [](Watched& w) { QTest::mouseClick(w.c, Qt::LeftButton); }, "lost b, got c"},
               {"the window's code", [](Watched& w) { w.a->setFocus(); }, "lost c, got a"},
               {"the same control again", [](Watched& w) { w.a->setFocus(); }, ""},
+              {"the menu bar taking the keys for its menus and giving them back",
+               [](Watched& w) {
+                 w.bar->setFocus(Qt::MenuBarFocusReason);
+                 QApplication::processEvents();
+                 w.a->setFocus(Qt::MenuBarFocusReason);
+               },
+               ""},
               {"another window of the program in front", [](Watched& w) { Watched::activate(&w.other); }, ""},
               {"back to the window", [](Watched& w) { Watched::activate(&w.window); }, ""},
               {"a popup menu opened and closed",

@@ -1,12 +1,17 @@
 #include "platform/controls/desktop_keys.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcutEvent>
 #include <QTextEdit>
 
@@ -120,6 +125,63 @@ bool menuLetter(QMenu* menu, const QKeyEvent* k) {
   return true;
 }
 
+// The menu bar whose title `menu` drops from, when it is one of a bar's own
+// menus (not a submenu).
+QMenuBar* barOf(const QMenu* menu) {
+  for (QObject* o : menu->menuAction()->associatedObjects())
+    if (auto* bar = qobject_cast<QMenuBar*>(o)) return bar;
+  return nullptr;
+}
+
+// Esc in one of a menu bar's own menus: the menu closes, and the bar, which
+// Qt leaves holding the keys with nothing open (Tab does nothing there until
+// a second Esc), gives them back to the control that had them.
+bool closeMenu(QMenu* menu, const QKeyEvent* k) {
+  static bool closing = false;
+  if (closing || k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return false;
+  QMenuBar* bar = barOf(menu);
+  if (!bar) return false;
+  closing = true;
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(menu, &esc);  // the menu's own Esc
+  closing = false;
+  if (bar->hasFocus() && !QApplication::activePopupWidget()) QCoreApplication::sendEvent(bar, &esc);
+  return true;
+}
+
+// The option buttons `b` is one of: its exclusive button group, or the
+// option buttons beside it that exclude each other with it.
+std::vector<QAbstractButton*> optionsWith(QAbstractButton* b) {
+  std::vector<QAbstractButton*> out;
+  if (!b->isCheckable()) return out;
+  if (QButtonGroup* group = b->group()) {
+    if (!group->exclusive()) return out;
+    for (QAbstractButton* o : group->buttons()) out.push_back(o);
+  } else if (b->autoExclusive() && qobject_cast<QRadioButton*>(b) && b->parentWidget()) {
+    for (QRadioButton* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+      if (o->autoExclusive()) out.push_back(o);
+  }
+  return out;
+}
+
+// Tab (or Shift+Tab) into a group of option buttons lands on the checked
+// one, where it can take the focus; Tab leaves the group from there, as
+// Qt's focus chain passes over the rest. Null where the focus
+// stays where Tab put it: `to` is checked, the group has none checked, or
+// the focus came from within the group (the arrows move it there).
+QAbstractButton* checkedOptionFor(QWidget* to, const QWidget* from) {
+  auto* b = qobject_cast<QAbstractButton*>(to);
+  if (!b || b->isChecked()) return nullptr;
+  const std::vector<QAbstractButton*> options = optionsWith(b);
+  if (std::find(options.begin(), options.end(), from) != options.end()) return nullptr;
+  // Qt keeps Tab's stop on the option that had the focus last, so the
+  // checked one may have lost it; one a panel buries takes no focus at all.
+  for (QAbstractButton* o : options)
+    if (o->isChecked() && o->isVisible() && o->isEnabled() && o->focusPolicy() != Qt::NoFocus) return o;
+  return nullptr;
+}
+
 // A text box of several lines that Tab leaves.
 bool passesTabOn(const QWidget* w) {
   if (auto* edit = qobject_cast<const QPlainTextEdit*>(w)) return edit->tabChangesFocus();
@@ -138,7 +200,7 @@ class DesktopKeys : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (auto* menu = qobject_cast<QMenu*>(w)) return menuLetter(menu, k);
+        if (auto* menu = qobject_cast<QMenu*>(w)) return closeMenu(menu, k) || menuLetter(menu, k);
         if (isAccessKey(k) && !qobject_cast<QMenuBar*>(w)) {
           // An access key is never text: one that nothing took beeps and
           // changes nothing, in whatever control has the focus.
@@ -167,6 +229,21 @@ class DesktopKeys : public QObject {
         }
         return false;
       case QEvent::Shortcut: return menuTitleFirst(w, static_cast<QShortcutEvent*>(event));
+      case QEvent::FocusOut:
+        // Passed over on the way to the checked option: nothing of it runs.
+        if (w == passedOver_) return true;
+        lastOut_ = w;
+        return false;
+      case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
+        QAbstractButton* checked = checkedOptionFor(w, lastOut_);
+        if (!checked) return false;
+        passedOver_ = w;
+        checked->setFocus(reason);
+        passedOver_ = nullptr;
+        return true;
+      }
       default: return false;
     }
   }
@@ -214,6 +291,8 @@ class DesktopKeys : public QObject {
   }
 
   EnterPresses* enter_;
+  QPointer<QWidget> lastOut_;     // the control that lost the focus last
+  QPointer<QWidget> passedOver_;  // an option the focus passes over to the checked one
 };
 
 }  // namespace

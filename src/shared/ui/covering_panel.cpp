@@ -218,6 +218,14 @@ class PanelCover {
 
   FocusMove shown() { return opening_ ? opened() : cover(); }
 
+  // The window may give a control of the panel the focus before it shows
+  // the panel: where the focus came from is where it was when the panel
+  // opened, and where it goes back when the panel closes.
+  void focusComesIn(const QWidget* to, QWidget* from) {
+    if (takesFocus_ && panel_->isHidden() && panel_->isAncestorOf(to) && from && !holds(panel_, from))
+      before_ = from;
+  }
+
   // The panel itself shows no focus: given the focus, it passes it on to
   // its first control.
   FocusMove focused() const {
@@ -356,6 +364,8 @@ class Covers : public QObject {
     if (type == QEvent::FocusIn) {
       if (busy_ || !watched->isWidgetType()) return false;
       auto* w = static_cast<QWidget*>(watched);
+      for (const auto& c : panels_)
+        if (c->panel()) c->focusComesIn(w, lastOut_);
       for (const auto& c : panels_)
         if (c->panel() == watched) {
           moveFocus({c->focused()});

@@ -28,8 +28,10 @@ namespace shared_ui {
 // panel itself shows no focus, so the focus given to it passes on to its
 // first control. When it hides holding the focus and the window's own rules
 // put it on no control that shows, the focus goes back to the control that
-// had it before. These are moves inside the window as any other: the
-// controls' focus handlers run for them (platform/focus_moves.h).
+// had it before (before the window's handler gave a control of the panel the
+// focus, where it did so before showing the panel). These are moves inside
+// the window as any other: the controls' focus handlers run for them
+// (platform/focus_moves.h).
 //
 // A control the panel hides takes no click, double click, wheel, context
 // menu or drop through a sliver of it in view beside the panel, so nothing

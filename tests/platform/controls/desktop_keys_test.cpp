@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,21 @@ TEST(DesktopKeys, EnterInADialogPressesTheFocusedButtonNotTheDefault) {
   EXPECT_EQ(p.count[ok], 0);
 }
 
+// Counts the focus a control takes.
+class FocusCount : public QObject {
+ public:
+  FocusCount(QObject* parent, int* count) : QObject(parent), count_(count) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) ++*count_;
+    return false;
+  }
+
+ private:
+  int* count_;
+};
+
 struct MenuWindow {
   QMainWindow window;
   QMenu* recipes = window.menuBar()->addMenu(QStringLiteral("&Recipe Files"));
@@ -193,6 +211,73 @@ TEST(DesktopKeys, AMenuTitleTakesItsAccessKeyAtTheFirstPress) {
     closeMenus();
     EXPECT_EQ(clicked, 0);
   }
+}
+
+// One Esc closes a menu its access key opened and gives the keys back to
+// the box that had them: the first Tab after it moves the focus.
+TEST(DesktopKeys, OneEscClosesAMenuOpenedByItsAccessKey) {
+  platform::installDesktopKeys();
+  MenuWindow m;
+  showActive(&m.window);
+  m.box->setFocus();
+  QTest::keyClick(m.window.windowHandle(), Qt::Key_H, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return openMenu() == m.help; }, 5000));
+  QTest::keyClick(m.help, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !m.help->isVisible(); }, 5000));
+  EXPECT_EQ(QApplication::focusWidget(), m.box);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), m.box);
+  EXPECT_FALSE(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+}
+
+// Tab into a group of option buttons lands on the checked one, however it
+// was checked, and Tab leaves the group from there; Shift+Tab alike from
+// the other side. The arrows still move the choice within the group, and
+// a group with none checked is entered at its first.
+TEST(DesktopKeys, TabIntoAGroupOfOptionButtonsLandsOnTheCheckedOne) {
+  platform::installDesktopKeys();
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* before = new QLineEdit(&window);
+  auto* frame = new QGroupBox(QStringLiteral("Amounts"), &window);
+  auto* inFrame = new QVBoxLayout(frame);
+  auto* decimals = new platform::OptionButton(QStringLiteral("Print Amounts as &Decimals (.25)"), frame);
+  auto* fractions = new platform::OptionButton(QStringLiteral("Print Amounts as &Fractions (1/4)"), frame);
+  inFrame->addWidget(decimals);
+  inFrame->addWidget(fractions);
+  auto* after = new QLineEdit(&window);
+  for (QWidget* w : std::initializer_list<QWidget*>{before, frame, after}) layout->addWidget(w);
+  int focusIns = 0;
+  decimals->installEventFilter(new FocusCount(decimals, &focusIns));
+  showActive(&window);
+
+  // None checked: the first.
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), decimals);
+
+  decimals->setChecked(true);
+  {
+    // As the program sets it, its signals held.
+    const QSignalBlocker held(fractions);
+    fractions->setChecked(true);
+  }
+  focusIns = 0;
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), fractions);
+  EXPECT_EQ(focusIns, 0) << "the option passed over took the focus";
+  QTest::keyClick(fractions, Qt::Key_Space);
+  EXPECT_TRUE(fractions->isChecked());
+  QTest::keyClick(fractions, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), after);
+  QTest::keyClick(after, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), fractions);
+
+  // The arrows move the choice and the focus within the group.
+  QTest::keyClick(fractions, Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), decimals);
+  EXPECT_TRUE(decimals->isChecked());
 }
 
 TEST(DesktopKeys, F10OpensTheMenuBar) {

@@ -2,6 +2,7 @@
 // openers, the layouts and amount formats through the right engine, the
 // additional recipes two to a page, the worksheet, Auto Size, the guide
 // lines, the print font shared with the next panel, Esc and printing.
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -471,6 +472,35 @@ TEST(Form5Print, EscEnlargedThenClosedAndPrintToPdfWithoutPrinter) {
   QTest::keyClick(f.SSPanel80->SSCommand80[2], Qt::Key_Escape);
   EXPECT_FALSE(f.SSPanel80->isVisible());
   EXPECT_TRUE(f.isVisible());
+}
+
+// Tab into the amount format lands on the checked "Fractions (1/4)", not
+// on the first option of the group; Space there changes nothing, and the
+// next Tab leaves the group.
+TEST(Form5Print, TabIntoTheAmountFormatLandsOnTheCheckedOption) {
+  PrintFixture p;
+  auto& f = p.f();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.mOP->trigger();
+  QRadioButton* fractions = f.SSOption80[0];
+  ASSERT_TRUE(fractions->isChecked());
+  ASSERT_EQ(fractions->text().trimmed(), QStringLiteral("Print Amounts as Fractions (1/4)"));
+  // The stop Tab leaves for the group.
+  QWidget* before = f.SSOption80[1]->previousInFocusChain();
+  while (before && (!f.Frame2->isAncestorOf(before) || before == f.Frame2) &&
+         ((before->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !before->isVisible() || !before->isEnabled()))
+    before = before->previousInFocusChain();
+  ASSERT_TRUE(before && !f.Frame2->isAncestorOf(before));
+  before->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(fractions));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(fractions->isChecked());
+  EXPECT_EQ(f.PrintAsFractions, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_FALSE(f.Frame2->isAncestorOf(QApplication::focusWidget()));
 }
 
 // Pictures to look at by eye: with TAV_FORM5_SHOTS naming a folder, the

@@ -528,12 +528,14 @@ TEST(CoveringPanel, AClosingPanelGivesTheFocusBackWhereItWasWhenItOpened) {
     const char* name;
     int from;  // 0 the box under the panel, 1 the half-covered button, 2 a click-only box
     Then then;
+    bool focusedInsideFirst = false;  // the window's handler focuses the panel's control, then shows it
   };
   const Case cases[] = {
       {"a box it covered", 0, Then::Nothing},
       {"a button beside it", 1, Then::Nothing},
       {"a box only a click focuses", 2, Then::Nothing},
       {"the window's own rule after", 0, Then::WindowPutsItOnTheOption},
+      {"the panel's control focused before the panel shows", 1, Then::Nothing, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -550,6 +552,7 @@ TEST(CoveringPanel, AClosingPanelGivesTheFocusBackWhereItWasWhenItOpened) {
                                   : clickOnly;
     from->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), from);
+    if (c.focusedInsideFirst) w.own->setFocus();
     w.panel->show();
     w.panel->raise();
     w.above->raise();
