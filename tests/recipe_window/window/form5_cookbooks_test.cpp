@@ -231,6 +231,41 @@ TEST(Form5Colors, DefaultStaysTheWordAndAChosenColourIsStoredAsDigits) {
   }
 }
 
+// Saving the titles while a recipe is viewed reloads the window; the card
+// then stands as a fresh View leaves it: in View, with the type's recipes
+// to choose from, never an empty card whose names are gone.
+TEST(Form5Cookbooks, ATitlesSaveWhileViewingLeavesTheTypesRecipesToChooseFrom) {
+  Form5Fixture fx;
+  ASSERT_TRUE(testing_support::CookbookBuilder()
+                  .recipe("Appetizers and beverages", "Tea Punch", 1,
+                          testing_support::Recipe().line(1, "1", "qt.", "tea"))
+                  .write());
+  auto& f = fx.open();
+  f.Command2->click();
+  settle();
+  QListWidget* names = f.Combo2->list();
+  ASSERT_EQ(names->count(), 1);
+  QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                    names->visualItemRect(names->item(0)).center());
+  settle();
+  ASSERT_EQ(f.Text5[0]->text(), QStringLiteral("tea"));
+
+  f.mOCBTle_Click();
+  f.Text17[0]->setText(QStringLiteral("Family"));
+  f.SSCommand4_Click();
+  settle();
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+  EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Appetizers and beverages"));
+  ASSERT_EQ(names->count(), 1);
+  EXPECT_TRUE(names->item(0)->text().startsWith(QStringLiteral("Tea Punch")));
+  EXPECT_TRUE(f.Combo2->isVisible() && f.Combo2->listShown());
+  // Chosen again, the recipe comes back.
+  QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                    names->visualItemRect(names->item(0)).center());
+  settle();
+  EXPECT_EQ(f.Text5[0]->text(), QStringLiteral("tea"));
+}
+
 // With the Cookbook Titles panel open over the card being made, nothing of
 // the card beside it edits the recipe: a click in the name box, a measure,
 // the cooking time or the yield and the keys typed after it, a click on
