@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "platform/accessible_reach.h"
+
 namespace platform {
 namespace {
 
@@ -43,7 +45,7 @@ class PushButtonAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* pushButtonFactory(const QString&, QObject* object) {
   if (object && object->isWidgetType() && pressOf(object))
-    return new PushButtonAccessible(static_cast<QWidget*>(object));
+    return new InReachOnly<PushButtonAccessible>(static_cast<QWidget*>(object));
   return nullptr;
 }
 

@@ -10,9 +10,11 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -29,7 +31,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-#include <QTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
@@ -50,17 +51,23 @@
 #include <utility>
 #include <vector>
 
-#include "food_guides/foodg_fixture.h"
 #include "backup/window/backup1.h"
 #include "emergency_storage/window/form24_fixture.h"
+#include "food_guides/foodg_fixture.h"
 #include "food_guides/window/convform.h"
+#include "menu_planner/window/zcalandar_fixture.h"
 #include "platform/activation.h"
+#include "platform/controls/controls.h"
+#include "platform/controls/desktop_keys.h"
 #include "platform/controls/focus_marks.h"
+#include "platform/desktop.h"
 #include "platform/grid/grid.h"
+#include "platform/out_of_reach.h"
+#include "platform/program_folder.h"
 #include "platform/spelling/correction_dialog.h"
+#include "platform/units.h"
 #include "recipe_window/dialogs/copyfrm1.h"
 #include "recipe_window/dialogs/importfrm.h"
-#include "menu_planner/window/zcalandar_fixture.h"
 #include "recipe_window/window/form5_fixture.h"
 #include "shared/hinfo1.h"
 #include "shared/print_panel/print_preview_panel.h"
@@ -69,10 +76,6 @@
 #include "shared/ui/program_font.h"
 #include "shared/ui/typing_rules.h"
 #include "shared/ui/wrap_button.h"
-#include "platform/controls/controls.h"
-#include "platform/controls/desktop_keys.h"
-#include "platform/desktop.h"
-#include "platform/units.h"
 #include "shell/about1.h"
 #include "shell/startfrm.h"
 #include "shopping_list/window/open1.h"
@@ -734,7 +737,9 @@ std::vector<QWidget*> visibleCommands(QWidget* window) {
   std::vector<QWidget*> commands;
   for (QWidget* w : window->findChildren<QWidget*>()) {
     const bool command = qobject_cast<QPushButton*>(w) || w->objectName().startsWith(QLatin1String("Image3("));
-    if (command && w->isEnabled() && shows(window, w)) commands.push_back(w);
+    // One a panel holds beside it shows, but is for no route to reach.
+    if (command && w->isEnabled() && shows(window, w) && !platform::outOfReach(w))
+      commands.push_back(w);
   }
   return commands;
 }
@@ -1155,6 +1160,201 @@ INSTANTIATE_TEST_SUITE_P(Modes, PanelOpens, testing::ValuesIn(kModes),
                          [](const testing::TestParamInfo<DisplayMode>& p) {
                            return std::string(p.param.name);
                          });
+
+// ---- what a shown panel keeps out of reach --------------------------------------
+
+namespace {
+
+// The panels that leave the controls beside them in reach: the names filed
+// under a type, shown beside the name being typed; the search choice, which
+// the card's commands and boxes close as the user turns to the card; the
+// cover over the shopping list's amount keys; the main screen's background
+// selector, beside which the main screen stays usable. Every other panel
+// stands over its window's working controls and holds them.
+const std::set<std::string> kPanelsLeavingTheWindowInReach = {
+    "Form5/SSPanel3", "Form5/SSPanel6", "Shoplist/SSPanel4", "Startfrm/SSPanel4"};
+
+// A control that stands in front of others while it shows, the trip-date
+// calendar under its box: what it hides is out of reach of the keys and the
+// bus, while a click on a part of it in view reaches it, as the window's
+// handlers close the calendar first.
+const std::set<std::string> kControlsInFront = {"Shoplist/MonthView1", "Form24/MonthView1"};
+
+// The window's frame, whose commands the panels leave to their own rules,
+// and the Exit of the Food Measurement Guide, which has nothing to save and
+// leaves the window with its range table shown.
+bool inFrame(const QWidget* w, const QWidget* window) {
+  if (window->objectName() == QLatin1String("Convform") && w->objectName() == QLatin1String("Command2"))
+    return true;
+  for (const QWidget* p = w; p && p != window; p = p->parentWidget())
+    if (qobject_cast<const QToolBar*>(p) || qobject_cast<const QMenuBar*>(p) ||
+        p->objectName() == QLatin1String("StatusBar1"))
+      return true;
+  return false;
+}
+
+// The widgets of the window stacked below `panel` (before it, or before a
+// parent of it, among their siblings), shown, outside the window's frame.
+std::vector<QWidget*> stackedBelow(QWidget* window, QWidget* panel) {
+  std::vector<QWidget*> below;
+  for (QWidget* branch = panel; branch != window && branch->parentWidget();
+       branch = branch->parentWidget())
+    for (QObject* o : branch->parentWidget()->children()) {
+      if (o == branch) break;
+      auto* w = qobject_cast<QWidget*>(o);
+      if (!w || w->isWindow() || !w->isVisibleTo(window) || inFrame(w, window)) continue;
+      below.push_back(w);
+      for (QWidget* c : w->findChildren<QWidget*>())
+        if (!c->isWindow() && c->isVisibleTo(window) && !inFrame(c, window)) below.push_back(c);
+    }
+  return below;
+}
+
+// Hidden where a person would use it: its centre, or more than half of it,
+// lies under `area`.
+bool hiddenUnder(const QRect& area, const QWidget* w, const QWidget* window) {
+  const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+  const QRect under = area & place;
+  return area.contains(place.center()) ||
+         2LL * under.width() * under.height() > 1LL * place.width() * place.height();
+}
+
+// What the window holds and shows outside `panel`, as a user reads it: the
+// text of its boxes, captions and labels, its choices and lists, its grids,
+// its calendar's day and month.
+std::map<std::string, std::string> shownOutside(QWidget* window, QWidget* panel) {
+  std::map<std::string, std::string> out;
+  int n = 0;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window || w == panel || panel->isAncestorOf(w)) continue;
+    QString v;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+      v = e->text();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+      v = p->toPlainText();
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+      v = t->toPlainText();
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+      v = QString::number(c->currentIndex()) + c->currentText();
+    else if (auto* l = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < l->count(); ++i) v += l->item(i)->text() + "\n";
+    } else if (auto* g = qobject_cast<platform::Grid*>(w)) {
+      for (int r = 0; r < g->rows(); ++r)
+        for (int col = 0; col < g->cols(); ++col)
+          v += QString::fromStdString(g->textMatrix(r, col)) + "\t";
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w))
+      v = b->text() + (b->isChecked() ? " on" : "");
+    else if (auto* label = qobject_cast<QLabel*>(w))
+      v = label->text();
+    else if (auto* cp = dynamic_cast<platform::CaptionPanel*>(w))
+      v = cp->caption();
+    else if (auto* cal = qobject_cast<QCalendarWidget*>(w))
+      v = cal->selectedDate().toString(Qt::ISODate) + QString::number(cal->monthShown());
+    else
+      continue;
+    out[tableName(w) + "#" + std::to_string(n++)] = v.toStdString();
+  }
+  for (const QString& file :
+       QDir(QString::fromStdString(platform::programFolder())).entryList(QDir::Files)) {
+    QFile f(QDir(QString::fromStdString(platform::programFolder())).filePath(file));
+    if (f.open(QIODevice::ReadOnly)) out["file " + file.toStdString()] = f.readAll().toStdString();
+  }
+  return out;
+}
+
+// Everything a screen reader sends to change a control: each action it
+// offers, an edit of its text, a value.
+void sendThroughTheBus(QWidget* w) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+  if (!iface) return;
+  if (QAccessibleActionInterface* a = iface->actionInterface())
+    for (const QString& name : a->actionNames()) a->doAction(name);
+  if (QAccessibleEditableTextInterface* e = iface->editableTextInterface())
+    e->insertText(0, QStringLiteral("zq"));
+  iface->setText(QAccessible::Value, QStringLiteral("zq"));
+}
+
+// `panel` shown over `window`: each control it keeps out of reach (under
+// it, and beside it where it holds the window) reads on the bus as not
+// showing or not enabled with no action; a click and a double click on it
+// where it shows (but for a control in front), and a screen reader's press
+// and edit, change nothing the window shows outside the panel, no file,
+// and raise no message; the focus never rests on it. A question raised
+// meanwhile would fail the test.
+void checkWhatThePanelKeepsOutOfReach(const std::string& windowName, const std::string& view,
+                                      QWidget* window, QWidget* panel) {
+  settle();
+  // Shown without its opener, a panel the window closes at once (its
+  // first box taking the focus where the window's state has no use for it)
+  // covers nothing.
+  if (!panel->isVisible()) return;
+  const std::string key = windowName + "/" + panel->objectName().toStdString();
+  const bool inFront = kControlsInFront.count(key) > 0;
+  const bool holds = !inFront && !kPanelsLeavingTheWindowInReach.count(key);
+  const QRect area(panel->mapTo(window, QPoint(0, 0)), panel->size());
+  const auto before = shownOutside(window, panel);
+  std::vector<std::string> onTheBus, changed, focused;
+  for (QWidget* w : stackedBelow(window, panel)) {
+    if (!holds && !hiddenUnder(area, w, window)) continue;
+    const bool named = isControl(w, window);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (iface) {
+      const QAccessible::State st = iface->state();
+      const bool acts =
+          iface->actionInterface() && !iface->actionInterface()->actionNames().isEmpty();
+      if (acts || (st.editable && !st.readOnly) ||
+          (named && !st.invisible && !st.disabled && st.focusable))
+        onTheBus.push_back(
+            describe(w) +
+            (acts ? " " + iface->actionInterface()->actionNames().join(',').toStdString() : ""));
+    }
+    sendThroughTheBus(w);
+    if (named && !isPicture(w) && !inFront) testing_support::clickWhereItShows(window, w);
+    settle();
+    if (QWidget* f = QApplication::focusWidget(); f && f->window() == window && f == w)
+      focused.push_back(describe(w));
+    if (shownOutside(window, panel) != before) {
+      changed.push_back(describe(w));
+      break;
+    }
+    if (!panel->isVisible()) break;
+  }
+  const std::string where = windowName + ", " + view + ", " + panel->objectName().toStdString();
+  EXPECT_EQ(onTheBus, std::vector<std::string>{}) << where << ": in reach on the bus";
+  EXPECT_EQ(changed, std::vector<std::string>{}) << where << ": worked through the panel";
+  EXPECT_EQ(focused, std::vector<std::string>{}) << where << ": took the focus";
+  EXPECT_TRUE(panel->isVisible()) << where;
+}
+
+// A view of the walk that shows one of the window's panels as the walk
+// shows each ("SSPanel80, SSPanel13"), named after it.
+bool isPanelView(const std::string& view, QWidget* window) {
+  for (const QString& part : QString::fromStdString(view).split(QStringLiteral(", ")))
+    if (part.contains(QLatin1Char(' ')) || !window->findChild<QWidget*>(part)) return false;
+  return true;
+}
+
+}  // namespace
+
+// In every window, in each state the walk shows it in, every panel of the
+// window shown in turn keeps out of reach, by the pointer and through the
+// accessibility bus, every control it hides, and, where it holds its
+// window, every control beside it too: nothing there changes what the
+// window shows or stores.
+TEST_P(WindowWalk, EveryShownPanelKeepsWhatItCoversOrHoldsOutOfReach) {
+  const WalkedWindow& walked = GetParam();
+  walked.walk([&](const std::string& view, QWidget* w) {
+    if (isPanelView(view, w)) return;
+    settle();
+    makeActive(w);
+    testing_support::showEachPanel(w, w, [&](const std::string& shown) {
+      const QString name = QString::fromStdString(shown).split(QStringLiteral(", ")).last();
+      QWidget* panel = w->findChild<QWidget*>(name);
+      ASSERT_TRUE(panel) << shown;
+      checkWhatThePanelKeepsOutOfReach(walked.name, view, w, panel);
+    });
+  });
+}
 
 // ---- Alt letters that nothing takes --------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,34 @@ inline bool showsToAPerson(QWidget* window, QWidget* w) {
         ++seen;
     }
   return 2 * seen >= points;
+}
+
+// A point of `window` where a click reaches `w` (or a part of it), if any
+// part of it shows.
+inline std::optional<QPoint> pointWhereItShows(QWidget* window, QWidget* w) {
+  const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+  constexpr int kSteps = 6;
+  for (int i = 0; i <= kSteps; ++i)
+    for (int j = 0; j <= kSteps; ++j) {
+      const QPoint p(r.left() + (r.width() - 1) * i / kSteps,
+                     r.top() + (r.height() - 1) * j / kSteps);
+      QWidget* at = window->childAt(p);
+      if (at && (at == w || w->isAncestorOf(at))) return p;
+    }
+  return std::nullopt;
+}
+
+// A user's click and double click on `w` where it shows; false when no
+// part of it shows.
+inline bool clickWhereItShows(QWidget* window, QWidget* w) {
+  const auto at = pointWhereItShows(window, w);
+  if (!at) return false;
+  QWidget* target = window->childAt(*at);
+  const QPoint local = target->mapFrom(window, *at);
+  QTest::mouseClick(target, Qt::LeftButton, {}, local);
+  QTest::mouseDClick(target, Qt::LeftButton, {}, local);
+  settle();
+  return true;
 }
 
 // A panel of `window`: a surface of its own (it paints its face, takes no

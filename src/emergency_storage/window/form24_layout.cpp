@@ -19,6 +19,7 @@
 #include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/background_selector.h"
 #include "shared/sections/section_toolbars.h"
+#include "shared/ui/covering_panel.h"
 #include "shared/ui/named_controls.h"
 #include "shared/window_colors.h"
 
@@ -174,6 +175,8 @@ void Form24::buildControls() {
   // One month at its own size, over the grid's right half.
   design(MonthView1, 10300 - MonthView1->widthTwips(), 900, MonthView1->widthTwips(),
          MonthView1->heightTwips());
+  // Shown, what it lies over is out of the keys' reach.
+  shared_ui::coverWhileInFront(MonthView1);
 
   Grid2 = shared_ui::named(new platform::Grid(p), QStringLiteral("Grid2"), QStringLiteral("Rollup table"));
   design(Grid2, 120, 120, 3000, 1500);

@@ -132,6 +132,9 @@ void Convform::buildControls() {
   QWidget* p = Panel3D3;
   Command2 = shared_ui::control<QPushButton>(p, QStringLiteral("Command2"), str("E&xit"));
   design(Command2, 8530, 300, 930, 402);
+  // The window keeps nothing to save: Exit leaves it with the range table
+  // shown as without it.
+  shared_ui::leaveInReachBesidePanels(Command2);
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   platform::hookEvents(Command2, {.gotFocus = [this] { Command2_GotFocus(); },
                                   .lostFocus = [this] { Command2_LostFocus(); }});
@@ -208,7 +211,8 @@ void Convform::buildRangePanel() {
   Panel3D2->setCaptionAlignment(Qt::AlignLeft);
   design(Panel3D2, (kPanelWidth - kRangeWidth) / 2, (kPanelHeight - kRangeHeight) / 2 + 100, kRangeWidth,
          kRangeHeight);
-  shared_ui::coverWhileShown(Panel3D2);
+  shared_ui::coverWhileShown(Panel3D2, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   Grid1 = shared_ui::named(new platform::Grid(Panel3D2), QStringLiteral("Grid1"), QStringLiteral("Range table"));
   design(Grid1, 210, 386, 5850, 3894);
   Grid1->setHeaderSort(false);

@@ -216,7 +216,8 @@ void Zcalandar::buildPrintViewPanel() {
   SSPanel3 = shared_ui::named(new CaptionPanel(Panel3D1, QStringLiteral("Select Menu to Print/View")),
                               QStringLiteral("SSPanel3"));
   design(SSPanel3, 120, 330, 9660, 6160);
-  shared_ui::coverWhileShown(SSPanel3);
+  shared_ui::coverWhileShown(SSPanel3, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   SSFrame1 = control<QGroupBox>(SSPanel3, QStringLiteral("SSFrame1"), QStringLiteral("Select Menu to Print/View"));
   design(SSFrame1, 300, 330, 5400, 820);
   SSOption1[0] = control<platform::OptionButton>(SSFrame1, indexedName("SSOption1", 0),
@@ -246,7 +247,8 @@ void Zcalandar::buildCalendarOptionsPanel() {
   SSPanel6 = shared_ui::named(new CaptionPanel(Panel3D1, QStringLiteral("Calendar Display Options")),
                               QStringLiteral("SSPanel6"));
   design(SSPanel6, 1650, 700, 6600, 4800);
-  shared_ui::coverWhileShown(SSPanel6);
+  shared_ui::coverWhileShown(SSPanel6, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   auto frame = [this](const char* name, const char* caption, int left, int top, int width, int height) {
     auto* f = control<QGroupBox>(SSPanel6, str(name), str(caption));
     design(f, left, top, width, height);
@@ -278,7 +280,8 @@ void Zcalandar::buildCalendarOptionsPanel() {
 void Zcalandar::buildEditListsPanel() {
   Panel3D3 = shared_ui::named(new CaptionPanel(Panel3D1, QStringLiteral("Edit  Lists")), QStringLiteral("Panel3D3"));
   design(Panel3D3, 2100, 700, 5700, 3700);
-  shared_ui::coverWhileShown(Panel3D3);
+  shared_ui::coverWhileShown(Panel3D3, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   Command10 = button(Panel3D3, "Command10", "&Breakfast List");
   design(Command10, 200, 420, 1700, 420);
   Command8 = button(Panel3D3, "Command8", "&Lunch List");

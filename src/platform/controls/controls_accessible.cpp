@@ -13,13 +13,17 @@
 #include <QRadioButton>
 #include <QItemSelectionModel>
 #include <QRect>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 
+#include "platform/accessible_reach.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/desktop_keys.h"
 #include "platform/controls/focus_marks.h"
 #include "platform/controls/keyboard_state.h"
+#include "platform/controls/text_boxes_accessible.h"
 #include "platform/controls/text_drags.h"
 #include "platform/controls/text_drops.h"
 
@@ -212,8 +216,20 @@ QString captionedName(const QWidget* w, QString caption) {
   return caption.isEmpty() ? w->accessibleName() : caption;
 }
 
-// A command button, check box or option button, read as Qt reads it, with
-// its name taken from its caption.
+// The drop-down menu a command button or tool button opens, if any.
+bool opensMenu(const QAbstractButton* b) {
+  if (auto* pb = qobject_cast<const QPushButton*>(b)) return pb->menu() != nullptr;
+  if (auto* tb = qobject_cast<const QToolButton*>(b)) return tb->menu() != nullptr;
+  return false;
+}
+
+void showMenuOf(QAbstractButton* b) {
+  if (auto* pb = qobject_cast<QPushButton*>(b)) pb->showMenu();
+  if (auto* tb = qobject_cast<QToolButton*>(b)) tb->showMenu();
+}
+
+// A command button, tool button, check box or option button, read as Qt
+// reads it, with its name taken from its caption.
 class CaptionedButtonAccessible : public QAccessibleWidget {
  public:
   explicit CaptionedButtonAccessible(QAbstractButton* b) : QAccessibleWidget(b, roleOf(b)) {
@@ -225,7 +241,7 @@ class CaptionedButtonAccessible : public QAccessibleWidget {
   static QAccessible::Role roleOf(const QAbstractButton* b) {
     if (qobject_cast<const QCheckBox*>(b)) return QAccessible::CheckBox;
     if (qobject_cast<const QRadioButton*>(b)) return QAccessible::RadioButton;
-    if (auto* pb = qobject_cast<const QPushButton*>(b); pb && pb->menu()) return QAccessible::ButtonMenu;
+    if (opensMenu(b)) return QAccessible::ButtonMenu;
     return QAccessible::PushButton;
   }
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
@@ -252,10 +268,8 @@ class CaptionedButtonAccessible : public QAccessibleWidget {
       st.checked = b->isChecked();
     }
     if (b->isDown()) st.pressed = true;
-    if (auto* pb = qobject_cast<QPushButton*>(b)) {
-      if (pb->isDefault()) st.defaultButton = true;
-      if (pb->menu()) st.hasPopup = true;
-    }
+    if (auto* pb = qobject_cast<QPushButton*>(b); pb && pb->isDefault()) st.defaultButton = true;
+    if (opensMenu(b)) st.hasPopup = true;
     return st;
   }
   QStringList actionNames() const override {
@@ -273,9 +287,8 @@ class CaptionedButtonAccessible : public QAccessibleWidget {
   void doAction(const QString& name) override {
     if (!widget()->isEnabled()) return;
     if (name == pressAction() || name == showMenuAction()) {
-      auto* pb = qobject_cast<QPushButton*>(button());
-      if (pb && pb->menu())
-        pb->showMenu();
+      if (opensMenu(button()))
+        showMenuOf(button());
       else
         button()->animateClick();
     } else if (name == toggleAction()) {
@@ -308,14 +321,28 @@ class CaptionedFrameAccessible : public QAccessibleWidget {
   }
 };
 
+// Each read as out of reach while a panel or a control in front keeps it so.
+// A toolbar's buttons stand in the window's frame, which no panel keeps out
+// of reach: they are read as Qt reads them.
+bool inToolBar(const QObject* o) {
+  for (const QObject* p = o->parent(); p; p = p->parent())
+    if (qobject_cast<const QToolBar*>(p)) return true;
+  return false;
+}
+
 QAccessibleInterface* controlFactory(const QString&, QObject* object) {
-  if (auto* panel = dynamic_cast<CaptionPanel*>(object)) return new CaptionPanelAccessible(panel);
+  if (auto* panel = dynamic_cast<CaptionPanel*>(object))
+    return new InReachOnly<CaptionPanelAccessible>(panel);
   if (auto* b = qobject_cast<QAbstractButton*>(object);
-      b && (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)))
-    return new CaptionedButtonAccessible(b);
-  if (auto* g = qobject_cast<QGroupBox*>(object); g && !g->isCheckable()) return new CaptionedFrameAccessible(g);
-  if (auto* combo = dynamic_cast<SimpleCombo*>(object)) return new SimpleComboAccessible(combo);
-  if (auto* combo = qobject_cast<QComboBox*>(object)) return new ComboBoxAccessible(combo);
+      b && (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) ||
+            qobject_cast<QRadioButton*>(b) || (qobject_cast<QToolButton*>(b) && !inToolBar(b))))
+    return new InReachOnly<CaptionedButtonAccessible>(b);
+  if (auto* g = qobject_cast<QGroupBox*>(object); g && !g->isCheckable())
+    return new InReachOnly<CaptionedFrameAccessible>(g);
+  if (auto* combo = dynamic_cast<SimpleCombo*>(object))
+    return new InReachOnly<SimpleComboAccessible>(combo);
+  if (auto* combo = qobject_cast<QComboBox*>(object))
+    return new InReachOnly<ComboBoxAccessible>(combo);
   return nullptr;
 }
 
@@ -327,6 +354,7 @@ void installControlAccessibility() {
     return true;
   }();
   (void)installed;
+  installTextBoxAccessibility();
   // Every window makes its controls through here: the desktop's keys, the
   // focus marks, the ends of drags from text boxes, the copy for drops
   // from another program and the keyboard's state come with them; the

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/accessible_reach.h"
 #include "platform/codec.h"
 #include "platform/grid/grid.h"
 
@@ -71,14 +72,14 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
     if (!grid_) return st;
     if (!grid_->isVisible()) st.invisible = true;
     if (grid_->cellRect(row_, col_).isEmpty()) st.offscreen = true;
-    if (row_ == kHeader) return st;
+    if (row_ == kHeader) return readAsInReach(st, grid_);
     st.focusable = true;
     st.selectable = true;
     const bool current = row_ == grid_->row() && col_ == grid_->col();
     st.active = current;  // the current cell
     st.focused = current && grid_->hasFocus();
     st.selected = isSelected();
-    return st;
+    return readAsInReach(st, grid_);
   }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -258,7 +259,7 @@ QList<QAccessibleInterface*> GridCellAccessible::columnHeaderCells() const {
 
 QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("platform::Grid") && object && object->isWidgetType())
-    return new GridAccessible(static_cast<Grid*>(object));
+    return new InReachOnly<GridAccessible>(static_cast<Grid*>(object));
   return nullptr;
 }
 

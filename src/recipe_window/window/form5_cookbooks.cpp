@@ -131,11 +131,15 @@ void Form5::SSCommand4_Click() {
   platform::doEvents();
   ResetAfterReload();
   Form_Load();
-  // The card keeps its command and its type: the names listed are the
-  // type's index again, as a save adds to it.
+  // The card keeps its command and its type. In View it stands as a fresh
+  // View leaves it, with the type's recipes to choose from (the load has
+  // emptied the card); in Create the names listed are the type's index
+  // again, as a save adds to it.
   const recipe_card::CardMode mode = card_.mode();
-  if (!card_.boxes.Combo1.empty() &&
-      (mode == recipe_card::CardMode::Create || mode == recipe_card::CardMode::View)) {
+  if (!card_.boxes.Combo1.empty() && mode == recipe_card::CardMode::View) {
+    ShowCardState();
+    mOV_Click();
+  } else if (!card_.boxes.Combo1.empty() && mode == recipe_card::CardMode::Create) {
     card_.readTypeIndex();
     showTypeLinesInPickers();
     ShowCardState();

@@ -288,6 +288,7 @@ void Form5::buildCardOverlays() {
   QWidget* p = Panel3D1;
   SSPanel6 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Search Options")), QStringLiteral("SSPanel6"));
   design(SSPanel6, 3585, 2685, 2685, 2562);
+  // The card beside it stays in reach: turning to the card closes it.
   shared_ui::coverWhileShown(SSPanel6);
   Command11 = shared_ui::control<QPushButton>(SSPanel6, QStringLiteral("Command11"), QStringLiteral("Search by &Recipe"));
   design(Command11, 240, 480, 2200, 450);
@@ -299,7 +300,8 @@ void Form5::buildCardOverlays() {
   SSPanel5 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Recipe Amount Calculator")),
                    QStringLiteral("SSPanel5"));
   design(SSPanel5, 1530, 1300, 6600, 3900);
-  shared_ui::coverWhileShown(SSPanel5);
+  shared_ui::coverWhileShown(SSPanel5, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   Label1[13] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 13), QStringLiteral("Current Yield Is:"));
   design(Label1[13], 300, 480, 1700, 255);
   Label20 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label20"), QString());
@@ -331,7 +333,8 @@ void Form5::buildCardOverlays() {
   SSPanel10 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Recipe Name Change\r")),
                     QStringLiteral("SSPanel10"));
   design(SSPanel10, 530, 700, 8600, 5700);
-  shared_ui::coverWhileShown(SSPanel10);
+  shared_ui::coverWhileShown(SSPanel10, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   Label5 = shared_ui::control<QLabel>(SSPanel10, QStringLiteral("Label5"), QStringLiteral("Current Recipe Name:"));
   design(Label5, 2030, 1536, 3615, 241);
   Text15 = shared_ui::control<QLineEdit>(SSPanel10, QStringLiteral("Text15"), QStringLiteral("Current recipe name"));
@@ -348,7 +351,8 @@ void Form5::buildCardOverlays() {
   SSPanel11 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel11"),
                     QStringLiteral("Conversion"));
   design(SSPanel11, 1530, 2200, 6600, 2200);
-  shared_ui::coverWhileShown(SSPanel11);
+  shared_ui::coverWhileShown(SSPanel11, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   Label11 = shared_ui::control<QLabel>(SSPanel11, QStringLiteral("Label11"),
                   QStringLiteral("Recipe function has found an older recipe data base Converion to "
                                  "New Database is in Progress"));
@@ -366,7 +370,8 @@ void Form5::buildCardOverlays() {
 
   SSPanel12 = shared_ui::named(new CaptionPanel(p, QStringLiteral("Cookbook Titles")), QStringLiteral("SSPanel12"));
   design(SSPanel12, 1530, 700, 6600, 5400);
-  shared_ui::coverWhileShown(SSPanel12);
+  shared_ui::coverWhileShown(SSPanel12, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   for (int i = 0; i < 8; ++i) {
     Label14[i] = shared_ui::control<QLabel>(SSPanel12, shared_ui::indexedName("Label14", i), QStringLiteral("Cookbook # %1 -").arg(i + 1));
     design(Label14[i], 300, 600 + i * 480, 1500, 255);
@@ -388,7 +393,8 @@ void Form5::buildSearchPanels() {
   auto searchPanel = [this](const char* name, const char* caption) {
     auto* s = shared_ui::named(new CaptionPanel(Form, str(caption)), str(name));
     design(s, 1170, 600, kCardWidth, kCardHeight);
-    shared_ui::coverWhileShown(s);
+    shared_ui::coverWhileShown(s, shared_ui::OpeningFocus::TakenByThePanel,
+                               shared_ui::Beside::HeldFromEditing);
     return s;
   };
   SSPanel2 = searchPanel("SSPanel2", "Search Files by Recipe");

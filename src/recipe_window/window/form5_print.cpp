@@ -115,7 +115,8 @@ void Form5::buildPrintPanel() {
                     QStringLiteral("SSPanel13"), QStringLiteral("Select Additional Recipes"));
   SSPanel13->setAutoFillBackground(true);
   design(SSPanel13, 0, 0, 9570, 7200);
-  shared_ui::coverWhileShown(SSPanel13);
+  shared_ui::coverWhileShown(SSPanel13, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   static const char* const kPages[5] = {"Page One Recipes:", "Next Page Recipes:", "Next Page Recipes:",
                                         "Next Page Recipes:", "Next Page Recipes:"};
   for (int row = 0; row < 5; ++row) {

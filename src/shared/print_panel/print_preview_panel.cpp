@@ -90,7 +90,8 @@ PrintPreviewPanel::PrintPreviewPanel(QWidget* window, const PrintPanelValues& va
   // first control.
   setFocusPolicy(Qt::NoFocus);
   place(this, kPanelDesign[0], kPanelDesign[1], kPanelDesign[2], kPanelDesign[3]);
-  shared_ui::coverWhileShown(this);
+  shared_ui::coverWhileShown(this, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
 
   VSPrinter1 = new platform::PrintControl(this);
   VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));

@@ -33,7 +33,9 @@ BackgroundSelector::BackgroundSelector(const BackgroundSelectorValues& values, H
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(2);
   shared_ui::setWindowColor(this, shared_ui::buttonFaceColor());
-  shared_ui::coverWhileShown(this);
+  shared_ui::coverWhileShown(
+      this, shared_ui::OpeningFocus::TakenByThePanel,
+      values_.holdsWindow ? shared_ui::Beside::HeldFromEditing : shared_ui::Beside::LeftInReach);
 
   caption_ = new QLabel(caption, this);
   caption_->setAlignment(Qt::AlignCenter);

@@ -118,6 +118,9 @@ struct BackgroundSelectorValues {
   FrameMatch frameMatch;
   SelectorPlace place;
   int raiseAboveMiddle;     // twips, for AboveMiddle
+  // The rest of the window edits nothing while the panel shows (a grid's
+  // selector, over the list it colours); the main screen stays usable.
+  bool holdsWindow;
 };
 const BackgroundSelectorValues& backgroundSelectorValues(SelectorOwner owner);
 

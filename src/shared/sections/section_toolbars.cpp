@@ -16,11 +16,12 @@
 #include "platform/events.h"
 #include "platform/registry.h"
 #include "platform/units.h"
+#include "shared/help_link.h"
 #include "shared/hinfo1.h"
 #include "shared/sections/button_rows.h"
 #include "shared/sections/toolbar_icons.h"
 #include "shared/settings_store.h"
-#include "shared/help_link.h"
+#include "shared/ui/covering_panel.h"
 
 namespace sections {
 
@@ -118,6 +119,7 @@ SectionToolbars::SectionToolbars(QWidget* window, SectionId which, Hooks hooks)
   Toolbar3 = makeBar("Toolbar3", Qt::Vertical);
   StatusBar1 = new StatusBar(window);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  shared_ui::leaveInReachBesidePanels(StatusBar1);
 
   for (int i = 1; i <= kTopButtonCount; ++i) {
     const QString tip = QString::fromLatin1(sections::topButton(i).tooltip);

@@ -11,10 +11,13 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "platform/controls/desktop_keys.h"
+#include "platform/out_of_reach.h"
 
 namespace shared_ui {
 namespace {
@@ -34,19 +38,20 @@ constexpr const char* kCoverCount = "tavCoverCount";
 constexpr const char* kCoveredKey = "tavCoveredKey";
 constexpr const char* kCoveredBuddy = "tavCoveredBuddy";
 constexpr const char* kCoveredFocus = "tavCoveredFocus";
-// How many shown panels hide a control where a person would use it, with a
-// part of it in view: it takes no click, no drop and no wheel while they show.
-constexpr const char* kShutCount = "tavShutCount";
+// A part of the window's frame, or a command the window keeps live beside
+// its panels: a panel holding its window leaves it alone.
+constexpr const char* kFramePart = "tavFramePart";
 
 QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
 bool buried(const QWidget* w) { return w->property(kCoverCount).toInt() > 0; }
 
-bool shut(const QWidget* w) { return w->property(kShutCount).toInt() > 0; }
-
-void countShut(QWidget* w, int by) {
-  const int count = w->property(kShutCount).toInt() + by;
-  w->setProperty(kShutCount, count > 0 ? QVariant(count) : QVariant());
+// Hidden under a shown panel or held beside one: it takes no click, no
+// drop, no wheel and no focus while the panel shows (a control behind
+// another in front still takes a click on a part of it in view).
+bool shut(const QWidget* w) {
+  const platform::Reach reach = platform::reachOf(w);
+  return reach == platform::Reach::Covered || reach == platform::Reach::Held;
 }
 
 // A control is hidden where a person would use it (its caption, its text
@@ -123,6 +128,14 @@ bool canHold(const QWidget* w) {
 
 bool holds(const QWidget* outer, const QWidget* w) { return w && (w == outer || outer->isAncestorOf(w)); }
 
+// The window's menu bar, toolbars and status bar: what their commands do
+// while a panel shows is theirs to say; and the commands the window keeps
+// live beside its panels.
+bool framePart(const QWidget* w) {
+  return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QToolBar*>(w) ||
+         qobject_cast<const QStatusBar*>(w) || w->property(kFramePart).toBool();
+}
+
 // The control of the window that has the focus, or will have it when the
 // window is active again.
 QWidget* focusIn(const QWidget* window) {
@@ -137,8 +150,11 @@ using FocusMove = QPointer<QWidget>;
 
 class PanelCover {
  public:
-  PanelCover(QWidget* panel, bool takesFocus, bool opensWithFocus)
-      : panel_(panel), takesFocus_(takesFocus), opensWithFocus_(opensWithFocus) {}
+  PanelCover(QWidget* panel, bool takesFocus, bool opensWithFocus, bool holdsWindow)
+      : panel_(panel),
+        takesFocus_(takesFocus),
+        opensWithFocus_(opensWithFocus),
+        holdsWindow_(holdsWindow) {}
 
   QWidget* panel() const { return panel_; }
 
@@ -159,10 +175,15 @@ class PanelCover {
     // A panel that leaves the focus where the window puts it moves it off
     // only what it buries itself, not a control behind another in front.
     if (QWidget* f = focusIn(window);
-        takesFocus_ && f && buried(f) && (opensWithFocus_ || buriesHere(f))) {
+        takesFocus_ && f &&
+        ((buried(f) && (opensWithFocus_ || buriesHere(f))) || (holdsWindow_ && shuts(f)))) {
       // It goes back there when the panel hides.
       if (!before_) before_ = f;
-      return focusOff(f);
+      if (QWidget* first = firstControl()) return first;
+      // Held, it would still take keys: a panel with no control of its own
+      // (a progress panel) takes the focus itself, and the keys work
+      // nothing there.
+      if (holdsWindow_) panel_->setFocus(Qt::ActiveWindowFocusReason);
     }
     return {};
   }
@@ -185,10 +206,10 @@ class PanelCover {
     for (const QPointer<QWidget>& w : buried)
       if (w) giveKeysBack(w);
     shut_.clear();
-    const auto blocked = std::move(blocked_);
-    blocked_.clear();
-    for (const QPointer<QWidget>& w : blocked)
-      if (w) countShut(w, -1);
+    const auto marked = std::move(marked_);
+    marked_.clear();
+    for (const auto& [w, how] : marked)
+      if (w) platform::unmarkOutOfReach(w, how);
   }
 
   // Where the focus goes from a control the panel hides: back to `from`
@@ -197,7 +218,9 @@ class PanelCover {
   QWidget* refuge(QWidget* from) const {
     if (!takesFocus_) return canHold(panel_) ? panel_.data() : nullptr;
     if (from && from->window() == panel_->window() && canHold(from)) return from;
-    return firstControl();
+    if (QWidget* first = firstControl()) return first;
+    // One that holds its window keeps the focus on itself.
+    return holdsWindow_ ? panel_.data() : nullptr;
   }
 
   // The panel shown by the program, now or (in a hidden window) at its
@@ -269,11 +292,14 @@ class PanelCover {
  private:
   // `whole`: an ancestor of `w` already lies wholly under the panel.
   void bury(QWidget* w, const QRect& area, bool whole) {
-    if (w->isHidden()) return;
+    if (w->isHidden() || (holdsWindow_ && framePart(w))) return;
     bool hidden = whole;
     if (!whole) {
       const QRect place = inWindow(w);
-      if (!area.intersects(place)) return;
+      if (!area.intersects(place)) {
+        if (holdsWindow_) holdWithAllItHolds(w);
+        return;
+      }
       // A pixel or two of rounding in the elastic layout is no gap.
       whole = area.adjusted(-2, -2, 2, 2).contains(place);
       hidden = whole || hides(area, place);
@@ -282,22 +308,47 @@ class PanelCover {
       if (auto* combo = qobject_cast<QComboBox*>(w); !hidden && combo && combo->lineEdit())
         hidden = hides(area, inWindow(combo->lineEdit()));
     }
-    if (hidden && answersKeys(w)) {
-      takeKeys(w);
-      buried_.emplace_back(w);
-    }
-    // Under a panel, what a person cannot use takes no focus, and no
-    // pointer either through a sliver of it in view beside the panel.
-    if (hidden && takesFocus_) {
-      shut_.emplace_back(w);
-      if (!whole) {
-        countShut(w, 1);
-        blocked_.emplace_back(w);
+    if (!hidden) {
+      if (holdsWindow_) hold(w);
+    } else {
+      mark(w, takesFocus_ ? platform::Reach::Covered : platform::Reach::Behind);
+      if (answersKeys(w)) {
+        takeKeys(w);
+        buried_.emplace_back(w);
       }
+      // Under a panel, what a person cannot use takes no focus, and no
+      // pointer either through a sliver of it in view beside the panel
+      // (the pixel or two the panel leaves of one it lies wholly over too):
+      // the record says Covered.
+      if (takesFocus_) shut_.emplace_back(w);
     }
     // What lies on a control partly in view is weighed on its own.
     for (QObject* o : w->children())
       if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow()) bury(child, area, whole);
+  }
+
+  // Beside a panel that holds its window, a control shows but edits
+  // nothing: it takes no key, no focus and no pointer.
+  void hold(QWidget* w) {
+    mark(w, platform::Reach::Held);
+    if (answersKeys(w)) {
+      takeKeys(w);
+      buried_.emplace_back(w);
+    }
+    shut_.emplace_back(w);
+  }
+
+  void holdWithAllItHolds(QWidget* w) {
+    if (w->isHidden() || framePart(w)) return;
+    hold(w);
+    for (QObject* o : w->children())
+      if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow())
+        holdWithAllItHolds(child);
+  }
+
+  void mark(QWidget* w, platform::Reach how) {
+    platform::markOutOfReach(w, how);
+    marked_.emplace_back(w, how);
   }
 
   QWidget* firstControl() const {
@@ -306,18 +357,15 @@ class PanelCover {
     return nullptr;
   }
 
-  // A buried control loses the focus to the panel's first control; a panel
-  // with none (a cover, a message) leaves it to the window's own rules.
-  QWidget* focusOff(QWidget*) const { return firstControl(); }
-
   QPointer<QWidget> panel_;
   std::vector<QPointer<QWidget>> buried_;
-  std::vector<QPointer<QWidget>> shut_;     // hidden under it
-  std::vector<QPointer<QWidget>> blocked_;  // hidden under it with a part in view
+  std::vector<QPointer<QWidget>> shut_;  // hidden under it, or held beside it
+  std::vector<std::pair<QPointer<QWidget>, platform::Reach>> marked_;  // in the record of reach
   QPointer<QWidget> before_;
   QPointer<QWidget> giveBack_;  // where the focus goes once the hiding is done
   bool takesFocus_;
   bool opensWithFocus_;
+  bool holdsWindow_;  // holds the controls of its window beside it too
   bool opening_ = false;
 };
 
@@ -331,8 +379,8 @@ class Covers : public QObject {
     return *covers;
   }
 
-  void add(QWidget* panel, bool takesFocus, bool opensWithFocus) {
-    panels_.push_back(std::make_unique<PanelCover>(panel, takesFocus, opensWithFocus));
+  void add(QWidget* panel, bool takesFocus, bool opensWithFocus, bool holdsWindow) {
+    panels_.push_back(std::make_unique<PanelCover>(panel, takesFocus, opensWithFocus, holdsWindow));
     QObject::connect(panel, &QObject::destroyed, this, [this, panel] {
       std::erase_if(panels_, [panel](const auto& c) { return c->panel() == panel || !c->panel(); });
     });
@@ -364,16 +412,18 @@ class Covers : public QObject {
     if (type == QEvent::FocusIn) {
       if (busy_ || !watched->isWidgetType()) return false;
       auto* w = static_cast<QWidget*>(watched);
+      // A panel given the focus passes it on, unless another panel keeps it
+      // out of reach.
       for (const auto& c : panels_)
         if (c->panel()) c->focusComesIn(w, lastOut_);
       for (const auto& c : panels_)
-        if (c->panel() == watched) {
+        if (c->panel() == watched && c->takesFocus() && !platform::outOfReach(w)) {
           moveFocus({c->focused()});
           return false;
         }
-      // A hidden control never holds the focus, also when a handler passes
-      // it on: it goes back where it came from, and no focus handler of the
-      // hidden control runs.
+      // A hidden or held control never holds the focus, also when a
+      // handler passes it on: it goes back where it came from, and no focus
+      // handler of that control runs.
       if (QWidget* to = refugeFrom(w, static_cast<QFocusEvent*>(event)->reason())) {
         QPointer<QWidget> from = w;
         to->setFocus(Qt::ActiveWindowFocusReason);
@@ -432,9 +482,9 @@ class Covers : public QObject {
   }
 
   // Where the focus that `w` was given must go instead: off a control a
-  // shown panel hides, and off one that a control in front hides when it
-  // came with the window's activation (its window's rules, which pass it
-  // on from there, ran for no such move). Null to leave it.
+  // shown panel hides or holds, and off one that a control in front hides
+  // when it came with the window's activation (its window's rules, which
+  // pass it on from there, ran for no such move). Null to leave it.
   QWidget* refugeFrom(QWidget* w, Qt::FocusReason reason) const {
     if (!buried(w) && !shut(w) && !hiddenByAPanel(w)) return nullptr;
     const bool unseen = reason == Qt::ActiveWindowFocusReason;
@@ -478,12 +528,18 @@ class Covers : public QObject {
 
 }  // namespace
 
-void coverWhileShown(QWidget* panel, OpeningFocus focus) {
-  if (panel) Covers::instance().add(panel, true, focus == OpeningFocus::TakenByThePanel);
+void coverWhileShown(QWidget* panel, OpeningFocus focus, Beside beside) {
+  if (panel)
+    Covers::instance().add(panel, true, focus == OpeningFocus::TakenByThePanel,
+                           beside == Beside::HeldFromEditing);
 }
 
 void coverWhileInFront(QWidget* control) {
-  if (control) Covers::instance().add(control, false, false);
+  if (control) Covers::instance().add(control, false, false, false);
+}
+
+void leaveInReachBesidePanels(QWidget* control) {
+  if (control) control->setProperty(kFramePart, true);
 }
 
 bool isCovered(const QWidget* control) { return control && buried(control); }

@@ -42,14 +42,31 @@ namespace shared_ui {
 // control that had it when it opened, where that control can take it.
 //
 // Nothing else about the buried controls changes: they keep their
-// visibility and enabling.
+// visibility and enabling. Every route asks the same record
+// (platform/out_of_reach.h): a screen reader finds a buried control not
+// showing on the accessibility bus, and its actions and edits there do
+// nothing.
 //
 // A panel the window shows beside the box the user works in (the names
 // filed under a type, beside the name being typed) covers as any panel
 // does but takes no focus as it opens: the focus stays where the window put
 // it, unless that lies under the panel.
+//
+// A panel that stands over the window's working controls holds the window
+// (Beside::HeldFromEditing): while it shows, the controls of the window
+// stacked below it that lie beside it edit nothing by any route either.
+// They show as ever, but take no key, access key, focus, click, wheel or
+// drop, and a screen reader finds them not enabled, with no action. Such a
+// panel with no control of its own (a progress panel) keeps the focus on
+// itself, where the keys work nothing. The
+// window's frame (menu bar, toolbars, status bar) stays as it is: what its
+// commands do while the panel shows is theirs to say. A panel that leaves
+// the controls beside it in reach (Beside::LeftInReach) covers only what
+// lies under it.
 enum class OpeningFocus { TakenByThePanel, LeftWhereItIs };
-void coverWhileShown(QWidget* panel, OpeningFocus focus = OpeningFocus::TakenByThePanel);
+enum class Beside { LeftInReach, HeldFromEditing };
+void coverWhileShown(QWidget* panel, OpeningFocus focus = OpeningFocus::TakenByThePanel,
+                     Beside beside = Beside::LeftInReach);
 
 // The same for a control that lies over another (an entry box over a combo
 // box's text line, a menu line over its meal picker, the name box and the
@@ -63,5 +80,11 @@ void coverWhileInFront(QWidget* control);
 // True while a shown panel or a control in front keeps `control` out of
 // reach of the keyboard.
 bool isCovered(const QWidget* control);
+
+// A part of the window's frame that is not a menu bar, toolbar or status
+// bar of Qt's kind, or a command the window keeps live beside its panels
+// (the Exit of a window with nothing to save): a panel that holds its
+// window leaves it in reach.
+void leaveInReachBesidePanels(QWidget* control);
 
 }  // namespace shared_ui

@@ -284,6 +284,7 @@ void Shoplist::buildAmountPanel() {
   SSPanel4 = shared_ui::named(new CaptionPanel(SSPanel2, QString()), QStringLiteral("SSPanel4"),
                               QStringLiteral("Amount keys cover"));
   design(SSPanel4, 100, 360, 5100, 1780);
+  // A cover over the keys alone: the list beside it is worked meanwhile.
   shared_ui::coverWhileShown(SSPanel4);
   SSPanel4->setAutoFillBackground(true);
   SSCommand1[0] = shared_ui::control<QPushButton>(SSPanel2, shared_ui::indexedName("SSCommand1", 0),
@@ -298,7 +299,8 @@ void Shoplist::buildQuickSelect() {
   SSPanel1 = shared_ui::named(new CaptionPanel(Form, QStringLiteral("Quick Select Screen")),
                               QStringLiteral("SSPanel1"));
   design(SSPanel1, 900, 600, kPanelWidth, kPanelHeight);
-  shared_ui::coverWhileShown(SSPanel1);
+  shared_ui::coverWhileShown(SSPanel1, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   static const char* const kItems[90] = {
       "1% Milk", "2% Milk", "Butter", "Cheese", "Cottage Cheese", "Cream", "Cream Cheese", "Evap. Milk",
       "Ice Cream", "Margarine", "Milk", "Sherbet", "Skim Milk", "Whole Milk", "Yogurt",
@@ -354,7 +356,8 @@ void Shoplist::buildRecipeSelect() {
   SSPanel5 = shared_ui::named(new CaptionPanel(Form, QStringLiteral("Recipe Select Screen")),
                               QStringLiteral("SSPanel5"));
   design(SSPanel5, 900, 600, kPanelWidth, kPanelHeight);
-  shared_ui::coverWhileShown(SSPanel5);
+  shared_ui::coverWhileShown(SSPanel5, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
   Label2[1] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label2", 1), QStringLiteral("Type:"));
   design(Label2[1], 300, 520, 700, 255);
   Combo2 = shared_ui::comboBox(SSPanel5, QStringLiteral("Combo2"), QStringLiteral("Recipe type"), false);

@@ -217,8 +217,12 @@ TEST(Form24Colors, OpenedAgainTheGridShowsTheStoredBackground) {
       f.Command16_Click(2);  // Use Above Background
       ASSERT_EQ(f.colors.GridBackgroundValue, "WP3");
       fx.desktop.answerMsgBox(No, QStringLiteral("Save changes made to Panel and or Text Color?"));
+      fx.click(f.Command2);
+    } else {
+      // The open selector holds the window's buttons: its close box is its Exit.
+      f.close();
+      settle();
     }
-    fx.click(f.Command2);
     ASSERT_FALSE(f.isVisible()) << leave;
 
     fx.openAgain();

@@ -150,15 +150,22 @@ TEST(ZcalandarLists, DeleteTakesThePickedItemAndNeverTheOnlyOne) {
   EXPECT_EQ(itemsOf(f.Combo4), QStringList{"Soup"});
 }
 
-TEST(ZcalandarLists, ALineLearnedWhileThePanelIsOpenStaysAfterAnAdd) {
+// A learned line stays when the panel adds an item. While the panel is
+// open, the menu lines beside it take no click and no typing, so nothing
+// is learned behind the list the panel edits.
+TEST(ZcalandarLists, ALearnedLineStaysAfterAnAddAndTheLinesBesideThePanelLearnNothing) {
   ZcalandarFixture fx;
   auto& f = fx.open();
-  f.Command4_Click();
   click(f.Text1[1]);
   typeInto(f.Text1[1], QStringLiteral("Granola"));
   click(f.Text1[2]);
   EXPECT_EQ(fx.listItems("Menu1.Fil"), Items{"Granola"});
+  f.Command4_Click();
   EXPECT_EQ(itemsOf(f.Combo4), QStringList{"Granola"});
+  click(f.Text1[3]);
+  EXPECT_TRUE(f.Panel3D3->isAncestorOf(focused()));
+  click(f.Text1[4]);
+  EXPECT_TRUE(f.Text1[3]->text().isEmpty());
   typeInto(f.Text2, QStringLiteral("Yogurt"));
   enter(f.Text2);
   EXPECT_EQ(fx.listItems("Menu1.Fil"), (Items{"Granola", "Yogurt"}));

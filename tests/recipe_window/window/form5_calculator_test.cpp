@@ -1,9 +1,12 @@
 // The amount calculator panel over a recipe shown on the card: opening,
 // the new-yield box, scaling, failures that change nothing, Close and the
 // save that follows a calculation.
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +16,7 @@
 #include "form5_stored_recipe.h"
 #include "shared/hinfo1.h"
 #include "support/accessibility.h"
+#include "support/keyboard_reach.h"
 
 using testing_support::DesktopCall;
 
@@ -265,4 +269,39 @@ TEST(Form5Calculator, WithoutAYieldThePanelStaysClosed) {
   EXPECT_FALSE(f.SSPanel5->isVisible());
   EXPECT_EQ(f.SSPanel4->caption(), "View Recipe");
   EXPECT_TRUE(f.mOCal->isEnabled());
+}
+
+// With the calculator open over a shown recipe, the card beside it edits
+// nothing: a click in the directions, the yield or the cooking time and
+// the keys typed after it, a click on Save, and a screen reader's edit
+// change no box; the calculation then scales from the yield the card shows.
+TEST(Form5Calculator, ThePanelHoldsTheCardBesideItAndScalesWhatItShows) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  viewRecipe(f, kType, storeRecipe(fx, kType, "Corn Bread", 1, sampleBread()));
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  f.mOCal_Click();
+  settle();
+  ASSERT_TRUE(f.SSPanel5->isVisible());
+  const CardSnapshot before = snapshot(f);
+  auto shown = [&] {
+    return f.Text2->toPlainText() + "|" + f.Text6->text() + "|" + f.Text7->text();
+  };
+  const QString shownBefore = shown();
+  for (QWidget* w : std::initializer_list<QWidget*>{f.Text2, f.Text6, f.Text7, f.Command6}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    ASSERT_TRUE(testing_support::clickWhereItShows(&f, w));
+    if (QWidget* at = QApplication::focusWidget(); at != f.Text9)
+      QTest::keyClicks(at, QStringLiteral("8"));
+    if (auto* edit = QAccessible::queryAccessibleInterface(w)->editableTextInterface())
+      edit->insertText(0, QStringLiteral("8"));
+    settle();
+    EXPECT_TRUE(snapshot(f) == before);
+    EXPECT_EQ(shown(), shownBefore);
+  }
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  typeNewYield(f, "2");
+  QTest::mouseClick(f.Command9, Qt::LeftButton);
+  EXPECT_EQ(f.Text6->text(), "2");
+  EXPECT_EQ(f.Text1[1]->text(), "1 1/2");  // 3 cups for 4, 1 1/2 for 2
 }

@@ -358,6 +358,8 @@ TEST_F(CardWindow, DeleteTakesTheShownRecipesOwnLineAndFreesItsRecord) {
   // The next new recipe reuses the freed record.
   create(true);
   typeInto(f.Text8, QStringLiteral("Salsa"));
+  // The names filed under the type stand over Save while the name is typed.
+  click(f.Text5[0]);
   click(f.Command6);
   EXPECT_EQ(card_testing::record(2, fx.folder.bytes("Recipe2.db1"), 2040, 5), "Full1");
   EXPECT_EQ(indexLines("Appenfil.db1"),

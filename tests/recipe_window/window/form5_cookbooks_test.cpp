@@ -1,10 +1,13 @@
 // Cookbooks, their titles, the lists the start-up fills and the panel colour.
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,8 @@
 #include "platform/grid/grid.h"
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
+#include "support/cookbook_builder.h"
+#include "support/keyboard_reach.h"
 
 namespace {
 std::vector<QString> items(QComboBox* c) {
@@ -224,4 +229,89 @@ TEST(Form5Colors, DefaultStaysTheWordAndAChosenColourIsStoredAsDigits) {
     f.mOe_Click();
     EXPECT_EQ(SettingsStore::readText(settings::RecipePanelColorSetting), "12632256");
   }
+}
+
+// Saving the titles while a recipe is viewed reloads the window; the card
+// then stands as a fresh View leaves it: in View, with the type's recipes
+// to choose from, never an empty card whose names are gone.
+TEST(Form5Cookbooks, ATitlesSaveWhileViewingLeavesTheTypesRecipesToChooseFrom) {
+  Form5Fixture fx;
+  ASSERT_TRUE(testing_support::CookbookBuilder()
+                  .recipe("Appetizers and beverages", "Tea Punch", 1,
+                          testing_support::Recipe().line(1, "1", "qt.", "tea"))
+                  .write());
+  auto& f = fx.open();
+  f.Command2->click();
+  settle();
+  QListWidget* names = f.Combo2->list();
+  ASSERT_EQ(names->count(), 1);
+  QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                    names->visualItemRect(names->item(0)).center());
+  settle();
+  ASSERT_EQ(f.Text5[0]->text(), QStringLiteral("tea"));
+
+  f.mOCBTle_Click();
+  f.Text17[0]->setText(QStringLiteral("Family"));
+  f.SSCommand4_Click();
+  settle();
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
+  EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Appetizers and beverages"));
+  ASSERT_EQ(names->count(), 1);
+  EXPECT_TRUE(names->item(0)->text().startsWith(QStringLiteral("Tea Punch")));
+  EXPECT_TRUE(f.Combo2->isVisible() && f.Combo2->listShown());
+  // Chosen again, the recipe comes back.
+  QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                    names->visualItemRect(names->item(0)).center());
+  settle();
+  EXPECT_EQ(f.Text5[0]->text(), QStringLiteral("tea"));
+}
+
+// With the Cookbook Titles panel open over the card being made, nothing of
+// the card beside it edits the recipe: a click in the name box, a measure,
+// the cooking time or the yield and the keys typed after it, a click on
+// Create or Search, the card's access keys and a screen reader's press or
+// edit change no box, start no command and raise no message. Alt+C is the
+// panel's Close.
+TEST(Form5Cookbooks, TheTitlesPanelHoldsTheCardBesideIt) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  fx.desktop.answerMsgBox(platform::OK,
+                          QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+  f.Command1->click();
+  settle();
+  f.Text8->setFocus();
+  QTest::keyClicks(f.Text8, QStringLiteral("Corn Bread"));
+  settle();
+  f.mOCBTle_Click();
+  settle();
+  ASSERT_TRUE(f.SSPanel12->isVisible());
+  auto card = [&] {
+    return f.Text8->text() + "|" + f.Text1[0]->text() + "|" + f.Text4[0]->text() + "|" +
+           f.Text7->text() + "|" + f.Text6->text() + "|" + f.Text2->toPlainText() + "|" +
+           f.SSPanel4->caption() + "|" + (f.Command6->isEnabled() ? "save" : "");
+  };
+  const QString before = card();
+  for (QWidget* w : std::initializer_list<QWidget*>{f.Text8, f.Text1[0], f.Text4[0], f.Text7,
+                                                    f.Text6, f.Text2, f.Command1, f.Command16}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    ASSERT_TRUE(testing_support::clickWhereItShows(&f, w));
+    EXPECT_TRUE(f.SSPanel12->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zq"));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);
+    EXPECT_TRUE(reader->state().disabled);
+    if (auto* edit = reader->editableTextInterface()) edit->insertText(0, QStringLiteral("zq"));
+    if (auto* act = reader->actionInterface())
+      for (const QString& name : act->actionNames()) act->doAction(name);
+    settle();
+    EXPECT_EQ(card(), before);
+    ASSERT_TRUE(f.SSPanel12->isVisible());
+  }
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  // The button pressed by its key clicks a moment later.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f.SSPanel12->isVisible(); }));
+  settle();
+  EXPECT_EQ(card(), before);
+  EXPECT_EQ(f.Text8->text(), QStringLiteral("Corn Bread"));
 }

@@ -1,25 +1,30 @@
 // Controls under a shown panel take no access key, no focus and no Tab;
 // they get them back when the panel hides. A panel that opens takes the
 // focus on its first control and gives it back when it hides.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/control_events.h"
+#include "platform/controls/controls_accessible.h"
 #include "shared/ui/covering_panel.h"
 #include "support/scripted_desktop.h"
 #include "support/settle.h"
@@ -629,4 +634,209 @@ TEST(CoveringPanel, TheFocusComingBackToAControlBehindGoesToTheOneInFront) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   settle();
   EXPECT_EQ(QApplication::focusWidget(), front);
+}
+
+namespace {
+
+// What the accessibility bus carries of a control: whether it shows, is
+// enabled, and the actions it offers.
+struct BusReading {
+  bool shows;
+  bool enabled;
+  QStringList actions;
+};
+
+BusReading onTheBus(QWidget* w) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+  if (!iface) return {false, false, {}};
+  const QAccessible::State st = iface->state();
+  return {!st.invisible, !st.disabled,
+          iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList{}};
+}
+
+// A screen reader's press, by the action the control offered in reach; a
+// button pressed so clicks a moment later.
+void pressOnTheBus(QWidget* w, const QString& action) {
+  if (QAccessibleActionInterface* a = QAccessible::queryAccessibleInterface(w)->actionInterface())
+    a->doAction(action);
+  auto* b = qobject_cast<QAbstractButton*>(w);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !b || !b->isDown(); }));
+  settle();
+}
+
+}  // namespace
+
+// A control that the shown panel hides, or that a control in front hides,
+// is not there for a screen reader either: the bus says it does not show
+// and is not enabled, it offers no action, and a press or an edit sent to
+// it does nothing. A control beside the panel, and every control once the
+// panel hides, reads and works as ever.
+TEST(CoveringPanel, AHiddenControlIsNotThereOnTheAccessibilityBus) {
+  platform::installControlAccessibility();
+  Window w;
+  int pressed = 0;
+  QObject::connect(w.under, &QPushButton::clicked, [&] { ++pressed; });
+  QObject::connect(w.half, &QPushButton::clicked, [&] { ++pressed; });
+  auto* names = new QComboBox(w.face);  // behind a box in front of its line
+  names->setEditable(true);
+  names->setGeometry(355, 200, 44, 24);
+  auto* item = new QLineEdit(w.face);
+  item->setGeometry(355, 200, 40, 24);
+  shared_ui::coverWhileInFront(item);
+  names->show();
+  item->show();
+  shared_ui::coverWhileShown(w.panel);
+  settle();
+  const QStringList press = onTheBus(w.under).actions;
+  ASSERT_FALSE(press.isEmpty());
+  w.box->setText(QStringLiteral("Grains"));
+
+  w.panel->show();
+  w.panel->raise();
+  w.above->raise();
+  settle();
+  for (QWidget* hidden : std::initializer_list<QWidget*>{w.under, w.option, w.box, names}) {
+    SCOPED_TRACE(hidden->metaObject()->className());
+    const BusReading r = onTheBus(hidden);
+    EXPECT_FALSE(r.shows || r.enabled);
+    EXPECT_TRUE(r.actions.isEmpty());
+  }
+  pressOnTheBus(w.under, press.front());
+  pressOnTheBus(w.option, QAccessibleActionInterface::toggleAction());
+  QAccessible::queryAccessibleInterface(w.box)->editableTextInterface()->insertText(
+      0, QStringLiteral("zq"));
+  EXPECT_EQ(pressed, 0);
+  EXPECT_FALSE(w.option->isChecked());
+  EXPECT_EQ(w.box->text(), QStringLiteral("Grains"));
+  // Beside the panel, above it and on it: as ever.
+  for (QWidget* live : std::initializer_list<QWidget*>{w.half, w.above, w.own, item}) {
+    SCOPED_TRACE(live->objectName().toStdString() + live->metaObject()->className());
+    const BusReading r = onTheBus(live);
+    EXPECT_TRUE(r.shows && r.enabled);
+  }
+  pressOnTheBus(w.half, press.front());
+  EXPECT_EQ(pressed, 1);
+
+  w.panel->hide();
+  settle();
+  for (QWidget* back : std::initializer_list<QWidget*>{w.under, w.option, w.box}) {
+    const BusReading r = onTheBus(back);
+    EXPECT_TRUE(r.shows && r.enabled);
+    EXPECT_FALSE(r.actions.isEmpty());
+  }
+  pressOnTheBus(w.under, press.front());
+  EXPECT_EQ(pressed, 2);
+}
+
+// A panel that holds its window keeps every control of the window stacked
+// below it from editing, beside it as under it, by every route: no click,
+// no focus (also when a handler gives it), no Tab, no access key, and on the
+// bus no action (it shows there, not enabled). What stands above the panel,
+// the panel's own controls and the window's frame (a toolbar) stay live.
+// A panel that leaves its window in reach holds nothing beside it.
+TEST(CoveringPanel, APanelThatHoldsItsWindowLeavesNothingBesideItToEdit) {
+  platform::installControlAccessibility();
+  for (const auto beside : {shared_ui::Beside::HeldFromEditing, shared_ui::Beside::LeftInReach}) {
+    const bool holds = beside == shared_ui::Beside::HeldFromEditing;
+    SCOPED_TRACE(holds ? "held" : "left in reach");
+    testing_support::ScriptedDesktop desktop;
+    Window w;
+    auto* free = new QLineEdit(QStringLiteral("Rice"), w.face);  // clear of the panel
+    free->setGeometry(355, 270, 40, 24);
+    auto* bar = new QToolBar(w.face);
+    bar->setGeometry(355, 5, 40, 30);
+    int toolPressed = 0, pressed = 0;
+    QAction* tool = bar->addAction(QStringLiteral("Tool"), [&] { ++toolPressed; });
+    QObject::connect(w.half, &QPushButton::clicked, [&] { ++pressed; });
+    free->show();
+    bar->show();
+    const QStringList press = onTheBus(w.half).actions;
+    shared_ui::coverWhileShown(w.panel, shared_ui::OpeningFocus::TakenByThePanel, beside);
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    free->setFocus();
+    w.panel->show();
+    w.panel->raise();
+    w.above->raise();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.own);
+
+    // The pointer: a click and a middle click in the box beside.
+    QTest::mouseClick(free, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(free, Qt::MiddleButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QApplication::focusWidget() == free, !holds);
+    // A handler's focus, then Tab round the window.
+    w.own->setFocus();
+    free->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(QApplication::focusWidget() == free, !holds);
+    w.own->setFocus();
+    std::set<QWidget*> tabbed;
+    for (int i = 0; i < 8; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      tabbed.insert(QApplication::focusWidget());
+    }
+    EXPECT_EQ(tabbed.count(free) + tabbed.count(w.half) > 0, !holds);
+    EXPECT_EQ(tabbed.count(w.above), 1u);
+    // An access key: "&Half" beside the panel.
+    w.own->setFocus();
+    QTest::keyClick(w.own, Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.half->isDown(); }));
+    settle();
+    EXPECT_EQ(pressed, holds ? 0 : 1);
+    // The bus.
+    for (QWidget* b : std::initializer_list<QWidget*>{free, w.half}) {
+      const BusReading r = onTheBus(b);
+      EXPECT_TRUE(r.shows);
+      EXPECT_EQ(r.enabled, !holds);
+      EXPECT_EQ(r.actions.isEmpty(), holds);
+    }
+    pressOnTheBus(w.half, press.front());
+    EXPECT_EQ(pressed, holds ? 0 : 2);
+    EXPECT_TRUE(onTheBus(w.above).enabled);
+    EXPECT_TRUE(onTheBus(w.own).enabled);
+    // The frame stays live.
+    QTest::mouseClick(bar->widgetForAction(tool), Qt::LeftButton);
+    EXPECT_EQ(toolPressed, 1);
+
+    w.panel->hide();
+    settle();
+    EXPECT_TRUE(onTheBus(w.half).enabled);
+    QTest::mouseClick(free, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QApplication::focusWidget(), free);
+    QTest::keyClick(free, Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.half->isDown(); }));
+    settle();
+    EXPECT_EQ(pressed, holds ? 1 : 3);
+  }
+}
+
+// A panel that holds its window and has no control of its own (a progress
+// panel) keeps the focus on itself, also when a handler gives it to a box
+// beside it, so the keys work nothing there; it goes back where it was when
+// the panel hides.
+TEST(CoveringPanel, APanelThatHoldsItsWindowWithNoControlKeepsTheFocusOnItself) {
+  QWidget window;
+  window.resize(300, 200);
+  auto* box = new QLineEdit(QStringLiteral("Rice"), &window);
+  box->setGeometry(10, 10, 100, 24);
+  auto* panel = new QWidget(&window);
+  panel->setGeometry(50, 60, 200, 100);
+  panel->hide();
+  shared_ui::coverWhileShown(panel, shared_ui::OpeningFocus::TakenByThePanel,
+                             shared_ui::Beside::HeldFromEditing);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  box->setFocus();
+  panel->show();
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), panel);
+  box->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), panel);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zq"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(box->text(), QStringLiteral("Rice"));
+  panel->hide();
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), box);
 }

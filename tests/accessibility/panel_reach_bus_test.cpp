@@ -1,0 +1,129 @@
+// What a shown panel keeps out of reach, read over the accessibility bus as
+// a screen reader reads it: a control the panel covers does not show there
+// and is not enabled, a control beside a panel that holds its window shows
+// but is not enabled, neither offers an action, and a reader's activate
+// command sent to it does nothing.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recipe_window/window/form5_fixture.h"
+#include "shared/print_panel/print_preview_panel.h"
+#include "shopping_list/window/shoplist_fixture.h"
+#include "support/accessibility_bus.h"
+#include "support/cookbook_builder.h"
+#include "support/x_section_program.h"
+
+namespace {
+
+using testing_support::BusNode;
+
+class PanelReachOnTheBus : public testing_support::OnAccessibilityBus {
+ protected:
+  // Each of `controls` read on the bus: not enabled, showing only when
+  // `shows`, with no action; the reader's press is refused. `unchanged`
+  // holds after each.
+  void expectOutOfReach(const std::vector<QWidget*>& controls, bool shows,
+                        const std::function<bool()>& unchanged) {
+    for (QWidget* w : controls) {
+      SCOPED_TRACE(w->objectName().toStdString());
+      BusNode node;
+      ASSERT_TRUE(bus().read(w, node));
+      EXPECT_EQ(node.is("showing"), shows) << node.describe();
+      EXPECT_FALSE(node.is("enabled") || node.is("sensitive")) << node.describe();
+      EXPECT_TRUE(node.actions.empty()) << node.describe();
+      EXPECT_FALSE(bus().doAction(w, "Press"));
+      // A press that ran would click a moment later.
+      auto* b = qobject_cast<QAbstractButton*>(w);
+      EXPECT_TRUE(testing_support::waitFor([&] { return !b || !b->isDown(); }));
+      EXPECT_TRUE(unchanged());
+    }
+  }
+};
+
+// Create, the notice answered, a name typed: "Current Recipe Names" stands
+// over Save, Spelling Check and Exit, which a reader finds not there.
+TEST_F(PanelReachOnTheBus, TheRecipeNamesHideSaveSpellingCheckAndExit) {
+  Form5Fixture fx;
+  TestForm5& f = fx.open();
+  fx.desktop.answerMsgBox(platform::OK,
+                          QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+  f.Command1->click();
+  settle();
+  f.Text8->setFocus();
+  QTest::keyClicks(f.Text8, QStringLiteral("Tea"));
+  settle();
+  ASSERT_TRUE(f.SSPanel3->isVisible());
+  // The name box it stands beside is read and worked as ever.
+  BusNode name;
+  ASSERT_TRUE(bus().read(f.Text8, name));
+  EXPECT_TRUE(name.hasText && name.text == "Tea") << name.describe();
+  EXPECT_TRUE(name.is("showing") && name.is("enabled") && name.is("editable")) << name.describe();
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  expectOutOfReach({f.Command6, f.Command25, f.Command3}, false, [&] {
+    return f.isVisible() && !fx.folder.exists("Appenfil.db1") &&
+           fx.folder.bytes("Recipe2.db1") == data && f.Text8->text() == QStringLiteral("Tea");
+  });
+}
+
+// The print panel over a viewed recipe hides Delete; beside the Cookbook
+// Titles panel, Create shows but is not enabled.
+TEST_F(PanelReachOnTheBus, ThePrintPanelHidesDeleteAndTheTitlesPanelHoldsCreate) {
+  Form5Fixture fx;
+  ASSERT_TRUE(testing_support::CookbookBuilder()
+                  .recipe("Appetizers and beverages", "Dip", 1,
+                          testing_support::Recipe().line(1, "1", "cup", "sour cream"))
+                  .write());
+  TestForm5& f = fx.open();
+  f.Command2->click();
+  settle();
+  QListWidget* names = f.Combo2->list();
+  ASSERT_EQ(names->count(), 1);
+  QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                    names->visualItemRect(names->item(0)).center());
+  settle();
+  ASSERT_TRUE(f.Command4->isEnabled());
+  const std::string index = fx.folder.bytes("Appenfil.db1");
+  auto unchanged = [&] {
+    return fx.folder.bytes("Appenfil.db1") == index &&
+           f.Text5[0]->text() == QStringLiteral("sour cream");
+  };
+  f.Command7->click();
+  settle();
+  ASSERT_TRUE(f.SSPanel80->isVisible());
+  expectOutOfReach({f.Command4}, false, unchanged);
+  f.SSPanel80->command(print_panel::PanelCommand::Cancel)->click();
+  settle();
+
+  f.mOCBTle_Click();
+  settle();
+  ASSERT_TRUE(f.SSPanel12->isVisible());
+  expectOutOfReach({f.Command1, f.Command16}, true, unchanged);
+}
+
+// Tab from the grocery item to the amount: the amount keys lie under their
+// cover, and a reader presses neither "5" nor "Can(s)".
+TEST_F(PanelReachOnTheBus, TheCoverHidesTheAmountKeys) {
+  ShoplistFixture fx;
+  Shoplist& w = fx.open();
+  w.Text1[0]->setFocus();
+  QTest::keyClicks(w.Text1[0], QStringLiteral("milk"));
+  QTest::keyClick(w.Text1[0], Qt::Key_Tab);
+  settle();
+  ASSERT_TRUE(w.SSPanel4->isVisible());
+  QPushButton* cans = nullptr;
+  for (QPushButton* k : w.SSCommand3)
+    if (k->text() == QStringLiteral("Can(s)")) cans = k;
+  ASSERT_TRUE(cans);
+  const QString amount = w.Text1[1]->text();
+  expectOutOfReach({w.SSCommand2[5], cans}, false, [&] { return w.Text1[1]->text() == amount; });
+}
+
+}  // namespace
