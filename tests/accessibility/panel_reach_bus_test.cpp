@@ -82,13 +82,7 @@ TEST_F(PanelReachOnTheBus, ThePrintPanelHidesDeleteAndTheTitlesPanelHoldsCreate)
                           testing_support::Recipe().line(1, "1", "cup", "sour cream"))
                   .write());
   TestForm5& f = fx.open();
-  f.Command2->click();
-  settle();
-  QListWidget* names = f.Combo2->list();
-  ASSERT_EQ(names->count(), 1);
-  QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                    names->visualItemRect(names->item(0)).center());
-  settle();
+  ASSERT_TRUE(fx.viewFirstRecipe());
   ASSERT_TRUE(f.Command4->isEnabled());
   const std::string index = fx.folder.bytes("Appenfil.db1");
   auto unchanged = [&] {

@@ -1168,11 +1168,13 @@ namespace {
 // The panels that leave the controls beside them in reach: the names filed
 // under a type, shown beside the name being typed; the search choice, which
 // the card's commands and boxes close as the user turns to the card; the
-// cover over the shopping list's amount keys; the main screen's background
-// selector, beside which the main screen stays usable. Every other panel
-// stands over its window's working controls and holds them.
-const std::set<std::string> kPanelsLeavingTheWindowInReach = {
-    "Form5/SSPanel3", "Form5/SSPanel6", "Shoplist/SSPanel4", "Startfrm/SSPanel4"};
+// conversion's progress, shown only while the conversion takes no input;
+// the cover over the shopping list's amount keys; the main screen's
+// background selector, beside which the main screen stays usable. Every
+// other panel stands over its window's working controls and holds them.
+const std::set<std::string> kPanelsLeavingTheWindowInReach = {"Form5/SSPanel3", "Form5/SSPanel6",
+                                                              "Form5/SSPanel11", "Shoplist/SSPanel4",
+                                                              "Startfrm/SSPanel4"};
 
 // A control that stands in front of others while it shows, the trip-date
 // calendar under its box: what it hides is out of reach of the keys and the

@@ -86,11 +86,10 @@ class TextBoxAccessible : public InReachOnly<QAccessibleWidget>,
     if (outOfReach(widget())) return;
     scrollTo(std::clamp(start, 0, characterCount()), std::clamp(end, 0, characterCount()));
   }
-  QString attributes(int offset, int* start, int* end) const override {
-    // One run of the box's own font: no attributes of its own.
+  // One run of the box's own font: no attributes of its own.
+  QString attributes(int, int* start, int* end) const override {
     *start = 0;
     *end = characterCount();
-    (void)offset;
     return {};
   }
 
@@ -218,7 +217,10 @@ class LinesBoxAccessible : public TextBoxAccessible {
   }
 
  protected:
-  QString shown() const override { return box()->document()->toPlainText(); }
+  // A no-break space stays what it is; a paragraph ends in a new line.
+  QString shown() const override {
+    return box()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  }
   bool readOnly() const override { return box()->isReadOnly(); }
   std::pair<int, int> selected() const override {
     const QTextCursor c = box()->textCursor();

@@ -351,8 +351,9 @@ void Form5::buildCardOverlays() {
   SSPanel11 = shared_ui::named(new CaptionPanel(p, QString()), QStringLiteral("SSPanel11"),
                     QStringLiteral("Conversion"));
   design(SSPanel11, 1530, 2200, 6600, 2200);
-  shared_ui::coverWhileShown(SSPanel11, shared_ui::OpeningFocus::TakenByThePanel,
-                             shared_ui::Beside::HeldFromEditing);
+  // It shows only while the conversion runs, which takes no input: the
+  // card beside it needs no holding, and the focus stays where it is.
+  shared_ui::coverWhileShown(SSPanel11);
   Label11 = shared_ui::control<QLabel>(SSPanel11, QStringLiteral("Label11"),
                   QStringLiteral("Recipe function has found an older recipe data base Converion to "
                                  "New Database is in Progress"));

@@ -241,13 +241,7 @@ TEST(Form5Cookbooks, ATitlesSaveWhileViewingLeavesTheTypesRecipesToChooseFrom) {
                           testing_support::Recipe().line(1, "1", "qt.", "tea"))
                   .write());
   auto& f = fx.open();
-  f.Command2->click();
-  settle();
-  QListWidget* names = f.Combo2->list();
-  ASSERT_EQ(names->count(), 1);
-  QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                    names->visualItemRect(names->item(0)).center());
-  settle();
+  ASSERT_TRUE(fx.viewFirstRecipe());
   ASSERT_EQ(f.Text5[0]->text(), QStringLiteral("tea"));
 
   f.mOCBTle_Click();
@@ -256,13 +250,12 @@ TEST(Form5Cookbooks, ATitlesSaveWhileViewingLeavesTheTypesRecipesToChooseFrom) {
   settle();
   EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("View Recipe"));
   EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Appetizers and beverages"));
+  QListWidget* names = f.Combo2->list();
   ASSERT_EQ(names->count(), 1);
   EXPECT_TRUE(names->item(0)->text().startsWith(QStringLiteral("Tea Punch")));
   EXPECT_TRUE(f.Combo2->isVisible() && f.Combo2->listShown());
   // Chosen again, the recipe comes back.
-  QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
-                    names->visualItemRect(names->item(0)).center());
-  settle();
+  ASSERT_TRUE(fx.chooseFirstName());
   EXPECT_EQ(f.Text5[0]->text(), QStringLiteral("tea"));
 }
 

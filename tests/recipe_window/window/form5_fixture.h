@@ -27,4 +27,10 @@ struct Form5Fixture : testing_support::SectionFixture<Form5> {
   std::vector<bool> copyAtPopup;  // "Cop&y" shown in each popup
 
   Form5Fixture();
+
+  // The recipe picker's first name clicked, as the user chooses it; false
+  // when the picker lists none.
+  bool chooseFirstName();
+  // The card's View pressed, then the first name chosen.
+  bool viewFirstRecipe();
 };
