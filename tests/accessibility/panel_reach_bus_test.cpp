@@ -27,6 +27,13 @@ using testing_support::BusNode;
 
 class PanelReachOnTheBus : public testing_support::OnAccessibilityBus {
  protected:
+  // The window made active by the window manager, as a user finds it: the
+  // focus moves its commands make are the user's only in the active window.
+  static void waitActive(QWidget* window) {
+    ASSERT_TRUE(testing_support::waitFor([&] { return testing_support::activeOnScreen(window); }))
+        << testing_support::stateOf(window->objectName().toUtf8().constData(), window);
+  }
+
   // Each of `controls` read on the bus: not enabled, showing only when
   // `shows`, with no action; the reader's press is refused. `unchanged`
   // holds after each.
@@ -53,6 +60,7 @@ class PanelReachOnTheBus : public testing_support::OnAccessibilityBus {
 TEST_F(PanelReachOnTheBus, TheRecipeNamesHideSaveSpellingCheckAndExit) {
   Form5Fixture fx;
   TestForm5& f = fx.open();
+  ASSERT_NO_FATAL_FAILURE(waitActive(&f));
   fx.desktop.answerMsgBox(platform::OK,
                           QStringLiteral("No Recipes for Appetizers and beverages were found!"));
   f.Command1->click();
@@ -82,6 +90,7 @@ TEST_F(PanelReachOnTheBus, ThePrintPanelHidesDeleteAndTheTitlesPanelHoldsCreate)
                           testing_support::Recipe().line(1, "1", "cup", "sour cream"))
                   .write());
   TestForm5& f = fx.open();
+  ASSERT_NO_FATAL_FAILURE(waitActive(&f));
   ASSERT_TRUE(fx.viewFirstRecipe());
   ASSERT_TRUE(f.Command4->isEnabled());
   const std::string index = fx.folder.bytes("Appenfil.db1");
@@ -107,6 +116,7 @@ TEST_F(PanelReachOnTheBus, ThePrintPanelHidesDeleteAndTheTitlesPanelHoldsCreate)
 TEST_F(PanelReachOnTheBus, TheCoverHidesTheAmountKeys) {
   ShoplistFixture fx;
   Shoplist& w = fx.open();
+  ASSERT_NO_FATAL_FAILURE(waitActive(&w));
   w.Text1[0]->setFocus();
   QTest::keyClicks(w.Text1[0], QStringLiteral("milk"));
   QTest::keyClick(w.Text1[0], Qt::Key_Tab);
