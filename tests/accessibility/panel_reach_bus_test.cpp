@@ -4,13 +4,18 @@
 // but is not enabled, neither offers an action, and a reader's activate
 // command sent to it does nothing.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,6 +133,42 @@ TEST_F(PanelReachOnTheBus, TheCoverHidesTheAmountKeys) {
   ASSERT_TRUE(cans);
   const QString amount = w.Text1[1]->text();
   expectOutOfReach({w.SSCommand2[5], cans}, false, [&] { return w.Text1[1]->text() == amount; });
+}
+
+// Under the print panel over a viewed recipe, Qt's own kinds of control
+// (the card's labels, the list of names, scroll bars) are read as a screen
+// reader reads what is not there: not showing, not enabled, no action.
+TEST_F(PanelReachOnTheBus, ThePrintPanelHidesTheLabelsAndListsUnderIt) {
+  Form5Fixture fx;
+  ASSERT_TRUE(testing_support::CookbookBuilder()
+                  .recipe("Appetizers and beverages", "Dip", 1,
+                          testing_support::Recipe().line(1, "1", "cup", "sour cream"))
+                  .write());
+  TestForm5& f = fx.open();
+  ASSERT_NO_FATAL_FAILURE(waitActive(&f));
+  ASSERT_TRUE(fx.viewFirstRecipe());
+  f.Command7->click();
+  settle();
+  QWidget* panel = f.SSPanel80;
+  ASSERT_TRUE(panel->isVisible());
+  const QRect area(panel->mapTo(&f, QPoint(0, 0)), panel->size());
+  std::vector<QWidget*> under;
+  for (QWidget* c : f.findChildren<QWidget*>())
+    if (c->isVisible() && !c->isWindow() && !panel->isAncestorOf(c) &&
+        area.contains(QRect(c->mapTo(&f, QPoint(0, 0)), c->size()).center()) &&
+        ((qobject_cast<QLabel*>(c) && !qobject_cast<QLabel*>(c)->text().isEmpty()) ||
+         qobject_cast<QAbstractItemView*>(c) || qobject_cast<QAbstractSlider*>(c)))
+      under.push_back(c);
+  ASSERT_TRUE(std::any_of(under.begin(), under.end(),
+                          [](QWidget* c) { return qobject_cast<QLabel*>(c); }));
+  for (QWidget* c : under) {
+    SCOPED_TRACE(c->metaObject()->className() + (" " + c->objectName().toStdString()));
+    BusNode node;
+    ASSERT_TRUE(bus().read(c, node));
+    EXPECT_FALSE(node.is("showing")) << node.describe();
+    EXPECT_FALSE(node.is("enabled") || node.is("sensitive")) << node.describe();
+    EXPECT_TRUE(node.actions.empty()) << node.describe();
+  }
 }
 
 }  // namespace

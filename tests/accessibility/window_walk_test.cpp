@@ -1304,8 +1304,8 @@ void checkWhatThePanelKeepsOutOfReach(const std::string& windowName, const std::
       const QAccessible::State st = iface->state();
       const bool acts =
           iface->actionInterface() && !iface->actionInterface()->actionNames().isEmpty();
-      if (acts || (st.editable && !st.readOnly) ||
-          (named && !st.invisible && !st.disabled && st.focusable))
+      if (acts || (st.editable && !st.readOnly) || !st.disabled ||
+          (!st.invisible && hiddenUnder(area, w, window)))
         onTheBus.push_back(
             describe(w) +
             (acts ? " " + iface->actionInterface()->actionNames().join(',').toStdString() : ""));

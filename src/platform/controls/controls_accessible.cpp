@@ -23,6 +23,7 @@
 #include "platform/controls/desktop_keys.h"
 #include "platform/controls/focus_marks.h"
 #include "platform/controls/keyboard_state.h"
+#include "platform/controls/other_widgets_accessible.h"
 #include "platform/controls/text_boxes_accessible.h"
 #include "platform/controls/text_drags.h"
 #include "platform/controls/text_drops.h"
@@ -350,6 +351,8 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
 
 void installControlAccessibility() {
   static const bool installed = [] {
+    // Our own come first, where they read a widget.
+    installOtherWidgetsAccessibility();
     QAccessible::installFactory(controlFactory);
     return true;
   }();
