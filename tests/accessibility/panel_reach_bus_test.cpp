@@ -39,6 +39,16 @@ class PanelReachOnTheBus : public testing_support::OnAccessibilityBus {
         << testing_support::stateOf(window->objectName().toUtf8().constData(), window);
   }
 
+  // The Recipe File open, active, viewing its one recipe, "Dip".
+  static void viewDip(Form5Fixture& fx) {
+    ASSERT_TRUE(testing_support::CookbookBuilder()
+                    .recipe("Appetizers and beverages", "Dip", 1,
+                            testing_support::Recipe().line(1, "1", "cup", "sour cream"))
+                    .write());
+    ASSERT_NO_FATAL_FAILURE(waitActive(&fx.open()));
+    ASSERT_TRUE(fx.viewFirstRecipe());
+  }
+
   // Each of `controls` read on the bus: not enabled, showing only when
   // `shows`, with no action; the reader's press is refused. `unchanged`
   // holds after each.
@@ -90,13 +100,8 @@ TEST_F(PanelReachOnTheBus, TheRecipeNamesHideSaveSpellingCheckAndExit) {
 // Titles panel, Create shows but is not enabled.
 TEST_F(PanelReachOnTheBus, ThePrintPanelHidesDeleteAndTheTitlesPanelHoldsCreate) {
   Form5Fixture fx;
-  ASSERT_TRUE(testing_support::CookbookBuilder()
-                  .recipe("Appetizers and beverages", "Dip", 1,
-                          testing_support::Recipe().line(1, "1", "cup", "sour cream"))
-                  .write());
-  TestForm5& f = fx.open();
-  ASSERT_NO_FATAL_FAILURE(waitActive(&f));
-  ASSERT_TRUE(fx.viewFirstRecipe());
+  ASSERT_NO_FATAL_FAILURE(viewDip(fx));
+  TestForm5& f = *fx.form;
   ASSERT_TRUE(f.Command4->isEnabled());
   const std::string index = fx.folder.bytes("Appenfil.db1");
   auto unchanged = [&] {
@@ -140,13 +145,8 @@ TEST_F(PanelReachOnTheBus, TheCoverHidesTheAmountKeys) {
 // reader reads what is not there: not showing, not enabled, no action.
 TEST_F(PanelReachOnTheBus, ThePrintPanelHidesTheLabelsAndListsUnderIt) {
   Form5Fixture fx;
-  ASSERT_TRUE(testing_support::CookbookBuilder()
-                  .recipe("Appetizers and beverages", "Dip", 1,
-                          testing_support::Recipe().line(1, "1", "cup", "sour cream"))
-                  .write());
-  TestForm5& f = fx.open();
-  ASSERT_NO_FATAL_FAILURE(waitActive(&f));
-  ASSERT_TRUE(fx.viewFirstRecipe());
+  ASSERT_NO_FATAL_FAILURE(viewDip(fx));
+  TestForm5& f = *fx.form;
   f.Command7->click();
   settle();
   QWidget* panel = f.SSPanel80;
@@ -161,14 +161,8 @@ TEST_F(PanelReachOnTheBus, ThePrintPanelHidesTheLabelsAndListsUnderIt) {
       under.push_back(c);
   ASSERT_TRUE(std::any_of(under.begin(), under.end(),
                           [](QWidget* c) { return qobject_cast<QLabel*>(c); }));
-  for (QWidget* c : under) {
-    SCOPED_TRACE(c->metaObject()->className() + (" " + c->objectName().toStdString()));
-    BusNode node;
-    ASSERT_TRUE(bus().read(c, node));
-    EXPECT_FALSE(node.is("showing")) << node.describe();
-    EXPECT_FALSE(node.is("enabled") || node.is("sensitive")) << node.describe();
-    EXPECT_TRUE(node.actions.empty()) << node.describe();
-  }
+  const std::string index = fx.folder.bytes("Appenfil.db1");
+  expectOutOfReach(under, false, [&] { return fx.folder.bytes("Appenfil.db1") == index; });
 }
 
 }  // namespace

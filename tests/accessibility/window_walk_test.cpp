@@ -1271,6 +1271,12 @@ void sendThroughTheBus(QWidget* w) {
   if (!iface) return;
   if (QAccessibleActionInterface* a = iface->actionInterface())
     for (const QString& name : a->actionNames()) a->doAction(name);
+  // The items of a list or calendar, which are no widgets of their own:
+  // a reader picks one by its action.
+  for (int i = 0; i < iface->childCount(); ++i)
+    if (QAccessibleInterface* item = iface->child(i); item && !item->object())
+      if (QAccessibleActionInterface* a = item->actionInterface())
+        for (const QString& name : a->actionNames()) a->doAction(name);
   if (QAccessibleEditableTextInterface* e = iface->editableTextInterface())
     e->insertText(0, QStringLiteral("zq"));
   iface->setText(QAccessible::Value, QStringLiteral("zq"));
