@@ -1239,7 +1239,10 @@ std::map<std::string, std::string> shownOutside(QWidget* window, QWidget* panel)
     else if (auto* c = qobject_cast<QComboBox*>(w))
       v = QString::number(c->currentIndex()) + c->currentText();
     else if (auto* l = qobject_cast<QListWidget*>(w)) {
-      for (int i = 0; i < l->count(); ++i) v += l->item(i)->text() + "\n";
+      // Its items, the chosen ones marked, and where its focus stands.
+      for (int i = 0; i < l->count(); ++i)
+        v += l->item(i)->text() + (l->item(i)->isSelected() ? "*" : "") + "\n";
+      v += QString::number(l->currentRow());
     } else if (auto* g = qobject_cast<platform::Grid*>(w)) {
       for (int r = 0; r < g->rows(); ++r)
         for (int col = 0; col < g->cols(); ++col)
@@ -1277,6 +1280,10 @@ void sendThroughTheBus(QWidget* w) {
     if (QAccessibleInterface* item = iface->child(i); item && !item->object())
       if (QAccessibleActionInterface* a = item->actionInterface())
         for (const QString& name : a->actionNames()) a->doAction(name);
+  // Or by the list's own choosing of a row, whatever number of rows it gives.
+  if (QAccessibleTableInterface* t = iface->tableInterface())
+    if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model())
+      for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r) t->selectRow(r);
   if (QAccessibleEditableTextInterface* e = iface->editableTextInterface())
     e->insertText(0, QStringLiteral("zq"));
   iface->setText(QAccessible::Value, QStringLiteral("zq"));

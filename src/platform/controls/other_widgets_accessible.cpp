@@ -24,7 +24,8 @@ namespace {
 // Qt made stays Qt's: the accessibility cache keeps and deletes it.
 class ReachOfQtAccessible : public QAccessibleInterface,
                             public QAccessibleActionInterface,
-                            public QAccessibleValueInterface {
+                            public QAccessibleValueInterface,
+                            public QAccessibleTableInterface {
  public:
   ReachOfQtAccessible(QWidget* w, QAccessibleInterface* qt) : widget_(w), qt_(qt) {}
 
@@ -35,11 +36,18 @@ class ReachOfQtAccessible : public QAccessibleInterface,
       QAccessible::Relation match) const override {
     return qt_->relations(match);
   }
-  QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
-  QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
+  // A list or calendar that is not there has no items there either: a
+  // reader finds none to read or pick.
+  QAccessibleInterface* focusChild() const override {
+    return itemsHidden() ? nullptr : qt_->focusChild();
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return itemsHidden() ? nullptr : qt_->childAt(x, y);
+  }
   QAccessibleInterface* parent() const override { return qt_->parent(); }
+  // Qt's events name an item by its index: it stays Qt's.
   QAccessibleInterface* child(int index) const override { return qt_->child(index); }
-  int childCount() const override { return qt_->childCount(); }
+  int childCount() const override { return itemsHidden() ? 0 : qt_->childCount(); }
   int indexOfChild(const QAccessibleInterface* c) const override { return qt_->indexOfChild(c); }
   QString text(QAccessible::Text t) const override { return qt_->text(t); }
   void setText(QAccessible::Text t, const QString& text) override {
@@ -62,6 +70,8 @@ class ReachOfQtAccessible : public QAccessibleInterface,
       return qt_->valueInterface() && !away() ? static_cast<QAccessibleValueInterface*>(this)
                                               : nullptr;
     if (t == QAccessible::EditableTextInterface && away()) return nullptr;
+    if (t == QAccessible::TableInterface)
+      return qt_->tableInterface() ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
     return qt_->interface_cast(t);
   }
 
@@ -91,8 +101,43 @@ class ReachOfQtAccessible : public QAccessibleInterface,
   QVariant minimumValue() const override { return qt_->valueInterface()->minimumValue(); }
   QVariant minimumStepSize() const override { return qt_->valueInterface()->minimumStepSize(); }
 
+  // Table: read as Qt reads it, but out of reach nothing is picked, and
+  // hidden, no item is there. The model's changes always reach Qt's table,
+  // which keeps its items by them.
+  QAccessibleInterface* caption() const override { return table()->caption(); }
+  QAccessibleInterface* summary() const override { return table()->summary(); }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    return itemsHidden() ? nullptr : table()->cellAt(row, column);
+  }
+  int selectedCellCount() const override { return table()->selectedCellCount(); }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    return itemsHidden() ? QList<QAccessibleInterface*>{} : table()->selectedCells();
+  }
+  QString columnDescription(int column) const override { return table()->columnDescription(column); }
+  QString rowDescription(int row) const override { return table()->rowDescription(row); }
+  int selectedColumnCount() const override { return table()->selectedColumnCount(); }
+  int selectedRowCount() const override { return table()->selectedRowCount(); }
+  int columnCount() const override { return itemsHidden() ? 0 : table()->columnCount(); }
+  int rowCount() const override { return itemsHidden() ? 0 : table()->rowCount(); }
+  QList<int> selectedColumns() const override { return table()->selectedColumns(); }
+  QList<int> selectedRows() const override { return table()->selectedRows(); }
+  bool isColumnSelected(int column) const override { return table()->isColumnSelected(column); }
+  bool isRowSelected(int row) const override { return table()->isRowSelected(row); }
+  bool selectRow(int row) override { return !away() && table()->selectRow(row); }
+  bool selectColumn(int column) override { return !away() && table()->selectColumn(column); }
+  bool unselectRow(int row) override { return !away() && table()->unselectRow(row); }
+  bool unselectColumn(int column) override { return !away() && table()->unselectColumn(column); }
+  void modelChange(QAccessibleTableModelChangeEvent* event) override { table()->modelChange(event); }
+
  private:
   bool away() const { return !widget_ || outOfReach(widget_); }
+  // Hidden under a panel or behind a control in front, not only held.
+  bool itemsHidden() const {
+    if (!qt_->tableInterface()) return false;
+    const Reach reach = widget_ ? reachOf(widget_) : Reach::Covered;
+    return reach == Reach::Covered || reach == Reach::Behind;
+  }
+  QAccessibleTableInterface* table() const { return qt_->tableInterface(); }
 
   QPointer<QWidget> widget_;
   QAccessibleInterface* qt_;
