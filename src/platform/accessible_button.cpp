@@ -23,7 +23,7 @@ class PressAction : public QObject {
   std::function<void()> press_;
 };
 
-PressAction* pressOf(QObject* w) {
+PressAction* pressOf(const QObject* w) {
   for (QObject* child : w->children())
     if (auto* p = dynamic_cast<PressAction*>(child)) return p;
   return nullptr;
@@ -65,5 +65,7 @@ void readAsPushButton(QWidget* w, std::function<void()> press) {
     if (made->role() != QAccessible::PushButton)
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
+
+bool readsAsPushButton(const QObject* w) { return w && pressOf(w); }
 
 }  // namespace platform

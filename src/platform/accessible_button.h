@@ -3,6 +3,7 @@
 // acts on a click, read by a screen reader as the push button it is.
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -10,5 +11,7 @@ namespace platform {
 // From now on `w` reads as a push button; its accessible name says what it
 // does, and a screen reader's press runs `press` while `w` is enabled.
 void readAsPushButton(QWidget* w, std::function<void()> press);
+// Whether `w` reads as a push button so.
+bool readsAsPushButton(const QObject* w);
 
 }  // namespace platform

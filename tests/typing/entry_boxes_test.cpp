@@ -4,6 +4,7 @@
 // past a box's typing rule (its limit, the double quote where the box's
 // text is stored as a quoted item, the characters the files cannot hold,
 // the number a box takes).
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -319,6 +320,25 @@ TEST_P(EntryBoxes, APasteKeepsWhatTypingTheSameCharactersKeeps) {
   }
   // A box that keeps nothing of any text is not where the user types.
   EXPECT_TRUE(anyKept);
+}
+
+// A screen reader's insertion through the accessibility bus keeps what a
+// paste of the same text keeps: the box's one rule judges it too.
+TEST_P(EntryBoxes, AScreenReadersInsertionKeepsWhatAPasteKeeps) {
+  const EntryBox& b = GetParam();
+  for (const QString& text : kTexts) {
+    SCOPED_TRACE(text.toStdString());
+    const Reached r = b.reach();
+    empty(r.box);
+    paste(r.box, text);
+    const QString pasted = textOf(r.box);
+    empty(r.box);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(r.box);
+    ASSERT_TRUE(reader && reader->editableTextInterface());
+    reader->editableTextInterface()->insertText(0, text);
+    testing_support::settle();
+    EXPECT_EQ(textOf(r.box), pasted);
+  }
 }
 
 // What an edit leaves in a box: its text, caret and selection.

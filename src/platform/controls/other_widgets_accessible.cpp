@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "platform/accessible_button.h"
 #include "platform/out_of_reach.h"
 
 namespace platform {
@@ -109,7 +110,7 @@ class ReachOfQtAccessible : public QAccessibleInterface,
   QAccessibleInterface* cellAt(int row, int column) const override {
     return itemsHidden() ? nullptr : table()->cellAt(row, column);
   }
-  int selectedCellCount() const override { return table()->selectedCellCount(); }
+  int selectedCellCount() const override { return itemsHidden() ? 0 : table()->selectedCellCount(); }
   QList<QAccessibleInterface*> selectedCells() const override {
     return itemsHidden() ? QList<QAccessibleInterface*>{} : table()->selectedCells();
   }
@@ -152,7 +153,7 @@ bool readOurWay(QObject* o) {
       qobject_cast<QLineEdit*>(o) || qobject_cast<QPlainTextEdit*>(o) ||
       qobject_cast<QTextEdit*>(o) || qobject_cast<QGroupBox*>(o) ||
       o->inherits("platform::CaptionPanel") || o->inherits("platform::Grid") ||
-      o->findChild<QObject*>(QStringLiteral("PressAction"), Qt::FindDirectChildrenOnly))
+      readsAsPushButton(o))
     return true;
   for (QObject* p = o; p; p = p->parent())
     if (qobject_cast<QMenu*>(p) || qobject_cast<QMenuBar*>(p) || qobject_cast<QToolBar*>(p) ||

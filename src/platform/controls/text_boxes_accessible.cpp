@@ -1,7 +1,9 @@
 #include "platform/controls/text_boxes_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -238,12 +240,20 @@ class LinesBoxAccessible : public TextBoxAccessible {
     select(start, start);
     box()->ensureCursorVisible();
   }
+  // Text comes in as an input method's commit into the selection, which
+  // the box's typing rule judges before the box takes it, as it judges
+  // typing; a deletion is the box's own.
   void edit(int start, int end, const QString& text) override {
-    QTextCursor c(box()->document());
-    c.setPosition(start);
-    c.setPosition(end, QTextCursor::KeepAnchor);
-    c.insertText(text);
-    box()->setTextCursor(c);
+    select(start, end);
+    if (text.isEmpty()) {
+      QTextCursor c = box()->textCursor();
+      c.removeSelectedText();
+      box()->setTextCursor(c);
+      return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(box(), &commit);
   }
 };
 

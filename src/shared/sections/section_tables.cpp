@@ -148,55 +148,39 @@ std::vector<BackgroundButton> backgroundSelectorButtons(int selectColorIndex) {
 }
 
 const BackgroundSelectorValues& backgroundSelectorValues(SelectorOwner owner) {
-  static const BackgroundSelectorValues kStartfrm{"SSPanel4",
-                                                  "Background Selector",
-                                                  "Command1",
-                                                  backgroundSelectorButtons(4),
-                                                  nullptr,
-                                                  5445,
-                                                  6525,
-                                                  ChoiceStore::EachChoice,
-                                                  "Def",
-                                                  // A colour is saved with the code for none.
-                                                  {0, 0, 1, 2},
-                                                  FrameMatch::AnyCase,
-                                                  SelectorPlace::AboveMiddle,
-                                                  300,
-                                                  false};
+  static const BackgroundSelectorValues kStartfrm{
+      "SSPanel4", "Background Selector", "Command1",
+      backgroundSelectorButtons(4),
+      nullptr,
+      5445, 6525,
+      ChoiceStore::EachChoice, "Def",
+      // A colour is saved with the code for none.
+      {0, 0, 1, 2},
+      FrameMatch::AnyCase, SelectorPlace::AboveMiddle, 300,
+      /*holdsWindow=*/false};
   // The Shopping List Maker's grid background, shared by the grids of the
   // other sections: stored at Exit when a choice is pending.
   static const BackgroundSelectorValues kShoplist{
-      "SSPanel6",
-      "Grid Background Selector",
-      "Command16",
+      "SSPanel6", "Grid Background Selector", "Command16",
       backgroundSelectorButtons(0),
       "(This Grid Background & Text Color will be used by Recipe File, Food Guides, Menu Planner "
       "and Conversions Grids)",
-      5445,
-      7000,
-      ChoiceStore::AtExitWhenPending,
-      "Default",
+      5445, 7000,
+      ChoiceStore::AtExitWhenPending, "Default",
       {0, 1, 2, 3},
-      FrameMatch::AsStored,
-      SelectorPlace::AcrossMainPanel,
-      0,
-      true};
+      FrameMatch::AsStored, SelectorPlace::AcrossMainPanel, 0,
+      /*holdsWindow=*/true};
   // The storage window's own grid: stored at every Exit. Its other
   // differences (what Use Above and Cancel do to its grids) are its hooks'.
-  static const BackgroundSelectorValues kForm24{"SSPanel4",
-                                                "Grid Background Selector",
-                                                "Command16",
-                                                backgroundSelectorButtons(0),
-                                                nullptr,
-                                                5445,
-                                                6525,
-                                                ChoiceStore::AtExitAlways,
-                                                "Default",
-                                                {0, 1, 2, 3},
-                                                FrameMatch::AsStored,
-                                                SelectorPlace::AcrossMainPanel,
-                                                0,
-                                                true};
+  static const BackgroundSelectorValues kForm24{
+      "SSPanel4", "Grid Background Selector", "Command16",
+      backgroundSelectorButtons(0),
+      nullptr,
+      5445, 6525,
+      ChoiceStore::AtExitAlways, "Default",
+      {0, 1, 2, 3},
+      FrameMatch::AsStored, SelectorPlace::AcrossMainPanel, 0,
+      /*holdsWindow=*/true};
   switch (owner) {
     case SelectorOwner::Startfrm: return kStartfrm;
     case SelectorOwner::Shoplist: return kShoplist;

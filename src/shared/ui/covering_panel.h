@@ -58,11 +58,10 @@ namespace shared_ui {
 // They show as ever, but take no key, access key, focus, click, wheel or
 // drop, and a screen reader finds them not enabled, with no action. Such a
 // panel with no control of its own (a progress panel) keeps the focus on
-// itself, where the keys work nothing. The
-// window's frame (menu bar, toolbars, status bar) stays as it is: what its
-// commands do while the panel shows is theirs to say. A panel that leaves
-// the controls beside it in reach (Beside::LeftInReach) covers only what
-// lies under it.
+// itself, where the keys work nothing. The window's frame (menu bar,
+// toolbars, status bar) stays as it is: what its commands do while the
+// panel shows is theirs to say. A panel that leaves the controls beside it
+// in reach (Beside::LeftInReach) covers only what lies under it.
 enum class OpeningFocus { TakenByThePanel, LeftWhereItIs };
 enum class Beside { LeftInReach, HeldFromEditing };
 void coverWhileShown(QWidget* panel, OpeningFocus focus = OpeningFocus::TakenByThePanel,
