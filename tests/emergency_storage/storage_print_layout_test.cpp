@@ -623,3 +623,32 @@ TEST(StoragePrintLayout, AHeadThatRunsOverThePageGoesOnThroughThePageBreak) {
       }
   EXPECT_GT(broken, 0);
 }
+
+// Rows from one line to more than a page at 72 pt in both orientations: a row
+// that fits an empty page but not what is left of this one moves whole,
+// except where that would leave the page holding the lone last line of the
+// row before: then it starts under that line. No page holds a lone line the
+// next row could have followed, and rows do start under such a line.
+TEST(StoragePrintLayout, ARowThatFitsAPageNeverLeavesALoneLineBehind) {
+  bool kept = false;
+  for (int orientation : {0, 1})
+    for (int first = 1; first <= 12; ++first)
+      for (int rows = 1; rows <= 12; ++rows) {
+        SCOPED_TRACE("orientation " + std::to_string(orientation) + " rows of " +
+                     std::to_string(first) + " and " + std::to_string(rows) + " words");
+        PrintSnapshot t{};
+        for (int r = 1; r <= 8; ++r)  // the item alone, which names the row
+          t[static_cast<size_t>(r)][1] =
+              testing_support::namedText(char('a' + r), 3, r == 1 ? first : rows);
+        platform::DocumentSurface s;
+        s.setOrientation(orientation);
+        RenderStoragePrint(s, t, settings(4, "Courier", 72));
+        const auto pages = testing_support::pagePlaces(s.document());
+        EXPECT_EQ(testing_support::loneLines(pages, testing_support::namedRow),
+                  std::vector<std::string>{});
+        kept = kept ||
+               !testing_support::rowsKeptUnderALoneLine(pages, testing_support::namedRow).empty();
+        if (::testing::Test::HasFailure()) return;
+      }
+  EXPECT_TRUE(kept);
+}

@@ -84,6 +84,15 @@ struct Print : ::testing::Test {
           }
     surface.setOrientation(0);
   }
+  // Prints the range of two days from 13 December 2026, in Courier at
+  // `size`; returns the first day.
+  QDate twoDaysIn(double size) {
+    o.font.name = "Courier";
+    o.font.size = size;
+    o.selected = QDate(2026, 12, 13);
+    o.following = "1";
+    return o.selected;
+  }
   double width(const QString& text, double size) {
     surface.setFontName(QStringLiteral("Times New Roman"));
     surface.setFontSize(size);
@@ -779,11 +788,7 @@ TEST_F(Print, EveryPageHoldsMealTextUnderItsColumnLinesAndEveryTextIsOnThePaper)
 // one before it ends, so no page holds the lone last line of a row that the
 // next could have followed; every row does run over a page.
 TEST_F(Print, ARowTallerThanAPageLeavesNoLoneLine) {
-  const QDate first(2026, 12, 13);
-  o.font.name = "Courier";
-  o.font.size = 72;
-  o.selected = first;
-  o.following = "1";
+  const QDate first = twoDaysIn(72);
   for (int orientation : {0, 1}) {
     // Words a column holds one to a line, each naming its row: "aa" is the
     // first breakfast row. Eleven lines a row in portrait, eight in
@@ -900,4 +905,88 @@ TEST_F(Print, AHeadingTallerThanThePageGoesOnThroughThePageBreak) {
                    << textSize;
            });
   EXPECT_GT(broken, 0);
+}
+
+// Days whose first row and the rows after it stand from one line to more than
+// a page at 72 pt, the day alone and a range, with and without a family name,
+// in both orientations: a row that fits an empty page but not what is left of
+// this one moves whole, except where that would leave the page holding the
+// lone last line of the row before: then it starts under that line. No page
+// holds a lone line the next row could have followed, and rows do start under
+// such a line.
+TEST_F(Print, ARowThatFitsAPageNeverLeavesALoneLineBehind) {
+  const QDate first = twoDaysIn(72);
+  std::set<std::string> kept;
+  for (int orientation : {0, 1}) {
+    // Words a column holds one to a line; 32 characters hold 11 of them in
+    // portrait, 8 in landscape.
+    const int width = orientation == 0 ? 2 : 3, most = orientation == 0 ? 11 : 8;
+    surface.setOrientation(orientation);
+    for (int firstRow = 1; firstRow <= most; ++firstRow)
+      for (int rows = 1; rows <= most; ++rows) {
+        // Each row's three items name it: "aa" is the first day's first row.
+        for (int d = 0; d < 2; ++d) {
+          DayStore store;
+          for (int k = 0; k < 21; ++k)
+            store.lines[static_cast<size_t>(k)] = testing_support::namedText(
+                char('a' + d * 7 + k % 7), width, k % 7 == 0 ? firstRow : rows);
+          ASSERT_TRUE(store.SaveDayRecord(first.addDays(d)));
+        }
+        for (const char* family : {"", "Castellano-Mu\xF1oz Family"})
+          for (bool range : {false, true}) {
+            SCOPED_TRACE("orientation " + std::to_string(orientation) + " rows of " +
+                         std::to_string(firstRow) + " and " + std::to_string(rows) + " words, " +
+                         (range ? "range" : "day") + (*family ? " with the family name" : ""));
+            o.familyName = family;
+            o.currentDateOnly = !range;
+            ASSERT_EQ(render(), Outcome::Drawn);
+            const auto pages = testing_support::pagePlaces(doc());
+            EXPECT_EQ(testing_support::loneLines(pages, testing_support::namedRow),
+                      std::vector<std::string>{});
+            if (!testing_support::rowsKeptUnderALoneLine(pages, testing_support::namedRow).empty())
+              kept.insert(std::string(range ? "range" : "day") + (*family ? " family" : ""));
+            if (HasFailure()) return surface.setOrientation(0);
+          }
+      }
+  }
+  surface.setOrientation(0);
+  EXPECT_EQ(kept, (std::set<std::string>{"day", "day family", "range", "range family"}));
+}
+
+// A range whose second day begins part way down a page, under the rows of the
+// day before, with a first row of one line: where its second row does not fit
+// under that line it moves whole to the next page, as the page holds more
+// than that one line. Days of rows of every height at 36 pt, in portrait.
+TEST_F(Print, ARowUnderADaysFirstLineMovesWholeWhereThePageHoldsMore) {
+  const QDate first = twoDaysIn(36);
+  o.currentDateOnly = false;
+  bool moved = false;
+  for (int dayBefore = 1; dayBefore <= 11; ++dayBefore)
+    for (int second = 1; second <= 11; ++second) {
+      SCOPED_TRACE("rows of " + std::to_string(dayBefore) + " words, then of 1 and " +
+                   std::to_string(second));
+      DayStore before, day;
+      for (int k = 0; k < 21; ++k) {
+        before.lines[static_cast<size_t>(k)] =
+            testing_support::namedText(char('a' + k % 7), 2, dayBefore);
+        if (k % 7 < 2)
+          day.lines[static_cast<size_t>(k)] =
+              testing_support::namedText(char('h' + k % 7), 2, k % 7 == 0 ? 1 : second);
+      }
+      ASSERT_TRUE(before.SaveDayRecord(first));
+      ASSERT_TRUE(day.SaveDayRecord(first.addDays(1)));
+      ASSERT_EQ(render(), Outcome::Drawn);
+      // The pages that hold the second day's rows: "hh" and "ii".
+      const auto pagesOfRow = [&](const char* row) {
+        return testing_support::pagesOf(doc(), [&](const platform::TextRun& run) {
+          return testing_support::namedRow(run.text) == QLatin1String(row);
+        });
+      };
+      const std::vector<int> firstRow = pagesOfRow("h"), secondRow = pagesOfRow("i");
+      ASSERT_EQ(firstRow.size(), 1u);
+      EXPECT_EQ(secondRow.size(), 1u)
+          << "the second row runs over from page " << secondRow.front() + 1;
+      moved = moved || secondRow.front() > firstRow.front();
+    }
+  EXPECT_TRUE(moved);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/print/document_surface.h"
+#include "platform/print/print_fonts.h"
 #include "shopping_list/list/list_print.h"
 #include "support/printed_runs.h"
 
@@ -326,8 +327,8 @@ TEST(ListPrintLayout, AtOrdinarySizesTitlesAndRowsStandWholeAtTheirPlaces) {
 // An item taller than what a page leaves for the list under its heading goes
 // on at the top of the next page's list, in its own column, and every
 // column's first line on a page stands where that page's list begins: under
-// the heading where the heading repeats, at the page's top where it prints
-// once; nothing reaches into the page's foot room.
+// the column titles on a page that carries them, at the page's top where the
+// heading prints once; nothing reaches into the page's foot room.
 TEST(ListPrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHeading) {
   const QString long_ = QStringLiteral("Tomatoes, canned, diced, no salt added");
   const std::vector<std::pair<QString, QString>> rows(6, {long_, QString()});
@@ -340,26 +341,33 @@ TEST(ListPrintLayout, ARowTallerThanAPageGoesOnUnderTheNextPagesHeading) {
     ASSERT_GT(doc.pageCount(), 1);
     EXPECT_EQ(testing_support::offThePage(doc, doc.pageHeight - 400), std::vector<std::string>{});
     EXPECT_EQ(testing_support::overprints(doc), std::vector<std::string>{});
-    // The list's top on the first page: where the first item's first line
-    // stands; on the others the same, or the page's top without a heading.
+    // The list's top on the first page of items: where the first item's
+    // first line stands; on the others the same under the column titles, or
+    // the page's top without them.
     const double columns[] = {std::round(doc.pageWidth / 100), std::round(doc.pageWidth / 1.97)};
+    const auto isTitle = [](const QString& text) {
+      return !text.isEmpty() && (QStringLiteral("Grocery Items").startsWith(text) ||
+                                 QStringLiteral("Amount to Purchase").startsWith(text));
+    };
     double top = doc.pageHeight;
-    for (const auto& run : doc.pages.front().texts)
-      if (run.text.startsWith(QStringLiteral("[   ]"))) top = std::min(top, run.y);
+    for (const platform::PrintPage& page : doc.pages) {
+      for (const auto& run : page.texts)
+        if (run.text.startsWith(QStringLiteral("[   ]"))) top = std::min(top, run.y);
+      if (top < doc.pageHeight) break;
+    }
     QString printed;
     for (const platform::PrintPage& page : doc.pages) {
-      EXPECT_EQ(page.texts.at(0).y, 100);  // the heading's title, or the first row
-      const bool headed = page.texts.at(0).text.startsWith(QStringLiteral("Rossi"));
+      EXPECT_EQ(page.texts.at(0).y, 100);  // the heading's title or titles, or the first row
+      const bool headed =
+          std::any_of(page.texts.begin(), page.texts.end(),
+                      [&](const platform::TextRun& run) { return isTitle(run.text); });
       const double pageTop = headed ? top : 100;
       std::set<double> started;
       for (const auto& run : page.texts) {
         const bool inColumn = std::any_of(std::begin(columns), std::end(columns), [&](double x) {
           return run.x >= x && run.x < x + doc.pageWidth / 2.5;
         });
-        if (!inColumn || run.text.trimmed().isEmpty() ||
-            QStringLiteral("Grocery Items").startsWith(run.text) ||
-            QStringLiteral("Amount to Purchase").startsWith(run.text) ||
-            run.y < pageTop)
+        if (!inColumn || run.text.trimmed().isEmpty() || isTitle(run.text) || run.y < pageTop)
           continue;
         if (started.insert(run.x < doc.pageWidth / 2 ? 0 : 1).second) {
           EXPECT_EQ(run.y, pageTop) << run.text.toStdString();
@@ -570,4 +578,81 @@ TEST(ListPrintLayout, AHeadingThatRunsOverThePageStaysWhole) {
         }
       }
   EXPECT_GT(over, 0);
+}
+
+// Lists whose first row and the rows after it stand from one line to more
+// than a column at the largest sizes, in both orientations, with and without
+// a long family name: a row that fits an empty column but not what is left
+// of this one moves whole, except where that would leave the column holding
+// the lone last line of the row before: then it starts under that line. No
+// column holds a lone line the next row could have followed; no column with
+// room for less than two lines under its top holds any part of a row; and on
+// a page that carries column titles, every column holding rows has its own
+// titles over them.
+TEST(ListPrintLayout, AColumnHoldsNoLoneLineNoSliverAndItsTitles) {
+  std::set<std::string> met;
+  for (double size : {48.0, 64.0, 72.0})
+    for (int orientation : {0, 1})
+      for (const char* family : {"", "Castellano-Mu\u00f1oz Family"})
+        for (int first = 1; first <= 12; ++first)
+          for (int rows : {1, 4, 7, 8, 9, 10, 12}) {
+            SCOPED_TRACE(std::to_string(size) + " orientation " + std::to_string(orientation) +
+                         (*family ? " with the family name" : "") + ", amounts of " +
+                         std::to_string(first) + " and " + std::to_string(rows) + " words");
+            std::vector<std::pair<QString, QString>> list;
+            for (int i = 0; i < 6; ++i)
+              list.emplace_back(
+                  QString::fromStdString(testing_support::namedText(char('a' + i), 2, 2)),
+                  QString::fromStdString(
+                      testing_support::namedText(char('a' + i), 2, i == 0 ? first : rows)));
+            platform::DocumentSurface s;
+            s.setOrientation(orientation);
+            ListPrintSettings set = settings("Courier", size);
+            set.familyName = QString::fromUtf8(family);
+            RenderShoppingList(s, list, set);
+            const platform::PrintDocument& doc = s.document();
+            const double w = doc.pageWidth, foot = doc.pageHeight - 400;
+            const auto columns = testing_support::placesOf(
+                doc, 2, [&](const platform::TextRun& run) { return run.x < w / 2 ? 0 : 1; });
+            EXPECT_EQ(testing_support::loneLines(columns, testing_support::namedRow),
+                      std::vector<std::string>{});
+            if (!testing_support::rowsKeptUnderALoneLine(columns, testing_support::namedRow)
+                     .empty())
+              met.insert("a row kept under a lone line");
+            // The column titles, in the list's size (the heading's title is larger).
+            const auto isTitle = [&](const platform::TextRun& run) {
+              return run.font.size == size && !run.text.isEmpty() &&
+                     (QStringLiteral("Grocery Items").startsWith(run.text) ||
+                      QStringLiteral("Amount to Purchase").startsWith(run.text));
+            };
+            // Where each column's titles stand; -1 where it has none.
+            std::vector<double> titles(columns.size(), -1);
+            for (size_t c = 0; c < columns.size(); ++c)
+              for (const auto* run : columns[c].runs)
+                if (isTitle(*run)) titles[c] = run->y;
+            for (size_t c = 0; c < columns.size(); ++c) {
+              double firstRow = doc.pageHeight, line = 0;
+              for (const auto* run : columns[c].runs)
+                if (!testing_support::namedRow(run->text).isEmpty()) {
+                  firstRow = std::min(firstRow, run->y);
+                  line = platform::lineHeightTwips(run->font);
+                }
+              if (firstRow == doc.pageHeight) continue;
+              const std::string where =
+                  "page " + std::to_string(columns[c].page + 1) + (c % 2 ? " right" : " left");
+              EXPECT_GE(foot - firstRow, 2 * line) << where << ": a sliver of a row";
+              // The page carries titles (its columns are c and c ^ 1).
+              if (titles[c] < 0 && titles[c ^ 1] < 0) continue;
+              EXPECT_GE(titles[c], 0) << where << ": rows without their titles";
+              EXPECT_LT(titles[c], firstRow) << where;
+              // The first page's right column under titles, where the pages
+              // after it carry none: a heading printed once.
+              if (c == 1 && columns.size() > 2 &&
+                  std::all_of(titles.begin() + 2, titles.end(), [](double t) { return t < 0; }))
+                met.insert("the right titles of a heading printed once");
+            }
+            if (::testing::Test::HasFailure()) return;
+          }
+  EXPECT_EQ(met, (std::set<std::string>{"a row kept under a lone line",
+                                        "the right titles of a heading printed once"}));
 }

@@ -81,36 +81,112 @@ inline std::vector<std::string> lonePages(const platform::PrintDocument& doc) {
   return out;
 }
 
-// Each page but the last that holds a lone line of rows: one line whose
-// every run ends a row that began on the page before, with nothing under it
-// but the page number, the line that the next row could have followed, as
-// "page N: text". `rowOf` names the row a run belongs to, and gives nothing
-// for a run of no row.
+// The runs of a document place by place, in order: each page, or each of a
+// page's `columns` columns, `columnOf` telling a run's column (0 the first).
+struct Place {
+  int page = 0;  // 0-based
+  std::vector<const platform::TextRun*> runs;
+};
+
+template <class ColumnOf>
+std::vector<Place> placesOf(const platform::PrintDocument& doc, int columns,
+                            const ColumnOf& columnOf) {
+  std::vector<Place> out;
+  for (int p = 0; p < doc.pageCount(); ++p) {
+    const size_t first = out.size();
+    for (int c = 0; c < columns; ++c) out.push_back({p, {}});
+    for (const auto& run : doc.pages[static_cast<size_t>(p)].texts)
+      out[first + static_cast<size_t>(std::clamp(columnOf(run), 0, columns - 1))].runs.push_back(
+          &run);
+  }
+  return out;
+}
+
+inline std::vector<Place> pagePlaces(const platform::PrintDocument& doc) {
+  return placesOf(doc, 1, [](const platform::TextRun&) { return 0; });
+}
+
+// Whether a run shows something other than a page number ("Page N").
+inline bool showsText(const platform::TextRun& run) {
+  const QString shown = run.text.trimmed();
+  return !shown.isEmpty() && !shown.startsWith(QStringLiteral("Page "));
+}
+
+// Each row's lines in a place: their Ys, by the name `rowOf` gives the row.
+template <class RowOf>
+std::map<QString, std::set<double>> rowLinesIn(const Place& place, const RowOf& rowOf) {
+  std::map<QString, std::set<double>> lines;
+  for (const auto* run : place.runs)
+    if (!run->text.trimmed().isEmpty())
+      if (const QString row = rowOf(run->text); !row.isEmpty()) lines[row].insert(run->y);
+  return lines;
+}
+
+template <class RowOf>
+std::vector<std::map<QString, std::set<double>>> rowLinesOf(const std::vector<Place>& places,
+                                                            const RowOf& rowOf) {
+  std::vector<std::map<QString, std::set<double>>> out;
+  for (const Place& place : places) out.push_back(rowLinesIn(place, rowOf));
+  return out;
+}
+
+// Each place but the last that holds a lone line of rows: one line whose
+// every run ends a row that began in the place before, with nothing under it
+// there while something follows in a later place, the line that the next row
+// could have followed, as "page N: row". `rowOf` names the row a run belongs
+// to, and gives nothing for a run of no row.
+template <class RowOf>
+std::vector<std::string> loneLines(const std::vector<Place>& places, const RowOf& rowOf) {
+  const auto lines = rowLinesOf(places, rowOf);
+  // Whether the places from each on show anything.
+  std::vector<bool> shownFrom(places.size() + 1, false);
+  for (size_t p = places.size(); p-- > 0;)
+    shownFrom[p] = shownFrom[p + 1] || std::any_of(places[p].runs.begin(), places[p].runs.end(),
+                                                   [](const auto* r) { return showsText(*r); });
+  std::vector<std::string> out;
+  for (size_t p = 1; p + 1 < places.size(); ++p) {
+    const auto& here = lines[p];
+    if (here.empty() || !shownFrom[p + 1]) continue;
+    const double y = *here.begin()->second.begin();
+    const bool lone = std::all_of(here.begin(), here.end(), [&](const auto& row) {
+      return row.second == std::set<double>{y} && lines[p - 1].count(row.first);
+    });
+    const bool followed = std::any_of(places[p].runs.begin(), places[p].runs.end(),
+                                      [&](const auto* r) { return r->y > y && showsText(*r); });
+    if (lone && !followed)
+      out.push_back("page " + std::to_string(places[p].page + 1) + ": " +
+                    here.begin()->first.toStdString());
+  }
+  return out;
+}
+
+// The same, page by page.
 template <class RowOf>
 std::vector<std::string> loneLines(const platform::PrintDocument& doc, const RowOf& rowOf) {
+  return loneLines(pagePlaces(doc), rowOf);
+}
+
+// Each place whose rows begin with the lone last line of a row from the
+// place before and go on with a row that begins there and ends one line into
+// the next place: a row no taller than a place, kept under that lone line
+// rather than moved whole, as "page N: row".
+template <class RowOf>
+std::vector<std::string> rowsKeptUnderALoneLine(const std::vector<Place>& places,
+                                                const RowOf& rowOf) {
+  const auto lines = rowLinesOf(places, rowOf);
   std::vector<std::string> out;
-  for (int p = 1; p + 1 < doc.pageCount(); ++p) {
-    std::vector<const platform::TextRun*> rows;
-    for (const auto& run : doc.pages[static_cast<size_t>(p)].texts)
-      if (!run.text.trimmed().isEmpty() && !rowOf(run.text).isEmpty()) rows.push_back(&run);
-    const auto before = [&](const platform::TextRun* r) {
-      const auto& previous = doc.pages[static_cast<size_t>(p - 1)].texts;
-      return std::any_of(previous.begin(), previous.end(), [&](const platform::TextRun& q) {
-        return rowOf(q.text) == rowOf(r->text);
-      });
-    };
-    const auto& texts = doc.pages[static_cast<size_t>(p)].texts;
-    const bool followed =
-        !rows.empty() && std::any_of(texts.begin(), texts.end(), [&](const auto& r) {
-          return r.y > rows.front()->y && !r.text.trimmed().isEmpty() &&
-                 !r.text.trimmed().startsWith(QStringLiteral("Page "));
-        });
-    const bool lone =
-        !rows.empty() && !followed && std::all_of(rows.begin(), rows.end(), [&](const auto* r) {
-          return r->y == rows.front()->y && before(r);
-        });
-    if (lone)
-      out.push_back("page " + std::to_string(p + 1) + ": " + rows.front()->text.toStdString());
+  for (size_t p = 1; p + 1 < places.size(); ++p) {
+    const auto &previous = lines[p - 1], &here = lines[p], &next = lines[p + 1];
+    if (here.empty()) continue;
+    double top = *here.begin()->second.begin();
+    for (const auto& [row, ys] : here) top = std::min(top, *ys.begin());
+    bool lone = true;  // the place's first line: the one line here of rows begun before
+    for (const auto& [row, ys] : here)
+      if (*ys.begin() == top) lone = lone && previous.count(row) && ys.size() == 1;
+    if (!lone) continue;
+    for (const auto& [row, ys] : here)
+      if (*ys.begin() > top && !previous.count(row) && next.count(row) && next.at(row).size() == 1)
+        out.push_back("page " + std::to_string(places[p].page + 1) + ": " + row.toStdString());
   }
   return out;
 }
@@ -123,6 +199,15 @@ inline QString namedRow(const QString& text) {
   static const QRegularExpression named(QStringLiteral("^(\\[   \\])? *(([a-z])\\3{1,2} ?)+$"));
   const auto m = named.match(text.trimmed());
   return m.hasMatch() ? m.captured(3) : QString();
+}
+
+// A named row's text: `words` words of the letter `letter` written `width`
+// times, as namedRow reads them.
+inline std::string namedText(char letter, int width, int words) {
+  const std::string word(static_cast<size_t>(width), letter);
+  std::string text;
+  for (int w = 0; w < words; ++w) text += (w ? " " : "") + word;
+  return text;
 }
 
 // Whether some named row stands on more than one page.

@@ -87,6 +87,9 @@ class MenuPage {
   // Where the page's first block and the block's first row stand, and
   // where the page's first line does.
   double pageTop_ = 0, firstRowTop_ = 0, pageStart_ = 0;
+  // Where the page's first row, or first day without entries, stands; -1
+  // until one stands on it.
+  double pageRowsTop_ = -1;
   // Where the page number stands: at the paper's foot, whole on it.
   double numberTop_ = 0;
   bool continued_ = false;
@@ -263,10 +266,15 @@ void MenuPage::menuRow(const DayLines& lines, int r) {
   const std::vector<platform::PlacedText> cells = rowCells(lines, r);
   if (cells.empty()) return;
   s_.setCurrentY(rowTop_);
-  platform::placeRow(s_, cells, rowRoom(), firstRowTop_, nextRowsTop(), [this] {
-    breakBlock(true);
-    return s_.currentY();
-  });
+  if (pageRowsTop_ < 0) pageRowsTop_ = rowTop_;
+  platform::placeRow(
+      s_, cells, rowRoom(), firstRowTop_, nextRowsTop(),
+      [this](std::vector<platform::PlacedText>&) {
+        breakBlock(true);
+        pageRowsTop_ = s_.currentY();
+        return s_.currentY();
+      },
+      -1, pageRowsTop_);
   rowTop_ = s_.currentY();
 }
 
@@ -305,6 +313,7 @@ void MenuPage::pageNumber() {
 void MenuPage::pageBreak() {
   pageNumber();
   s_.newPage();
+  pageRowsTop_ = -1;
   if (!headingAlone_) return pageHeading();
   s_.setCurrentY(kGap);
   pageStart_ = kGap;
@@ -404,6 +413,7 @@ void MenuPage::emptyDay() {
   }
   s_.setCurrentY(s_.currentY() + kGap);
   rowTop_ = s_.currentY();
+  if (pageRowsTop_ < 0) pageRowsTop_ = rowTop_;
   s_.setCurrentX(30);
   s_.printTextIn(dateText, right);
   s_.setCurrentY(rowTop_ + noteDown);
@@ -423,11 +433,13 @@ Outcome MenuPage::dateRange(menu_planner::YearFileReader& reader) {
     dayText_ = shared::dates::format(date, u"Long Date");
     if (const auto day = reader.day(date)) {
       s_.setLineWidth(kThick);
-      // The day's header goes with its first row.
+      // The day's header goes with its first row, unless that would leave
+      // the page holding the lone last line of the day before.
       double firstRow = 0;
       for (int r = 1; r <= 7 && firstRow == 0; ++r) firstRow = rowHeight(*day, r);
       const bool headerAlone =
-          blockBottom_ > pageTop_ && blockBottom_ + headingHeight() + firstRow > rowRoom();
+          blockBottom_ > pageTop_ && blockBottom_ + headingHeight() + firstRow > rowRoom() &&
+          !(pageRowsTop_ >= 0 && platform::holdsOneLine(s_, blockBottom_, pageRowsTop_));
       if (s_.currentY() >= blockLimit() || blockBottom_ >= blockLimit() || headerAlone) {
         pageBreak();
         blockBottom_ = s_.currentY();

@@ -162,9 +162,20 @@ bool blockMovesOn(double y, double height, double first, double top, double next
   return y + first > foot || (y + height > foot && nextTop + nextHeight <= foot);
 }
 
+bool holdsOneLine(const PrintSurface& s, double y, double pageTop) {
+  // Less than a line and a half is one line, whatever the rounding of the
+  // engine's Y adds.
+  return y > pageTop && y - pageTop < 1.5 * s.textHeight(QString());
+}
+
 bool rowMovesOn(const PrintSurface& s, double y, double height, double top, double nextTop,
-                double foot, double nextHeight) {
-  return blockMovesOn(y, height, s.textHeight(QString()), top, nextTop, foot, nextHeight);
+                double foot, double nextHeight, double pageTop) {
+  const double line = s.textHeight(QString());
+  if (!blockMovesOn(y, height, line, top, nextTop, foot, nextHeight)) return false;
+  // A row whose first line fits here moves only where it leaves more than
+  // a single line on the page: under the lone last line of the row before,
+  // it starts where it is.
+  return y + line > foot || !holdsOneLine(s, y, pageTop < 0 ? top : std::min(top, pageTop));
 }
 
 namespace {
@@ -258,9 +269,9 @@ void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot
 }
 
 void placeRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
-              double nextTop, const NextPlace& next, double nextHeight) {
+              double nextTop, const NextPlace& next, double nextHeight, double pageTop) {
   std::vector<PlacedText> row = cells;
-  if (rowMovesOn(s, s.currentY(), rowHeight(s, row), top, nextTop, foot, nextHeight)) {
+  if (rowMovesOn(s, s.currentY(), rowHeight(s, row), top, nextTop, foot, nextHeight, pageTop)) {
     top = next(row);
     s.setCurrentY(top);
   }

@@ -20,7 +20,9 @@
 //
 // Rows: a row whose first line does not fit above the foot moves to the next
 // page; a row that fits an empty page but not what is left of this one moves
-// whole (rowMovesOn); a row taller than a whole page starts where it is, and
+// whole (rowMovesOn), unless that move would leave the page holding a single
+// line, the last line of the row before: then it starts where it is and goes
+// on at the next place; a row taller than a whole page starts where it is, and
 // printRow goes on with it at the next place: the next page, in the row's own
 // columns, every cell from the top of the list area there, or the next column
 // of a page that has two. Every engine places its rows through placeRow. A
@@ -104,9 +106,17 @@ bool headingRepeats(double rowsTop, double foot, double aloneTop);
 bool blockMovesOn(double y, double height, double first, double top, double nextTop, double foot,
                   double nextHeight = -1);
 
-// The same for a row, whose first line must stand whole above the foot.
+// Whether a page whose rows begin at `pageTop` holds a single line above
+// `y`: what starts at `y` and moves on would leave that line alone there.
+bool holdsOneLine(const PrintSurface& s, double y, double pageTop);
+
+// The same for a row, whose first line must stand whole above the foot; a
+// row whose first line fits here stays where its move would leave the page
+// holding a single line above it, counted from where the page's rows begin:
+// `pageTop`, where the page holds rows above the block that begins at `top`,
+// else `top`.
 bool rowMovesOn(const PrintSurface& s, double y, double height, double top, double nextTop,
-                double foot, double nextHeight = -1);
+                double foot, double nextHeight = -1, double pageTop = -1);
 
 // What is left of a placed text once its first `printed` lines are printed:
 // its text from where line `printed` begins.
@@ -148,9 +158,10 @@ void printRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot
 // then printRow prints it from there, going on at the next place where it
 // runs past the foot. `nextTop` is where the rows of the next place begin,
 // and `nextHeight` how tall the row stands there, where its columns there
-// are not as wide as here.
+// are not as wide as here; `pageTop` where the page's rows begin, where it
+// holds rows above `top` (see rowMovesOn).
 void placeRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
-              double nextTop, const NextPlace& next, double nextHeight = -1);
+              double nextTop, const NextPlace& next, double nextHeight = -1, double pageTop = -1);
 void placeRow(PrintSurface& s, const std::vector<PlacedText>& cells, double foot, double top,
               double nextTop, const std::function<double()>& nextPage);
 

@@ -29,12 +29,13 @@ class ListLayout {
     heading();
     top_ = std::round(s_.currentY());
     // A heading that runs over a page or leaves less than half the page for
-    // rows is printed once: the pages after it carry rows alone, and where it
-    // leaves no line the rows begin on the next page.
-    const bool noLineUnderHeading = top_ + s_.textHeight(QString()) > foot();
+    // rows is printed once: the pages after it carry rows alone. A column
+    // with room for less than two lines takes no part of a row: where the
+    // heading leaves less, the rows begin on the next page.
+    const bool columnsTooShort = top_ + 2 * s_.textHeight(QString()) > foot();
     headingAlone_ = s_.currentPage() > 1 || !platform::headingRepeats(top_, foot(), kTop);
     int group = 0;
-    bool pageFull = noLineUnderHeading;
+    bool pageFull = columnsTooShort;
     for (const auto& [item, amount] : rows) {
       if (item.isEmpty()) continue;
       // A new page or column starts only for a row that will stand on it.
@@ -166,10 +167,10 @@ class ListLayout {
   }
 
   // The rows go on in the right column, under its titles where the page has
-  // a heading.
+  // the left column's.
   void rightColumn() {
     state_ = 3;
-    if (!headingAlone_) heading();
+    if (!headingAlone_ || s_.currentPage() == titlesPage_) heading();
   }
 
   void heading() {
@@ -187,12 +188,14 @@ class ListLayout {
       headingLine({emptyLine()});
       s_.setCurrentY(s_.currentY() + 10);
       s_.setFontSize(set_.font.size);
-      // The titles, the empty line under them and the first line of the
-      // rows stand on one page.
+      // The titles, the empty line under them and the first two lines of
+      // the rows stand on one page: a column with room for less than two
+      // lines takes no part of a row, and titles stand over rows.
       const double line = s_.textHeight(QString());
-      const double titles = 3 * line + 10;
+      const double titles = 4 * line + 10;
       if (platform::blockMovesOn(s_.currentY(), titles, titles, kTop, kTop, foot())) headingBreak();
       titleLine_ = std::round(s_.currentY());
+      titlesPage_ = s_.currentPage();
     }
     // Both columns' titles share one line, where nothing else stands: each
     // is printed whole unless it would meet the next or leave the page.
@@ -286,6 +289,7 @@ class ListLayout {
   const double w_, h_;
   int state_ = 0;
   double top_ = 0, titleLine_ = 0;
+  int titlesPage_ = 0;  // the page of the last titles printed over a left column
   bool headingAlone_ = false;                 // the pages after the first carry no heading
   std::vector<platform::PlacedText> titles_;  // the four column titles, as placed
 };

@@ -5,7 +5,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -405,6 +407,125 @@ TEST(PrintPlacement, ARowMovesOnOnlyWhereItFitsThereAndAHeadingRepeatsOverHalfAP
     SCOPED_TRACE(h.rowsTop);
     EXPECT_EQ(platform::headingRepeats(h.rowsTop, 10000, 100), h.repeats);
   }
+}
+
+namespace {
+
+// Rows of one cell each, the first named "a", `heights[r]` lines tall
+// ("a1", "a2" …), placed one after another by the one rule on pages whose
+// rows run from 1000 down to a foot `linesAPage` lines of 300 lower. What
+// each page holds, line by line; each line stands one under the other from
+// the page's top.
+std::vector<std::string> placedPages(const std::vector<int>& heights, int linesAPage) {
+  testing_support::RecordingSurface s;
+  s.setFontSize(15);  // lines 300 high
+  const double top = 1000, foot = top + linesAPage * 300;
+  s.setCurrentY(top);
+  for (size_t r = 0; r < heights.size(); ++r) {
+    PlacedText cell;
+    cell.x = 100;
+    for (int k = 1; k <= heights[r]; ++k)
+      cell.lines << QString(QChar('a' + static_cast<int>(r))) + QString::number(k);
+    cell.text = cell.lines.join(QLatin1Char(' '));
+    platform::placeRow(s, {cell}, foot, top, top, [&] {
+      s.newPage();
+      return top;
+    });
+  }
+  std::vector<std::string> pages(1);
+  int line = 0;
+  for (const std::string& op : s.ops) {
+    if (op == "page") {
+      pages.emplace_back();
+      line = 0;
+      continue;
+    }
+    // "text X Y size text"
+    std::istringstream in(op);
+    std::string kind, text;
+    int x = 0, y = 0, size = 0;
+    in >> kind >> x >> y >> size >> text;
+    EXPECT_EQ(y, top + 300 * line++) << text;
+    pages.back() += (pages.back().empty() ? "" : " ") + text;
+  }
+  return pages;
+}
+
+}  // namespace
+
+// Rows of mixed heights on pages of four lines: a row that fits an empty page
+// but not what is left moves whole, unless that move would leave the page
+// holding a single line, the last line of the row before: then it starts
+// where it is and goes on on the next page.
+TEST(PrintPlacement, AMoveNeverLeavesAPageHoldingALoneLine) {
+  const struct {
+    const char* what;
+    std::vector<int> heights;
+    std::vector<std::string> pages;
+  } cases[] = {
+      {"a row one line over a page, then a row exactly a page tall: it follows the lone line",
+       {5, 4, 1},
+       {"a1 a2 a3 a4", "a5 b1 b2 b3", "b4 c1"}},
+      {"and again after it",
+       {5, 4, 4, 2},
+       {"a1 a2 a3 a4", "a5 b1 b2 b3", "b4 c1 c2 c3", "c4 d1 d2"}},
+      {"one line over, then a row that fits what is left", {5, 3}, {"a1 a2 a3 a4", "a5 b1 b2 b3"}},
+      {"one line over, then a row taller than a page",
+       {5, 6},
+       {"a1 a2 a3 a4", "a5 b1 b2 b3", "b4 b5 b6"}},
+      {"two lines over, then a row a page tall: it moves whole",
+       {6, 4},
+       {"a1 a2 a3 a4", "a5 a6", "b1 b2 b3 b4"}},
+      {"a row of one line, then a row a page tall", {1, 4, 1}, {"a1 b1 b2 b3", "b4 c1"}},
+      {"two rows of a line, then a row a page tall: it moves whole",
+       {1, 1, 4},
+       {"a1 b1", "c1 c2 c3 c4"}},
+      {"mixed heights: moves that leave two and three lines",
+       {3, 2, 4, 1, 3, 5},
+       {"a1 a2 a3", "b1 b2", "c1 c2 c3 c4", "d1 e1 e2 e3", "f1 f2 f3 f4", "f5"}},
+      {"mixed heights: a row taller than a page leaves one line, a page-tall row follows it",
+       {2, 7, 4, 3},
+       {"a1 a2 b1 b2", "b3 b4 b5 b6", "b7 c1 c2 c3", "c4 d1 d2 d3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(placedPages(c.heights, 4), c.pages);
+  }
+}
+
+// Every run of three rows from one to nine lines tall, on pages of four and
+// of five lines: every line prints once, in order; no page takes more than it
+// holds; no page but the last holds a single line; and the pages are no more
+// than each row starting a page of its own would take.
+TEST(PrintPlacement, RowsOfEveryHeightLeaveNoLoneLineAndTakeBoundedPages) {
+  for (int linesAPage : {4, 5})
+    for (int a = 1; a <= 9; ++a)
+      for (int b = 1; b <= 9; ++b)
+        for (int c = 1; c <= 9; ++c) {
+          const std::vector<int> heights{a, b, c};
+          SCOPED_TRACE(std::to_string(linesAPage) + " lines a page, rows " + std::to_string(a) +
+                       " " + std::to_string(b) + " " + std::to_string(c));
+          const std::vector<std::string> pages = placedPages(heights, linesAPage);
+          std::string expected, printed;
+          int own = 0;
+          for (size_t r = 0; r < heights.size(); ++r) {
+            for (int k = 1; k <= heights[r]; ++k)
+              expected +=
+                  (expected.empty() ? "" : " ") + std::string(1, char('a' + r)) + std::to_string(k);
+            own += (heights[r] + linesAPage - 1) / linesAPage;
+          }
+          for (size_t p = 0; p < pages.size(); ++p) {
+            printed += (printed.empty() ? "" : " ") + pages[p];
+            const auto lines = std::count(pages[p].begin(), pages[p].end(), ' ') + 1;
+            EXPECT_LE(lines, linesAPage) << "page " << p + 1;
+            if (p + 1 < pages.size()) {
+              EXPECT_GE(lines, 2) << "page " << p + 1 << ": " << pages[p];
+            }
+          }
+          EXPECT_EQ(printed, expected);
+          EXPECT_LE(static_cast<int>(pages.size()), own);
+          if (::testing::Test::HasFailure()) return;
+        }
 }
 
 // A line kept on the paper: where the layout puts it, or moved up by the

@@ -1,6 +1,9 @@
 // The single recipe page, on the recorded drawing operations.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/print/print_fonts.h"
 #include "print_test_support.h"
 #include "support/printed_runs.h"
@@ -689,4 +692,46 @@ TEST_F(RecipePage, ARowTallerThanAPageLeavesNoLoneLine) {
     }
   }
   s.setOrientation(0);
+}
+
+// Ingredient rows of every height from one line to more than a page, at
+// 72 pt and at 144 pt typed into the font dialog, in every layout and both
+// orientations: a row that fits an empty page but not what is left of this
+// one moves whole, except where that would leave the page holding the lone
+// last line of the row before: then it starts under that line. No page holds
+// a lone line the next row could have followed, and in every layout rows do
+// start under such a line.
+TEST_F(RecipePage, ARowThatFitsAPageNeverLeavesALoneLineBehind) {
+  options.font.name = "Courier";
+  std::set<int> kept;  // the layouts where a row started under a lone line
+  for (double size : {72.0, 144.0})
+    for (int orientation : {0, 1}) {
+      // Words a column holds whole; 35 characters hold 12 of them in
+      // portrait, 9 in landscape.
+      const int width = orientation == 0 ? 2 : 3, most = orientation == 0 ? 12 : 9;
+      options.font.size = size;
+      s.setOrientation(orientation);
+      for (int first = 1; first <= most; ++first)
+        for (int second = 1; second <= most; ++second) {
+          // Both columns' rows alike, so each line is a row of layout 2.
+          RecipeCardTexts c = card();
+          for (size_t k = 0; k < 20; ++k) {
+            const int words = k % 10 == 0 ? first : (k % 10 == 1 ? second : 2);
+            c.ingredient[k] = testing_support::namedText(char('a' + k), width, words);
+          }
+          for (int layout : {1, 2, 3, 4}) {
+            SCOPED_TRACE(std::to_string(size) + " orientation " + std::to_string(orientation) +
+                         " layout " + std::to_string(layout) + " rows of " + std::to_string(first) +
+                         " and " + std::to_string(second) + " words");
+            const auto pages = testing_support::pagePlaces(draw(c, layout));
+            EXPECT_EQ(testing_support::loneLines(pages, testing_support::namedRow),
+                      std::vector<std::string>{});
+            if (!testing_support::rowsKeptUnderALoneLine(pages, testing_support::namedRow).empty())
+              kept.insert(layout);
+            if (HasFailure()) return s.setOrientation(0);
+          }
+        }
+    }
+  s.setOrientation(0);
+  EXPECT_EQ(kept, (std::set<int>{1, 2, 3, 4}));
 }

@@ -357,3 +357,44 @@ TEST_F(Selected, ARowTallerThanAPageLeavesNoLoneLine) {
   }
   s.setOrientation(0);
 }
+
+// Two chosen recipes whose ingredient rows run from one line to more than a
+// page at 72 pt, in both orientations: a row that fits an empty page but not
+// what is left of this one moves whole, except where that would leave the
+// page holding the lone last line of the row before: then it starts under
+// that line. No page holds a lone line the next row could have followed, in
+// the top recipe or the bottom one, and rows do start under such a line.
+TEST_F(Selected, ARowThatFitsAPageNeverLeavesALoneLineBehind) {
+  options.font.name = "Courier";
+  options.font.size = 72;
+  bool kept = false;
+  for (int orientation : {0, 1}) {
+    // Words the right ingredient column holds one to a line; 35 characters
+    // hold 12 of them in portrait, 9 in landscape.
+    const int width = orientation == 0 ? 2 : 3, most = orientation == 0 ? 12 : 9;
+    s.setOrientation(orientation);
+    for (int first = 1; first <= most; ++first)
+      for (int second = 1; second <= most; ++second) {
+        SCOPED_TRACE("orientation " + std::to_string(orientation) + " rows of " +
+                     std::to_string(first) + " and " + std::to_string(second) + " words");
+        picks = {};
+        for (int i = 0; i < 2; ++i) {
+          choose(i);
+          for (size_t k = 0; k < 10; ++k) {
+            const int words = k == 0 ? first : (k == 1 ? second : 2);
+            const char name = static_cast<char>('a' + i * 10 + static_cast<int>(k));
+            file[100 + i].ingredient[k + 10] =
+                padded(testing_support::namedText(name, width, words), 35);
+          }
+        }
+        const auto pages = testing_support::pagePlaces(draw());
+        EXPECT_EQ(testing_support::loneLines(pages, testing_support::namedRow),
+                  std::vector<std::string>{});
+        kept = kept ||
+               !testing_support::rowsKeptUnderALoneLine(pages, testing_support::namedRow).empty();
+        if (HasFailure()) return s.setOrientation(0);
+      }
+  }
+  s.setOrientation(0);
+  EXPECT_TRUE(kept);
+}
