@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +21,7 @@
 
 #include "platform/controls/application_filter.h"
 #include "platform/desktop.h"
+#include "platform/out_of_reach.h"
 
 namespace platform {
 namespace {
@@ -189,6 +191,22 @@ bool passesTabOn(const QWidget* w) {
   return false;
 }
 
+// Alt+Down or F4, which open a list.
+bool opensAList(const QKeyEvent* k) {
+  const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+  return (k->key() == Qt::Key_Down && mods == Qt::AltModifier) ||
+         (k->key() == Qt::Key_F4 && mods == Qt::NoModifier);
+}
+
+constexpr const char* kListBehind = "tavListBehind";
+
+// The list behind `box` that its keys open now, if any.
+QComboBox* listBehind(const QWidget* box) {
+  auto* list =
+      qobject_cast<QComboBox*>(box->property(kListBehind).value<QPointer<QWidget>>().data());
+  return list && list->isVisible() && list->isEnabled() && !outOfReach(list) ? list : nullptr;
+}
+
 class DesktopKeys : public QObject {
  public:
   explicit DesktopKeys(QObject* parent) : QObject(parent), enter_(new EnterPresses(this)) {}
@@ -200,6 +218,10 @@ class DesktopKeys : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
+        if (QComboBox* list = opensAList(k) ? listBehind(w) : nullptr) {
+          list->showPopup();
+          return true;
+        }
         if (auto* menu = qobject_cast<QMenu*>(w)) return closeMenu(menu, k) || menuLetter(menu, k);
         if (isAccessKey(k) && !qobject_cast<QMenuBar*>(w)) {
           // An access key is never text: one that nothing took beeps and
@@ -298,5 +320,10 @@ class DesktopKeys : public QObject {
 }  // namespace
 
 void installDesktopKeys() { installApplicationFilter<DesktopKeys>(); }
+
+void setListBehind(QWidget* box, QComboBox* list) {
+  if (box)
+    box->setProperty(kListBehind, list ? QVariant::fromValue(QPointer<QWidget>(list)) : QVariant());
+}
 
 }  // namespace platform
