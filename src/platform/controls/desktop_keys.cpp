@@ -191,6 +191,17 @@ bool passesTabOn(const QWidget* w) {
   return false;
 }
 
+bool isKey(QEvent::Type type) {
+  return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+}
+
+// The list of a drop-down list box (or the frame that holds it), closed.
+bool inClosedList(const QWidget* w) {
+  const QWidget* popup = w->window();
+  return !w->isVisible() && popup->windowType() == Qt::Popup &&
+         qobject_cast<const QComboBox*>(popup->parentWidget());
+}
+
 // Alt+Down or F4, which open a list.
 bool opensAList(const QKeyEvent* k) {
   const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
@@ -215,6 +226,7 @@ class DesktopKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
+    if (isKey(event->type()) && inClosedList(w)) return true;
     switch (event->type()) {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);

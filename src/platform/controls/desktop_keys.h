@@ -13,7 +13,13 @@
 //
 // Alt+Down and F4 open a list: also a drop-down list that lies behind the
 // box in front of it with its button showing beside the box (the box has
-// the keys, the button shows what it opens).
+// the keys, the button shows what it opens). A list takes keys only while
+// it is open: a key that reaches it closed is no key of a person's there.
+// (With a program listening on the accessibility bus, Qt's bridge holds
+// each key press for the listeners and delivers it afterwards to the widget
+// it was aimed at, which then hears the key's first word, its shortcut
+// check, a second time: Enter that chose in an open list would reach the
+// closed list late and choose again.)
 
 class QComboBox;
 class QWidget;
