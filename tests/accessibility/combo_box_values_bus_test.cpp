@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessibility/bus_test_windows.h"
 #include "backup/window/backup1.h"
 #include "menu_planner/window/zcalandar_fixture.h"
 #include "platform/file_lists/drive_list.h"
@@ -154,25 +155,8 @@ class ComboBoxesHeard : public testing_support::OnAccessibilityBus {
   }
 };
 
-// Two desserts in cookbook 1, Apple Pie on the card in View mode.
-void viewApplePie(Form5& f) {
-  f.card().enterViewMode();
-  f.card().boxes.Combo1 = "Desserts";
-  ASSERT_TRUE(f.card().readTypeIndex());
-  ASSERT_TRUE(f.card().showRecipe(recipe_card::RecipeIndexLine::form("Apple Pie", 1)));
-  f.ShowCardState();
-}
-
-void writeDesserts() {
-  using testing_support::Recipe;
-  ASSERT_TRUE(
-      testing_support::CookbookBuilder(1)
-          .recipe(
-              "Desserts", "Apple Pie", 1,
-              Recipe().line(1, "1.5", "cup", "Flour").line(2, "2", "", "Eggs").directions("Bake."))
-          .recipe("Desserts", "Banana Bread", 2, Recipe().line(1, "3", "", "Bananas"))
-          .write());
-}
+using accessibility_testing::viewApplePie;
+using accessibility_testing::writeDesserts;
 
 TEST_F(ComboBoxesHeard, RecipeFileCardAndPickLists) {
   Form5Fixture fx;
@@ -201,10 +185,7 @@ TEST_F(ComboBoxesHeard, RecipeFilePrintSlots) {
   TestForm5& f = fx.open();
   viewApplePie(f);
   meet(&f);
-  f.mOP->trigger();
-  f.SSOption83[2]->click();  // "Top Half of Page Printout"
-  f.SSPanel80->SSCommand80[4]->click();
-  ASSERT_TRUE(waitFor([&] { return f.SSPanel13->isVisible(); }));
+  accessibility_testing::openPrintSlots(f);
   // Slot 1 holds the viewed recipe as the panel opened.
   ASSERT_FALSE(f.Combo9[0]->currentText().isEmpty());
   expectShownComboBoxesHeard(&f);
@@ -236,15 +217,10 @@ TEST_F(ComboBoxesHeard, ExportRecipeAndRestoreDriveLists) {
     expectShownComboBoxesHeard(&d);
     if (d.Drive1->count() >= 2) workAndHear(d.Drive1);
   }
-  HINFO1::ResetAll();
-  HINFO1::BackupMode = 1;
-  HINFO1::CurrentCookbook = 3;
-  Backup1 d;
-  d.Form_Load();
-  d.show();
-  meet(&d);
-  expectShownComboBoxesHeard(&d);
-  if (d.Drive1->count() >= 2) workAndHear(d.Drive1);
+  const auto d = accessibility_testing::showRestore();
+  meet(d.get());
+  expectShownComboBoxesHeard(d.get());
+  if (d->Drive1->count() >= 2) workAndHear(d->Drive1);
 }
 
 TEST_F(ComboBoxesHeard, ShoppingListRecipeSelectAndFileTypes) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "accessibility/bus_test_windows.h"
 #include "emergency_storage/window/form24_fixture.h"
 #include "food_guides/foodg_fixture.h"
 #include "food_guides/window/convform.h"
@@ -139,11 +140,7 @@ TEST_F(MenuKeysOnX, EscOnAdditionalRecipesGivesTheFocusBackToTheLayout) {
                   .recipe("Desserts", "Apple Pie", 1, Recipe().line(1, "1.5", "cup", "Flour"))
                   .write());
   TestForm5& f = fx.open();
-  f.card().enterViewMode();
-  f.card().boxes.Combo1 = "Desserts";
-  ASSERT_TRUE(f.card().readTypeIndex());
-  ASSERT_TRUE(f.card().showRecipe(recipe_card::RecipeIndexLine::form("Apple Pie", 1)));
-  f.ShowCardState();
+  accessibility_testing::viewApplePie(f);
   ASSERT_TRUE(meet(&f));
   f.mOP->trigger();
   QRadioButton* topHalf = f.SSOption83[2];

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 namespace testing_support {
 namespace {
@@ -387,6 +388,112 @@ bool AccessibilityBus::pathOf(const QWidget* widget, std::string& path) {
       return ::testing::AssertionFailure() << "the bus still gives " << node.describe();
     letEventsRun(20);
   }
+}
+
+::testing::AssertionResult AccessibilityBus::listenToFocusEvents() {
+  // The application shows on the bus a while after it starts.
+  BusNode app;
+  if (auto there = application(app, 0); !there) return there;
+  std::string reply;
+  if (auto asked = ask("listen " + std::to_string(getpid()), reply); !asked) return asked;
+  if (const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(reply)).object();
+      !answer.contains("done"))
+    return ::testing::AssertionFailure()
+           << "the bus reader says: " << answer.value("error").toString().toStdString();
+  // The bridge learns of the listener by a signal of the bus's registry,
+  // which comes in its own time: a focus event of the application's own
+  // (which moves nothing) is sent until the reader gets one.
+  const std::string root = objectPathOf(QAccessible::queryAccessibleInterface(qApp));
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    QAccessibleEvent probe(qApp, QAccessible::Focus);
+    QAccessible::updateAccessibility(&probe);
+    std::vector<BusFocusEvent> events;
+    if (auto got = focusEvents(events); !got) return got;
+    if (std::any_of(events.begin(), events.end(),
+                    [&](const BusFocusEvent& e) { return e.path == root; }))
+      return ::testing::AssertionSuccess();
+    if (waited.elapsed() > kAppearLimitMs)
+      return ::testing::AssertionFailure() << "the application sends no focus events to a listener";
+    letEventsRun(20);
+  }
+}
+
+::testing::AssertionResult AccessibilityBus::focusEvents(std::vector<BusFocusEvent>& out) {
+  std::string reply;
+  if (auto asked = ask("events " + std::to_string(getpid()), reply); !asked) return asked;
+  const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(reply)).object();
+  if (!answer.contains("events"))
+    return ::testing::AssertionFailure()
+           << "the bus reader says: " << answer.value("error").toString().toStdString();
+  out.clear();
+  for (const QJsonValue& v : answer.value("events").toArray()) {
+    const QJsonObject e = v.toObject();
+    out.push_back({e.value("type").toString().toStdString(), e.value("detail1").toInt(),
+                   e.value("path").toString().toStdString()});
+  }
+  return ::testing::AssertionSuccess();
+}
+
+namespace {
+// Qt's bridge names each interface by its id under this path; the
+// application itself is "root".
+const std::string kObjectPathPrefix = "/org/a11y/atspi/accessible/";
+}  // namespace
+
+std::string AccessibilityBus::objectPathOf(QAccessibleInterface* node) {
+  if (!node) return {};
+  if (node->role() == QAccessible::Application) return kObjectPathPrefix + "root";
+  return kObjectPathPrefix + std::to_string(QAccessible::uniqueId(node));
+}
+
+std::string AccessibilityBus::objectPathOf(const QWidget* widget) {
+  return objectPathOf(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget)));
+}
+
+QAccessibleInterface* AccessibilityBus::interfaceAt(const std::string& objectPath) {
+  if (objectPath.rfind(kObjectPathPrefix, 0) != 0) return nullptr;
+  const std::string id = objectPath.substr(kObjectPathPrefix.size());
+  if (id == "root") return QAccessible::queryAccessibleInterface(qApp);
+  char* end = nullptr;
+  const unsigned long long n = std::strtoull(id.c_str(), &end, 10);
+  if (id.empty() || *end) return nullptr;
+  return QAccessible::accessibleInterface(static_cast<QAccessible::Id>(n));
+}
+
+std::string AccessibilityBus::describeSource(const std::string& objectPath) {
+  QAccessibleInterface* node = interfaceAt(objectPath);
+  if (!node || !node->isValid()) return objectPath + " (gone)";
+  std::string out = std::string(qAccessibleRoleString(node->role())) + " \"" +
+                    node->text(QAccessible::Name).toStdString() + "\"";
+  // An item of a list is no object of its own: its list is named.
+  const QObject* object = node->object();
+  QAccessibleInterface* owner = node;
+  while (!object && owner) {
+    owner = owner->parent();
+    object = owner ? owner->object() : nullptr;
+  }
+  if (object)
+    out += std::string(node->object() ? " (" : " (in ") + object->objectName().toStdString() + " " +
+           object->metaObject()->className() + ")";
+  return out;
+}
+
+std::string lastFocusGained(const std::vector<BusFocusEvent>& events) {
+  for (auto e = events.rbegin(); e != events.rend(); ++e)
+    if (e->gained()) return e->path;
+  return {};
+}
+
+std::string describeFocusEvents(const std::vector<BusFocusEvent>& events) {
+  // The bridge tells each focus twice (its state change and the focus
+  // event): each is named once.
+  std::string out, last;
+  for (const BusFocusEvent& e : events)
+    if (e.gained() && std::exchange(last, e.path) != e.path)
+      out += (out.empty() ? "" : "; ") + AccessibilityBus::describeSource(e.path);
+  return out.empty() ? "none" : out;
 }
 
 void OnAccessibilityBus::SetUp() {

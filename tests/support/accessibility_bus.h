@@ -40,6 +40,7 @@
 
 #include "support/x_display.h"
 
+class QAccessibleInterface;
 class QWidget;
 
 namespace testing_support {
@@ -78,6 +79,15 @@ struct BusNode {
   std::vector<std::string> chosenItems() const;
   // One line for failure messages: role, name, states, text, value, labels.
   std::string describe() const;
+};
+
+// A focus event the application sent over the bus, as a listener got it.
+struct BusFocusEvent {
+  std::string type;  // "focus:" or "object:state-changed:focused"
+  int detail1 = 0;   // for the state change: 1 the focus came, 0 it went
+  std::string path;  // the source's object path on the bus
+
+  bool gained() const { return type == "focus:" || detail1 == 1; }
 };
 
 // The private buses and the reader, for the whole test program.
@@ -123,6 +133,26 @@ class AccessibilityBus {
   // interfaces Qt serves over the bus; empty when it has none.
   static bool pathOf(const QWidget* widget, std::string& path);
 
+  // Focus events, as a screen reader hears them. Qt's bridge sends only the
+  // events some program on the bus listens for, so a program with a
+  // listener can behave differently from one without.
+  //
+  // Registers the reader for the focus events, as a screen reader does
+  // (and as it does, for the rest of the test program: the bridge keeps
+  // sending), and waits until the application sends them. The reader reads
+  // nothing when an event comes. Events from before are dropped.
+  ::testing::AssertionResult listenToFocusEvents();
+  // The focus events the application sent since the last call (or since
+  // listening began), in order. All it sent before the call are there.
+  ::testing::AssertionResult focusEvents(std::vector<BusFocusEvent>& out);
+  // The object path under which the bus carries an interface, a widget.
+  static std::string objectPathOf(QAccessibleInterface* node);
+  static std::string objectPathOf(const QWidget* widget);
+  // The interface behind an object path of this application, or null.
+  static QAccessibleInterface* interfaceAt(const std::string& objectPath);
+  // One line for messages: the role, name and widget behind the path.
+  static std::string describeSource(const std::string& objectPath);
+
  private:
   ::testing::AssertionResult ask(const std::string& command, std::string& reply);
   bool startReader(std::string& whyNot);
@@ -137,6 +167,11 @@ class AccessibilityBus {
   bool toolsMissing_ = false;
   bool appSeen_ = false;
 };
+
+// The source of the last focus gained among `events`; empty when none.
+std::string lastFocusGained(const std::vector<BusFocusEvent>& events);
+// The sources of every focus gained among `events`, described.
+std::string describeFocusEvents(const std::vector<BusFocusEvent>& events);
 
 // The program's buses, or null when they were not started; then
 // accessibilityBusSkipReason() says why, and accessibilityBusToolsMissing()

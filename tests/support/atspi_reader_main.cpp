@@ -15,6 +15,17 @@
 //                         levels down (-1: all)
 //   do PID PATH ACTION    runs the node's action named ACTION (the rest of
 //                         the line) through the Action interface
+//   listen PID            registers for the bus's focus events ("focus:"
+//                         and "object:state-changed:focused"), as a screen
+//                         reader does, and from then on keeps those the
+//                         application sends; it reads nothing when they
+//                         come (the registration alone is what a program
+//                         sees of a listener)
+//   events PID            the focus events kept since the last "events",
+//                         each with its source's object path on the bus:
+//                         {"events": [{"type", "detail1", "path"}, ...]};
+//                         what the application sent before it answered a
+//                         call made here is all among them
 // A failure is {"error": "..."}.
 #include <atspi/atspi.h>
 #include <dbus/dbus.h>
@@ -284,6 +295,67 @@ AtspiAccessible* nodeAt(guint pid, const std::string& path) {
   return node;
 }
 
+// The focus events of the application listened to, as they came.
+struct FocusEvent {
+  std::string type;
+  int detail1 = 0;
+  std::string path;
+};
+std::string listenedBus;  // the application's name on the bus
+std::vector<FocusEvent> focusEvents;
+AtspiEventListener* focusListener = nullptr;
+
+// Only what the event itself carries is kept: its source is not asked
+// anything, so that listening changes nothing the application does.
+void keepFocusEvent(const AtspiEvent* event) {
+  if (!event || !event->source) return;
+  const AtspiObject* source = ATSPI_OBJECT(event->source);
+  if (!source->app || !source->app->bus_name || listenedBus != source->app->bus_name) return;
+  focusEvents.push_back(
+      {event->type ? event->type : "", event->detail1, source->path ? source->path : ""});
+}
+
+std::string listen(guint pid) {
+  AtspiAccessible* app = applicationOf(pid);
+  if (!app) throw Failure{"no application with process id " + std::to_string(pid) + " on the bus"};
+  const AtspiObject* object = ATSPI_OBJECT(app);
+  listenedBus = object->app && object->app->bus_name ? object->app->bus_name : "";
+  g_object_unref(app);
+  if (listenedBus.empty()) throw Failure{"the application has no name on the bus"};
+  if (!focusListener) {
+    focusListener = atspi_event_listener_new_simple(keepFocusEvent, nullptr);
+    for (const char* type : {"focus:", "object:state-changed:focused"}) {
+      GError* error = nullptr;
+      atspi_event_listener_register(focusListener, type, &error);
+      check(error, "registering for focus events");
+    }
+  }
+  focusEvents.clear();
+  return "{\"done\":true}";
+}
+
+std::string events(guint pid) {
+  if (!focusListener) throw Failure{"not listening: send \"listen\" first"};
+  // A call answered by the application: what it sent before the answer is
+  // queued here before the answer, and is taken in below.
+  AtspiAccessible* app = applicationOf(pid);
+  if (!app) throw Failure{"no application with process id " + std::to_string(pid) + " on the bus"};
+  GError* error = nullptr;
+  atspi_accessible_get_child_count(app, &error);
+  g_object_unref(app);
+  check(error, "child count");
+  while (g_main_context_iteration(nullptr, FALSE)) {
+  }
+  std::string out = "{\"events\":[";
+  for (size_t i = 0; i < focusEvents.size(); ++i) {
+    const FocusEvent& e = focusEvents[i];
+    out += std::string(i ? "," : "") + "{\"type\":" + quoted(e.type) +
+           ",\"detail1\":" + std::to_string(e.detail1) + ",\"path\":" + quoted(e.path) + "}";
+  }
+  focusEvents.clear();
+  return out + "]}";
+}
+
 std::string answer(const std::string& line) {
   std::istringstream in(line);
   std::string command, path;
@@ -326,6 +398,8 @@ std::string answer(const std::string& line) {
     throw Failure{"the node at " + path + " has no action \"" + action + "\" (it has " +
                   list(names) + ")"};
   }
+  if (command == "listen") return listen(pid);
+  if (command == "events") return events(pid);
   throw Failure{"unknown command: " + line};
 }
 

@@ -6,13 +6,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QItemSelectionModel>
 #include <QRect>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -187,7 +188,10 @@ class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
   // box's signals blocked too, or before the list ever opened), not the
   // item the highlight last stood on when the list was closed by Esc. Open,
   // the mark follows the highlight. Brought up to date whenever a reader
-  // reads the box or goes into its list.
+  // reads the box or goes into its list, and quietly: reading moves
+  // nothing. The list's current item (the highlight, which the list
+  // announces as the focus and the box as a highlighted item) stays where
+  // it is, and no one hears of the mark: it shows only to what reads it.
   void markValueInList() const {
     QAbstractItemView* list = listMade();
     QItemSelectionModel* marks = list && !list->isVisible() ? list->selectionModel() : nullptr;
@@ -196,10 +200,11 @@ class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
         combo()->model()->index(combo()->currentIndex(), combo()->modelColumn(), combo()->rootModelIndex());
     if (value.isValid() && marks->selectedIndexes() == QModelIndexList{value}) return;
     if (!value.isValid() && !marks->hasSelection()) return;
+    const QSignalBlocker quiet(marks);
     if (value.isValid())
-      marks->setCurrentIndex(value, QItemSelectionModel::ClearAndSelect);
+      marks->select(value, QItemSelectionModel::ClearAndSelect);
     else
-      marks->clear();
+      marks->clearSelection();
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +21,7 @@
 
 #include "platform/controls/application_filter.h"
 #include "platform/desktop.h"
+#include "platform/out_of_reach.h"
 
 namespace platform {
 namespace {
@@ -189,6 +191,33 @@ bool passesTabOn(const QWidget* w) {
   return false;
 }
 
+bool isKey(QEvent::Type type) {
+  return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+}
+
+// The list of a drop-down list box (or the frame that holds it), closed.
+bool inClosedList(const QWidget* w) {
+  const QWidget* popup = w->window();
+  return !w->isVisible() && popup->windowType() == Qt::Popup &&
+         qobject_cast<const QComboBox*>(popup->parentWidget());
+}
+
+// Alt+Down or F4, which open a list.
+bool opensAList(const QKeyEvent* k) {
+  const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+  return (k->key() == Qt::Key_Down && mods == Qt::AltModifier) ||
+         (k->key() == Qt::Key_F4 && mods == Qt::NoModifier);
+}
+
+constexpr const char* kListBehind = "tavListBehind";
+
+// The list behind `box` that its keys open now, if any.
+QComboBox* listBehind(const QWidget* box) {
+  auto* list =
+      qobject_cast<QComboBox*>(box->property(kListBehind).value<QPointer<QWidget>>().data());
+  return list && list->isVisible() && list->isEnabled() && !outOfReach(list) ? list : nullptr;
+}
+
 class DesktopKeys : public QObject {
  public:
   explicit DesktopKeys(QObject* parent) : QObject(parent), enter_(new EnterPresses(this)) {}
@@ -197,9 +226,14 @@ class DesktopKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
+    if (isKey(event->type()) && inClosedList(w)) return true;
     switch (event->type()) {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
+        if (QComboBox* list = opensAList(k) ? listBehind(w) : nullptr) {
+          list->showPopup();
+          return true;
+        }
         if (auto* menu = qobject_cast<QMenu*>(w)) return closeMenu(menu, k) || menuLetter(menu, k);
         if (isAccessKey(k) && !qobject_cast<QMenuBar*>(w)) {
           // An access key is never text: one that nothing took beeps and
@@ -298,5 +332,10 @@ class DesktopKeys : public QObject {
 }  // namespace
 
 void installDesktopKeys() { installApplicationFilter<DesktopKeys>(); }
+
+void setListBehind(QWidget* box, QComboBox* list) {
+  if (box)
+    box->setProperty(kListBehind, list ? QVariant::fromValue(QPointer<QWidget>(list)) : QVariant());
+}
 
 }  // namespace platform

@@ -10,6 +10,19 @@
 // window takes beeps and changes nothing. A letter in an open menu that
 // several items share moves to the next enabled one with it at each press;
 // the only enabled one with it runs at once.
+//
+// Alt+Down and F4 open a list: also a drop-down list that lies behind the
+// box in front of it with its button showing beside the box (the box has
+// the keys, the button shows what it opens). A list takes keys only while
+// it is open: a key that reaches it closed is no key of a person's there.
+// (With a program listening on the accessibility bus, Qt's bridge holds
+// each key press for the listeners and delivers it afterwards to the widget
+// it was aimed at, which then hears the key's first word, its shortcut
+// check, a second time: Enter that chose in an open list would reach the
+// closed list late and choose again.)
+
+class QComboBox;
+class QWidget;
 
 namespace platform {
 
@@ -17,5 +30,11 @@ namespace platform {
 // control of the kit, and every named control, calls it when it is made,
 // so no window goes without.
 void installDesktopKeys();
+
+// `list` lies behind `box`, its drop-down button showing beside it, or null
+// for none: Alt+Down and F4 in the box open it while it shows, is enabled
+// and in reach. The covering (shared_ui) says so as it weighs what lies
+// behind a control in front.
+void setListBehind(QWidget* box, QComboBox* list);
 
 }  // namespace platform

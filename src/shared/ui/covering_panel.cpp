@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QRect>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolBar>
 #include <QVariant>
@@ -61,6 +63,19 @@ bool hides(const QRect& area, const QRect& place) {
   if (area.contains(place.center())) return true;
   const QRect under = area & place;
   return 2LL * under.width() * under.height() > 1LL * place.width() * place.height();
+}
+
+// A drop-down list whose button shows beside `area` (the control in front
+// of it) is used by that button.
+bool buttonShowsBeside(const QComboBox* combo, const QRect& area) {
+  QStyleOptionComboBox opt;
+  opt.initFrom(combo);
+  opt.editable = combo->isEditable();
+  opt.frame = combo->hasFrame();
+  opt.subControls = QStyle::SC_All;
+  const QRect button =
+      combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo);
+  return !button.isEmpty() && !hides(area, button.translated(inWindow(combo).topLeft()));
 }
 
 void takeKeys(QWidget* w) {
@@ -210,6 +225,7 @@ class PanelCover {
     marked_.clear();
     for (const auto& [w, how] : marked)
       if (w) platform::unmarkOutOfReach(w, how);
+    if (std::exchange(listBehind_, nullptr)) platform::setListBehind(panel_, nullptr);
   }
 
   // Where the focus goes from a control the panel hides: back to `from`
@@ -311,7 +327,18 @@ class PanelCover {
     if (!hidden) {
       if (holdsWindow_) hold(w);
     } else {
-      mark(w, takesFocus_ ? platform::Reach::Covered : platform::Reach::Behind);
+      // A drop-down list whose button shows beside the text line in front
+      // of it is there to be used by that button, for the pointer and the
+      // bus, and the keys of the line open it; it takes no keys itself.
+      auto* list = takesFocus_ || !qobject_cast<QLineEdit*>(panel_.data())
+                       ? nullptr
+                       : qobject_cast<QComboBox*>(w);
+      if (list && buttonShowsBeside(list, area)) {
+        listBehind_ = list;
+        platform::setListBehind(panel_, list);
+      } else {
+        mark(w, takesFocus_ ? platform::Reach::Covered : platform::Reach::Behind);
+      }
       if (answersKeys(w)) {
         takeKeys(w);
         buried_.emplace_back(w);
@@ -361,6 +388,7 @@ class PanelCover {
   std::vector<QPointer<QWidget>> buried_;
   std::vector<QPointer<QWidget>> shut_;  // hidden under it, or held beside it
   std::vector<std::pair<QPointer<QWidget>, platform::Reach>> marked_;  // in the record of reach
+  QPointer<QComboBox> listBehind_;  // one whose button shows beside the line in front
   QPointer<QWidget> before_;
   QPointer<QWidget> giveBack_;  // where the focus goes once the hiding is done
   bool takesFocus_;

@@ -74,6 +74,10 @@ void coverWhileShown(QWidget* panel, OpeningFocus focus = OpeningFocus::TakenByT
 // puts it, also on a control behind, as the window's own rules give it
 // there. Only a focus that comes back to a control behind with its window's
 // activation, when none of those rules ran, goes to the control in front.
+// A drop-down list behind a text line, its button showing beside the line,
+// is used by that button: it stays in reach (a click and a screen reader
+// open it), takes no keys of its own, and Alt+Down and F4 in the line open
+// it.
 void coverWhileInFront(QWidget* control);
 
 // True while a shown panel or a control in front keeps `control` out of

@@ -4,9 +4,12 @@
 #include <QClipboard>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QKeySequence>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "platform/file_io.h"
 #include "platform/month_view.h"
@@ -407,5 +410,35 @@ TEST(ZcalandarDay, APickerUnderItsLineTakesNoTab) {
         for (QLineEdit* t : f.Text1)
           EXPECT_EQ(t->text(), QString()) << t->objectName().toStdString();
       }
+    }
+}
+
+// Alt+Down and F4 in a menu line open its meal's picker, whose button shows
+// beside the line; the arrows and Enter pick there: the line gets the item
+// and the focus goes to the next line.
+TEST(ZcalandarDay, AltDownAndF4InALineOpenItsPicker) {
+  for (const auto& [key, mods] : {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}})
+    for (const int line : {0, 9, 20}) {
+      SCOPED_TRACE(QKeySequence(key | mods).toString().toStdString() + " in line " + std::to_string(line + 1));
+      ZcalandarFixture fx;
+      for (const char* list : {"Menu1.Fil", "Menu2.Fil", "Menu3.Fil"})
+        fx.folder.write(list, QuotedLineFile::encode({"Pie", "Stew"}));
+      auto& f = fx.open();
+      QComboBox* const pickers[] = {f.Combo1, f.Combo2, f.Combo3};
+      QComboBox* picker = pickers[line / 7];
+      click(f.Text1[line]);
+      ASSERT_TRUE(picker->isVisible());
+      QTest::keyClick(f.Text1[line], key, mods);
+      settle();
+      ASSERT_TRUE(picker->view()->isVisible());
+      QTest::keyClick(picker->view(), Qt::Key_Down);
+      QTest::keyClick(picker->view(), Qt::Key_Down);
+      QTest::keyClick(picker->view(), Qt::Key_Return);
+      settle();
+      EXPECT_FALSE(picker->view()->isVisible());
+      EXPECT_EQ(focused(), f.Text1[line == 20 ? 0 : line + 1]);
+      for (QLineEdit* t : f.Text1)
+        EXPECT_EQ(t->text(), t == f.Text1[line] ? QStringLiteral("Stew") : QString())
+            << t->objectName().toStdString();
     }
 }

@@ -2,6 +2,7 @@
 // title's access key opens its menu at the first press though a control
 // shares the letter, F10 opens the menu bar, and Ctrl+Tab leaves a box of
 // several lines that Tab leaves.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/controls/controls.h"
 #include "platform/controls/desktop_keys.h"
@@ -535,3 +537,35 @@ TEST(DesktopKeys, AMenuLetterGoesToTheNextEnabledItemWithIt) {
 }
 
 }  // namespace
+
+// A key that reaches a drop-down list's list after it has closed is no key
+// of a person's there (a program listening on the accessibility bus makes
+// Qt deliver each key a second time, late): Enter that chose in the open
+// list chooses nothing more when it comes again, nor do the arrows move
+// the closed list's highlight.
+TEST(DesktopKeys, AKeyReachingAClosedListChoosesNothing) {
+  platform::installDesktopKeys();
+  QWidget window;
+  auto* list = new QComboBox(&window);
+  list->addItems({QStringLiteral("Eggs"), QStringLiteral("Oatmeal"), QStringLiteral("Toast")});
+  list->setGeometry(10, 10, 150, 24);
+  std::vector<int> chosen;
+  QObject::connect(list, &QComboBox::activated, [&](int i) { chosen.push_back(i); });
+  showActive(&window);
+  list->setFocus();
+  list->showPopup();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->view()->isVisible(); }));
+  QAbstractItemView* view = list->view();
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }));
+  ASSERT_EQ(chosen, std::vector<int>{view->currentIndex().row()});
+  const int value = list->currentIndex();
+  for (const Qt::Key late : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}) {
+    QTest::keyClick(view, late);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(list->currentIndex(), value);
+  EXPECT_EQ(view->currentIndex().row(), value);
+}

@@ -2,6 +2,7 @@
 // they get them back when the panel hides. A panel that opens takes the
 // focus on its first control and gives it back when it hides.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -726,6 +727,77 @@ TEST(CoveringPanel, AHiddenControlIsNotThereOnTheAccessibilityBus) {
   }
   pressOnTheBus(w.under, press.front());
   EXPECT_EQ(pressed, 2);
+}
+
+// A drop-down list behind a text line, its button showing beside the line,
+// is used by that button: it is there on the bus with its action, which
+// opens the list, and Alt+Down and F4 in the line open it too; it takes no
+// Tab of its own, and its own text line, hidden under the line, is out of
+// reach. A list the line hides whole, or one behind a control in front that
+// is no text line (a calendar over it), is out of reach as any control
+// behind another; the line's keys open nothing there.
+TEST(CoveringPanel, AListWhoseButtonShowsBesideTheLineInFrontIsUsedByIt) {
+  platform::installControlAccessibility();
+  struct Case {
+    const char* name;
+    bool editable;
+    int listWidth;       // the line is 180 wide, at the list's left
+    bool lineInFront;    // else a plain surface stands in front
+    bool usedByButton;
+  };
+  const Case cases[] = {
+      {"a list with a text line, its button beside the line", true, 200, true, true},
+      {"a list without one, its button beside the line", false, 200, true, true},
+      {"a list the line hides whole", false, 180, true, false},
+      {"a list behind a surface that is no text line", false, 200, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.resize(300, 100);
+    auto* list = new QComboBox(&window);
+    list->setEditable(c.editable);
+    list->addItems({QStringLiteral("Eggs"), QStringLiteral("Toast")});
+    list->setGeometry(10, 10, c.listWidth, 24);
+    auto* line = new QLineEdit(&window);
+    line->setGeometry(10, 10, 180, 24);
+    QWidget* front = line;
+    if (!c.lineInFront) {
+      front = new QWidget(&window);
+      front->setGeometry(10, 10, 180, 24);
+    }
+    shared_ui::coverWhileInFront(front);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    line->setFocus();
+    settle();
+
+    const BusReading r = onTheBus(list);
+    EXPECT_EQ(r.shows && r.enabled && !r.actions.isEmpty(), c.usedByButton);
+    EXPECT_EQ(list->focusPolicy(), Qt::NoFocus);
+    if (c.editable) {
+      EXPECT_FALSE(onTheBus(list->lineEdit()).shows);
+    }
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+      QTest::keyClick(line, key, mods);
+      settle();
+      EXPECT_EQ(list->view()->isVisible(), c.usedByButton && c.lineInFront) << QKeySequence(key | mods).toString().toStdString();
+      list->hidePopup();
+      settle();
+    }
+    if (c.usedByButton) {
+      pressOnTheBus(list, r.actions.front());
+      EXPECT_TRUE(list->view()->isVisible()) << "the reader's action";
+      list->hidePopup();
+      settle();
+    }
+    // Raised, it stands in front of the line and takes its keys again.
+    list->raise();
+    settle();
+    EXPECT_NE(list->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(onTheBus(list).actions.isEmpty());
+  }
 }
 
 // A panel that holds its window keeps every control of the window stacked

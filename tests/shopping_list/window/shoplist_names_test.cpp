@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -253,5 +254,28 @@ TEST(ShoplistNames, NothingTypedBlindReachesTheNamesUnderTheItemBox) {
     }
     EXPECT_EQ(fx.folder.bytes("LISTNAME.Fil"), names + "\"Tea\"\r\n");
     EXPECT_EQ(comboItems(w.Combo1), (QStringList{"Milk", "Tea"}));
+  }
+}
+
+// Alt+Down and F4 in the item box open the remembered names, whose button
+// shows beside the box; a name chosen there by the keys goes into the box.
+TEST(ShoplistNames, AltDownAndF4InTheItemBoxOpenTheNames) {
+  for (const auto& [key, mods] : {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+    SCOPED_TRACE(QKeySequence(key | mods).toString().toStdString());
+    ShoplistFixture fx;
+    fx.folder.write("LISTNAME.Fil", "\"Tea\"\r\n\"Milk\"\r\n");
+    Shoplist& w = fx.start();
+    w.Text1[0]->setFocus();
+    settle();
+    QTest::keyClick(w.Text1[0], key, mods);
+    settle();
+    ASSERT_TRUE(w.Combo1->view()->isVisible());
+    QAbstractItemView* names = w.Combo1->view();
+    names->setCurrentIndex(names->model()->index(w.Combo1->findText(QStringLiteral("Milk")), 0));
+    QTest::keyClick(names, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(names->isVisible());
+    EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("Milk"));
+    EXPECT_TRUE(w.Command1[2]->isEnabled());
   }
 }
