@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -250,6 +251,10 @@ void walkMenuPlanner(const ReadView& read) {
   zcalandar_testing::saveDay(QDate(2024, 3, 5), {{0, "Eggs"}});  // a day to print
   TestZcalandar& f = openIn(fx);
   read("day", &f);
+  // The calendar at its tallest, with today's date under the month.
+  f.SSOption5_Click(1);
+  read("day, today's date under the calendar", &f);
+  f.SSOption5_Click(0);
   readPanels(read, &f);
   // The grid of planned menus, shown and raised as its handlers do.
   const bool gridShown = f.Grid1->isVisible();
@@ -518,6 +523,132 @@ INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFit, testing::Combine(testing::ValuesI
                            return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
                          });
 
+namespace {
+
+std::string rectText(const QRect& r) {
+  return QStringLiteral("(%1,%2 %3x%4)")
+      .arg(r.x())
+      .arg(r.y())
+      .arg(r.width())
+      .arg(r.height())
+      .toStdString();
+}
+
+// Where a label draws its caption: the text, the area it is drawn in and
+// cut to, and the drawing flags, as the label itself draws them. Nothing
+// for a label without a caption, or one of rich text.
+struct DrawnCaption {
+  QString text;
+  QRect area;
+  int flags = 0;
+};
+
+std::optional<DrawnCaption> drawnCaptionOf(const QWidget* w) {
+  if (const auto* panel = dynamic_cast<const platform::CaptionPanel*>(w)) {
+    const platform::CaptionPanel::DrawnCaption d = panel->drawnCaption();
+    if (d.text.trimmed().isEmpty()) return std::nullopt;
+    return DrawnCaption{d.text, d.area, d.flags};
+  }
+  const auto* label = qobject_cast<const QLabel*>(w);
+  if (!label) return std::nullopt;
+  const QString text = label->text();
+  if (text.trimmed().isEmpty() || label->textFormat() == Qt::RichText ||
+      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+    return std::nullopt;
+  // A label draws inside its frame and margin, and a framed one without an
+  // indent of its own keeps half an x clear on the side it is aligned to.
+  const int margin = label->margin();
+  QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+  int indent = label->indent();
+  if (indent < 0 && label->frameWidth() > 0)
+    indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+  const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+  if (indent > 0) {
+    if (align & Qt::AlignLeft) area.setLeft(area.left() + indent);
+    if (align & Qt::AlignRight) area.setRight(area.right() - indent);
+    if (align & Qt::AlignTop) area.setTop(area.top() + indent);
+    if (align & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
+  }
+  int flags = static_cast<int>(align) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+  if (label->buddy() && text.contains(QLatin1Char('&'))) flags |= Qt::TextShowMnemonic;
+  return DrawnCaption{text, area, flags};
+}
+
+// The rectangle the caption's letters ink when drawn where `w` draws them,
+// uncut, in `w`'s coordinates: the descenders and the tails of commas too.
+QRect inkOf(const QWidget* w, const DrawnCaption& c) {
+  const QFontMetrics fm(w->font());
+  const int pad = std::max(50, fm.horizontalAdvance(c.text));
+  QImage image(c.area.size() + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(qRound(w->logicalDpiX() / 0.0254));
+  image.setDotsPerMeterY(qRound(w->logicalDpiY() / 0.0254));
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    p.setFont(w->font());
+    p.setPen(Qt::black);
+    p.drawText(QRect(QPoint(pad, pad), c.area.size()), c.flags | Qt::TextDontClip, c.text);
+  }
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) >= 0x40) ink |= QRect(x, y, 1, 1);
+  return ink.translated(c.area.topLeft() - QPoint(pad, pad));
+}
+
+// Every label with a caption that shows in `window` whose letters' ink does
+// not lie inside it: inside the area the label draws in (which cuts what
+// leaves it) and inside what of the label its parents show. Each as
+// "name: \"caption\" inks (x,y wxh), has (x,y wxh)".
+std::vector<std::string> captionsInkedOutside(QWidget* window) {
+  std::vector<std::string> out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) continue;
+    const std::optional<DrawnCaption> caption = drawnCaptionOf(w);
+    if (!caption) continue;
+    const QRect ink = inkOf(w, *caption);
+    if (ink.isEmpty()) continue;
+    QRect has = caption->area;
+    for (const QWidget* a = w; a && a != window; a = a->parentWidget())
+      has &= QRect(w->mapFrom(a, QPoint(0, 0)), a->size());
+    if (!has.contains(ink))
+      out.push_back(
+          (w->objectName() + QStringLiteral(": \"") + caption->text + QStringLiteral("\" inks "))
+              .toStdString() +
+          rectText(ink) + ", has " + rectText(has));
+  }
+  return out;
+}
+
+// The screens the windows are opened on, in both display modes.
+const DisplayMode kScreens[] = {{"FullScreen800x600", true, QSize(800, 600)},
+                                {"FullScreen1024x768", true, QSize(1024, 768)},
+                                {"SmallerScreen800x600", false, QSize(800, 600)},
+                                {"SmallerScreen1024x768", false, QSize(1024, 768)}};
+
+class CaptionsInkInside : public CaptionsFit {};
+
+}  // namespace
+
+// Every label with a caption, at 800 x 600 and 1024 x 768 in both display
+// modes, in each state the walk shows the window in: its text's ink lies
+// inside it, the descenders and the commas' tails included.
+TEST_P(CaptionsInkInside, EveryCaptionsInkLiesInsideItsLabel) {
+  const auto& [window, mode] = GetParam();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    settle();
+    EXPECT_EQ(captionsInkedOutside(w), std::vector<std::string>{}) << window.name << ", " << view;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CaptionsInkInside,
+    testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kScreens)),
+    [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
+      return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+    });
+
 TEST_P(WindowWalk, EveryControlHasANameAndEveryCaptionIsReadAsItShows) {
   int views = 0;
   GetParam().walk([&](const std::string& view, QWidget* window) {
@@ -634,10 +765,6 @@ bool isCovered(const QWidget* w, const QWidget* window) {
 }
 
 std::string nameOf(const QWidget* w) { return w ? w->objectName().toStdString() : "nothing"; }
-
-std::string rectText(const QRect& r) {
-  return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
 
 struct FaceFaults {
   std::vector<std::string> overlaps;  // "A (rect) and B (rect)"

@@ -486,3 +486,66 @@ TEST(Backup1, GrabsTheWindow) {
 }
 
 }  // namespace
+
+// After a run the focus is back where the user started it, on a control
+// that shows and takes it; where the run has left that control disabled (the
+// start button after a finished recipe backup or a restore), on the
+// window's first control, the drive list.
+TEST(Backup1, AfterARunTheFocusIsBackWhereTheUserStartedIt) {
+  enum class Start { ByTheButton, ByTheMenuFromTheFolders };
+  struct Case {
+    const char* name;
+    int mode, restoreFlag;
+    Start start;
+    const char* question;
+    std::function<QWidget*(Backup1&)> expected;
+  };
+  const Case cases[] = {
+      {"a recipe backup by its button", 0, 0, Start::ByTheButton, "Proceed?",
+       [](Backup1& b) -> QWidget* { return b.Drive1; }},
+      {"a recipe backup by the menu", 0, 0, Start::ByTheMenuFromTheFolders, "Proceed?",
+       [](Backup1& b) -> QWidget* { return b.Dir1; }},
+      {"a year backup by its button", 34, 0, Start::ByTheButton, "Proceed?",
+       [](Backup1& b) -> QWidget* { return b.SSCommand2; }},
+      {"a recipe restore by its button", 1, 99, Start::ByTheButton,
+       "Delete all existing Recipe files", [](Backup1& b) -> QWidget* { return b.Drive1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowFixture fx;
+    ASSERT_TRUE(
+        testing_support::CookbookBuilder(1)
+            .recipe("Soups", "Bean Soup", 1, testing_support::Recipe().line(1, "1", "cup", "beans"))
+            .write());
+    fx.write(fx.program + "/ 2026.Mnu", std::string(431 * 700, ' '));
+    HINFO1::MsgAnswer = 2026;
+    if (c.restoreFlag == 99) {
+      // A backup on the stick to restore from.
+      auto& b = fx.open(0, 0);
+      b.Dir1->setPath(fx.stick);
+      fx.desktop.answerMsgBox(platform::Yes, "Proceed?");
+      b.SSCommand2_Click();
+      b.close();
+    }
+    auto& w = fx.open(c.mode, c.restoreFlag);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Drive1->setDriveIndex(1);
+    w.Dir1->setPath(fx.stick);
+    fx.desktop.answerMsgBox(platform::Yes, c.question);
+    if (c.start == Start::ByTheButton) {
+      QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
+    } else {
+      w.Dir1->setFocus();
+      w.mOM->trigger();
+    }
+    ASSERT_TRUE(w.SSPanel2->caption() == "Backup Complete" ||
+                w.SSPanel2->caption() == "Restoration Completed")
+        << w.SSPanel2->caption().toStdString();
+    QWidget* expected = c.expected(w);
+    EXPECT_EQ(QApplication::focusWidget(), expected)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "no control");
+    EXPECT_TRUE(expected->isVisible() && expected->isEnabled());
+  }
+}

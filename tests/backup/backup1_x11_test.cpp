@@ -2,10 +2,12 @@
 // as the callers show it, every way out ends the modal loop and resets the
 // mode variables; Esc, which the window has no button for, leaves it open.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -18,7 +20,12 @@
 
 #include "backup/window/backup1.h"
 #include "platform/activation.h"
+#include "platform/controls/controls.h"
+#include "platform/file_lists/dir_list.h"
+#include "platform/file_lists/drive_list.h"
 #include "shared/hinfo1.h"
+#include "support/cookbook_builder.h"
+#include "support/focus_mark.h"
 #include "support/program_folder_fixture.h"
 #include "support/scripted_desktop.h"
 #include "support/x_display.h"
@@ -118,5 +125,45 @@ TEST_P(Backup1OnX, EveryWayOutEndsTheModalWindowAndResetsTheModes) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, Backup1OnX, ::testing::Values(Way::ExitButton, Way::OptionsExit, Way::CloseBox),
                          [](const ::testing::TestParamInfo<Way>& way) { return std::string(nameOf(way.param)); });
+
+// A backup started by a real click on its button, then a restore from it:
+// once each has run, the focus is on a control that shows, with its mark:
+// the drive list, the window's first control, as the start button the user
+// came from is left disabled.
+using Backup1RunOnX = OnX;
+
+TEST_F(Backup1RunOnX, AfterABackupAndARestoreTheFocusShowsOnTheFirstControl) {
+  TempProgramFolder folder;
+  ScriptedDesktop desktop;
+  platform::ActivationTracker::instance().reset();
+  ASSERT_TRUE(CookbookBuilder(1)
+                  .recipe("Soups and sauces", "Bean Soup", 1, Recipe().line(1, "1", "cup", "beans"))
+                  .write());
+  QTemporaryDir stick;
+  HINFO1::CurrentCookbook = 1;
+  for (const bool restore : {false, true}) {
+    SCOPED_TRACE(restore ? "restore" : "backup");
+    HINFO1::BackupMode = restore ? 1 : 0;
+    HINFO1::RestoreFlag = restore ? 99 : 0;
+    Backup1 w;
+    w.show();
+    ASSERT_TRUE(waitFor([&] { return activeOnScreen(&w); })) << stateOf("backup", &w);
+    w.Dir1->setPath(stick.path());
+    ASSERT_TRUE(waitFor([&] { return w.SSCommand2->isEnabled(); }));
+    desktop.answerMsgBox(platform::Yes, restore ? QStringLiteral("Delete all existing Recipe files")
+                                                : QStringLiteral("Proceed?"));
+    click(w.SSCommand2);
+    const QString done =
+        restore ? QStringLiteral("Restoration Completed") : QStringLiteral("Backup Complete");
+    ASSERT_TRUE(waitFor([&] { return w.SSPanel2->caption() == done && !w.running(); }))
+        << stateOf("backup", &w);
+    EXPECT_FALSE(w.SSCommand2->isEnabled());
+    EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == w.Drive1; }))
+        << stateOf("backup", &w);
+    const FocusMark mark = focusMarkOf(w.Drive1);
+    EXPECT_TRUE(mark.reads()) << mark.describe().toStdString();
+    w.close();
+  }
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -386,6 +387,9 @@ backup::Outcome Backup1::RunStep(bool restore) {
   c.BackupPath = BackupPath;
   c.cookbook = HINFO1::CurrentCookbook;
   c.PlanYear = PlanYear;
+  // The run disables the control the user started it from; the focus comes
+  // back there after it.
+  const QPointer<QWidget> from = focusWidget();
   running_ = true;
   ApplyStates();
   backup::Outcome outcome = backup::Outcome::GivenUp;
@@ -404,7 +408,20 @@ backup::Outcome Backup1::RunStep(bool restore) {
   BackupPath = c.BackupPath;
   running_ = false;
   ApplyStates();
+  FocusWhereTheUserWas(from);
   return outcome;
+}
+
+void Backup1::FocusWhereTheUserWas(QWidget* from) {
+  auto takesTab = [](const QWidget* w) {
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+  };
+  // A control the step has left disabled (the start button after a
+  // finished backup) gives way to the window's first control.
+  QWidget* to = from && isAncestorOf(from) && takesTab(from) ? from : nullptr;
+  for (QWidget* w = nextInFocusChain(); !to && w && w != this; w = w->nextInFocusChain())
+    if (isAncestorOf(w) && takesTab(w)) to = w;
+  if (to && focusWidget() != to) to->setFocus(Qt::OtherFocusReason);
 }
 
 void Backup1::BackupDispatch() {

@@ -112,6 +112,9 @@ class Backup1 : public QDialog, public backup::BackupView {
   void DriveUnavailable();
   // The controls' states from what the handlers allowed and whether a step runs.
   void ApplyStates();
+  // After a step: the focus on `from`, where the user started it, or on the
+  // window's first control when `from` can no longer take it.
+  void FocusWhereTheUserWas(QWidget* from);
   // The background picture over the surface as it now stands.
   void placePicture();
   void Unload();

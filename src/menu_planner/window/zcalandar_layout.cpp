@@ -147,8 +147,9 @@ void Zcalandar::buildDayPanel() {
   SSPanel4 = shared_ui::named(new CaptionPanel(SSPanel1, QString(), CaptionPanel::Place::Middle),
                               QStringLiteral("SSPanel4"), QStringLiteral("Selected date"));
   SSPanel4->setFrameShadow(QFrame::Sunken);
-  // It ends where the meal headings begin.
-  design(SSPanel4, 2330, 2740, 5000, 290);
+  // It ends where the meal headings begin, tall enough for its caption's
+  // line inside its sunken edge: the descenders and the comma's tail show.
+  design(SSPanel4, 2330, 2655, 5000, 375);
 
   static const char* const kHeadings[3] = {"Dinner", "Lunch", "Breakfast"};
   for (int i = 0; i < 3; ++i) {

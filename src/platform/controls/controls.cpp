@@ -47,18 +47,25 @@ void CaptionPanel::setCaptionAlignment(Qt::Alignment a) {
   update();
 }
 
+CaptionPanel::DrawnCaption CaptionPanel::drawnCaption() const {
+  DrawnCaption d;
+  d.text = caption_;
+  // A caption that ends in a carriage return keeps its line above the controls.
+  while (d.text.endsWith(QLatin1Char('\r'))) d.text.chop(1);
+  d.text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  d.area = contentsRect().adjusted(4, 3, -4, -3);
+  const Qt::Alignment v = place_ == Place::Top ? Qt::AlignTop : Qt::AlignVCenter;
+  d.flags = static_cast<int>(align_ | v) | Qt::TextWordWrap;
+  return d;
+}
+
 void CaptionPanel::paintEvent(QPaintEvent* e) {
   QFrame::paintEvent(e);
   if (caption_.isEmpty()) return;
   QPainter p(this);
   p.setPen(palette().color(QPalette::WindowText));
-  QString shown = caption_;
-  // A caption that ends in a carriage return keeps its line above the controls.
-  while (shown.endsWith(QLatin1Char('\r'))) shown.chop(1);
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  const QRect r = contentsRect().adjusted(4, 3, -4, -3);
-  const Qt::Alignment v = place_ == Place::Top ? Qt::AlignTop : Qt::AlignVCenter;
-  p.drawText(r, static_cast<int>(align_ | v) | Qt::TextWordWrap, shown);
+  const DrawnCaption d = drawnCaption();
+  p.drawText(d.area, d.flags, d.text);
 }
 
 namespace {

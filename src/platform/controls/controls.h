@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPointF>
 #include <QRadioButton>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -30,6 +31,15 @@ class CaptionPanel : public QFrame {
   Place place() const { return place_; }
   void setCaption(const QString& caption);
   void setCaptionAlignment(Qt::Alignment a);
+
+  // The caption as drawn: its lines, the area it is drawn in (and cut to)
+  // and the drawing flags.
+  struct DrawnCaption {
+    QString text;
+    QRect area;
+    int flags = 0;
+  };
+  DrawnCaption drawnCaption() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -436,6 +436,9 @@ class Form5 : public sections::SectionWindow {
   // form5_layout.cpp: the load's lists
   void FillLists();
   void resetCardWorkingState();
+  // The card as the window is first shown with: no type, no recipe, no
+  // mode, and only Create and View offered.
+  void startCardAfresh();
   // form5_print.cpp
   void printLoadSteps();
   void restorePrintDesignState();

@@ -55,6 +55,8 @@ void Form5::ResetAfterReload() {
   for (QComboBox* c : {Combo1, Combo3, Combo4, Combo5, Combo6, Combo7}) c->clear();
   Combo2->clear();
   for (QListWidget* l : {List1, List2, List3}) l->clear();
+  HideAmountList();
+  HideMeasureLists();
   card_.forgetTypeIndex();
   for (platform::Grid* g : {Grid1, Grid2}) {
     g->setRows(1);
@@ -75,6 +77,9 @@ void Form5::ResetAfterReload() {
 
 void Form5::ResetForCookbook() {
   ResetAfterReload();
+  // Nothing of the card before is kept: its type, its recipe's line and its
+  // mode belong to the cookbook left, and so would every command on them.
+  startCardAfresh();
   Form_Load();
   card_.commands.Command1 = card_.commands.mOCr = true;
   card_.commands.Command2 = card_.commands.mOV = true;

@@ -144,6 +144,7 @@ void Form5::resetCardWorkingState() {
   card_.CurrentLine = 0;
   card_.SaveAnswer = 0;
   ShownRecipeIndex = 0;
+  ShownRecipeLine.clear();
 }
 
 void Form5::Form_Unload() {

@@ -512,17 +512,11 @@ void Form5::restoreDesignState() {
            Label2, Text11, Grid1, Grid2})
     w->hide();
   Panel3D1->hide();  // shown by the activation
-  Combo2->setOpen(false);
-  Combo2->raise();
   mO->setEnabled(true);
   mEdit->setEnabled(true);
   mU->setEnabled(true);
   for (QAction* a : {mOCr, mOV, mOCal, mOMo, mOP, mODel, mOSa, mO1, mO2, mO3, mO4, mO8})
     a->setVisible(true);
-  mOChange->setEnabled(false);
-  mOex->setEnabled(false);
-  mOIm->setEnabled(false);
-  mOCopy->setVisible(false);
   mOsr->setChecked(false);
   mOCB->setEnabled(true);
   mOCBTle->setEnabled(true);
@@ -536,9 +530,16 @@ void Form5::restoreDesignState() {
   Toolbar1->setVisible(true);
   StatusBar1->setPanelVisible(2, false);
   Label13->setText(QStringLiteral("0"));
+  startCardAfresh();
+}
 
+void Form5::startCardAfresh() {
   auto handlers = card_.hooks;
   card_ = recipe_card::RecipeCard();
   card_.hooks = handlers;
+  Combo2->setOpen(false);
+  Combo2->raise();
+  mOChange->setEnabled(false);
+  mOCopy->setVisible(false);
   ShowCardState();
 }

@@ -163,6 +163,50 @@ QWidget* focusIn(const QWidget* window) {
 // handlers it runs may show or hide panels in turn.
 using FocusMove = QPointer<QWidget>;
 
+// Where the user's focus was. Hiding the control that holds the focus
+// passes it on to whatever follows in the Tab order, or nowhere: no choice
+// of the user's, who is still where they were.
+struct FocusTrail {
+  QPointer<QWidget> lastOut;     // the control that lost the focus last
+  QPointer<QWidget> passedFrom;  // the control whose hiding passed the focus on
+  QPointer<QWidget> passedTo;    // where that hiding put it
+};
+FocusTrail& trail() {
+  static FocusTrail t;
+  return t;
+}
+
+// The focus came to `w` from `from` for `reason`: a move the hiding of
+// `from` made (it passes the focus on as Tab would) keeps the control the
+// user was on.
+void focusCameFrom(QWidget* w, QWidget* from, Qt::FocusReason reason) {
+  FocusTrail& t = trail();
+  const bool passedOn = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+  if (passedOn && from && from != w && !from->isVisible() && from->window() == w->window()) {
+    if (from != t.passedTo || !t.passedFrom) t.passedFrom = from;
+    t.passedTo = w;
+  } else {
+    t.passedFrom = t.passedTo = nullptr;
+  }
+}
+
+bool passedOnByAHiding(const QWidget* w) { return w && w == trail().passedTo; }
+
+// The control the user was on in `window`: the one with the focus, unless
+// the hiding of another passed the focus there or left it nowhere.
+QWidget* whereTheUserWas(const QWidget* window) {
+  QWidget* f = focusIn(window);
+  const FocusTrail& t = trail();
+  if (passedOnByAHiding(f) && t.passedFrom) return t.passedFrom;
+  if (!f && t.lastOut && t.lastOut->window() == window && !t.lastOut->isVisible()) return t.lastOut;
+  return f;
+}
+
+// A control of a panel that has closed since it was opened from there
+// stands for the control that panel was opened from, and so on down the
+// chain of panels.
+QWidget* throughClosedPanels(QWidget* w);
+
 class PanelCover {
  public:
   PanelCover(QWidget* panel, bool takesFocus, bool opensWithFocus, bool holdsWindow)
@@ -215,6 +259,9 @@ class PanelCover {
 
   bool takesFocus() const { return takesFocus_; }
 
+  // Where the focus was when the panel last opened, also once it has closed.
+  QWidget* cameFrom() const { return before_ ? before_.data() : origin_.data(); }
+
   void uncover() {
     const auto buried = std::move(buried_);
     buried_.clear();
@@ -251,7 +298,7 @@ class PanelCover {
     if (f != panel_ && holds(panel_, f)) return off;
     QWidget* first = firstControl();
     if (!first) return off;
-    before_ = f;
+    before_ = whereTheUserWas(panel_->window());
     return first;
   }
 
@@ -284,7 +331,9 @@ class PanelCover {
     if (takesFocus_ ? !panel_->isHidden() : panel_->isVisible()) return {};
     opening_ = false;
     uncover();
-    const QPointer<QWidget> before = std::exchange(before_, nullptr);
+    QPointer<QWidget> before = std::exchange(before_, nullptr);
+    if (before && !holds(panel_, before)) before = throughClosedPanels(before);
+    if (before) origin_ = before;
     if (!takesFocus_ || !before || holds(panel_, before) || !holds(panel_, focusIn(panel_->window()))) return {};
     // Given back as the hiding ends, before the window's own rules run
     // (they still put it where they will); the hiding must not pass it on
@@ -297,13 +346,19 @@ class PanelCover {
     QTimer::singleShot(0, before, [before, window = QPointer<QWidget>(panel_->window())] {
       if (!before || !window) return;
       QWidget* f = focusIn(window);
-      if ((!f || !f->isVisible() || buried(f)) && takesTab(before)) before->setFocus(Qt::ActiveWindowFocusReason);
+      if ((!f || !f->isVisible() || buried(f) || passedOnByAHiding(f)) && takesTab(before))
+        before->setFocus(Qt::ActiveWindowFocusReason);
     });
     return {};
   }
 
   // The hiding done: the focus goes back where it was when the panel opened.
-  FocusMove hiddenFromParent() { return std::exchange(giveBack_, nullptr); }
+  // A panel closed while something under it kept it from view keeps where
+  // it was opened from, as one that closes in view does.
+  FocusMove hiddenFromParent() {
+    if (before_ && !panel_->isVisible()) origin_ = std::exchange(before_, nullptr);
+    return std::exchange(giveBack_, nullptr);
+  }
 
  private:
   // `whole`: an ancestor of `w` already lies wholly under the panel.
@@ -390,6 +445,7 @@ class PanelCover {
   std::vector<std::pair<QPointer<QWidget>, platform::Reach>> marked_;  // in the record of reach
   QPointer<QComboBox> listBehind_;  // one whose button shows beside the line in front
   QPointer<QWidget> before_;
+  QPointer<QWidget> origin_;    // where it was opened from, once closed
   QPointer<QWidget> giveBack_;  // where the focus goes once the hiding is done
   bool takesFocus_;
   bool opensWithFocus_;
@@ -434,16 +490,17 @@ class Covers : public QObject {
       return true;
     }
     if (type == QEvent::FocusOut) {
-      if (watched->isWidgetType()) lastOut_ = static_cast<QWidget*>(watched);
+      if (watched->isWidgetType()) trail().lastOut = static_cast<QWidget*>(watched);
       return false;
     }
     if (type == QEvent::FocusIn) {
       if (busy_ || !watched->isWidgetType()) return false;
       auto* w = static_cast<QWidget*>(watched);
+      focusCameFrom(w, trail().lastOut, static_cast<QFocusEvent*>(event)->reason());
       // A panel given the focus passes it on, unless another panel keeps it
       // out of reach.
       for (const auto& c : panels_)
-        if (c->panel()) c->focusComesIn(w, lastOut_);
+        if (c->panel()) c->focusComesIn(w, trail().lastOut);
       for (const auto& c : panels_)
         if (c->panel() == watched && c->takesFocus() && !platform::outOfReach(w)) {
           moveFocus({c->focused()});
@@ -520,7 +577,7 @@ class Covers : public QObject {
       QWidget* panel = c->panel();
       if (!panel || !panel->isVisible() || panel->window() != w->window()) continue;
       if (c->takesFocus() ? !c->shuts(w) : !(unseen && c->buriesHere(w))) continue;
-      QWidget* to = c->refuge(lastOut_);
+      QWidget* to = c->refuge(trail().lastOut);
       if (to && to != w) return to;
     }
     return nullptr;
@@ -550,9 +607,23 @@ class Covers : public QObject {
     if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
   }
   std::vector<std::unique_ptr<PanelCover>> panels_;
-  QPointer<QWidget> lastOut_;  // the control that lost the focus last
   bool busy_ = false;
+
+  friend QWidget* throughClosedPanels(QWidget* w);
 };
+
+QWidget* throughClosedPanels(QWidget* w) {
+  const auto& panels = Covers::instance().panels_;
+  for (size_t hops = 0; w && hops < panels.size(); ++hops) {
+    const auto closed = std::find_if(panels.begin(), panels.end(), [w](const auto& c) {
+      return c->panel() && c->takesFocus() && !c->panel()->isVisible() && c->panel() != w &&
+             c->panel()->isAncestorOf(w);
+    });
+    if (closed == panels.end() || !(*closed)->cameFrom()) break;
+    w = (*closed)->cameFrom();
+  }
+  return w;
+}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // Cookbooks, their titles, the lists the start-up fills and the panel colour.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -7,10 +8,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "form5_fixture.h"
 #include "platform/file_io.h"
@@ -19,6 +27,7 @@
 #include "shared/settings_store.h"
 #include "support/cookbook_builder.h"
 #include "support/keyboard_reach.h"
+#include "support/user_input.h"
 
 namespace {
 std::vector<QString> items(QComboBox* c) {
@@ -307,4 +316,168 @@ TEST(Form5Cookbooks, TheTitlesPanelHoldsTheCardBesideIt) {
   settle();
   EXPECT_EQ(card(), before);
   EXPECT_EQ(f.Text8->text(), QStringLiteral("Corn Bread"));
+}
+
+namespace {
+
+// Everything the window offers on and around the card: the type, the recipe
+// picker with its list, the name box, the pick lists, the mode, every
+// button of the window, every menu item (shown, enabled, checked) with the
+// Options menu just opened, and the side toolbar. One entry per control.
+std::map<std::string, std::string> offers(Form5& f) {
+  f.mO_Click();  // what the Options menu computes as it opens
+  std::map<std::string, std::string> o;
+  auto flags = [](bool visible, bool enabled, bool checked = false) {
+    return std::string(visible ? "shown" : "hidden") + (enabled ? " enabled" : " disabled") +
+           (checked ? " checked" : "");
+  };
+  o["type"] = f.Combo1->currentText().toStdString();
+  o["picker"] = f.Combo2->text().toStdString() + " | " + std::to_string(f.Combo2->listCount()) +
+                " names" + (f.Combo2->listShown() ? ", open" : "");
+  o["name box"] = f.Text8->text().toStdString() + (f.Text8->isVisible() ? " shown" : " hidden");
+  o["mode"] = f.SSPanel4->caption().toStdString();
+  for (QComboBox* c : {f.Combo3, f.Combo4, f.Combo5, f.Combo6, f.Combo7})
+    o[c->objectName().toStdString()] = c->currentText().toStdString() + " | " +
+                                       std::to_string(c->count()) +
+                                       (c->isVisible() ? " shown" : "");
+  for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
+    o["button " + b->objectName().toStdString()] =
+        flags(b->isVisible(), b->isEnabled(), b->isChecked());
+  std::function<void(QMenu*, const std::string&)> walk = [&](QMenu* m, const std::string& path) {
+    for (QAction* a : m->actions()) {
+      if (a->isSeparator()) continue;
+      const std::string name = path + " > " + a->text().toStdString();
+      o["menu " + name] = flags(a->isVisible(), a->isEnabled(), a->isChecked());
+      if (a->menu()) walk(a->menu(), name);
+    }
+  };
+  for (QAction* a : f.menuBar()->actions()) {
+    o["menu " + a->text().toStdString()] = flags(a->isVisible(), a->isEnabled());
+    if (a->menu()) walk(a->menu(), a->text().toStdString());
+  }
+  for (int i = 1; i <= f.toolbars().sideButtonCount(); ++i)
+    o["side button " + std::to_string(i)] = flags(true, f.toolbars().sideButton(i)->isEnabled());
+  return o;
+}
+
+// Each entry where `seen` differs from `fresh`, as "what: seen (fresh: ...)".
+std::vector<std::string> differences(const std::map<std::string, std::string>& seen,
+                                     const std::map<std::string, std::string>& fresh) {
+  std::vector<std::string> out;
+  std::map<std::string, std::string> all = seen;
+  all.insert(fresh.begin(), fresh.end());
+  for (const auto& [what, _] : all) {
+    const auto s = seen.find(what), f = fresh.find(what);
+    const std::string a = s == seen.end() ? "(none)" : s->second,
+                      b = f == fresh.end() ? "(none)" : f->second;
+    if (a != b) out.push_back(what + ": " + a + " (fresh: " + b + ")");
+  }
+  return out;
+}
+
+// Cookbook 1: Banana Bread (Breads, record 1), Beef Stew (Stews, record 2);
+// cookbook 2: Garden Salad (record 1), Corn Bread (Breads, record 2).
+void writeTwoCookbooks() {
+  using testing_support::CookbookBuilder;
+  using testing_support::Recipe;
+  ASSERT_TRUE(CookbookBuilder(1)
+                  .recipe("Breads", "Banana Bread", 1, Recipe().line(1, "3", "", "bananas"))
+                  .recipe("Stews", "Beef Stew", 2, Recipe().line(1, "1", "lb.", "beef"))
+                  .write());
+  ASSERT_TRUE(CookbookBuilder(2)
+                  .recipe("Salads and salad dressings", "Garden Salad", 1,
+                          Recipe().line(1, "1", "", "lettuce"))
+                  .recipe("Breads", "Corn Bread", 2, Recipe().line(1, "1.5", "cup", "cornmeal"))
+                  .write());
+}
+
+}  // namespace
+
+// A cookbook change from each mode leaves the window as a fresh opening of
+// the cookbook chosen: no type, no recipe, no mode, and no command offered
+// for a recipe of the cookbook left. The type's recipes read afterwards are
+// the new cookbook's.
+TEST(Form5Cookbooks, ACookbookChangeFromEachModeLeavesWhatAFreshOpeningShows) {
+  std::map<std::string, std::string> fresh;
+  {
+    Form5Fixture fx;
+    writeTwoCookbooks();
+    ASSERT_TRUE(SettingsStore::writeText(settings::RecipeCookbookSetting, " 1"));
+    fresh = offers(fx.open());
+    ASSERT_EQ(fresh["mode"], "Recipe Files");
+  }
+  enum class From { ViewShown, Modify, Create, SearchResultShown };
+  const std::pair<From, const char*> cases[] = {
+      {From::ViewShown, "View with Corn Bread shown"},
+      {From::Modify, "Modify of Corn Bread"},
+      {From::Create, "Create with a name typed"},
+      {From::SearchResultShown, "a search's result shown"}};
+  for (const auto& [from, name] : cases) {
+    SCOPED_TRACE(name);
+    Form5Fixture fx;
+    writeTwoCookbooks();
+    ASSERT_TRUE(SettingsStore::writeText(settings::RecipeCookbookSetting, " 2"));
+    TestForm5& f = fx.open();
+    ASSERT_EQ(HINFO1::CurrentCookbook, 2);
+    auto viewCornBread = [&] {
+      fx.desktop.answerMsgBox(
+          platform::OK, QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+      f.Command2->click();
+      settle();
+      testing_support::choose(f.Combo1, QStringLiteral("Breads"));
+      ASSERT_TRUE(fx.chooseFirstName());
+      ASSERT_EQ(f.Text5[0]->text(), QStringLiteral("cornmeal"));
+    };
+    switch (from) {
+      case From::ViewShown: viewCornBread(); break;
+      case From::Modify:
+        viewCornBread();
+        f.Command5->click();
+        settle();
+        ASSERT_EQ(f.SSPanel4->caption(), QStringLiteral("Modify Recipe"));
+        break;
+      case From::Create:
+        fx.desktop.answerMsgBox(
+            platform::OK, QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+        f.Command1->click();
+        settle();
+        testing_support::choose(f.Combo1, QStringLiteral("Breads"));
+        f.Text8->setFocus();
+        QTest::keyClicks(f.Text8, QStringLiteral("Rye"));
+        settle();
+        ASSERT_EQ(f.SSPanel4->caption(), QStringLiteral("Create Recipe"));
+        fx.desktop.answerMsgBox(platform::No, QStringLiteral("Save Current Recipe"));
+        break;
+      case From::SearchResultShown:
+        f.Command16->click();
+        settle();
+        f.Command11->click();
+        settle();
+        f.Text10->setText(QStringLiteral("corn"));
+        f.Command14->click();
+        settle();
+        ASSERT_EQ(f.Grid1->rows(), 2);
+        QTest::mouseClick(f.Grid1->viewport(), Qt::LeftButton, {},
+                          f.Grid1->cellRect(1, 0).center());
+        settle();
+        f.Command15->click();
+        settle();
+        ASSERT_EQ(f.Text5[0]->text(), QStringLiteral("cornmeal"));
+        break;
+    }
+    f.mOCB1[1]->trigger();
+    settle();
+    ASSERT_EQ(HINFO1::CurrentCookbook, 1);
+    EXPECT_EQ(differences(offers(f), fresh), std::vector<std::string>{});
+    EXPECT_EQ(QApplication::focusWidget(), f.Command2);
+
+    // The type's recipes are this cookbook's.
+    fx.desktop.answerMsgBox(platform::OK,
+                            QStringLiteral("No Recipes for Appetizers and beverages were found!"));
+    f.Command2->click();
+    settle();
+    testing_support::choose(f.Combo1, QStringLiteral("Breads"));
+    ASSERT_EQ(f.Combo2->listCount(), 1);
+    EXPECT_TRUE(f.Combo2->listItem(0).startsWith(QStringLiteral("Banana Bread")));
+  }
 }

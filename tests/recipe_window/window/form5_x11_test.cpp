@@ -24,10 +24,12 @@
 
 #include "backup/window/backup1.h"
 #include "form5_options_frame_reads.h"
+#include "platform/grid/grid.h"
 #include "platform/units.h"
 #include "recipe_window/dialogs/importfrm.h"
 #include "recipe_window/window/form5.h"
 #include "support/cookbook_builder.h"
+#include "support/focus_mark.h"
 #include "support/x_display.h"
 #include "support/x_section_program.h"
 
@@ -321,3 +323,59 @@ TEST_F(Form5OnX, NoToATypeChangesQuestionLeavesTheFocusWhereThePickerSendsIt) {
 }
 
 }  // namespace
+
+// The word search and the ingredient search, each opened from the card's
+// Search button through the Search Options panel and closed by real keys
+// and clicks: the focus is back on the Search button, with its mark drawn,
+// and Enter on it opens the Search Options again.
+TEST_F(Form5OnX, AClosedSearchPanelGivesTheFocusBackToTheSearchButtonWithItsMark) {
+  enum class Search { ByRecipe, ByIngredient };
+  for (const Search search : {Search::ByRecipe, Search::ByIngredient}) {
+    for (const bool esc : {false, true}) {
+      SCOPED_TRACE(std::string(search == Search::ByRecipe ? "by recipe"
+                                                          : "by ingredient, flour, all recipes") +
+                   (esc ? ", Esc" : ", Close"));
+      Program p;
+      ASSERT_TRUE(CookbookBuilder()
+                      .recipe("Breads", "Banana Bread", 1, Recipe().line(1, "2", "cup", "flour"))
+                      .write());
+      ASSERT_TRUE(p.open());
+      Form5& f = *p.form;
+      click(f.Command16);
+      ASSERT_TRUE(waitFor([&] {
+        return f.SSPanel6->isVisible() && QApplication::focusWidget() == f.Command18;
+      })) << stateOf("form", &f);
+      QWidget* panel = f.SSPanel2;
+      QPushButton* close = f.Command13;
+      if (search == Search::ByRecipe) {
+        click(f.Command11);
+      } else {
+        panel = f.SSPanel8;
+        close = f.Command21;
+        click(f.Command12);
+        ASSERT_TRUE(waitFor([&] { return f.SSPanel8->isVisible(); }));
+        click(f.Text12);
+        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == f.Text12; }));
+        for (const char* key : {"f", "l", "o", "u", "r"}) xKey(key);
+        ASSERT_TRUE(waitFor([&] { return f.Text12->text() == QStringLiteral("flour"); }));
+        click(f.Command22);
+        ASSERT_TRUE(waitFor([&] { return f.Grid2->isVisible(); })) << stateOf("form", &f);
+      }
+      ASSERT_TRUE(waitFor([&] {
+        return panel->isVisible() && panel->isAncestorOf(QApplication::focusWidget());
+      })) << stateOf("form", &f);
+      if (esc)
+        xKey("Escape");
+      else
+        click(close);
+      ASSERT_TRUE(waitFor([&] {
+        return !panel->isVisible() && f.Panel3D1->isVisible() &&
+               QApplication::focusWidget() == f.Command16;
+      })) << stateOf("form", &f);
+      const FocusMark mark = focusMarkOf(f.Command16);
+      EXPECT_TRUE(mark.reads()) << mark.describe().toStdString();
+      xKey("Return");
+      EXPECT_TRUE(waitFor([&] { return f.SSPanel6->isVisible(); })) << stateOf("form", &f);
+    }
+  }
+}

@@ -573,6 +573,90 @@ TEST(CoveringPanel, AClosingPanelGivesTheFocusBackWhereItWasWhenItOpened) {
   }
 }
 
+// A panel opened from a button of another panel, which hides as it opens
+// (a choice of searches giving way to the search chosen): closing it gives
+// the focus back where the first panel was opened from, the button that
+// opened the chain, also when the face under both hides with the first and
+// shows again only after the second has hidden, and by each way it closes.
+TEST(CoveringPanel, APanelOpenedFromAnotherGivesTheFocusBackWhereTheChainBegan) {
+  enum class FirstGoes { WithTheFaceUnderIt, ByItself };
+  enum class Closed { ByItsButton, ByACommandElsewhere };
+  struct Case {
+    const char* name;
+    FirstGoes first;
+    Closed closed;
+  };
+  const Case cases[] = {
+      {"the face hides with the first panel, the second's button closes it",
+       FirstGoes::WithTheFaceUnderIt, Closed::ByItsButton},
+      {"the face hides with the first panel, closed from elsewhere", FirstGoes::WithTheFaceUnderIt,
+       Closed::ByACommandElsewhere},
+      {"the first panel hides by itself, the second's button closes it", FirstGoes::ByItself,
+       Closed::ByItsButton},
+      {"the first panel hides by itself, closed from elsewhere", FirstGoes::ByItself,
+       Closed::ByACommandElsewhere},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.resize(400, 300);
+    auto* card = new QWidget(&window);  // the face the first panel stands on
+    card->setGeometry(0, 0, 400, 250);
+    auto* search = new QPushButton(QStringLiteral("S&earch"), card);
+    search->setGeometry(10, 10, 80, 30);
+    auto* type = new QLineEdit(card);
+    type->setGeometry(100, 10, 100, 24);
+    auto* options = new QWidget(card);
+    options->setGeometry(100, 60, 200, 150);
+    auto* byRecipe = new QPushButton(QStringLiteral("By &Recipe"), options);
+    byRecipe->setGeometry(10, 10, 150, 30);
+    auto* cancel = new QPushButton(QStringLiteral("Ca&ncel"), options);
+    cancel->setGeometry(10, 60, 150, 30);
+    options->hide();
+    auto* results = new QWidget(&window);  // takes the card's place
+    results->setGeometry(0, 0, 400, 250);
+    auto* words = new QLineEdit(results);
+    words->setGeometry(10, 10, 150, 24);
+    auto* close = new QPushButton(QStringLiteral("&Close"), results);
+    close->setGeometry(10, 200, 100, 30);
+    results->hide();
+    auto* other = new QPushButton(QStringLiteral("E&xit"), &window);  // beside both
+    other->setGeometry(300, 260, 80, 30);
+    shared_ui::coverWhileShown(options);
+    shared_ui::coverWhileShown(results, shared_ui::OpeningFocus::TakenByThePanel,
+                               shared_ui::Beside::HeldFromEditing);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    search->setFocus();
+    options->show();
+    options->raise();
+    cancel->setFocus();
+    settle();
+    byRecipe->setFocus();
+    settle();
+    // "By Recipe" chosen.
+    if (c.first == FirstGoes::WithTheFaceUnderIt) card->hide();
+    options->hide();
+    results->show();
+    results->raise();
+    settle();
+    ASSERT_TRUE(results->isAncestorOf(QApplication::focusWidget()));
+    if (c.closed == Closed::ByItsButton) close->setFocus();
+    settle();
+    results->hide();
+    card->show();
+    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == search; }, 5000))
+        << (QApplication::focusWidget()
+                ? QApplication::focusWidget()->accessibleName().toStdString() + " " +
+                      qobject_cast<QAbstractButton*>(QApplication::focusWidget())
+                          ->text()
+                          .toStdString()
+                : "no control");
+  }
+}
+
 // The panel's moves of the focus are moves inside the window like any
 // other: as it opens, the control it takes the focus from loses it and its
 // first control gets it; as it closes, the control it gives the focus back
