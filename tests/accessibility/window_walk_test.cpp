@@ -964,6 +964,41 @@ TEST_P(KeyboardWalk, EveryCheckBoxOptionButtonAndCalendarShowsItsFocus) {
   });
 }
 
+// In every window and state, each text box, combo box and box of several
+// lines that Tab reaches shows its focus on its edge, where the box meets
+// the panel it stands on: the mark the focus adds there reads at 3:1 or
+// better on the panel (a box that only turns colour inside shows nothing a
+// person can tell from a box without the focus).
+TEST_P(KeyboardWalk, EveryBoxShowsItsFocusOnItsEdge) {
+  const auto& [window, mode] = GetParam();
+  platform::installFocusMarks();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    settle();
+    makeActive(w);
+    AnswersAnything answers;
+    std::vector<std::string> unmarked;
+    for (QWidget* s : tabStops(w)) {
+      // A combo box's text line has the focus for its box.
+      QWidget* box = s;
+      if (auto* combo = qobject_cast<QComboBox*>(s->parentWidget()); combo && combo->lineEdit() == s) box = combo;
+      if (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QComboBox*>(box) &&
+          !qobject_cast<QPlainTextEdit*>(box) && !qobject_cast<QTextEdit*>(box))
+        continue;
+      QWidget* atCentre = w->childAt(box->mapTo(w, box->rect().center()));
+      if (!shows(w, box) || shared_ui::isCovered(box) || !atCentre ||
+          !(atCentre == box || box->isAncestorOf(atCentre)))
+        continue;
+      s->setFocus(Qt::TabFocusReason);
+      settle();
+      if (QApplication::focusWidget() != s) continue;  // the window's focus rule sent it on
+      const testing_support::FocusMark mark = testing_support::boxEdgeMarkOf(box);
+      if (!mark.reads()) unmarked.push_back(describe(box) + ": " + mark.describe().toStdString());
+    }
+    EXPECT_EQ(unmarked, std::vector<std::string>{}) << window.name << ", " << view;
+  });
+}
+
 // ---- a full Tab cycle ---------------------------------------------------------
 
 namespace {
