@@ -604,13 +604,17 @@ class LineRule : public QObject {
 // says, whether typed with Enter or pasted in whatever form.
 class TextRule : public QObject {
  public:
-  TextRule(QPlainTextEdit* box, Rule rule) : QObject(box), box_(box), rule_(std::move(rule)) {
+  TextRule(QPlainTextEdit* box, Rule rule)
+      : QObject(box), box_(box), watched_(box), rule_(std::move(rule)) {
     box->installEventFilter(this);
     box->viewport()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // A box being destroyed still gets events (its focus leaving, its
+    // parts going) once its own part is gone: nothing of it is judged then.
+    if (!qobject_cast<QPlainTextEdit*>(watched_)) return false;
     if (passing_ || box_->isReadOnly()) return false;
     const bool onViewport = watched == box_->viewport();
     switch (event->type()) {
@@ -759,6 +763,8 @@ class TextRule : public QObject {
   }
 
   QPlainTextEdit* box_;
+  // The same box as an object, which it stays while it is destroyed.
+  QObject* watched_;
   Rule rule_;
   bool passing_ = false;
 };
