@@ -78,7 +78,8 @@ TEST_F(CardBoxesOnTheBus, AReadersTextAtTheCaretIsAnUndoStepOfItsOwn) {
     settle();
     ASSERT_EQ(textOf(c.box), typed);
     ASSERT_TRUE(bus().insertText(c.box, static_cast<int>(typed.size()), c.inserted));
-    ASSERT_TRUE(testing_support::waitFor([&] { return textOf(c.box) == typed + c.inserted; })) << textOf(c.box);
+    ASSERT_TRUE(testing_support::waitFor([&] { return textOf(c.box) == typed + c.inserted; }))
+        << textOf(c.box);
     QTest::keyClick(c.box, Qt::Key_Z, Qt::ControlModifier);
     settle();
     EXPECT_EQ(textOf(c.box), typed);
@@ -116,7 +117,8 @@ TEST_F(CardBoxesOnTheBus, TheFocusedDirectionsBoxIsReadAsTheBox) {
   BusNode app;
   ASSERT_TRUE(bus().application(app));
   std::vector<std::string> unnamed;
-  for (const BusNode* n : app.all([](const BusNode& node) { return node.is("focused") && node.name.empty(); }))
+  for (const BusNode* n :
+       app.all([](const BusNode& node) { return node.is("focused") && node.name.empty(); }))
     unnamed.push_back(n->describe());
   EXPECT_EQ(unnamed, std::vector<std::string>{});
 }

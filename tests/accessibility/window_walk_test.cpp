@@ -939,7 +939,8 @@ struct MarkPlace {
 // place shows and nothing stands over it (where a panel stands over the
 // mark, whether Tab may go there is the covering's question, not the
 // mark's), given the focus as Tab gives it; `measure` runs while it has it.
-void forEachMarkShown(QWidget* w, const std::function<std::optional<MarkPlace>(QWidget* stop)>& place,
+void forEachMarkShown(QWidget* w,
+                      const std::function<std::optional<MarkPlace>(QWidget* stop)>& place,
                       const std::function<void(const MarkPlace&)>& measure) {
   for (QWidget* s : tabStops(w)) {
     const std::optional<MarkPlace> at = place(s);
@@ -947,7 +948,8 @@ void forEachMarkShown(QWidget* w, const std::function<std::optional<MarkPlace>(Q
     QWidget* c = at->control;
     const QRect marked = at->part.isNull() ? c->rect() : at->part;
     QWidget* atMark = w->childAt(c->mapTo(w, marked.center()));
-    if (!shows(w, c) || shared_ui::isCovered(c) || !atMark || !(atMark == c || c->isAncestorOf(atMark)))
+    if (!shows(w, c) || shared_ui::isCovered(c) || !atMark ||
+        !(atMark == c || c->isAncestorOf(atMark)))
       continue;
     s->setFocus(Qt::TabFocusReason);
     settle();
@@ -975,15 +977,18 @@ TEST_P(KeyboardWalk, EveryCheckBoxOptionButtonAndCalendarShowsItsFocus) {
       if (auto* days = qobject_cast<QAbstractItemView*>(s);
           days && qobject_cast<QCalendarWidget*>(days->parentWidget())) {
         const QRect day = days->visualRect(days->currentIndex());
-        return MarkPlace{s, QRect(days->viewport()->mapTo(days, day.topLeft()), day.size()).adjusted(-1, -1, 1, 1)};
+        return MarkPlace{
+            s,
+            QRect(days->viewport()->mapTo(days, day.topLeft()), day.size()).adjusted(-1, -1, 1, 1)};
       }
       if (qobject_cast<QCheckBox*>(s) || qobject_cast<QRadioButton*>(s)) return MarkPlace{s, {}};
       return std::nullopt;
     };
     forEachMarkShown(w, place, [&](const MarkPlace& at) {
-      const testing_support::FocusMark mark = testing_support::addedFocusMarkOf(at.control, at.part);
-      EXPECT_TRUE(mark.reads()) << window.name << ", " << view << ": " << describe(at.control) << ", "
-                                << mark.describe().toStdString();
+      const testing_support::FocusMark mark =
+          testing_support::addedFocusMarkOf(at.control, at.part);
+      EXPECT_TRUE(mark.reads()) << window.name << ", " << view << ": " << describe(at.control)
+                                << ", " << mark.describe().toStdString();
     });
   });
 }
@@ -1004,16 +1009,19 @@ TEST_P(KeyboardWalk, EveryBoxShowsItsFocusOnItsEdge) {
     const auto place = [](QWidget* s) -> std::optional<MarkPlace> {
       // A combo box's text line has the focus for its box.
       QWidget* box = s;
-      if (auto* combo = qobject_cast<QComboBox*>(s->parentWidget()); combo && combo->lineEdit() == s) box = combo;
-      if (qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box) || qobject_cast<QPlainTextEdit*>(box) ||
-          qobject_cast<QTextEdit*>(box))
+      if (auto* combo = qobject_cast<QComboBox*>(s->parentWidget());
+          combo && combo->lineEdit() == s)
+        box = combo;
+      if (qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box) ||
+          qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QTextEdit*>(box))
         return MarkPlace{box, {}};
       return std::nullopt;
     };
     std::vector<std::string> unmarked;
     forEachMarkShown(w, place, [&](const MarkPlace& at) {
       const testing_support::FocusMark mark = testing_support::boxEdgeMarkOf(at.control);
-      if (!mark.reads()) unmarked.push_back(describe(at.control) + ": " + mark.describe().toStdString());
+      if (!mark.reads())
+        unmarked.push_back(describe(at.control) + ": " + mark.describe().toStdString());
     });
     EXPECT_EQ(unmarked, std::vector<std::string>{}) << window.name << ", " << view;
   });

@@ -369,7 +369,8 @@ bool AccessibilityBus::pathOf(const QWidget* widget, std::string& path) {
 
 ::testing::AssertionResult AccessibilityBus::doAction(const std::string& path,
                                                       const std::string& action) {
-  return command("do " + std::to_string(getpid()) + " " + (path.empty() ? "-" : path) + " " + action);
+  return command("do " + std::to_string(getpid()) + " " + (path.empty() ? "-" : path) + " " +
+                 action);
 }
 
 ::testing::AssertionResult AccessibilityBus::doAction(const QWidget* widget,

@@ -117,10 +117,12 @@ inline FocusMark addedFocusMarkOf(QWidget* w, QRect part = {}, QColor on = {}) {
 // `edge` pixels inside (its border) is kept, the rest taken from
 // `unfocused`, so what changes inside the box (the caret, which blinks; a
 // box that turns colour) is left out.
-inline void keepToTheEdge(QImage& focused, const QImage& unfocused, const QRect& box, int edge = 3) {
+inline void keepToTheEdge(QImage& focused, const QImage& unfocused, const QRect& box,
+                          int edge = 3) {
   const QRect inside = box.adjusted(edge, edge, -edge, -edge) & focused.rect();
   for (int y = inside.top(); y <= inside.bottom(); ++y)
-    for (int x = inside.left(); x <= inside.right(); ++x) focused.setPixel(x, y, unfocused.pixel(x, y));
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      focused.setPixel(x, y, unfocused.pixel(x, y));
 }
 
 // The mark the focus gives the edge of a box (a text box, a combo box, a
@@ -135,7 +137,8 @@ inline FocusMark boxEdgeMarkOf(QWidget* box) {
   QImage focused, unfocused;
   drawnWithAndWithoutFocus(box, part, focused, unfocused);
   // The grab's place in the window, as drawnWithAndWithoutFocus cuts it.
-  const QPoint origin = (QRect(box->mapTo(window, part.topLeft()), part.size()) & window->rect()).topLeft();
+  const QPoint origin =
+      (QRect(box->mapTo(window, part.topLeft()), part.size()) & window->rect()).topLeft();
   const QRect boxInGrab(box->mapTo(window, QPoint(0, 0)) - origin, box->size());
   QHash<QRgb, int> counts;
   for (int y = 0; y < unfocused.height(); ++y)

@@ -68,9 +68,7 @@ class ReachOfQtAccessible : public QAccessibleInterface,
     if (!away()) qt()->setText(t, text);
   }
   QRect rect() const override { return read(&QAccessibleInterface::rect); }
-  QAccessible::Role role() const override {
-    return qt() ? qt()->role() : QAccessible::NoRole;
-  }
+  QAccessible::Role role() const override { return qt() ? qt()->role() : QAccessible::NoRole; }
   QAccessible::State state() const override {
     return readAsInReach(read(&QAccessibleInterface::state), widget_);
   }

@@ -248,7 +248,8 @@ class LinesBoxAccessible : public TextBoxAccessible {
   QList<QAccessibleInterface*> parts() const {
     QList<QAccessibleInterface*> out;
     for (int i = 0; i < TextBoxAccessible::childCount(); ++i)
-      if (QAccessibleInterface* c = TextBoxAccessible::child(i); c && c->object() != box()->viewport())
+      if (QAccessibleInterface* c = TextBoxAccessible::child(i);
+          c && c->object() != box()->viewport())
         out.push_back(c);
     return out;
   }

@@ -70,13 +70,13 @@ class ProgramStyle : public QProxyStyle {
     if (control == CC_ComboBox && combo && (option->state & State_HasFocus)) {
       // The box's edge meets the panel outside and the box's face inside.
       const QPalette& colours = option->palette;
-      const std::vector<QColor> edge =
-          edgeSurfaces(widget, colours, colours.color(combo->editable ? QPalette::Base : QPalette::Button));
+      const std::vector<QColor> edge = edgeSurfaces(
+          widget, colours, colours.color(combo->editable ? QPalette::Base : QPalette::Button));
       const auto draw = [&](QPainter* painter, const QStyleOptionComboBox* o) {
         QProxyStyle::drawComplexControl(control, o, painter, widget);
       };
-      if (toolkitFocusReads(combo->editable ? "combo box with a text line" : "combo box", *combo, edge, draw,
-                            {}, true, edge.front()))
+      if (toolkitFocusReads(combo->editable ? "combo box with a text line" : "combo box", *combo,
+                            edge, draw, {}, true, edge.front()))
         return draw(p, combo);
       QStyleOptionComboBox plain = *combo;
       plain.state &= ~State_HasFocus;
@@ -134,7 +134,8 @@ class ProgramStyle : public QProxyStyle {
     if (element == PE_FrameLineEdit && (option->state & State_HasFocus)) {
       // The box's edge meets the panel outside and the box's own colour inside.
       const std::vector<QColor> edge = edgeSurfaces(widget, colours, colours.color(QPalette::Base));
-      if (toolkitFocusReads("text box", *option, edge, draw, {}, true, edge.front())) return draw(p, option);
+      if (toolkitFocusReads("text box", *option, edge, draw, {}, true, edge.front()))
+        return draw(p, option);
       QStyleOption plain = *option;
       plain.state &= ~State_HasFocus;
       draw(p, &plain);
@@ -145,7 +146,9 @@ class ProgramStyle : public QProxyStyle {
       // The toolkit marks no focus on a box of several lines: the frame
       // takes the mark one-line boxes take where theirs does not read.
       draw(p, option);
-      drawFocusFrame(p, option->rect, markColor(colours, edgeSurfaces(widget, colours, colours.color(QPalette::Base))));
+      drawFocusFrame(
+          p, option->rect,
+          markColor(colours, edgeSurfaces(widget, colours, colours.color(QPalette::Base))));
       return;
     }
     if (element == PE_FrameFocusRect && (option->state & State_Item)) {
@@ -179,17 +182,20 @@ class ProgramStyle : public QProxyStyle {
   // its own background there, which a box's own colours (a white box, one
   // that turns yellow with the focus) do not change; the box's own window
   // colour where there is none.
-  static std::vector<QColor> edgeSurfaces(const QWidget* box, const QPalette& own, const QColor& inside) {
+  static std::vector<QColor> edgeSurfaces(const QWidget* box, const QPalette& own,
+                                          const QColor& inside) {
     std::vector<QColor> out;
     auto add = [&](const QColor& c) {
       if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     };
     if (box) {
       const QRect r = box->rect();
-      for (const QPoint beyond : {QPoint(r.center().x(), r.top() - 1), QPoint(r.center().x(), r.bottom() + 1),
-                                  QPoint(r.left() - 1, r.center().y()), QPoint(r.right() + 1, r.center().y())})
+      for (const QPoint beyond :
+           {QPoint(r.center().x(), r.top() - 1), QPoint(r.center().x(), r.bottom() + 1),
+            QPoint(r.left() - 1, r.center().y()), QPoint(r.right() + 1, r.center().y())})
         for (const QWidget* w = box->parentWidget(); w; w = w->parentWidget())
-          if ((w->autoFillBackground() || w->isWindow()) && w->rect().contains(box->mapTo(w, beyond))) {
+          if ((w->autoFillBackground() || w->isWindow()) &&
+              w->rect().contains(box->mapTo(w, beyond))) {
             add(w->palette().color(w->backgroundRole()));
             break;
           }
@@ -216,8 +222,9 @@ class ProgramStyle : public QProxyStyle {
   // `surfaces` where the same pixel without the focus did not. Known once
   // for each kind, colours and size.
   template <class Option, class Draw>
-  bool toolkitFocusReads(const QString& kind, const Option& option, const std::vector<QColor>& surfaces,
-                         const Draw& draw, QSize size = {}, bool edgeOnly = false, QColor ground = {}) const {
+  bool toolkitFocusReads(const QString& kind, const Option& option,
+                         const std::vector<QColor>& surfaces, const Draw& draw, QSize size = {},
+                         bool edgeOnly = false, QColor ground = {}) const {
     if (!size.isValid()) size = option.rect.size();
     const QPalette& colours = option.palette;
     // Checked or not, enabled or not, and so on: all but the focus.

@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
     // Enough controls that the cache deletes Qt's own interface of one of
     // them before the one of ours that reads it, whatever its order.
     for (int i = 0; i < 40; ++i) {
-      QWidget* control = i % 2 ? static_cast<QWidget*>(new QLabel(QStringLiteral("Amount"), standing))
-                               : new QProgressBar(standing);
+      QWidget* control = i % 2
+                             ? static_cast<QWidget*>(new QLabel(QStringLiteral("Amount"), standing))
+                             : new QProgressBar(standing);
       control->setObjectName(QStringLiteral("control%1").arg(i));
       QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
       if (!read || !read->isValid() || read->object() != control) return 2;

@@ -174,7 +174,8 @@ QWidget* colouredBox(QWidget* box, const QColor& colour) {
 const Kind kPanelKinds[] = {
     kKinds[2],  // check box
     kKinds[3],  // option button
-    {"text box", [](QWidget* p) { return whiteBox(new QLineEdit(QStringLiteral("Tea Punch"), p)); }},
+    {"text box",
+     [](QWidget* p) { return whiteBox(new QLineEdit(QStringLiteral("Tea Punch"), p)); }},
     kKinds[4],  // combo box
     {"combo box with a text line",
      [](QWidget* p) {
@@ -184,11 +185,17 @@ const Kind kPanelKinds[] = {
        return whiteBox(c);
      }},
     {"box of several lines",
-     [](QWidget* p) { return whiteBox(new QPlainTextEdit(QStringLiteral("Mix well.\nChill."), p)); }},
+     [](QWidget* p) {
+       return whiteBox(new QPlainTextEdit(QStringLiteral("Mix well.\nChill."), p));
+     }},
     {"text box in a colour of its own",
-     [](QWidget* p) { return colouredBox(new QLineEdit(QStringLiteral("Tea Punch"), p), Qt::white); }},
+     [](QWidget* p) {
+       return colouredBox(new QLineEdit(QStringLiteral("Tea Punch"), p), Qt::white);
+     }},
     {"yellow text box",
-     [](QWidget* p) { return colouredBox(new QLineEdit(QStringLiteral("Tea Punch"), p), Qt::yellow); }},
+     [](QWidget* p) {
+       return colouredBox(new QLineEdit(QStringLiteral("Tea Punch"), p), Qt::yellow);
+     }},
     {"combo box with a text line in a colour of its own",
      [](QWidget* p) {
        auto* c = new QComboBox(p);
