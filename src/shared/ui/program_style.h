@@ -216,8 +216,9 @@ class ProgramStyle : public QProxyStyle {
 
   // Whether the toolkit's style by itself shows the focus of a `kind` of
   // control drawn by `draw` with `option`: drawn once with the focus and
-  // once without, at `size` (the option's own by default) on the panel's
-  // colour, the pixels that change (on a box, those of its edge, where it
+  // once without, at `size` (the option's own by default) on `ground`, what
+  // the control stands on (the option's window colour by default), the
+  // pixels that change (on a box, those of its edge, where it
   // meets the panel), a line's worth of them reading at 3:1 on each of
   // `surfaces` where the same pixel without the focus did not. Known once
   // for each kind, colours and size.
