@@ -1053,6 +1053,40 @@ TEST_P(KeyboardWalk, TheFirstFocusShowsFromTheFirstPaint) {
   });
 }
 
+namespace {
+
+// Where a control that Tab reaches draws its focus mark: the control, and
+// the part of it (in its own coordinates; null for the whole control).
+struct MarkPlace {
+  QWidget* control;
+  QRect part;
+};
+
+// Each stop of Tab in `w` that `place` finds a mark place for, where that
+// place shows and nothing stands over it (where a panel stands over the
+// mark, whether Tab may go there is the covering's question, not the
+// mark's), given the focus as Tab gives it; `measure` runs while it has it.
+void forEachMarkShown(QWidget* w,
+                      const std::function<std::optional<MarkPlace>(QWidget* stop)>& place,
+                      const std::function<void(const MarkPlace&)>& measure) {
+  for (QWidget* s : tabStops(w)) {
+    const std::optional<MarkPlace> at = place(s);
+    if (!at) continue;
+    QWidget* c = at->control;
+    const QRect marked = at->part.isNull() ? c->rect() : at->part;
+    QWidget* atMark = w->childAt(c->mapTo(w, marked.center()));
+    if (!shows(w, c) || shared_ui::isCovered(c) || !atMark ||
+        !(atMark == c || c->isAncestorOf(atMark)))
+      continue;
+    s->setFocus(Qt::TabFocusReason);
+    settle();
+    if (QApplication::focusWidget() != s) continue;  // the window's focus rule sent it on
+    measure(*at);
+  }
+}
+
+}  // namespace
+
 // In every window and state, each check box, option button and calendar
 // that Tab reaches shows its focus when it has it: the mark the focus adds
 // (not what was there, such as a caption under a pale fill) reads at 3:1 or
@@ -1066,28 +1100,57 @@ TEST_P(KeyboardWalk, EveryCheckBoxOptionButtonAndCalendarShowsItsFocus) {
     settle();
     makeActive(w);
     AnswersAnything answers;
-    for (QWidget* s : tabStops(w)) {
-      QRect part;
+    const auto place = [](QWidget* s) -> std::optional<MarkPlace> {
       if (auto* days = qobject_cast<QAbstractItemView*>(s);
           days && qobject_cast<QCalendarWidget*>(days->parentWidget())) {
         const QRect day = days->visualRect(days->currentIndex());
-        part = QRect(days->viewport()->mapTo(days, day.topLeft()), day.size()).adjusted(-1, -1, 1, 1);
-      } else if (!qobject_cast<QCheckBox*>(s) && !qobject_cast<QRadioButton*>(s)) {
-        continue;
+        return MarkPlace{
+            s,
+            QRect(days->viewport()->mapTo(days, day.topLeft()), day.size()).adjusted(-1, -1, 1, 1)};
       }
-      // Where a panel stands over the mark, whether Tab may go there is
-      // the covering's question, not the mark's.
-      const QRect marked = part.isNull() ? s->rect() : part;
-      QWidget* atMark = w->childAt(s->mapTo(w, marked.center()));
-      if (!shows(w, s) || shared_ui::isCovered(s) || !atMark || !(atMark == s || s->isAncestorOf(atMark)))
-        continue;
-      s->setFocus(Qt::TabFocusReason);
-      settle();
-      if (QApplication::focusWidget() != s) continue;  // the window's focus rule sent it on
-      const testing_support::FocusMark mark = testing_support::addedFocusMarkOf(s, part);
-      EXPECT_TRUE(mark.reads()) << window.name << ", " << view << ": " << describe(s) << ", "
-                                << mark.describe().toStdString();
-    }
+      if (qobject_cast<QCheckBox*>(s) || qobject_cast<QRadioButton*>(s)) return MarkPlace{s, {}};
+      return std::nullopt;
+    };
+    forEachMarkShown(w, place, [&](const MarkPlace& at) {
+      const testing_support::FocusMark mark =
+          testing_support::addedFocusMarkOf(at.control, at.part);
+      EXPECT_TRUE(mark.reads()) << window.name << ", " << view << ": " << describe(at.control)
+                                << ", " << mark.describe().toStdString();
+    });
+  });
+}
+
+// In every window and state, each text box, combo box and box of several
+// lines that Tab reaches shows its focus on its edge, where the box meets
+// the panel it stands on: the mark there reads at 3:1 or better on the
+// panel (a box that only turns colour inside shows nothing a person can
+// tell from a box without the focus).
+TEST_P(KeyboardWalk, EveryBoxShowsItsFocusOnItsEdge) {
+  const auto& [window, mode] = GetParam();
+  platform::installFocusMarks();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    settle();
+    makeActive(w);
+    AnswersAnything answers;
+    const auto place = [](QWidget* s) -> std::optional<MarkPlace> {
+      // A combo box's text line has the focus for its box.
+      QWidget* box = s;
+      if (auto* combo = qobject_cast<QComboBox*>(s->parentWidget());
+          combo && combo->lineEdit() == s)
+        box = combo;
+      if (qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box) ||
+          qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QTextEdit*>(box))
+        return MarkPlace{box, {}};
+      return std::nullopt;
+    };
+    std::vector<std::string> unmarked;
+    forEachMarkShown(w, place, [&](const MarkPlace& at) {
+      const testing_support::FocusMark mark = testing_support::boxEdgeMarkOf(at.control);
+      if (!mark.reads())
+        unmarked.push_back(describe(at.control) + ": " + mark.describe().toStdString());
+    });
+    EXPECT_EQ(unmarked, std::vector<std::string>{}) << window.name << ", " << view;
   });
 }
 

@@ -178,12 +178,17 @@ AccessibleReading readWindow(QWidget* window) {
 
 }  // namespace testing_support
 
-// The bridge that receives the events while accessibility is inactive.
+// The bridge that receives the events while accessibility is inactive. Qt
+// keeps the bridges it makes to the end of the run without deleting them;
+// the one made here stays known here, so it is no leak.
 class TestRecorderBridgePlugin : public QAccessibleBridgePlugin {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "accessibility_bridge.json")
  public:
-  QAccessibleBridge* create(const QString&) override { return new testing_support::RecordingBridge; }
+  QAccessibleBridge* create(const QString&) override {
+    static QAccessibleBridge* const made = new testing_support::RecordingBridge;
+    return made;
+  }
 };
 
 Q_IMPORT_PLUGIN(TestRecorderBridgePlugin)

@@ -351,11 +351,8 @@ bool AccessibilityBus::pathOf(const QWidget* widget, std::string& path) {
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult AccessibilityBus::doAction(const std::string& path,
-                                                      const std::string& action) {
+::testing::AssertionResult AccessibilityBus::command(const std::string& command) {
   std::string reply;
-  const std::string command =
-      "do " + std::to_string(getpid()) + " " + (path.empty() ? "-" : path) + " " + action;
   if (auto asked = ask(command, reply); !asked) return asked;
   const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(reply)).object();
   if (answer.contains("done")) return ::testing::AssertionSuccess();
@@ -363,15 +360,33 @@ bool AccessibilityBus::pathOf(const QWidget* widget, std::string& path) {
          << "the bus reader says: " << answer.value("error").toString().toStdString();
 }
 
-::testing::AssertionResult AccessibilityBus::doAction(const QWidget* widget,
-                                                      const std::string& action) {
-  std::string path;
+::testing::AssertionResult AccessibilityBus::placeOf(const QWidget* widget, std::string& path) {
   if (!pathOf(widget, path))
     return ::testing::AssertionFailure()
            << widget->objectName().toStdString() << " has no place in the accessibility tree";
   BusNode node;
-  if (auto found = read(widget, node); !found) return found;
+  return read(widget, node);
+}
+
+::testing::AssertionResult AccessibilityBus::doAction(const std::string& path,
+                                                      const std::string& action) {
+  return command("do " + std::to_string(getpid()) + " " + (path.empty() ? "-" : path) + " " +
+                 action);
+}
+
+::testing::AssertionResult AccessibilityBus::doAction(const QWidget* widget,
+                                                      const std::string& action) {
+  std::string path;
+  if (auto found = placeOf(widget, path); !found) return found;
   return doAction(path, action);
+}
+
+::testing::AssertionResult AccessibilityBus::insertText(const QWidget* widget, int offset,
+                                                        const std::string& text) {
+  std::string path;
+  if (auto found = placeOf(widget, path); !found) return found;
+  return command("insert " + std::to_string(getpid()) + " " + (path.empty() ? "-" : path) + " " +
+                 std::to_string(offset) + " " + text);
 }
 
 ::testing::AssertionResult AccessibilityBus::waitFor(

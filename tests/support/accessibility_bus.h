@@ -122,6 +122,9 @@ class AccessibilityBus {
   // reader's activate command does.
   ::testing::AssertionResult doAction(const std::string& path, const std::string& action);
   ::testing::AssertionResult doAction(const QWidget* widget, const std::string& action);
+  // Puts `text` (one line, UTF-8) into the widget's node at `offset`
+  // through the EditableText interface, as a reader's insert command does.
+  ::testing::AssertionResult insertText(const QWidget* widget, int offset, const std::string& text);
   // Reads the widget's node until `holds` is true of it, or `timeoutMs`
   // pass; `last` gets the last reading. For what the program tells the bus
   // after an event.
@@ -155,6 +158,10 @@ class AccessibilityBus {
 
  private:
   ::testing::AssertionResult ask(const std::string& command, std::string& reply);
+  // Sends a command the reader answers with "done".
+  ::testing::AssertionResult command(const std::string& command);
+  // The path of the widget's node, checked by reading it.
+  ::testing::AssertionResult placeOf(const QWidget* widget, std::string& path);
   bool startReader(std::string& whyNot);
 
   ChildProcess session_;

@@ -26,6 +26,10 @@
 //                         {"events": [{"type", "detail1", "path"}, ...]};
 //                         what the application sent before it answered a
 //                         call made here is all among them
+//   insert PID PATH OFFSET TEXT
+//                         puts TEXT (the rest of the line after one blank)
+//                         in at OFFSET through the EditableText interface,
+//                         as a reader's insert command does
 // A failure is {"error": "..."}.
 #include <atspi/atspi.h>
 #include <dbus/dbus.h>
@@ -400,6 +404,23 @@ std::string answer(const std::string& line) {
   }
   if (command == "listen") return listen(pid);
   if (command == "events") return events(pid);
+  if (command == "insert") {
+    int offset = 0;
+    in >> offset;
+    in.get();  // the blank before the text, which may itself begin with one
+    std::string text;
+    std::getline(in, text);
+    AtspiAccessible* node = nodeAt(pid, path);
+    AtspiEditableText* iface = atspi_accessible_get_editable_text_iface(node);
+    g_object_unref(node);
+    if (!iface) throw Failure{"the node at " + path + " has no EditableText interface"};
+    GError* error = nullptr;
+    const gboolean done = atspi_editable_text_insert_text(iface, offset, text.c_str(),
+                                                          static_cast<gint>(text.size()), &error);
+    g_object_unref(iface);
+    check(error, "insert text");
+    return std::string("{\"done\":") + (done ? "true" : "false") + "}";
+  }
   throw Failure{"unknown command: " + line};
 }
 

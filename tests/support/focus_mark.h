@@ -112,4 +112,46 @@ inline FocusMark addedFocusMarkOf(QWidget* w, QRect part = {}, QColor on = {}) {
   return markBetween(focused, unfocused, on, true);
 }
 
+// A box's mark is its edge, where it meets what it stands on: of `focused`,
+// only what lies outside `box` (its place in the image) or on its first
+// `edge` pixels inside (its border) is kept, the rest taken from
+// `unfocused`, so what changes inside the box (the caret, which blinks; a
+// box that turns colour) is left out.
+inline void keepToTheEdge(QImage& focused, const QImage& unfocused, const QRect& box,
+                          int edge = 3) {
+  const QRect inside = box.adjusted(edge, edge, -edge, -edge) & focused.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      focused.setPixel(x, y, unfocused.pixel(x, y));
+}
+
+// The mark the focus gives the edge of a box (a text box, a combo box, a
+// box of several lines), which has the focus: the edge's pixels that
+// change, measured on what the box stands on, the colour most of the ring
+// round it shows without the focus where the ring shows the box's panel
+// (not a neighbour that touches it).
+inline FocusMark boxEdgeMarkOf(QWidget* box) {
+  constexpr int kAround = 3;
+  QWidget* window = box->window();
+  const QRect part = box->rect().adjusted(-kAround, -kAround, kAround, kAround);
+  QImage focused, unfocused;
+  drawnWithAndWithoutFocus(box, part, focused, unfocused);
+  // The grab's place in the window, as drawnWithAndWithoutFocus cuts it.
+  const QPoint origin =
+      (QRect(box->mapTo(window, part.topLeft()), part.size()) & window->rect()).topLeft();
+  const QRect boxInGrab(box->mapTo(window, QPoint(0, 0)) - origin, box->size());
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < unfocused.height(); ++y)
+    for (int x = 0; x < unfocused.width(); ++x) {
+      if (boxInGrab.contains(x, y)) continue;
+      const QWidget* at = window->childAt(origin + QPoint(x, y));
+      if (!at || at->isAncestorOf(box)) ++counts[unfocused.pixel(x, y)];
+    }
+  QRgb panel = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > counts.value(panel)) panel = it.key();
+  keepToTheEdge(focused, unfocused, boxInGrab);
+  return markBetween(focused, unfocused, QColor(panel));
+}
+
 }  // namespace testing_support

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/accessible_reach.h"
+#include "platform/controls/undo_steps.h"
 #include "platform/out_of_reach.h"
 
 namespace platform {
@@ -172,13 +173,17 @@ class LineEditAccessible : public TextBoxAccessible {
     box()->setCursorPosition(end);
     box()->setCursorPosition(start);
   }
+  // A reader's edit is an undo step of its own, as a paste is: it never
+  // joins the typing before it or after it.
   void edit(int start, int end, const QString& text) override {
     select(start, end);
+    endUndoStep(box());
     if (text.isEmpty()) {
       if (end > start) box()->del();
     } else {
       box()->insert(text);
     }
+    endUndoStep(box());
   }
 };
 
@@ -194,6 +199,26 @@ class LinesBoxAccessible : public TextBoxAccessible {
     QAccessible::State st = TextBoxAccessible::state();
     st.multiLine = true;
     return st;
+  }
+
+  // The box is read as one: its text, caret and focus are the box's own.
+  // The part inside that shows the text (Qt's viewport, which reads as
+  // focused whenever the box is) is no child of its own; the scroll bars
+  // are.
+  int childCount() const override { return static_cast<int>(parts().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QAccessibleInterface*> p = parts();
+    return index >= 0 && index < p.size() ? p.at(index) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    const QList<QAccessibleInterface*> p = parts();
+    for (int i = 0; i < p.size(); ++i)
+      if (p.at(i) == c) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QAccessibleInterface* at = TextBoxAccessible::childAt(x, y);
+    return at && at->object() == box()->viewport() ? nullptr : at;
   }
 
   int cursorPosition() const override { return box()->textCursor().position(); }
@@ -219,6 +244,16 @@ class LinesBoxAccessible : public TextBoxAccessible {
   }
 
  protected:
+  // The children Qt finds, less the viewport.
+  QList<QAccessibleInterface*> parts() const {
+    QList<QAccessibleInterface*> out;
+    for (int i = 0; i < TextBoxAccessible::childCount(); ++i)
+      if (QAccessibleInterface* c = TextBoxAccessible::child(i);
+          c && c->object() != box()->viewport())
+        out.push_back(c);
+    return out;
+  }
+
   // A no-break space stays what it is; a paragraph ends in a new line.
   QString shown() const override {
     return box()->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));

@@ -7,12 +7,13 @@
 //
 // The focus reads on every control kind: where the toolkit's own focus mark
 // does not read at 3:1 on what it is drawn on (a coloured panel round a
-// command button, the edge of a text or combo box, a list's or calendar's
-// chosen item; a default button, already outlined as a focused one is), and
-// always round a check box's or option button's caption, the control is
-// drawn as it is without the focus and takes a focus frame of the style's
-// own, in a colour that reads there. Everything else keeps the toolkit's
-// look.
+// command button, the edge of a text or combo box where it meets the panel
+// the box stands on, a list's or calendar's chosen item; a default button,
+// already outlined as a focused one is), and always round a check box's or
+// option button's caption and on the edge of a box of several lines, which
+// the toolkit does not mark, the control is drawn as it is without the
+// focus and takes a focus frame of the style's own, in a colour that reads
+// there. Everything else keeps the toolkit's look.
 // Inline, so that the test programs draw as the program does without
 // linking the window layers.
 #include <QApplication>
@@ -69,13 +70,13 @@ class ProgramStyle : public QProxyStyle {
     if (control == CC_ComboBox && combo && (option->state & State_HasFocus)) {
       // The box's edge meets the panel outside and the box's face inside.
       const QPalette& colours = option->palette;
-      const std::vector<QColor> edge{colours.color(QPalette::Window),
-                                     colours.color(combo->editable ? QPalette::Base : QPalette::Button)};
+      const std::vector<QColor> edge = edgeSurfaces(
+          widget, colours, colours.color(combo->editable ? QPalette::Base : QPalette::Button));
       const auto draw = [&](QPainter* painter, const QStyleOptionComboBox* o) {
         QProxyStyle::drawComplexControl(control, o, painter, widget);
       };
-      if (toolkitFocusReads(combo->editable ? "combo box with a text line" : "combo box", *combo, edge, draw,
-                            {}, true))
+      if (toolkitFocusReads(combo->editable ? "combo box with a text line" : "combo box", *combo,
+                            edge, draw, {}, true, edge.front()))
         return draw(p, combo);
       QStyleOptionComboBox plain = *combo;
       plain.state &= ~State_HasFocus;
@@ -132,12 +133,22 @@ class ProgramStyle : public QProxyStyle {
     const QPalette& colours = option->palette;
     if (element == PE_FrameLineEdit && (option->state & State_HasFocus)) {
       // The box's edge meets the panel outside and the box's own colour inside.
-      const std::vector<QColor> edge{colours.color(QPalette::Window), colours.color(QPalette::Base)};
-      if (toolkitFocusReads("text box", *option, edge, draw, {}, true)) return draw(p, option);
+      const std::vector<QColor> edge = edgeSurfaces(widget, colours, colours.color(QPalette::Base));
+      if (toolkitFocusReads("text box", *option, edge, draw, {}, true, edge.front()))
+        return draw(p, option);
       QStyleOption plain = *option;
       plain.state &= ~State_HasFocus;
       draw(p, &plain);
       drawFocusFrame(p, option->rect, markColor(colours, edge));
+      return;
+    }
+    if (element == PE_Frame && (option->state & State_HasFocus) && severalLines(widget)) {
+      // The toolkit marks no focus on a box of several lines: the frame
+      // takes the mark one-line boxes take where theirs does not read.
+      draw(p, option);
+      drawFocusFrame(
+          p, option->rect,
+          markColor(colours, edgeSurfaces(widget, colours, colours.color(QPalette::Base))));
       return;
     }
     if (element == PE_FrameFocusRect && (option->state & State_Item)) {
@@ -166,20 +177,55 @@ class ProgramStyle : public QProxyStyle {
   }
 
  private:
+  // What a box's edge meets outside, with `inside` (the box's own colour)
+  // after: beyond each side, the nearest widget round the box that draws
+  // its own background there, which a box's own colours (a white box, one
+  // that turns yellow with the focus) do not change; the box's own window
+  // colour where there is none.
+  static std::vector<QColor> edgeSurfaces(const QWidget* box, const QPalette& own,
+                                          const QColor& inside) {
+    std::vector<QColor> out;
+    auto add = [&](const QColor& c) {
+      if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    };
+    if (box) {
+      const QRect r = box->rect();
+      for (const QPoint beyond :
+           {QPoint(r.center().x(), r.top() - 1), QPoint(r.center().x(), r.bottom() + 1),
+            QPoint(r.left() - 1, r.center().y()), QPoint(r.right() + 1, r.center().y())})
+        for (const QWidget* w = box->parentWidget(); w; w = w->parentWidget())
+          if ((w->autoFillBackground() || w->isWindow()) &&
+              w->rect().contains(box->mapTo(w, beyond))) {
+            add(w->palette().color(w->backgroundRole()));
+            break;
+          }
+    }
+    if (out.empty()) add(own.color(QPalette::Window));
+    add(inside);
+    return out;
+  }
+
+  // A box of several lines (its frame is drawn round its text).
+  static bool severalLines(const QWidget* widget) {
+    return widget && (widget->inherits("QPlainTextEdit") || widget->inherits("QTextEdit"));
+  }
+
   static bool keyboardFocus(const QStyleOption* option) {
     return (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
   }
 
   // Whether the toolkit's style by itself shows the focus of a `kind` of
   // control drawn by `draw` with `option`: drawn once with the focus and
-  // once without, at `size` (the option's own by default) on the panel's
-  // colour, the pixels that change (on a box, those of its edge, where it
+  // once without, at `size` (the option's own by default) on `ground`, what
+  // the control stands on (the option's window colour by default), the
+  // pixels that change (on a box, those of its edge, where it
   // meets the panel), a line's worth of them reading at 3:1 on each of
   // `surfaces` where the same pixel without the focus did not. Known once
   // for each kind, colours and size.
   template <class Option, class Draw>
-  bool toolkitFocusReads(const QString& kind, const Option& option, const std::vector<QColor>& surfaces,
-                         const Draw& draw, QSize size = {}, bool edgeOnly = false) const {
+  bool toolkitFocusReads(const QString& kind, const Option& option,
+                         const std::vector<QColor>& surfaces, const Draw& draw, QSize size = {},
+                         bool edgeOnly = false, QColor ground = {}) const {
     if (!size.isValid()) size = option.rect.size();
     const QPalette& colours = option.palette;
     // Checked or not, enabled or not, and so on: all but the focus.
@@ -189,6 +235,8 @@ class ProgramStyle : public QProxyStyle {
     for (const QColor& c : surfaces) key += QStringLiteral(" %1").arg(c.rgb());
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
       key += QStringLiteral(" %1").arg(colours.color(role).rgb());
+    if (!ground.isValid()) ground = colours.color(QPalette::Window);
+    key += QStringLiteral(" on %1").arg(ground.rgb());
     const auto known = focusReads_.constFind(key);
     if (known != focusReads_.cend()) return *known;
 
@@ -196,7 +244,7 @@ class ProgramStyle : public QProxyStyle {
     probe.rect = QRect(QPoint(0, 0), size);
     auto drawn = [&](bool focused) {
       QImage image(size, QImage::Format_RGB32);
-      image.fill(colours.color(QPalette::Window));
+      image.fill(ground);
       probe.state.setFlag(State_HasFocus, focused);
       QPainter painter(&image);
       draw(&painter, &probe);

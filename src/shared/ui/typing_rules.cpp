@@ -26,6 +26,7 @@
 
 #include "platform/codec.h"
 #include "platform/controls/text_drops.h"
+#include "platform/controls/undo_steps.h"
 #include "platform/desktop.h"
 #include "shared/ui/tip_place.h"
 
@@ -499,22 +500,8 @@ class LineRule : public QObject {
     tell(k);
   }
 
-  // Closes the box's current undo step: moving the caret there and back
-  // is what ends one for the box. An empty box has no other place for the
-  // caret: clearing it, which changes nothing there, ends the step too, so
-  // a paste or drop into a box a cut has just emptied is no part of the cut.
-  void separate() {
-    if (box_->hasSelectedText()) return;  // a replaced selection is a step of its own
-    const int at = box_->cursorPosition();
-    const QSignalBlocker block(box_);
-    if (box_->text().isEmpty()) {
-      box_->clear();
-      return;
-    }
-    const int other = at > 0 ? at - 1 : at + 1;
-    box_->setCursorPosition(other);
-    box_->setCursorPosition(at);
-  }
+  // Closes the box's current undo step: a paste or drop is a step of its own.
+  void separate() { platform::endUndoStep(box_); }
 
   void tell(const Kept& k) {
     box_->setProperty(kEmptyByRefusal, false);
@@ -617,13 +604,17 @@ class LineRule : public QObject {
 // says, whether typed with Enter or pasted in whatever form.
 class TextRule : public QObject {
  public:
-  TextRule(QPlainTextEdit* box, Rule rule) : QObject(box), box_(box), rule_(std::move(rule)) {
+  TextRule(QPlainTextEdit* box, Rule rule)
+      : QObject(box), box_(box), watched_(box), rule_(std::move(rule)) {
     box->installEventFilter(this);
     box->viewport()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // A box being destroyed still gets events (its focus leaving, its
+    // parts going) once its own part is gone: nothing of it is judged then.
+    if (!qobject_cast<QPlainTextEdit*>(watched_)) return false;
     if (passing_ || box_->isReadOnly()) return false;
     const bool onViewport = watched == box_->viewport();
     switch (event->type()) {
@@ -772,6 +763,8 @@ class TextRule : public QObject {
   }
 
   QPlainTextEdit* box_;
+  // The same box as an object, which it stays while it is destroyed.
+  QObject* watched_;
   Rule rule_;
   bool passing_ = false;
 };

@@ -57,7 +57,8 @@ class ListLayout {
       s_.setCurrentY(std::round(s_.currentY()));
       platform::placeRow(
           s_, row, foot(), top_, nextTop,
-          [&](std::vector<platform::PlacedText>& rest) {
+          // The row's item and amount by name: clang takes no capture of a structured binding.
+          [&, &item = item, &amount = amount](std::vector<platform::PlacedText>& rest) {
             bool whole = true;
             for (size_t k = 0; k < rest.size(); ++k)
               whole = whole && rest[k].lines.size() == row[k].lines.size();

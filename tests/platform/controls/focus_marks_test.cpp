@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -35,6 +36,8 @@ struct Kind {
 const Kind kKinds[] = {
     {"command button", [](QWidget* p) { return new QPushButton(QStringLiteral("&Save"), p); }},
     {"text box", [](QWidget* p) { return new QLineEdit(QStringLiteral("Tea Punch"), p); }},
+    {"box of several lines",
+     [](QWidget* p) { return new QPlainTextEdit(QStringLiteral("Mix well.\nChill."), p); }},
     {"check box",
      [](QWidget* p) {
        auto* b = new platform::CheckBox(p);
@@ -157,10 +160,22 @@ QWidget* whiteBox(QWidget* box) {
   return box;
 }
 
+// A box given a colour of its own as a window's colour setting gives it
+// (its background, face and box colour): white, or the yellow a card's box
+// turns while it has the focus. What it stands on stays the panel's.
+QWidget* colouredBox(QWidget* box, const QColor& colour) {
+  QPalette p = box->palette();
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, colour);
+  box->setPalette(p);
+  box->setAutoFillBackground(true);
+  return box;
+}
+
 const Kind kPanelKinds[] = {
     kKinds[2],  // check box
     kKinds[3],  // option button
-    {"text box", [](QWidget* p) { return whiteBox(new QLineEdit(QStringLiteral("Tea Punch"), p)); }},
+    {"text box",
+     [](QWidget* p) { return whiteBox(new QLineEdit(QStringLiteral("Tea Punch"), p)); }},
     kKinds[4],  // combo box
     {"combo box with a text line",
      [](QWidget* p) {
@@ -169,6 +184,29 @@ const Kind kPanelKinds[] = {
        c->addItems({QStringLiteral("Breads"), QStringLiteral("Desserts")});
        return whiteBox(c);
      }},
+    {"box of several lines",
+     [](QWidget* p) {
+       return whiteBox(new QPlainTextEdit(QStringLiteral("Mix well.\nChill."), p));
+     }},
+    {"text box in a colour of its own",
+     [](QWidget* p) {
+       return colouredBox(new QLineEdit(QStringLiteral("Tea Punch"), p), Qt::white);
+     }},
+    {"yellow text box",
+     [](QWidget* p) {
+       return colouredBox(new QLineEdit(QStringLiteral("Tea Punch"), p), Qt::yellow);
+     }},
+    {"combo box with a text line in a colour of its own",
+     [](QWidget* p) {
+       auto* c = new QComboBox(p);
+       c->setEditable(true);
+       c->addItems({QStringLiteral("Breads"), QStringLiteral("Desserts")});
+       return colouredBox(c, Qt::white);
+     }},
+    {"box of several lines in a colour of its own",
+     [](QWidget* p) {
+       return colouredBox(new QPlainTextEdit(QStringLiteral("Mix well.\nChill."), p), Qt::white);
+     }},
     {"calendar",
      [](QWidget* p) {
        auto* m = new platform::MonthView(p);
@@ -176,6 +214,12 @@ const Kind kPanelKinds[] = {
        return m;
      }},
 };
+
+// A box's mark is its edge, where it meets the panel (boxEdgeMarkOf).
+bool isBox(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w);
+}
 
 // A window whose panel has the colour, as a window's colour setting gives
 // it (the panel's background, face and box colour, which its controls
@@ -211,16 +255,6 @@ struct PanelWindow {
     auto* days = calendar->pane(0)->findChild<QAbstractItemView*>();
     const QRect day = days->visualRect(days->currentIndex());
     return QRect(days->viewport()->mapTo(control, day.topLeft()), day.size()).adjusted(-1, -1, 1, 1);
-  }
-  // A box's mark is its edge, where it meets the panel: what changes
-  // inside it (the caret, which blinks) is left out.
-  void keepToTheEdge(QImage& focused, const QImage& unfocused) const {
-    if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control)) return;
-    constexpr int kAround = 3, kEdge = 3;  // the grab's margin, and the edge's width inside it
-    const QRect inside(kAround + kEdge, kAround + kEdge, control->width() - 2 * kEdge,
-                       control->height() - 2 * kEdge);
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-      for (int x = inside.left(); x <= inside.right(); ++x) focused.setPixel(x, y, unfocused.pixel(x, y));
   }
   // What the mark stands on: the panel, or the chosen day's colour.
   QColor markOn(const QImage& unfocused) const {
@@ -266,8 +300,8 @@ TEST(FocusMarksOnPanels, ControlsWithoutTheFocusDrawAsTheToolkitDraws) {
 
 // Tab to the control: the mark the focus adds reads at 3:1 or better on
 // what it stands on, the panel round the control (the edge of a box meets
-// it), or for the calendar the chosen day, which shows alike with the focus
-// and without it.
+// it, whatever colour the box has of its own), or for the calendar the
+// chosen day, which shows alike with the focus and without it.
 TEST(FocusMarksOnPanels, AFocusedControlShowsAMarkThatReadsOnItsPanel) {
   platform::installFocusMarks();
   for (const QColor& colour : kPanels)
@@ -277,11 +311,14 @@ TEST(FocusMarksOnPanels, AFocusedControlShowsAMarkThatReadsOnItsPanel) {
       QTest::keyClick(w.before, Qt::Key_Tab);
       QWidget* focus = QApplication::focusWidget();
       ASSERT_TRUE(focus && (focus == w.control || w.control->isAncestorOf(focus))) << kind.name;
-      QImage focused, unfocused;
-      testing_support::drawnWithAndWithoutFocus(w.control, w.markArea(), focused, unfocused);
-      w.keepToTheEdge(focused, unfocused);
-      const testing_support::FocusMark mark =
-          testing_support::markBetween(focused, unfocused, w.markOn(unfocused), true);
+      testing_support::FocusMark mark;
+      if (isBox(w.control)) {
+        mark = testing_support::boxEdgeMarkOf(w.control);
+      } else {
+        QImage focused, unfocused;
+        testing_support::drawnWithAndWithoutFocus(w.control, w.markArea(), focused, unfocused);
+        mark = testing_support::markBetween(focused, unfocused, w.markOn(unfocused), true);
+      }
       EXPECT_TRUE(mark.reads()) << kind.name << " on " << colour.name().toStdString() << ": "
                                 << mark.describe().toStdString();
     }
