@@ -11,8 +11,9 @@
 // chosen item; a default button, already outlined as a focused one is), and
 // always round a check box's or option button's caption, the control is
 // drawn as it is without the focus and takes a focus frame of the style's
-// own, in a colour that reads there. Everything else keeps the toolkit's
-// look.
+// own, in a colour that reads there. A control held beside a shown panel
+// is drawn as the toolkit draws it disabled (held_look.h). Everything else
+// keeps the toolkit's look.
 // Inline, so that the test programs draw as the program does without
 // linking the window layers.
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QPen>
 #include <QProxyStyle>
 #include <QRegion>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "platform/contrast.h"
+#include "shared/ui/held_look.h"
 
 namespace shared_ui {
 
@@ -65,6 +68,10 @@ class ProgramStyle : public QProxyStyle {
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
                           const QWidget* widget) const override {
+    if (drawnHeld(widget) && (option->state & State_Enabled))
+      return asDisabled(option, [&](const QStyleOption* o) {
+        drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), p, widget);
+      });
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (control == CC_ComboBox && combo && (option->state & State_HasFocus)) {
       // The box's edge meets the panel outside and the box's face inside.
@@ -108,6 +115,8 @@ class ProgramStyle : public QProxyStyle {
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
                    const QWidget* widget) const override {
+    if (drawnHeld(widget) && (option->state & State_Enabled))
+      return asDisabled(option, [&](const QStyleOption* o) { drawControl(element, o, p, widget); });
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if ((element != CE_CheckBox && element != CE_RadioButton) || !button || !keyboardFocus(option)) {
       QProxyStyle::drawControl(element, option, p, widget);
@@ -126,6 +135,9 @@ class ProgramStyle : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                      const QWidget* widget) const override {
+    if (drawnHeld(widget) && (option->state & State_Enabled))
+      return asDisabled(option,
+                        [&](const QStyleOption* o) { drawPrimitive(element, o, p, widget); });
     const auto draw = [&](QPainter* painter, const QStyleOption* o) {
       QProxyStyle::drawPrimitive(element, o, painter, widget);
     };
@@ -166,6 +178,33 @@ class ProgramStyle : public QProxyStyle {
   }
 
  private:
+  // `draw` with a copy of `option` that reads as a disabled control's. An
+  // option of a kind not listed here is drawn as it is (its colours are
+  // the disabled ones all the same).
+  template <class Draw>
+  static void asDisabled(const QStyleOption* option, const Draw& draw) {
+    asDisabledOf<QStyleOptionButton, QStyleOptionComboBox, QStyleOptionSpinBox, QStyleOptionSlider,
+                 QStyleOptionToolButton, QStyleOptionFrame, QStyleOptionViewItem,
+                 QStyleOptionHeaderV2, QStyleOptionHeader, QStyleOptionFocusRect,
+                 QStyleOptionMenuItem, QStyleOptionTab, QStyleOptionProgressBar,
+                 QStyleOptionGroupBox, QStyleOption>(option, draw);
+  }
+
+  template <class Option, class... Others, class Draw>
+  static void asDisabledOf(const QStyleOption* option, const Draw& draw) {
+    if (option->type == Option::Type && option->version >= Option::Version) {
+      Option disabled = *static_cast<const Option*>(option);
+      disabled.state &= ~State_Enabled;
+      disabled.state &= ~State_MouseOver;
+      disabled.palette.setCurrentColorGroup(QPalette::Disabled);
+      draw(&disabled);
+    } else if constexpr (sizeof...(Others) > 0) {
+      asDisabledOf<Others...>(option, draw);
+    } else {
+      draw(option);
+    }
+  }
+
   static bool keyboardFocus(const QStyleOption* option) {
     return (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
   }
