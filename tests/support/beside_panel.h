@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,18 @@ inline bool clickAtVisibleMiddle(QWidget* window, QWidget* w) {
 inline void focusAsAClickGives(QWidget* control) {
   if (qobject_cast<QAbstractButton*>(control) && (control->focusPolicy() & Qt::ClickFocus))
     control->setFocus(Qt::MouseFocusReason);
+}
+
+// A control beside a panel worked by a click at the middle of what shows of
+// it, or, to compare with, by `handler` after the focus a click gives it.
+// False when nothing of it shows to click.
+inline bool workBeside(QWidget* window, QWidget* control, bool clicked,
+                       const std::function<void()>& handler) {
+  if (clicked) return clickAtVisibleMiddle(window, control);
+  focusAsAClickGives(control);
+  handler();
+  settle();
+  return true;
 }
 
 // `w`, enabled, is drawn exactly as its window draws it disabled: a person

@@ -276,13 +276,7 @@ TEST(Form24Colors, TheSelectorLeavesTheControlsBesideItLive) {
       ASSERT_TRUE(control->isEnabled());
       EXPECT_FALSE(testing_support::drawnNotAvailable(control));
       testing_support::AnswersAnything answers;
-      if (clicked) {
-        ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&f, control));
-      } else {
-        testing_support::focusAsAClickGives(control);
-        c.handler(f);
-      }
-      settle();
+      ASSERT_TRUE(testing_support::workBeside(&f, control, clicked, [&] { c.handler(f); }));
       std::string state = f.isVisible() ? "shown" : "closed";
       for (QWidget* panel : std::initializer_list<QWidget*>{f.SSPanel4, f.SSPanel80})
         if (panel->isVisible()) state += ", " + panel->objectName().toStdString();

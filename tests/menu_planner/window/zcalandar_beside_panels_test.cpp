@@ -72,12 +72,7 @@ void checkBeside(void (*open)(Zcalandar&), QWidget* (*panel)(Zcalandar&),
       }
       const std::string before = stateOf(fx, f);
       if (b.answer) fx.desktop.answerMsgBox(b.answer);
-      if (clicked) {
-        ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&f, control));
-      } else {
-        testing_support::focusAsAClickGives(control);
-        b.handler(f);
-      }
+      ASSERT_TRUE(testing_support::workBeside(&f, control, clicked, [&] { b.handler(f); }));
       if (auto* line = qobject_cast<QLineEdit*>(control); line && clicked && b.handler)
         QTest::keyClicks(line, QStringLiteral("Tea"));
       (clicked ? byClick : byHandler) = stateOf(fx, f);

@@ -293,23 +293,6 @@ QWidget* cookingTime(Form5& f) { return f.Text7; }
 QWidget* yield(Form5& f) { return f.Text6; }
 QWidget* yieldUnit(Form5& f) { return f.Combo4; }
 
-// What a command leaves of the window: which panels show, the mode, the
-// focus, the card's yield and first amount, and the questions it asked.
-std::string afterCommand(Form5Fixture& fx, Form5& f) {
-  settle();
-  std::string s = f.isVisible() ? "window shown" : "window closed";
-  for (QWidget* panel :
-       std::initializer_list<QWidget*>{f.SSPanel5, f.SSPanel6, f.SSPanel2, f.SSPanel8})
-    if (panel->isVisible()) s += ", " + panel->objectName().toStdString();
-  s += "; " + f.SSPanel4->caption().toStdString();
-  QWidget* focus = QApplication::focusWidget();
-  s += "; focus " + (focus ? focus->objectName().toStdString() : std::string("none"));
-  s += "; " + f.Text6->text().toStdString() + " " + f.Text1[0]->text().toStdString();
-  for (const auto& call : fx.desktop.callsOf(DesktopCall::MsgBox))
-    s += "; asked " + call.text.toStdString();
-  return s;
-}
-
 }  // namespace
 
 // In View mode the calculator holds nothing beside it: a click at the
@@ -350,42 +333,14 @@ TEST(Form5Calculator, InViewModeACardBoxBesideItClosesItWithTheGuidance) {
 // handlers do (the opener leaves them enabled): each asks the save
 // question over the calculated amounts first, then does its work.
 TEST(Form5Calculator, CreateSearchAndExitBesideItActAsFromTheMenu) {
-  struct Command {
-    const char* name;
-    QWidget* (*button)(Form5&);
-    void (*handler)(Form5&);
-  };
-  const Command commands[] = {
-      {"Create", [](Form5& f) -> QWidget* { return f.Command1; }, [](Form5& f) { f.mOCr_Click(); }},
-      {"Search", [](Form5& f) -> QWidget* { return f.Command16; },
-       [](Form5& f) { f.mOsr_Click(); }},
-      {"Exit", [](Form5& f) -> QWidget* { return f.Command3; }, [](Form5& f) { f.mOe_Click(); }},
-  };
-  for (const Command& c : commands) {
-    SCOPED_TRACE(c.name);
-    std::string byButton, byMenu;
-    for (const bool button : {true, false}) {
-      Form5Fixture fx;
-      auto& f = fx.open();
-      viewRecipe(f, kType, storeRecipe(fx, kType, "Corn Bread", 1, sampleBread()));
-      const std::string data = fx.folder.bytes("Recipe2.db1");
-      f.mOCal_Click();
-      typeNewYield(f, "2");
-      QTest::mouseClick(f.Command9, Qt::LeftButton);
-      settle();
-      ASSERT_EQ(f.Text6->text(), "2");
-      fx.desktop.answerMsgBox(platform::No,
-                              QStringLiteral("Save Current Recipe before next action or exiting?"));
-      if (button)
-        ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&f, c.button(f)));
-      else
-        c.handler(f);
-      (button ? byButton : byMenu) = afterCommand(fx, f);
-      EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
-    }
-    EXPECT_EQ(byButton, byMenu);
-    EXPECT_NE(byButton.find("asked Save Current Recipe"), std::string::npos) << byButton;
-  }
+  expectCreateSearchAndExitActAsFromTheMenu([](Form5Fixture& fx, Form5& f) {
+    viewRecipe(f, kType, storeRecipe(fx, kType, "Corn Bread", 1, sampleBread()));
+    f.mOCal_Click();
+    typeNewYield(f, "2");
+    QTest::mouseClick(f.Command9, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(f.Text6->text(), "2");
+  });
 }
 
 // In Modify mode the calculator holds the boxes it rewrites: the yield,

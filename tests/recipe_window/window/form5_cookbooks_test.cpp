@@ -260,75 +260,26 @@ TEST(Form5Cookbooks, ATitlesSaveWhileViewingLeavesTheTypesRecipesToChooseFrom) {
   EXPECT_EQ(f.Text5[0]->text(), QStringLiteral("tea"));
 }
 
-namespace {
-
-// The window's state as a person reads it after a command: which panels
-// show, the mode, the focus, the name box, and the questions asked.
-std::string stateAfter(Form5Fixture& fx, Form5& f) {
-  settle();
-  std::string s = f.isVisible() ? "window shown" : "window closed";
-  for (QWidget* panel :
-       std::initializer_list<QWidget*>{f.SSPanel12, f.SSPanel6, f.SSPanel2, f.SSPanel8})
-    if (panel->isVisible()) s += ", " + panel->objectName().toStdString();
-  s += "; " + f.SSPanel4->caption().toStdString();
-  QWidget* focus = QApplication::focusWidget();
-  s += "; focus " + (focus ? focus->objectName().toStdString() : std::string("none"));
-  s += "; name box " + std::string(f.Text8->isVisible() ? "shown" : "hidden");
-  for (const auto& call : fx.desktop.callsOf(testing_support::DesktopCall::MsgBox))
-    s += "; asked " + call.text.toStdString();
-  return s;
-}
-
-}  // namespace
-
 // Beside the Cookbook Titles panel the commands the panel's opening leaves
 // enabled act as their menu items' handlers do (the Options menu stays live
 // beside it): Search, Create and Exit, each after the save question over a
 // recipe changed in Modify mode.
 TEST(Form5Cookbooks, TheTitlesPanelLeavesTheCommandsBesideItLive) {
-  struct Command {
-    const char* name;
-    QWidget* (*button)(Form5&);
-    void (*handler)(Form5&);
-  };
-  const Command commands[] = {
-      {"Search", [](Form5& f) -> QWidget* { return f.Command16; },
-       [](Form5& f) { f.mOsr_Click(); }},
-      {"Create", [](Form5& f) -> QWidget* { return f.Command1; }, [](Form5& f) { f.mOCr_Click(); }},
-      {"Exit", [](Form5& f) -> QWidget* { return f.Command3; }, [](Form5& f) { f.mOe_Click(); }},
-  };
-  for (const Command& c : commands) {
-    SCOPED_TRACE(c.name);
-    std::string byButton, byMenu;
-    for (const bool button : {true, false}) {
-      Form5Fixture fx;
-      auto& f = fx.open();
-      testing_support::CookbookBuilder book(1);
-      book.recipe("Appetizers and beverages", "Tea Punch", 1,
-                  testing_support::Recipe().line(1, "2", "cups", "tea"));
-      ASSERT_TRUE(book.write());
-      ASSERT_TRUE(fx.viewFirstRecipe());
-      const std::string data = fx.folder.bytes("Recipe2.db1");
-      f.mOMo_Click();
-      settle();
-      QTest::mouseClick(f.Text5[0], Qt::LeftButton);
-      QTest::keyClicks(f.Text5[0], QStringLiteral(" leaves"));
-      f.mOCBTle_Click();
-      settle();
-      ASSERT_TRUE(f.SSPanel12->isVisible());
-      fx.desktop.clearCalls();
-      fx.desktop.answerMsgBox(platform::No,
-                              QStringLiteral("Save Current Recipe before next action or exiting?"));
-      if (button)
-        ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&f, c.button(f)));
-      else
-        c.handler(f);
-      (button ? byButton : byMenu) = stateAfter(fx, f);
-      EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
-    }
-    EXPECT_EQ(byButton, byMenu);
-    EXPECT_NE(byButton.find("asked Save Current Recipe"), std::string::npos) << byButton;
-  }
+  expectCreateSearchAndExitActAsFromTheMenu([](Form5Fixture& fx, Form5& f) {
+    testing_support::CookbookBuilder book(1);
+    book.recipe("Appetizers and beverages", "Tea Punch", 1,
+                testing_support::Recipe().line(1, "2", "cups", "tea"));
+    ASSERT_TRUE(book.write());
+    ASSERT_TRUE(fx.viewFirstRecipe());
+    f.mOMo_Click();
+    settle();
+    QTest::mouseClick(f.Text5[0], Qt::LeftButton);
+    QTest::keyClicks(f.Text5[0], QStringLiteral(" leaves"));
+    f.mOCBTle_Click();
+    settle();
+    ASSERT_TRUE(f.SSPanel12->isVisible());
+    fx.desktop.clearCalls();
+  });
 }
 
 // What the titles panel holds is what lies beside it now: the name box,

@@ -178,13 +178,8 @@ TEST_F(BackgroundTest, TheSelectorLeavesTheCommandsBesideItLive) {
       ASSERT_TRUE(button->isEnabled());
       EXPECT_FALSE(testing_support::drawnNotAvailable(button));
       testing_support::AnswersAnything answers;
-      if (clicked) {
-        ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&w, button));
-      } else {
-        testing_support::focusAsAClickGives(button);
-        w.Command1_Click(c.command);
-      }
-      settle();
+      ASSERT_TRUE(
+          testing_support::workBeside(&w, button, clicked, [&] { w.Command1_Click(c.command); }));
       std::string state = w.isLoaded() ? "loaded" : "closed";
       for (QWidget* panel : std::initializer_list<QWidget*>{w.SSPanel6, w.SSPanel80})
         if (panel->isVisible()) state += ", " + panel->objectName().toStdString();
