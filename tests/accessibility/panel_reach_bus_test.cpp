@@ -97,8 +97,8 @@ TEST_F(PanelReachOnTheBus, TheRecipeNamesHideSaveSpellingCheckAndExit) {
 }
 
 // The print panel over a viewed recipe hides Delete; beside the Cookbook
-// Titles panel, Create shows but is not enabled.
-TEST_F(PanelReachOnTheBus, ThePrintPanelHidesDeleteAndTheTitlesPanelHoldsCreate) {
+// Titles panel, the card's yield box shows but is not enabled.
+TEST_F(PanelReachOnTheBus, ThePrintPanelHidesDeleteAndTheTitlesPanelHoldsTheYield) {
   Form5Fixture fx;
   ASSERT_NO_FATAL_FAILURE(viewDip(fx));
   TestForm5& f = *fx.form;
@@ -118,7 +118,7 @@ TEST_F(PanelReachOnTheBus, ThePrintPanelHidesDeleteAndTheTitlesPanelHoldsCreate)
   f.mOCBTle_Click();
   settle();
   ASSERT_TRUE(f.SSPanel12->isVisible());
-  expectOutOfReach({f.Command1, f.Command16}, true, unchanged);
+  expectOutOfReach({f.Text6}, true, unchanged);
 }
 
 // Tab from the grocery item to the amount: the amount keys lie under their

@@ -82,6 +82,7 @@
 #include "shopping_list/window/open1.h"
 #include "shopping_list/window/shoplist_fixture.h"
 #include "support/accessibility.h"
+#include "support/beside_panel.h"
 #include "support/cookbook_builder.h"
 #include "support/focus_mark.h"
 #include "support/keyboard_reach.h"
@@ -1355,29 +1356,19 @@ INSTANTIATE_TEST_SUITE_P(Modes, PanelOpens, testing::ValuesIn(kModes),
 
 namespace {
 
-// The panels that leave the controls beside them in reach: the names filed
-// under a type, shown beside the name being typed; the search choice, which
-// the card's commands and boxes close as the user turns to the card; the
-// conversion's progress, shown only while the conversion takes no input;
-// the cover over the shopping list's amount keys; the main screen's
-// background selector, beside which the main screen stays usable. Every
-// other panel stands over its window's working controls and holds them.
-const std::set<std::string> kPanelsLeavingTheWindowInReach = {"Form5/SSPanel3", "Form5/SSPanel6",
-                                                              "Form5/SSPanel11", "Shoplist/SSPanel4",
-                                                              "Startfrm/SSPanel4"};
-
 // A control that stands in front of others while it shows, the trip-date
 // calendar under its box: what it hides is out of reach of the keys and the
 // bus, while a click on a part of it in view reaches it, as the window's
 // handlers close the calendar first.
 const std::set<std::string> kControlsInFront = {"Shoplist/MonthView1", "Form24/MonthView1"};
 
-// The window's frame, whose commands the panels leave to their own rules,
-// and the Exit of the Food Measurement Guide, which has nothing to save and
-// leaves the window with its range table shown.
+// What the walk would show as a panel but the window never shows over what
+// it would cover: the Food Measurement Guide's result box shows in Single
+// Entry only, where the ending amount box it would lie over is hidden.
+const std::set<std::string> kNeverOverWhatTheyCover = {"Convform/Panel3D1"};
+
+// The window's frame, whose commands the panels leave to their own rules.
 bool inFrame(const QWidget* w, const QWidget* window) {
-  if (window->objectName() == QLatin1String("Convform") && w->objectName() == QLatin1String("Command2"))
-    return true;
   for (const QWidget* p = w; p && p != window; p = p->parentWidget())
     if (qobject_cast<const QToolBar*>(p) || qobject_cast<const QMenuBar*>(p) ||
         p->objectName() == QLatin1String("StatusBar1"))
@@ -1386,20 +1377,34 @@ bool inFrame(const QWidget* w, const QWidget* window) {
 }
 
 // The widgets of the window stacked below `panel` (before it, or before a
-// parent of it, among their siblings), shown, outside the window's frame.
-std::vector<QWidget*> stackedBelow(QWidget* window, QWidget* panel) {
-  std::vector<QWidget*> below;
+// parent of it, among their siblings), and those stacked above it that lie
+// beside it, shown, outside the window's frame.
+std::vector<QWidget*> underOrBeside(QWidget* window, QWidget* panel) {
+  std::vector<QWidget*> found;
+  const QRect area(panel->mapTo(window, QPoint(0, 0)), panel->size());
   for (QWidget* branch = panel; branch != window && branch->parentWidget();
-       branch = branch->parentWidget())
+       branch = branch->parentWidget()) {
+    bool above = false;
     for (QObject* o : branch->parentWidget()->children()) {
-      if (o == branch) break;
       auto* w = qobject_cast<QWidget*>(o);
-      if (!w || w->isWindow() || !w->isVisibleTo(window) || inFrame(w, window)) continue;
-      below.push_back(w);
+      if (o == branch) above = true;
+      if (!w || o == branch || w->isWindow() || !w->isVisibleTo(window) || inFrame(w, window) ||
+          (above && area.intersects(QRect(w->mapTo(window, QPoint(0, 0)), w->size()))))
+        continue;
+      found.push_back(w);
       for (QWidget* c : w->findChildren<QWidget*>())
-        if (!c->isWindow() && c->isVisibleTo(window) && !inFrame(c, window)) below.push_back(c);
+        if (!c->isWindow() && c->isVisibleTo(window) && !inFrame(c, window)) found.push_back(c);
     }
-  return below;
+  }
+  return found;
+}
+
+// A control a person works by the pointer or the keys, as a window draws
+// it disabled when it is not available.
+bool drawnAsAControl(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+         qobject_cast<const QCalendarWidget*>(w);
 }
 
 // Hidden where a person would use it: its centre, or more than half of it,
@@ -1480,12 +1485,14 @@ void sendThroughTheBus(QWidget* w) {
 }
 
 // `panel` shown over `window`: each control it keeps out of reach (under
-// it, and beside it where it holds the window) reads on the bus as not
+// it, and beside it where it holds the control) reads on the bus as not
 // showing or not enabled with no action; a click and a double click on it
 // where it shows (but for a control in front), and a screen reader's press
 // and edit, change nothing the window shows outside the panel, no file,
-// and raise no message; the focus never rests on it. A question raised
-// meanwhile would fail the test.
+// and raise no message; the focus never rests on it. One held beside it is
+// drawn as its window draws it disabled. A question raised meanwhile would
+// fail the test. What the panel leaves live beside it acts as its window
+// says; each window's own tests work those.
 void checkWhatThePanelKeepsOutOfReach(const std::string& windowName, const std::string& view,
                                       QWidget* window, QWidget* panel) {
   settle();
@@ -1494,14 +1501,19 @@ void checkWhatThePanelKeepsOutOfReach(const std::string& windowName, const std::
   // covers nothing.
   if (!panel->isVisible()) return;
   const std::string key = windowName + "/" + panel->objectName().toStdString();
+  if (kNeverOverWhatTheyCover.count(key)) return;
   const bool inFront = kControlsInFront.count(key) > 0;
-  const bool holds = !inFront && !kPanelsLeavingTheWindowInReach.count(key);
   const QRect area(panel->mapTo(window, QPoint(0, 0)), panel->size());
   const auto before = shownOutside(window, panel);
-  std::vector<std::string> onTheBus, changed, focused;
-  for (QWidget* w : stackedBelow(window, panel)) {
-    if (!holds && !hiddenUnder(area, w, window)) continue;
+  std::vector<std::string> onTheBus, changed, focused, drawn;
+  for (QWidget* w : underOrBeside(window, panel)) {
+    const bool under = hiddenUnder(area, w, window);
+    const bool held = !inFront && !under && platform::reachOf(w) == platform::Reach::Held;
+    if (!under && !held) continue;
     const bool named = isControl(w, window);
+    if (held && named && w->isEnabled() && drawnAsAControl(w))
+      if (const auto look = testing_support::drawnNotAvailable(w); !look)
+        drawn.push_back(look.message());
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     if (iface) {
       const QAccessible::State st = iface->state();
@@ -1528,6 +1540,7 @@ void checkWhatThePanelKeepsOutOfReach(const std::string& windowName, const std::
   EXPECT_EQ(onTheBus, std::vector<std::string>{}) << where << ": in reach on the bus";
   EXPECT_EQ(changed, std::vector<std::string>{}) << where << ": worked through the panel";
   EXPECT_EQ(focused, std::vector<std::string>{}) << where << ": took the focus";
+  EXPECT_EQ(drawn, std::vector<std::string>{}) << where << ": held, drawn as available";
   EXPECT_TRUE(panel->isVisible()) << where;
 }
 

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "food_guides/window/convform.h"
 #include "platform/controls/controls.h"
@@ -27,6 +28,7 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
 #include "shared/window_colors.h"
+#include "support/beside_panel.h"
 #include "support/section_checks.h"
 #include "support/section_fixture.h"
 #include "support/user_input.h"
@@ -238,6 +240,120 @@ TEST(Convform, RangeTableFillsTheGridAndEscClosesItThenTheWindow) {
   typeAmount(f.Text1, QStringLiteral("1"));
   f.Option3D1[8]->click();
   EXPECT_EQ(f.Panel3D1->caption(), QStringLiteral(".33"));
+}
+
+namespace {
+
+// Multiple Entry from 1 to 3 in Cups to Tablespoons: the range table shows.
+void showRangeTable(Convform& f) {
+  f.Toolbar2_ButtonClick(2);  // Multiple Entry
+  QTest::keyClicks(f.Text1, QStringLiteral("1"));
+  typeAmount(f.Text2, QStringLiteral("3"));
+  f.Option3D1[11]->click();
+  settle();
+  ASSERT_TRUE(f.Panel3D2->isVisible());
+  ASSERT_EQ(f.Grid1->textMatrix(3, 1), "48");
+}
+
+}  // namespace
+
+// Nothing in the guide is saved, and the range table holds nothing beside
+// it: a click at the middle of each control beside it does what it does
+// without the table. Entering an amount box hides the table and leaves the
+// focus there; a conversion button fills the table again under its units.
+TEST(Convform, TheControlsBesideTheRangeTableActAsWithoutIt) {
+  struct Case {
+    const char* name;
+    QWidget* (*control)(Convform&);
+    bool tableShows;
+    const char* heading[2];  // the table's units, when it shows
+  };
+  const Case cases[] = {
+      {"Beginning Entry", [](Convform& f) -> QWidget* { return f.Text1; }, false, {}},
+      {"Ending Amount", [](Convform& f) -> QWidget* { return f.Text2; }, false, {}},
+      {"Grams to Ounces",
+       [](Convform& f) -> QWidget* { return f.Option3D1[38]; },
+       true,
+       {"Grams", "Ounces"}},
+      {"Pound of In Shell Walnuts",
+       [](Convform& f) -> QWidget* { return f.Option3D1[5]; },
+       true,
+       {"lb(s). Walnuts (In Shells)", "Shelled Cups"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConvformFixture fx;
+    auto& f = fx.open();
+    ASSERT_NO_FATAL_FAILURE(showRangeTable(f));
+    QWidget* control = c.control(f);
+    ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&f, control));
+    EXPECT_EQ(f.Panel3D2->isVisible(), c.tableShows);
+    if (c.tableShows) {
+      EXPECT_EQ(f.Grid1->textMatrix(0, 0), c.heading[0]);
+      EXPECT_EQ(f.Grid1->textMatrix(0, 1), c.heading[1]);
+      EXPECT_EQ(f.Grid1->textMatrix(1, 0), "1");
+    } else {
+      EXPECT_EQ(QApplication::focusWidget(), control);
+      QTest::keyClicks(control, QStringLiteral("5"));
+      EXPECT_TRUE(static_cast<QLineEdit*>(control)->text().endsWith(QLatin1Char('5')));
+    }
+    EXPECT_TRUE(fx.desktop.callsOf(DesktopCall::MsgBox).empty());
+  }
+  // Exit beside it leaves the window, as it does without the table.
+  ConvformFixture fx;
+  auto& f = fx.open();
+  ASSERT_NO_FATAL_FAILURE(showRangeTable(f));
+  ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&f, f.Command2));
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(fx.main->isVisible());
+}
+
+// Tab from the table goes on to Exit and then to the amount box, whose
+// entering hides the table.
+TEST(Convform, TabFromTheRangeTableReachesExitAndThenTheAmountBox) {
+  ConvformFixture fx;
+  auto& f = fx.open();
+  ASSERT_NO_FATAL_FAILURE(showRangeTable(f));
+  f.Grid1->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), f.Grid1);
+  std::vector<QWidget*> visited;
+  for (int i = 0; i < 6 && QApplication::focusWidget() != f.Text1; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    visited.push_back(QApplication::focusWidget());
+  }
+  ASSERT_GE(visited.size(), 2u);
+  EXPECT_EQ(visited.back(), f.Text1);
+  EXPECT_EQ(visited[visited.size() - 2], f.Command2);
+  EXPECT_FALSE(f.Panel3D2->isVisible());
+}
+
+// Single Entry or Multiple Entry chosen while the table shows moves the
+// focus into the amount box, which hides the table: no table is left up.
+TEST(Convform, AnEntryModeChosenOverTheRangeTableLeavesNoTableUp) {
+  struct Case {
+    const char* name;
+    void (*choose)(Convform&);
+    const char* label;
+  };
+  const Case cases[] = {
+      {"Single Entry button", [](Convform& f) { f.Toolbar2_ButtonClick(1); }, "Conversion Amount:"},
+      {"Multiple Entry button", [](Convform& f) { f.Toolbar2_ButtonClick(2); }, "Beginning Entry:"},
+      {"Single Entry menu item", [](Convform& f) { f.mOS->trigger(); }, "Conversion Amount:"},
+      {"Multiple Entry menu item", [](Convform& f) { f.mODo->trigger(); }, "Beginning Entry:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConvformFixture fx;
+    auto& f = fx.open();
+    ASSERT_NO_FATAL_FAILURE(showRangeTable(f));
+    c.choose(f);
+    settle();
+    EXPECT_FALSE(f.Panel3D2->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.Text1);
+    EXPECT_EQ(f.Label1->text(), QString::fromLatin1(c.label));
+    EXPECT_EQ(f.Text1->text(), QString());
+  }
 }
 
 TEST(Convform, ANewActivationShowsTheStateTheEngineIsIn) {

@@ -132,9 +132,6 @@ void Convform::buildControls() {
   QWidget* p = Panel3D3;
   Command2 = shared_ui::control<QPushButton>(p, QStringLiteral("Command2"), str("E&xit"));
   design(Command2, 8530, 300, 930, 402);
-  // The window keeps nothing to save: Exit leaves it with the range table
-  // shown as without it.
-  shared_ui::leaveInReachBesidePanels(Command2);
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   platform::hookEvents(Command2, {.gotFocus = [this] { Command2_GotFocus(); },
                                   .lostFocus = [this] { Command2_LostFocus(); }});

@@ -25,6 +25,7 @@
 #include "shared/sections/section_toolbars.h"
 #include "shared/ui/covering_panel.h"
 #include "shared/ui/named_controls.h"
+#include "shared/ui/panel_holds.h"
 #include "shared/ui/typing_rules.h"
 #include "shared/window_colors.h"
 
@@ -302,6 +303,10 @@ void Form5::buildCardOverlays() {
   design(SSPanel5, 1530, 1300, 6600, 3900);
   shared_ui::coverWhileShown(SSPanel5, shared_ui::OpeningFocus::TakenByThePanel,
                              shared_ui::Beside::HeldFromEditing);
+  // It holds the boxes it rewrites only while they take typing: in View
+  // mode a box entered runs the guidance, which closes it.
+  shared_ui::answerHoldCondition(this, shared_ui::kCardTakesEdits,
+                                 [this] { return card_.commandChosen(); });
   Label1[13] = shared_ui::control<QLabel>(SSPanel5, shared_ui::indexedName("Label1", 13), QStringLiteral("Current Yield Is:"));
   design(Label1[13], 300, 480, 1700, 255);
   Label20 = shared_ui::control<QLabel>(SSPanel5, QStringLiteral("Label20"), QString());

@@ -1,7 +1,11 @@
 #include "shared/ui/covering_panel.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -13,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QStatusBar>
@@ -22,6 +27,7 @@
 #include <QToolBar>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -30,6 +36,8 @@
 
 #include "platform/controls/desktop_keys.h"
 #include "platform/out_of_reach.h"
+#include "shared/ui/held_look.h"
+#include "shared/ui/panel_holds.h"
 
 namespace shared_ui {
 namespace {
@@ -40,11 +48,91 @@ constexpr const char* kCoverCount = "tavCoverCount";
 constexpr const char* kCoveredKey = "tavCoveredKey";
 constexpr const char* kCoveredBuddy = "tavCoveredBuddy";
 constexpr const char* kCoveredFocus = "tavCoveredFocus";
-// A part of the window's frame, or a command the window keeps live beside
-// its panels: a panel holding its window leaves it alone.
+// A part of the window's frame: a panel holding its window leaves it alone.
 constexpr const char* kFramePart = "tavFramePart";
 
 QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// A held control is drawn as its window draws it disabled, for as long as
+// it is held: its active and inactive colours are its disabled ones. It
+// stays enabled (the window's handlers read what they set), and it comes
+// back in the colours its window last gave it, also when the window gave
+// it new ones while it was held.
+namespace held_look {
+
+constexpr const char* kCount = kHeldLookCount;
+constexpr const char* kOwn = "tavHeldLookOwn";      // the palette its window gave it
+constexpr const char* kShown = "tavHeldLookShown";  // the palette drawn while held
+bool setting = false;                               // a palette of ours is being set
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
+                                            QPalette::Disabled};
+
+template <typename F>
+void eachRole(F f) {
+  for (int r = 0; r < QPalette::NColorRoles; ++r)
+    if (r != QPalette::NoRole) f(static_cast<QPalette::ColorRole>(r));
+}
+
+void show(QWidget* w, const QPalette& from) {
+  QPalette shown = from;
+  eachRole([&](QPalette::ColorRole r) {
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+      shown.setBrush(group, r, from.brush(QPalette::Disabled, r));
+  });
+  setting = true;
+  w->setPalette(shown);
+  setting = false;
+  w->setProperty(kShown, QVariant::fromValue(w->palette()));
+}
+
+void hold(QWidget* w) {
+  const int count = w->property(kCount).toInt();
+  w->setProperty(kCount, count + 1);
+  if (count > 0) return;
+  w->setProperty(kOwn, QVariant::fromValue(w->palette()));
+  show(w, w->palette());
+}
+
+void release(QWidget* w) {
+  const int count = w->property(kCount).toInt() - 1;
+  if (count > 0) {
+    w->setProperty(kCount, count);
+    return;
+  }
+  const QPalette own = w->property(kOwn).value<QPalette>();
+  w->setProperty(kCount, QVariant());
+  w->setProperty(kOwn, QVariant());
+  w->setProperty(kShown, QVariant());
+  setting = true;
+  // A control that took its colours from its parent takes them so again.
+  w->setPalette(own.resolveMask() ? own : QPalette());
+  setting = false;
+}
+
+// The palette of a held control changed: what its window set (a colour
+// that differs from the one drawn, and for the disabled colours one the
+// control does not take from its parent) is its own from now on, and it
+// is drawn held in it.
+void changed(QWidget* w) {
+  if (setting || w->property(kCount).toInt() <= 0) return;
+  const QPalette now = w->palette();
+  const QPalette shown = w->property(kShown).value<QPalette>();
+  QPalette own = w->property(kOwn).value<QPalette>();
+  bool mine = false;
+  eachRole([&](QPalette::ColorRole r) {
+    for (auto group : kGroups)
+      if (now.brush(group, r) != shown.brush(group, r) &&
+          (group != QPalette::Disabled || now.isBrushSet(group, r))) {
+        own.setBrush(group, r, now.brush(group, r));
+        mine = true;
+      }
+  });
+  if (mine) w->setProperty(kOwn, QVariant::fromValue(own));
+  show(w, now);
+}
+
+}  // namespace held_look
 
 bool buried(const QWidget* w) { return w->property(kCoverCount).toInt() > 0; }
 
@@ -141,11 +229,28 @@ bool canHold(const QWidget* w) {
          !shut(w);
 }
 
+// A control that is used as one, however many widgets make it up.
+bool oneControl(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QCalendarWidget*>(w) ||
+         qobject_cast<const QLineEdit*>(w);
+}
+
+// A control the pointer or the keys work, but not a part of one: a part
+// takes its colours from its control (a combo box's text line is given
+// the box's, a list's face and scroll bars inherit them), and the
+// program's style draws it as its control is drawn.
+bool drawnAsAControl(const QWidget* w) {
+  for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (oneControl(p)) return false;
+  return oneControl(w) || w->focusPolicy() != Qt::NoFocus || w->property(kCoveredFocus).isValid();
+}
+
 bool holds(const QWidget* outer, const QWidget* w) { return w && (w == outer || outer->isAncestorOf(w)); }
 
 // The window's menu bar, toolbars and status bar: what their commands do
-// while a panel shows is theirs to say; and the commands the window keeps
-// live beside its panels.
+// while a panel shows is theirs to say.
 bool framePart(const QWidget* w) {
   return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QToolBar*>(w) ||
          qobject_cast<const QStatusBar*>(w) || w->property(kFramePart).toBool();
@@ -218,17 +323,35 @@ class PanelCover {
   QWidget* panel() const { return panel_; }
 
   FocusMove cover() {
+    std::vector<QPointer<QWidget>> drawnHeld = std::move(drawnHeld_);
+    drawnHeld_.clear();
     uncover();
+    FocusMove move = weigh();
+    redraw(drawnHeld);
+    return move;
+  }
+
+  FocusMove weigh() {
     if (!panel_ || !panel_->isVisible()) return {};
     QWidget* window = panel_->window();
     const QRect area = inWindow(panel_);
     // Children are stacked in their order: those before the branch that
-    // holds the panel lie under it.
+    // holds the panel lie under it. Those after it lie over it where they
+    // meet it, and beside it where they do not (a box raised in front of
+    // its neighbours while the panel shows).
     for (QWidget* branch = panel_; branch != window && branch->parentWidget();
          branch = branch->parentWidget()) {
+      bool over = false;
       for (QObject* o : branch->parentWidget()->children()) {
-        if (o == branch) break;
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) bury(w, area, false);
+        auto* w = qobject_cast<QWidget*>(o);
+        if (o == branch) {
+          over = true;
+        } else if (w && !w->isWindow()) {
+          if (!over)
+            bury(w, area, false);
+          else if (holdsWindow_ && !area.intersects(inWindow(w)))
+            holdWithAllItHolds(w);
+        }
       }
     }
     // A panel that leaves the focus where the window puts it moves it off
@@ -331,6 +454,7 @@ class PanelCover {
     if (takesFocus_ ? !panel_->isHidden() : panel_->isVisible()) return {};
     opening_ = false;
     uncover();
+    redraw(std::exchange(drawnHeld_, {}));
     QPointer<QWidget> before = std::exchange(before_, nullptr);
     if (before && !holds(panel_, before)) before = throughClosedPanels(before);
     if (before) origin_ = before;
@@ -401,23 +525,48 @@ class PanelCover {
       // Under a panel, what a person cannot use takes no focus, and no
       // pointer either through a sliver of it in view beside the panel
       // (the pixel or two the panel leaves of one it lies wholly over too):
-      // the record says Covered.
-      if (takesFocus_) shut_.emplace_back(w);
+      // the record says Covered. A sliver in view is drawn as not available.
+      if (takesFocus_) {
+        shut_.emplace_back(w);
+        if (!whole && drawnAsAControl(w)) drawnHeld_.emplace_back(w);
+      }
     }
-    // What lies on a control partly in view is weighed on its own.
+    // What lies on a frame partly in view is weighed on its own; the parts
+    // of a control the panel hides (a calendar's days, a list's rows) go
+    // with it.
+    const bool parts = whole || (hidden && oneControl(w));
     for (QObject* o : w->children())
-      if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow()) bury(child, area, whole);
+      if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow())
+        bury(child, area, parts);
   }
 
-  // Beside a panel that holds its window, a control shows but edits
-  // nothing: it takes no key, no focus and no pointer.
+  // Beside a panel that holds its window, a control the panel holds (its
+  // table, panel_holds.h) shows but edits nothing: it takes no key, no focus
+  // and no pointer, and it is drawn as not available.
   void hold(QWidget* w) {
+    if (!heldBeside(panel_, w)) return;
+    // A control, and every part of it (a box's scrolling face), is drawn
+    // held; a caption and the frame it lies in are not controls.
+    if (drawnAsAControl(w)) drawnHeld_.emplace_back(w);
     mark(w, platform::Reach::Held);
     if (answersKeys(w)) {
       takeKeys(w);
       buried_.emplace_back(w);
     }
     shut_.emplace_back(w);
+  }
+
+  // Draws held what the panel holds now and no longer what it held before
+  // and lets go; a control held both times is left as it is drawn.
+  void redraw(const std::vector<QPointer<QWidget>>& before) {
+    auto in = [](const std::vector<QPointer<QWidget>>& list, const QWidget* w) {
+      return std::any_of(list.begin(), list.end(),
+                         [&](const QPointer<QWidget>& x) { return x == w; });
+    };
+    for (const QPointer<QWidget>& w : before)
+      if (w && !in(drawnHeld_, w)) held_look::release(w);
+    for (const QPointer<QWidget>& w : drawnHeld_)
+      if (w && !in(before, w)) held_look::hold(w);
   }
 
   void holdWithAllItHolds(QWidget* w) {
@@ -444,6 +593,7 @@ class PanelCover {
   std::vector<QPointer<QWidget>> shut_;  // hidden under it, or held beside it
   std::vector<std::pair<QPointer<QWidget>, platform::Reach>> marked_;  // in the record of reach
   QPointer<QComboBox> listBehind_;  // one whose button shows beside the line in front
+  std::vector<QPointer<QWidget>> drawnHeld_;  // held beside it and drawn as not available
   QPointer<QWidget> before_;
   QPointer<QWidget> origin_;    // where it was opened from, once closed
   QPointer<QWidget> giveBack_;  // where the focus goes once the hiding is done
@@ -473,6 +623,25 @@ class Covers : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const auto type = event->type();
+    if (type == QEvent::PaletteChange) {
+      if (watched->isWidgetType()) held_look::changed(static_cast<QWidget*>(watched));
+      return false;
+    }
+    // A control moved or resized while a panel shows is weighed again
+    // before anything reaches it: before its window hands a click on (and
+    // gives the focus a click gives), a key or a focus.
+    if (!moved_.empty() &&
+        (pointerInput(type) || type == QEvent::KeyPress || type == QEvent::FocusIn)) {
+      if (watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        // A press sent to the control itself has had its focus given
+        // already, as the control stood before: it gets what the click gives.
+        if (weighMovedIn(w->window()) && type == QEvent::MouseButtonPress) focusAsAClickGives(w);
+      } else if (auto* handle = qobject_cast<QWindow*>(watched)) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (top->windowHandle() == handle) weighMovedIn(top);
+      }
+    }
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
       // Weighed again just before an access key is looked up or Tab moves
       // the focus, so that a caption or a focus rule the program gave a
@@ -542,6 +711,12 @@ class Covers : public QObject {
       } else if ((type == QEvent::Show || type == QEvent::ZOrderChange) && panel->isVisible() &&
                  panel->window() == w->window() && !panel->isAncestorOf(w)) {
         moves.push_back(c->cover());
+      } else if ((type == QEvent::Move || type == QEvent::Resize) && panel->isVisible() &&
+                 panel->window() == w->window() && !panel->isAncestorOf(w)) {
+        // Weighed once the moves are done (a window laid out again moves
+        // every control), before the next input and at the next turn of
+        // the event loop.
+        movedIn(w->window());
       }
     }
     busy_ = false;
@@ -550,6 +725,36 @@ class Covers : public QObject {
   }
 
  private:
+  void movedIn(QWidget* window) {
+    if (std::any_of(moved_.begin(), moved_.end(),
+                    [&](const QPointer<QWidget>& m) { return m == window; }))
+      return;
+    moved_.emplace_back(window);
+    QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(window)] {
+      if (w) weighMovedIn(w);
+    });
+  }
+
+  bool weighMovedIn(QWidget* window) {
+    if (busy_ || moved_.empty()) return false;
+    const bool moved = std::any_of(moved_.begin(), moved_.end(),
+                                   [&](const QPointer<QWidget>& m) { return m == window; });
+    std::erase_if(moved_, [&](const QPointer<QWidget>& m) { return !m || m == window; });
+    if (moved) coverAgainIn(window);
+    return moved;
+  }
+
+  // The focus a click on `w` gives: to it, or to the nearest control it
+  // lies in, that takes a click's focus.
+  static void focusAsAClickGives(QWidget* w) {
+    for (; w && !w->isWindow(); w = w->parentWidget()) {
+      if (!(w->focusPolicy() & Qt::ClickFocus)) continue;
+      if (w->isEnabled() && !shut(w) && QApplication::focusWidget() != w)
+        w->setFocus(Qt::MouseFocusReason);
+      return;
+    }
+  }
+
   void coverAgainIn(const QWidget* window) {
     busy_ = true;
     std::vector<FocusMove> moves;
@@ -607,6 +812,7 @@ class Covers : public QObject {
     if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
   }
   std::vector<std::unique_ptr<PanelCover>> panels_;
+  std::vector<QPointer<QWidget>> moved_;  // windows where a control moved while a panel shows
   bool busy_ = false;
 
   friend QWidget* throughClosedPanels(QWidget* w);

@@ -18,9 +18,9 @@ namespace shared_ui {
 // them that no control in view takes does nothing: it is not typed into the
 // box that has the focus); they get all of it back when the panel hides. A
 // focus that was on one of them moves to the panel's first control. What
-// lies under it is weighed again whenever a control of the window is shown
-// or restacked and just before Tab moves the focus or an access key is
-// looked up, so a focus rule the window sets while the panel shows stands
+// lies under it is weighed again whenever a control of the window is shown,
+// restacked, moved or resized and just before Tab moves the focus or an
+// access key is looked up, so a focus rule the window sets while the panel shows stands
 // when it hides.
 //
 // A panel that opens (it was hidden) takes the focus on its first control,
@@ -54,14 +54,21 @@ namespace shared_ui {
 //
 // A panel that stands over the window's working controls holds the window
 // (Beside::HeldFromEditing): while it shows, the controls of the window
-// stacked below it that lie beside it edit nothing by any route either.
-// They show as ever, but take no key, access key, focus, click, wheel or
-// drop, and a screen reader finds them not enabled, with no action. Such a
-// panel with no control of its own (a progress panel) keeps the focus on
-// itself, where the keys work nothing. The window's frame (menu bar,
-// toolbars, status bar) stays as it is: what its commands do while the
-// panel shows is theirs to say. A panel that leaves the controls beside it
-// in reach (Beside::LeftInReach) covers only what lies under it.
+// beside it that its table names (panel_holds.h: those whose use there would
+// lose or mix the data it works on; every one for a panel the table does
+// not name) edit nothing by any route either. They take no key, access
+// key, focus, click, wheel or drop, a screen reader finds them not enabled,
+// with no action, and they are drawn as their window draws them disabled;
+// they stay enabled, and come back drawn in the colours their window last
+// gave them. What the panel holds is what lies beside it now: a control
+// shown, raised in front of its neighbours, moved or resized while the
+// panel shows is held or left at once. Such a panel with no control of its
+// own (a progress panel) keeps the focus on itself, where the keys work
+// nothing. The window's frame (menu bar, toolbars, status bar) stays as it
+// is: what its commands do while the panel shows is theirs to say; so do
+// the controls beside it that the panel does not hold. A panel that leaves
+// the controls beside it in reach (Beside::LeftInReach) covers only what
+// lies under it.
 enum class OpeningFocus { TakenByThePanel, LeftWhereItIs };
 enum class Beside { LeftInReach, HeldFromEditing };
 void coverWhileShown(QWidget* panel, OpeningFocus focus = OpeningFocus::TakenByThePanel,
@@ -85,9 +92,7 @@ void coverWhileInFront(QWidget* control);
 bool isCovered(const QWidget* control);
 
 // A part of the window's frame that is not a menu bar, toolbar or status
-// bar of Qt's kind, or a command the window keeps live beside its panels
-// (the Exit of a window with nothing to save): a panel that holds its
-// window leaves it in reach.
+// bar of Qt's kind: a panel that holds its window leaves it in reach.
 void leaveInReachBesidePanels(QWidget* control);
 
 }  // namespace shared_ui

@@ -13,7 +13,8 @@
 // option button's caption and on the edge of a box of several lines, which
 // the toolkit does not mark, the control is drawn as it is without the
 // focus and takes a focus frame of the style's own, in a colour that reads
-// there. Everything else keeps the toolkit's look.
+// there. A control held beside a shown panel is drawn as the toolkit draws
+// it disabled (held_look.h). Everything else keeps the toolkit's look.
 // Inline, so that the test programs draw as the program does without
 // linking the window layers.
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QPen>
 #include <QProxyStyle>
 #include <QRegion>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
@@ -33,6 +35,7 @@
 #include <vector>
 
 #include "platform/contrast.h"
+#include "shared/ui/held_look.h"
 
 namespace shared_ui {
 
@@ -66,6 +69,10 @@ class ProgramStyle : public QProxyStyle {
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
                           const QWidget* widget) const override {
+    if (drawnHeld(widget) && (option->state & State_Enabled))
+      return asDisabled(option, [&](const QStyleOption* o) {
+        drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), p, widget);
+      });
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (control == CC_ComboBox && combo && (option->state & State_HasFocus)) {
       // The box's edge meets the panel outside and the box's face inside.
@@ -109,6 +116,8 @@ class ProgramStyle : public QProxyStyle {
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
                    const QWidget* widget) const override {
+    if (drawnHeld(widget) && (option->state & State_Enabled))
+      return asDisabled(option, [&](const QStyleOption* o) { drawControl(element, o, p, widget); });
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if ((element != CE_CheckBox && element != CE_RadioButton) || !button || !keyboardFocus(option)) {
       QProxyStyle::drawControl(element, option, p, widget);
@@ -127,6 +136,9 @@ class ProgramStyle : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                      const QWidget* widget) const override {
+    if (drawnHeld(widget) && (option->state & State_Enabled))
+      return asDisabled(option,
+                        [&](const QStyleOption* o) { drawPrimitive(element, o, p, widget); });
     const auto draw = [&](QPainter* painter, const QStyleOption* o) {
       QProxyStyle::drawPrimitive(element, o, painter, widget);
     };
@@ -208,6 +220,33 @@ class ProgramStyle : public QProxyStyle {
   // A box of several lines (its frame is drawn round its text).
   static bool severalLines(const QWidget* widget) {
     return widget && (widget->inherits("QPlainTextEdit") || widget->inherits("QTextEdit"));
+  }
+
+  // `draw` with a copy of `option` that reads as a disabled control's. An
+  // option of a kind not listed here is drawn as it is (its colours are
+  // the disabled ones all the same).
+  template <class Draw>
+  static void asDisabled(const QStyleOption* option, const Draw& draw) {
+    asDisabledOf<QStyleOptionButton, QStyleOptionComboBox, QStyleOptionSpinBox, QStyleOptionSlider,
+                 QStyleOptionToolButton, QStyleOptionFrame, QStyleOptionViewItem,
+                 QStyleOptionHeaderV2, QStyleOptionHeader, QStyleOptionFocusRect,
+                 QStyleOptionMenuItem, QStyleOptionTab, QStyleOptionProgressBar,
+                 QStyleOptionGroupBox, QStyleOption>(option, draw);
+  }
+
+  template <class Option, class... Others, class Draw>
+  static void asDisabledOf(const QStyleOption* option, const Draw& draw) {
+    if (option->type == Option::Type && option->version >= Option::Version) {
+      Option disabled = *static_cast<const Option*>(option);
+      disabled.state &= ~State_Enabled;
+      disabled.state &= ~State_MouseOver;
+      disabled.palette.setCurrentColorGroup(QPalette::Disabled);
+      draw(&disabled);
+    } else if constexpr (sizeof...(Others) > 0) {
+      asDisabledOf<Others...>(option, draw);
+    } else {
+      draw(option);
+    }
   }
 
   static bool keyboardFocus(const QStyleOption* option) {

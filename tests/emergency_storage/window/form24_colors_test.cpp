@@ -6,15 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <string>
+
 #include "form24_fixture.h"
 #include "platform/controls/controls.h"
 #include "platform/desktop.h"
 #include "shared/hinfo1.h"
+#include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/background_selector.h"
 #include "shared/sections/section_toolbars.h"
 #include "shared/settings_store.h"
 #include "shared/window_colors.h"
+#include "support/beside_panel.h"
 #include "support/drawn_text.h"
+#include "support/keyboard_reach.h"
 
 using platform::No;
 using platform::OK;
@@ -233,5 +239,52 @@ TEST(Form24Colors, OpenedAgainTheGridShowsTheStoredBackground) {
     EXPECT_EQ(f.colors.GridBackgroundValue, "255") << leave;
     EXPECT_FALSE(f.SSPanel4->isVisible()) << leave;
     EXPECT_TRUE(f.mO->isEnabled()) << leave;
+  }
+}
+
+// The storage window's grid selector colours only the grid, so it holds
+// nothing beside it: each control beside it, clicked at the middle of what
+// shows of it, does what its handler does without the selector.
+TEST(Form24Colors, TheSelectorLeavesTheControlsBesideItLive) {
+  struct Case {
+    const char* name;
+    QWidget* (*control)(Form24&);
+    void (*handler)(Form24&);
+  };
+  const Case cases[] = {
+      {"a category", [](Form24& f) -> QWidget* { return f.Command3D1[7]; },
+       [](Form24& f) { f.Command3D1_Click(7); }},
+      {"Print", [](Form24& f) -> QWidget* { return f.Command1; },
+       [](Form24& f) { f.Command1_Click(); }},
+      {"Save", [](Form24& f) -> QWidget* { return f.Command6; },
+       [](Form24& f) { f.Command6_Click(); }},
+      {"Exit", [](Form24& f) -> QWidget* { return f.Command2; },
+       [](Form24& f) { f.Command2_Click(); }},
+      {"Item Defaults", [](Form24& f) -> QWidget* { return f.Command4; },
+       [](Form24& f) { f.Command4_Click(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string byClick, byHandler;
+    for (const bool clicked : {true, false}) {
+      Form24Fixture fx;
+      Form24& f = fx.open();
+      f.mOGB_Click();
+      settle();
+      ASSERT_TRUE(f.SSPanel4->isVisible());
+      QWidget* control = c.control(f);
+      ASSERT_TRUE(control->isEnabled());
+      EXPECT_FALSE(testing_support::drawnNotAvailable(control));
+      testing_support::AnswersAnything answers;
+      ASSERT_TRUE(testing_support::workBeside(&f, control, clicked, [&] { c.handler(f); }));
+      std::string state = f.isVisible() ? "shown" : "closed";
+      for (QWidget* panel : std::initializer_list<QWidget*>{f.SSPanel4, f.SSPanel80})
+        if (panel->isVisible()) state += ", " + panel->objectName().toStdString();
+      QWidget* focus = QApplication::focusWidget();
+      state += "; focus " + (focus ? focus->objectName().toStdString() : std::string("none"));
+      state += "; " + f.Grid1->textMatrix(1, 0);
+      (clicked ? byClick : byHandler) = state;
+    }
+    EXPECT_EQ(byClick, byHandler);
   }
 }

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,10 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <map>
+#include <string>
+
 #include "form5_fixture.h"
 #include "form5_stored_recipe.h"
 #include "shared/hinfo1.h"
 #include "support/accessibility.h"
+#include "support/beside_panel.h"
 #include "support/keyboard_reach.h"
 
 using testing_support::DesktopCall;
@@ -271,37 +278,131 @@ TEST(Form5Calculator, WithoutAYieldThePanelStaysClosed) {
   EXPECT_TRUE(f.mOCal->isEnabled());
 }
 
-// With the calculator open over a shown recipe, the card beside it edits
-// nothing: a click in the directions, the yield or the cooking time and
-// the keys typed after it, a click on Save, and a screen reader's edit
-// change no box; the calculation then scales from the yield the card shows.
-TEST(Form5Calculator, ThePanelHoldsTheCardBesideItAndScalesWhatItShows) {
+namespace {
+
+// A card box of the sample recipe, by the way the user finds it.
+struct CardBox {
+  const char* name;
+  QWidget* (*box)(Form5&);
+};
+
+QWidget* amount1(Form5& f) { return f.Text1[0]; }
+QWidget* measure1(Form5& f) { return f.Text4[0]; }
+QWidget* directions(Form5& f) { return f.Text2; }
+QWidget* cookingTime(Form5& f) { return f.Text7; }
+QWidget* yield(Form5& f) { return f.Text6; }
+QWidget* yieldUnit(Form5& f) { return f.Combo4; }
+
+}  // namespace
+
+// In View mode the calculator holds nothing beside it: a click at the
+// middle of a card box closes it with the guidance "Please Select Command
+// Button for action desired." and puts the focus on Search; the card and
+// its file stay as they were.
+TEST(Form5Calculator, InViewModeACardBoxBesideItClosesItWithTheGuidance) {
+  const CardBox boxes[] = {{"amount 1", amount1},
+                           {"measure 1", measure1},
+                           {"directions", directions},
+                           {"cooking time", cookingTime},
+                           {"yield", yield}};
+  for (const CardBox& b : boxes) {
+    SCOPED_TRACE(b.name);
+    Form5Fixture fx;
+    auto& f = fx.open();
+    viewRecipe(f, kType, storeRecipe(fx, kType, "Corn Bread", 1, sampleBread()));
+    const std::string data = fx.folder.bytes("Recipe2.db1");
+    f.mOCal_Click();
+    settle();
+    ASSERT_TRUE(f.SSPanel5->isVisible());
+    const CardSnapshot before = snapshot(f);
+    fx.desktop.answerMsgBox(platform::OK,
+                            QStringLiteral("Please Select Command Button for action desired."));
+    ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&f, b.box(f)));
+    EXPECT_FALSE(f.SSPanel5->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.Command16);
+    EXPECT_EQ(f.SSPanel4->caption(), "View Recipe");
+    const auto asked = fx.desktop.callsOf(DesktopCall::MsgBox);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Recipe File Function"));
+    EXPECT_TRUE(snapshot(f) == before);
+    EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  }
+}
+
+// Create, Search and Exit beside the calculator act as their menu items'
+// handlers do (the opener leaves them enabled): each asks the save
+// question over the calculated amounts first, then does its work.
+TEST(Form5Calculator, CreateSearchAndExitBesideItActAsFromTheMenu) {
+  expectCreateSearchAndExitActAsFromTheMenu([](Form5Fixture& fx, Form5& f) {
+    viewRecipe(f, kType, storeRecipe(fx, kType, "Corn Bread", 1, sampleBread()));
+    f.mOCal_Click();
+    typeNewYield(f, "2");
+    QTest::mouseClick(f.Command9, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(f.Text6->text(), "2");
+  });
+}
+
+// In Modify mode the calculator holds the boxes it rewrites: the yield,
+// its unit, the amounts and the measures take nothing and are drawn as not
+// available, and come back as they were when it closes; the directions and
+// cooking time boxes beside it take typing (the ingredient and oven
+// temperature boxes lie under it). The
+// calculation then scales from the yield the card shows.
+TEST(Form5Calculator, InModifyModeItHoldsTheBoxesItRewritesAndLeavesTheOthers) {
+  struct Case {
+    CardBox box;
+    bool held;
+  };
+  const Case cases[] = {{{"yield", yield}, true},
+                        {{"yield unit", yieldUnit}, true},
+                        {{"amount 1", amount1}, true},
+                        {{"measure 1", measure1}, true},
+                        {{"directions", directions}, false},
+                        {{"cooking time", cookingTime}, false}};
   Form5Fixture fx;
   auto& f = fx.open();
   viewRecipe(f, kType, storeRecipe(fx, kType, "Corn Bread", 1, sampleBread()));
-  const std::string data = fx.folder.bytes("Recipe2.db1");
+  f.mOMo_Click();
+  settle();
+  std::map<std::string, QImage> looks;
+  for (const Case& c : cases) looks[c.box.name] = c.box.box(f)->grab().toImage();
   f.mOCal_Click();
   settle();
   ASSERT_TRUE(f.SSPanel5->isVisible());
   const CardSnapshot before = snapshot(f);
-  auto shown = [&] {
-    return f.Text2->toPlainText() + "|" + f.Text6->text() + "|" + f.Text7->text();
-  };
-  const QString shownBefore = shown();
-  for (QWidget* w : std::initializer_list<QWidget*>{f.Text2, f.Text6, f.Text7, f.Command6}) {
-    SCOPED_TRACE(w->objectName().toStdString());
-    ASSERT_TRUE(testing_support::clickWhereItShows(&f, w));
-    if (QWidget* at = QApplication::focusWidget(); at != f.Text9)
-      QTest::keyClicks(at, QStringLiteral("8"));
-    if (auto* edit = QAccessible::queryAccessibleInterface(w)->editableTextInterface())
-      edit->insertText(0, QStringLiteral("8"));
-    settle();
-    EXPECT_TRUE(snapshot(f) == before);
-    EXPECT_EQ(shown(), shownBefore);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box.name);
+    QWidget* box = c.box.box(f);
+    if (c.held) {
+      EXPECT_TRUE(testing_support::drawnNotAvailable(box));
+    }
+    ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&f, box));
+    EXPECT_TRUE(f.SSPanel5->isVisible());
+    if (c.held) {
+      EXPECT_TRUE(f.SSPanel5->isAncestorOf(QApplication::focusWidget()));
+      if (auto* edit = QAccessible::queryAccessibleInterface(box)->editableTextInterface())
+        edit->insertText(0, QStringLiteral("8"));
+      EXPECT_TRUE(snapshot(f) == before);
+    } else {
+      ASSERT_EQ(QApplication::focusWidget(), box);
+      QTest::keyClicks(box, QStringLiteral("x"));
+      const QString text = qobject_cast<QLineEdit*>(box)
+                               ? qobject_cast<QLineEdit*>(box)->text()
+                               : qobject_cast<QPlainTextEdit*>(box)->toPlainText();
+      EXPECT_TRUE(text.contains(QLatin1Char('x'))) << text.toStdString();
+    }
   }
-  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  EXPECT_TRUE(fx.desktop.callsOf(DesktopCall::MsgBox).empty());
+  f.Text9->setFocus();
   typeNewYield(f, "2");
   QTest::mouseClick(f.Command9, Qt::LeftButton);
   EXPECT_EQ(f.Text6->text(), "2");
-  EXPECT_EQ(f.Text1[1]->text(), "1 1/2");  // 3 cups for 4, 1 1/2 for 2
+  EXPECT_EQ(f.Text1[1]->text(), "1.5");  // 3 cups for 4, 1.5 for 2
+  QTest::mouseClick(f.Command10, Qt::LeftButton);
+  settle();
+  // Drawn again as they were before the calculator opened.
+  EXPECT_EQ(f.Text4[0]->text(), "cup");
+  EXPECT_TRUE(looks["measure 1"] == f.Text4[0]->grab().toImage());
+  EXPECT_TRUE(looks["yield unit"] == f.Combo4->grab().toImage());
 }

@@ -25,6 +25,7 @@
 #include "platform/grid/grid.h"
 #include "shared/hinfo1.h"
 #include "shared/settings_store.h"
+#include "support/beside_panel.h"
 #include "support/cookbook_builder.h"
 #include "support/keyboard_reach.h"
 #include "support/user_input.h"
@@ -268,12 +269,74 @@ TEST(Form5Cookbooks, ATitlesSaveWhileViewingLeavesTheTypesRecipesToChooseFrom) {
   EXPECT_EQ(f.Text5[0]->text(), QStringLiteral("tea"));
 }
 
-// With the Cookbook Titles panel open over the card being made, nothing of
-// the card beside it edits the recipe: a click in the name box, a measure,
-// the cooking time or the yield and the keys typed after it, a click on
-// Create or Search, the card's access keys and a screen reader's press or
-// edit change no box, start no command and raise no message. Alt+C is the
-// panel's Close.
+// Beside the Cookbook Titles panel the commands the panel's opening leaves
+// enabled act as their menu items' handlers do (the Options menu stays live
+// beside it): Search, Create and Exit, each after the save question over a
+// recipe changed in Modify mode.
+TEST(Form5Cookbooks, TheTitlesPanelLeavesTheCommandsBesideItLive) {
+  expectCreateSearchAndExitActAsFromTheMenu([](Form5Fixture& fx, Form5& f) {
+    testing_support::CookbookBuilder book(1);
+    book.recipe("Appetizers and beverages", "Tea Punch", 1,
+                testing_support::Recipe().line(1, "2", "cups", "tea"));
+    ASSERT_TRUE(book.write());
+    ASSERT_TRUE(fx.viewFirstRecipe());
+    f.mOMo_Click();
+    settle();
+    QTest::mouseClick(f.Text5[0], Qt::LeftButton);
+    QTest::keyClicks(f.Text5[0], QStringLiteral(" leaves"));
+    f.mOCBTle_Click();
+    settle();
+    ASSERT_TRUE(f.SSPanel12->isVisible());
+    fx.desktop.clearCalls();
+  });
+}
+
+// What the titles panel holds is what lies beside it now: the name box,
+// hidden in View mode when the panel opened, shown by Options > Create
+// Recipe while the panel stands, is held at once. It takes no click and no
+// typing and is drawn as not available, and "Save Changes and Close" then
+// saves the titles alone: no recipe is written.
+TEST(Form5Cookbooks, ANameBoxShownBesideTheTitlesPanelIsHeldAtOnce) {
+  Form5Fixture fx;
+  auto& f = fx.open();
+  testing_support::CookbookBuilder book(1);
+  book.recipe("Appetizers and beverages", "Tea Punch", 1,
+              testing_support::Recipe().line(1, "2", "cups", "tea"));
+  ASSERT_TRUE(book.write());
+  ASSERT_TRUE(fx.viewFirstRecipe());
+  ASSERT_FALSE(f.Text8->isVisible());
+  const std::string index = fx.folder.bytes("Appenfil.db1");
+  const std::string data = fx.folder.bytes("Recipe2.db1");
+  f.mOCBTle_Click();
+  settle();
+  ASSERT_TRUE(f.SSPanel12->isVisible());
+  f.mOCr->trigger();
+  settle();
+  ASSERT_TRUE(f.Text8->isVisible());
+  EXPECT_EQ(f.SSPanel4->caption(), QStringLiteral("Create Recipe"));
+  EXPECT_TRUE(f.SSPanel12->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_TRUE(testing_support::drawnNotAvailable(f.Text8));
+  ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&f, f.Text8));
+  EXPECT_TRUE(f.SSPanel12->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Z"));
+  EXPECT_EQ(f.Text8->text(), QString());
+  if (auto* edit = QAccessible::queryAccessibleInterface(f.Text8)->editableTextInterface())
+    edit->insertText(0, QStringLiteral("Z"));
+  EXPECT_EQ(f.Text8->text(), QString());
+  f.Text17[0]->setText(QStringLiteral("Family Dinners"));
+  QTest::mouseClick(f.SSCommand4, Qt::LeftButton);
+  settle();
+  EXPECT_FALSE(f.SSPanel12->isVisible());
+  EXPECT_EQ(fx.folder.bytes("Appenfil.db1"), index);
+  EXPECT_EQ(fx.folder.bytes("Recipe2.db1"), data);
+  EXPECT_TRUE(fx.desktop.callsOf(testing_support::DesktopCall::MsgBox).empty());
+}
+
+// With the Cookbook Titles panel open over the card being made, none of
+// the card's boxes beside it edits the recipe: a click in the name box, a
+// measure, the cooking time or the yield and the keys typed after it, and
+// a screen reader's edit change no box and raise no message; each is drawn
+// as not available. Alt+C is the panel's Close.
 TEST(Form5Cookbooks, TheTitlesPanelHoldsTheCardBesideIt) {
   Form5Fixture fx;
   auto& f = fx.open();
@@ -294,9 +357,10 @@ TEST(Form5Cookbooks, TheTitlesPanelHoldsTheCardBesideIt) {
   };
   const QString before = card();
   for (QWidget* w : std::initializer_list<QWidget*>{f.Text8, f.Text1[0], f.Text4[0], f.Text7,
-                                                    f.Text6, f.Text2, f.Command1, f.Command16}) {
+                                                    f.Text6, f.Text2}) {
     SCOPED_TRACE(w->objectName().toStdString());
-    ASSERT_TRUE(testing_support::clickWhereItShows(&f, w));
+    EXPECT_TRUE(testing_support::drawnNotAvailable(w));
+    ASSERT_TRUE(testing_support::clickAtVisibleMiddle(&f, w));
     EXPECT_TRUE(f.SSPanel12->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zq"));
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);

@@ -33,4 +33,15 @@ struct Form5Fixture : testing_support::SectionFixture<Form5> {
   bool chooseFirstName();
   // The card's View pressed, then the first name chosen.
   bool viewFirstRecipe();
+  // What a card command leaves of the window: the panels that show, the
+  // mode, the focus, the name box, the yield and first amount, and the
+  // questions asked.
+  std::string afterCommand();
 };
+
+// Create, Search and Exit worked beside a shown panel, each from the start
+// `prepare` leaves (in a fresh window, the save question scripted): clicked
+// at the middle of what shows of its button, and by its menu item's handler
+// from an equal start, they leave the same; each asks the save question.
+void expectCreateSearchAndExitActAsFromTheMenu(
+    const std::function<void(Form5Fixture&, Form5&)>& prepare);

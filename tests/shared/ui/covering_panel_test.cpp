@@ -8,9 +8,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -26,7 +28,9 @@
 
 #include "platform/control_events.h"
 #include "platform/controls/controls_accessible.h"
+#include "platform/out_of_reach.h"
 #include "shared/ui/covering_panel.h"
+#include "support/beside_panel.h"
 #include "support/scripted_desktop.h"
 #include "support/settle.h"
 
@@ -995,4 +999,146 @@ TEST(CoveringPanel, APanelThatHoldsItsWindowWithNoControlKeepsTheFocusOnItself) 
   panel->hide();
   settle();
   EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
+namespace {
+
+// A window with a panel that holds it, a box and a button beside the panel,
+// and a box under it.
+struct HeldWindow {
+  QWidget window;
+  QLineEdit* box = new QLineEdit(QStringLiteral("Rice"), &window);
+  QPushButton* button = new QPushButton(QStringLiteral("&Save"), &window);
+  QLineEdit* under = new QLineEdit(QStringLiteral("Beans"), &window);
+  QWidget* panel = new QWidget(&window);
+  QPushButton* own = new QPushButton(QStringLiteral("&Close"), panel);
+
+  explicit HeldWindow(shared_ui::Beside beside = shared_ui::Beside::HeldFromEditing) {
+    window.resize(400, 300);
+    box->setGeometry(10, 10, 100, 24);
+    button->setGeometry(10, 260, 100, 30);
+    under->setGeometry(200, 100, 100, 24);
+    panel->setGeometry(150, 50, 200, 150);
+    own->setGeometry(10, 10, 80, 30);
+    panel->setAutoFillBackground(true);
+    panel->hide();
+    shared_ui::coverWhileShown(panel, shared_ui::OpeningFocus::TakenByThePanel, beside);
+    window.show();
+    window.activateWindow();
+    settle();
+  }
+  void open() {
+    panel->show();
+    panel->raise();
+    settle();
+  }
+};
+
+QColor colour(const QWidget* w, QPalette::ColorGroup group, QPalette::ColorRole role) {
+  return w->palette().color(group, role);
+}
+
+}  // namespace
+
+// A control held beside a panel is drawn exactly as its window draws it
+// disabled, yet stays enabled; when the panel hides it comes back drawn as
+// before, in the colours and the enabling its window last gave it, also
+// those given while it was held.
+TEST(CoveringPanel, AHeldControlIsDrawnNotAvailableAndComesBackAsItsWindowLastSetIt) {
+  HeldWindow w;
+  // Neither shows the focus, nor a text caret.
+  w.window.setFocusPolicy(Qt::StrongFocus);
+  w.window.setFocus();
+  settle();
+  const QImage box = w.box->grab().toImage();
+  const QImage button = w.button->grab().toImage();
+  const QColor text = colour(w.box, QPalette::Active, QPalette::Text);
+  w.open();
+  for (QWidget* held : std::initializer_list<QWidget*>{w.box, w.button}) {
+    SCOPED_TRACE(held->objectName().toStdString());
+    EXPECT_TRUE(held->isEnabled());
+    EXPECT_TRUE(testing_support::drawnNotAvailable(held));
+  }
+  EXPECT_FALSE(testing_support::drawnNotAvailable(w.own));
+  w.panel->hide();
+  settle();
+  EXPECT_TRUE(w.box->grab().toImage() == box);
+  EXPECT_TRUE(w.button->grab().toImage() == button);
+  EXPECT_FALSE(
+      w.box->testAttribute(Qt::WA_SetPalette));  // it takes its colours from the window again
+
+  // Held again, the window colours the box, disables the button and
+  // enables it again, and disables the box.
+  w.open();
+  QPalette yellow = w.box->palette();
+  yellow.setColor(QPalette::Base, Qt::yellow);
+  w.box->setPalette(yellow);
+  settle();
+  EXPECT_TRUE(testing_support::drawnNotAvailable(w.box));
+  w.button->setEnabled(false);
+  w.button->setEnabled(true);
+  w.box->setEnabled(false);
+  w.panel->hide();
+  settle();
+  EXPECT_EQ(colour(w.box, QPalette::Active, QPalette::Base), QColor(Qt::yellow));
+  EXPECT_EQ(colour(w.box, QPalette::Disabled, QPalette::Base), QColor(Qt::yellow));
+  EXPECT_EQ(colour(w.box, QPalette::Active, QPalette::Text), text);
+  EXPECT_FALSE(w.box->isEnabled());
+  EXPECT_TRUE(w.button->isEnabled());
+  EXPECT_TRUE(w.button->grab().toImage() == button);
+}
+
+// What a holding panel holds is what lies beside it now: a box shown while
+// it stands, one raised in front of the others beside it, and one moved
+// out from under it are held at once (drawn not available, no click);
+// one moved back under it is covered at once. Beside a panel that leaves its
+// window in reach, the box moved out from under it takes a click at once.
+TEST(CoveringPanel, WhatAPanelHoldsIsWhatLiesBesideItNow) {
+  {
+    HeldWindow w;
+    auto* later = new QLineEdit(&w.window);
+    later->setGeometry(10, 100, 100, 24);
+    later->hide();
+    w.open();
+    later->show();           // shown while the panel stands
+    w.box->raise();          // in front of its neighbours, beside the panel
+    w.under->move(10, 150);  // out from under it
+    for (QWidget* box : std::initializer_list<QWidget*>{later, w.box, w.under}) {
+      SCOPED_TRACE(box->objectName().toStdString() + " " + std::to_string(box->y()));
+      EXPECT_EQ(platform::reachOf(box), platform::Reach::Held);
+      EXPECT_TRUE(testing_support::drawnNotAvailable(box));
+      QTest::mouseClick(box, Qt::LeftButton);
+      EXPECT_TRUE(w.panel->isAncestorOf(QApplication::focusWidget()));
+    }
+    w.under->move(220, 100);  // back under it
+    QTest::mouseClick(w.under, Qt::LeftButton);
+    EXPECT_EQ(platform::reachOf(w.under), platform::Reach::Covered);
+    EXPECT_TRUE(w.panel->isAncestorOf(QApplication::focusWidget()));
+    w.panel->hide();
+    settle();
+    for (QWidget* box : std::initializer_list<QWidget*>{later, w.box, w.under})
+      EXPECT_EQ(platform::reachOf(box), platform::Reach::Free);
+  }
+  HeldWindow w(shared_ui::Beside::LeftInReach);
+  w.open();
+  ASSERT_EQ(platform::reachOf(w.under), platform::Reach::Covered);
+  w.under->move(10, 150);
+  QTest::mouseClick(w.under, Qt::LeftButton);
+  EXPECT_EQ(platform::reachOf(w.under), platform::Reach::Free);
+  EXPECT_EQ(QApplication::focusWidget(), w.under);
+}
+
+// A control a panel covers with a sliver of it in view beside the panel is
+// drawn as not available there, and as before once the panel hides.
+TEST(CoveringPanel, ASliverOfACoveredControlIsDrawnNotAvailable) {
+  HeldWindow w(shared_ui::Beside::LeftInReach);
+  w.under->setGeometry(120, 100, 100, 24);  // its centre under the panel, a sliver beside it
+  settle();
+  const QImage before = w.under->grab().toImage();
+  w.open();
+  EXPECT_EQ(platform::reachOf(w.under), platform::Reach::Covered);
+  EXPECT_TRUE(testing_support::drawnNotAvailable(w.under));
+  w.panel->hide();
+  settle();
+  EXPECT_TRUE(w.under->grab().toImage() == before);
 }

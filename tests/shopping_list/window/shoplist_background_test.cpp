@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <string>
+
+#include "shared/print_panel/print_preview_panel.h"
 #include "shared/sections/background_selector.h"
 #include "shared/settings_store.h"
 #include "shoplist_fixture.h"
+#include "support/beside_panel.h"
+#include "support/keyboard_reach.h"
 
 namespace {
 
@@ -147,4 +153,39 @@ TEST_F(BackgroundTest, OpenedAgainTheGridShowsTheStoredBackground) {
   EXPECT_FALSE(w.Grid1->hasPicture());
   EXPECT_EQ(w.Grid1->backColor(), 255);
   EXPECT_EQ(stored(), "255");
+}
+
+// The selector changes only the grid's background, so it holds nothing
+// beside it: each command beside it, clicked at the middle of what shows of
+// it, does what its handler does without the selector.
+TEST_F(BackgroundTest, TheSelectorLeavesTheCommandsBesideItLive) {
+  struct Case {
+    const char* name;
+    int command;  // the index in Command1
+  };
+  const Case cases[] = {{"Exit", 0}, {"Print", 4}, {"Save", 5}, {"Clear Grid", 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string byClick, byHandler;
+    for (const bool clicked : {true, false}) {
+      ShoplistFixture here;
+      Shoplist& w = here.start();
+      here.typeItem(QStringLiteral("Milk"));
+      w.mOBC_Click();
+      settle();
+      ASSERT_TRUE(w.SSPanel6->isVisible());
+      QPushButton* button = w.Command1[static_cast<size_t>(c.command)];
+      ASSERT_TRUE(button->isEnabled());
+      EXPECT_FALSE(testing_support::drawnNotAvailable(button));
+      testing_support::AnswersAnything answers;
+      ASSERT_TRUE(
+          testing_support::workBeside(&w, button, clicked, [&] { w.Command1_Click(c.command); }));
+      std::string state = w.isLoaded() ? "loaded" : "closed";
+      for (QWidget* panel : std::initializer_list<QWidget*>{w.SSPanel6, w.SSPanel80})
+        if (panel->isVisible()) state += ", " + panel->objectName().toStdString();
+      for (const std::string& item : here.gridColumn(1)) state += " [" + item + "]";
+      (clicked ? byClick : byHandler) = state;
+    }
+    EXPECT_EQ(byClick, byHandler);
+  }
 }
