@@ -359,8 +359,8 @@ class PanelCover {
     if (QWidget* f = focusIn(window);
         takesFocus_ && f &&
         ((buried(f) && (opensWithFocus_ || buriesHere(f))) || (holdsWindow_ && shuts(f)))) {
-      // It goes back there when the panel hides.
-      if (!before_) before_ = f;
+      // It goes back where the user was when the panel hides.
+      if (!before_) before_ = whereTheUserWas(window);
       if (QWidget* first = firstControl()) return first;
       // Held, it would still take keys: a panel with no control of its own
       // (a progress panel) takes the focus itself, and the keys work
