@@ -8,6 +8,7 @@
 #include "food_guides/window/convform.h"
 #include "food_guides/window/foodg.h"
 #include "menu_planner/window/zcalandar.h"
+#include "platform/controls/controls_accessible.h"
 #include "platform/controls/desktop_keys.h"
 #include "platform/controls/focus_marks.h"
 #include "platform/file_set.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
   shared_ui::useProgramFont();
   platform::installDesktopKeys();
   platform::installFocusMarks();
+  // A screen reader reads every control through the program's own
+  // accessibles, which ask whether a person can use it, from its making.
+  platform::installControlAccessibility();
 
   // Every program file lives beside the executable, whatever the current folder.
   platform::setProgramFolder(QCoreApplication::applicationDirPath().toStdString());

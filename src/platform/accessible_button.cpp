@@ -34,10 +34,10 @@ class PushButtonAccessible : public QAccessibleWidget {
   explicit PushButtonAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::PushButton) {}
 
   QStringList actionNames() const override {
-    return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    return outOfReach(widget()) ? QStringList{} : QStringList{pressAction()};
   }
   void doAction(const QString& name) override {
-    if (name != pressAction() || !widget()->isEnabled()) return;
+    if (name != pressAction() || outOfReach(widget())) return;
     if (PressAction* p = pressOf(widget())) p->run();
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }

@@ -1,8 +1,10 @@
 #pragma once
 // An accessible interface of ours as the accessibility bus carries it while
-// its control is out of reach (out_of_reach.h): it says what the record
-// says (not showing, or not enabled) and offers and runs no action, so a
-// screen reader presses nothing that a person could not.
+// its control is out of reach (out_of_reach.h: hidden, closed, disabled,
+// behind a modal dialog, under a panel or behind a control in front, held
+// beside a panel): it reads as the screen shows it (not showing, or not
+// enabled) and offers and runs no action, so a screen reader presses
+// nothing that a person could not.
 #include <QAccessibleWidget>
 #include <QStringList>
 

@@ -16,56 +16,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "recipe_window/window/form5_fixture.h"
+#include "accessibility/reach_on_the_bus.h"
 #include "shared/print_panel/print_preview_panel.h"
 #include "shopping_list/window/shoplist_fixture.h"
-#include "support/accessibility_bus.h"
-#include "support/cookbook_builder.h"
-#include "support/x_section_program.h"
 
 namespace {
 
 using testing_support::BusNode;
 
-class PanelReachOnTheBus : public testing_support::OnAccessibilityBus {
+// Each out of reach is also checked by itself: what it holds and the
+// files are unchanged after each (`unchanged`).
+class PanelReachOnTheBus : public testing_support::ReachOnTheBus {
  protected:
-  // The window made active by the window manager, as a user finds it: the
-  // focus moves its commands make are the user's only in the active window.
-  static void waitActive(QWidget* window) {
-    ASSERT_TRUE(testing_support::waitFor([&] { return testing_support::activeOnScreen(window); }))
-        << testing_support::stateOf(window->objectName().toUtf8().constData(), window);
-  }
-
-  // The Recipe File open, active, viewing its one recipe, "Dip".
-  static void viewDip(Form5Fixture& fx) {
-    ASSERT_TRUE(testing_support::CookbookBuilder()
-                    .recipe("Appetizers and beverages", "Dip", 1,
-                            testing_support::Recipe().line(1, "1", "cup", "sour cream"))
-                    .write());
-    ASSERT_NO_FATAL_FAILURE(waitActive(&fx.open()));
-    ASSERT_TRUE(fx.viewFirstRecipe());
-  }
-
-  // Each of `controls` read on the bus: not enabled, showing only when
-  // `shows`, with no action; the reader's press is refused. `unchanged`
-  // holds after each.
   void expectOutOfReach(const std::vector<QWidget*>& controls, bool shows,
                         const std::function<bool()>& unchanged) {
     for (QWidget* w : controls) {
-      SCOPED_TRACE(w->objectName().toStdString());
-      BusNode node;
-      ASSERT_TRUE(bus().read(w, node));
-      EXPECT_EQ(node.is("showing"), shows) << node.describe();
-      EXPECT_FALSE(node.is("enabled") || node.is("sensitive")) << node.describe();
-      EXPECT_TRUE(node.actions.empty()) << node.describe();
-      EXPECT_FALSE(bus().doAction(w, "Press"));
-      // A press that ran would click a moment later.
-      auto* b = qobject_cast<QAbstractButton*>(w);
-      EXPECT_TRUE(testing_support::waitFor([&] { return !b || !b->isDown(); }));
-      EXPECT_TRUE(unchanged());
+      ReachOnTheBus::expectOutOfReach({w}, shows);
+      EXPECT_TRUE(unchanged()) << w->objectName().toStdString();
     }
   }
 };

@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -59,6 +60,7 @@
 #include "menu_planner/window/zcalandar_fixture.h"
 #include "platform/activation.h"
 #include "platform/controls/controls.h"
+#include "platform/controls/controls_accessible.h"
 #include "platform/controls/desktop_keys.h"
 #include "platform/controls/focus_marks.h"
 #include "platform/desktop.h"
@@ -84,6 +86,7 @@
 #include "support/accessibility.h"
 #include "support/beside_panel.h"
 #include "support/cookbook_builder.h"
+#include "support/dialog_guard.h"
 #include "support/focus_mark.h"
 #include "support/keyboard_reach.h"
 #include "support/program_folder_fixture.h"
@@ -313,6 +316,9 @@ void walkMeasurementGuide(const ReadView& read) {
 
 template <typename Dialog>
 void walkDialog(const ReadView& read, std::function<void(Dialog&)> prepare = {}) {
+  // Read to a screen reader as in the program, whose main screen has made
+  // its controls before any dialog opens.
+  platform::installControlAccessibility();
   testing_support::TempProgramFolder folder;
   testing_support::ScriptedDesktop desktop;
   HINFO1::ResetAll();
@@ -1416,14 +1422,15 @@ bool hiddenUnder(const QRect& area, const QWidget* w, const QWidget* window) {
          2LL * under.width() * under.height() > 1LL * place.width() * place.height();
 }
 
-// What the window holds and shows outside `panel`, as a user reads it: the
-// text of its boxes, captions and labels, its choices and lists, its grids,
-// its calendar's day and month.
+// What the window holds and shows outside `panel` (all of it without one),
+// as a user reads it: the text of its boxes, captions and labels, its
+// choices and lists, its grids, its calendar's day and month; and the
+// program's files.
 std::map<std::string, std::string> shownOutside(QWidget* window, QWidget* panel) {
   std::map<std::string, std::string> out;
   int n = 0;
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->window() != window || w == panel || panel->isAncestorOf(w)) continue;
+    if (w->window() != window || (panel && (w == panel || panel->isAncestorOf(w)))) continue;
     QString v;
     if (auto* e = qobject_cast<QLineEdit*>(w))
       v = e->text();
@@ -1571,6 +1578,136 @@ TEST_P(WindowWalk, EveryShownPanelKeepsWhatItCoversOrHoldsOutOfReach) {
       ASSERT_TRUE(panel) << shown;
       checkWhatThePanelKeepsOutOfReach(walked.name, view, w, panel);
     });
+  });
+}
+
+// ---- what the screen takes away ------------------------------------------------
+
+namespace {
+
+// The controls of `window` the program names (no part of the toolkit's)
+// that `keep` takes.
+std::vector<QWidget*> namedControls(QWidget* window,
+                                    const std::function<bool(const QWidget*)>& keep) {
+  std::vector<QWidget*> out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (w->window() == window && !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) &&
+        keep(w))
+      out.push_back(w);
+  }
+  return out;
+}
+
+// What differs between two readings of shownOutside, each as "what: before
+// -> after".
+std::vector<std::string> changes(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+  std::vector<std::string> out;
+  std::set<std::string> keys;
+  for (const auto& [k, v] : before) keys.insert(k);
+  for (const auto& [k, v] : after) keys.insert(k);
+  for (const std::string& k : keys) {
+    const auto b = before.find(k), a = after.find(k);
+    const std::string was = b == before.end() ? "(none)" : b->second;
+    const std::string is = a == after.end() ? "(none)" : a->second;
+    if (was != is) out.push_back(k + ": " + was.substr(0, 200) + " -> " + is.substr(0, 200));
+  }
+  return out;
+}
+
+// Each of `controls` read as a screen reader reads it while the screen
+// takes it from a person: not showing unless `shows`, not enabled, no
+// focus target, not editable, no action. Then everything a reader sends
+// goes to it. Those that read otherwise, with what they offer.
+std::vector<std::string> readAndWorkWhereNobodyCan(const std::vector<QWidget*>& controls,
+                                                   bool shows) {
+  std::vector<std::string> live;
+  testing_support::DialogGuard dialogs;
+  for (QWidget* w : controls) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface) continue;
+    const QAccessible::State st = iface->state();
+    const QStringList actions =
+        iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList{};
+    if (!actions.isEmpty() || !st.disabled || st.focusable || (st.editable && !st.readOnly) ||
+        (!shows && !st.invisible))
+      live.push_back(describe(w) + (st.invisible ? "" : " showing") +
+                     (st.disabled ? "" : " enabled") +
+                     (actions.isEmpty() ? "" : " " + actions.join(',').toStdString()));
+    sendThroughTheBus(w);
+  }
+  settle();
+  for (const std::string& title : dialogs.opened)
+    live.push_back("opened the dialog \"" + title + "\"");
+  return live;
+}
+
+}  // namespace
+
+// In every window, in each state the walk shows it in: every control a
+// person can use reads showing and enabled to a screen reader; every
+// control that does not show (in a hidden panel, hidden itself, the whole
+// window closed) reads not showing, and every control of the window with
+// a modal dialog standing over it reads not enabled; none of those offers
+// an action, and a reader's press, text, value and selection sent to them
+// change nothing the window shows and no file.
+TEST_P(WindowWalk, WhatAPersonCannotUseAScreenReaderCannotUse) {
+  const WalkedWindow& walked = GetParam();
+  walked.walk([&](const std::string& view, QWidget* w) {
+    settle();
+    makeActive(w);
+    AnswersAnything answers;
+    const std::string where = std::string(walked.name) + ", " + view;
+
+    // What a person uses, but what the covering keeps out of reach (its
+    // own walk weighs that).
+    std::vector<std::string> unusable;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (!isControl(c, w) || !c->isEnabled() || !shows(w, c)) continue;
+      const platform::Reach reach = platform::reachOf(c);
+      if (reach == platform::Reach::Held || reach == platform::Reach::Covered ||
+          reach == platform::Reach::Behind)
+        continue;
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c);
+      if (iface && (iface->state().invisible || iface->state().disabled))
+        unusable.push_back(describe(c));
+    }
+    EXPECT_EQ(unusable, std::vector<std::string>{}) << where << ": not there on the bus";
+
+    auto before = shownOutside(w, nullptr);
+    EXPECT_EQ(readAndWorkWhereNobodyCan(
+                  namedControls(w, [](const QWidget* c) { return !c->isVisible(); }), false),
+              std::vector<std::string>{})
+        << where << ": hidden, in reach on the bus";
+    EXPECT_EQ(changes(before, shownOutside(w, nullptr)), std::vector<std::string>{})
+        << where << ": hidden, worked through the bus";
+
+    {
+      QDialog question(w);
+      question.setWindowModality(Qt::ApplicationModal);
+      question.show();
+      settle();
+      before = shownOutside(w, nullptr);
+      EXPECT_EQ(readAndWorkWhereNobodyCan(
+                    namedControls(w, [](const QWidget* c) { return c->isVisible(); }), true),
+                std::vector<std::string>{})
+          << where << ": behind a modal dialog, in reach on the bus";
+      EXPECT_EQ(changes(before, shownOutside(w, nullptr)), std::vector<std::string>{})
+          << where << ": behind a modal dialog, worked through the bus";
+    }
+
+    const std::vector<QWidget*> all = namedControls(w, [](const QWidget*) { return true; });
+    w->hide();
+    settle();
+    before = shownOutside(w, nullptr);
+    EXPECT_EQ(readAndWorkWhereNobodyCan(all, false), std::vector<std::string>{})
+        << where << ": closed, in reach on the bus";
+    EXPECT_EQ(changes(before, shownOutside(w, nullptr)), std::vector<std::string>{})
+        << where << ": closed, worked through the bus";
+    w->show();
+    settle();
+    makeActive(w);
   });
 }
 

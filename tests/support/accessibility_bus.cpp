@@ -381,12 +381,34 @@ bool AccessibilityBus::pathOf(const QWidget* widget, std::string& path) {
   return doAction(path, action);
 }
 
-::testing::AssertionResult AccessibilityBus::insertText(const QWidget* widget, int offset,
-                                                        const std::string& text) {
+::testing::AssertionResult AccessibilityBus::command(const QWidget* widget, const std::string& verb,
+                                                     const std::string& args) {
   std::string path;
   if (auto found = placeOf(widget, path); !found) return found;
-  return command("insert " + std::to_string(getpid()) + " " + (path.empty() ? "-" : path) + " " +
-                 std::to_string(offset) + " " + text);
+  return command(verb + " " + std::to_string(getpid()) + " " + (path.empty() ? "-" : path) + " " +
+                 args);
+}
+
+::testing::AssertionResult AccessibilityBus::insertText(const QWidget* widget, int offset,
+                                                        const std::string& text) {
+  return command(widget, "insert", std::to_string(offset) + " " + text);
+}
+
+::testing::AssertionResult AccessibilityBus::setText(const QWidget* widget,
+                                                     const std::string& text) {
+  return command(widget, "settext", text);
+}
+
+::testing::AssertionResult AccessibilityBus::setValue(const QWidget* widget, double value) {
+  return command(widget, "value", std::to_string(value));
+}
+
+::testing::AssertionResult AccessibilityBus::selectRow(const QWidget* widget, int row) {
+  return command(widget, "selectrow", std::to_string(row));
+}
+
+::testing::AssertionResult AccessibilityBus::selectText(const QWidget* widget, int start, int end) {
+  return command(widget, "selecttext", std::to_string(start) + " " + std::to_string(end));
 }
 
 ::testing::AssertionResult AccessibilityBus::waitFor(

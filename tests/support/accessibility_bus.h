@@ -125,6 +125,15 @@ class AccessibilityBus {
   // Puts `text` (one line, UTF-8) into the widget's node at `offset`
   // through the EditableText interface, as a reader's insert command does.
   ::testing::AssertionResult insertText(const QWidget* widget, int offset, const std::string& text);
+  // A reader's other commands that change a control, each through the
+  // interface a screen reader sends it by: the whole text replaced
+  // (EditableText), a value set (Value), a row chosen (Table), characters
+  // selected (Text). Each fails where the node lacks the interface; what
+  // the command changed is for the test to see.
+  ::testing::AssertionResult setText(const QWidget* widget, const std::string& text);
+  ::testing::AssertionResult setValue(const QWidget* widget, double value);
+  ::testing::AssertionResult selectRow(const QWidget* widget, int row);
+  ::testing::AssertionResult selectText(const QWidget* widget, int start, int end);
   // Reads the widget's node until `holds` is true of it, or `timeoutMs`
   // pass; `last` gets the last reading. For what the program tells the bus
   // after an event.
@@ -162,6 +171,9 @@ class AccessibilityBus {
   ::testing::AssertionResult command(const std::string& command);
   // The path of the widget's node, checked by reading it.
   ::testing::AssertionResult placeOf(const QWidget* widget, std::string& path);
+  // Sends "VERB PID PATH ARGS" for the widget's node.
+  ::testing::AssertionResult command(const QWidget* widget, const std::string& verb,
+                                     const std::string& args);
   bool startReader(std::string& whyNot);
 
   ChildProcess session_;

@@ -30,6 +30,12 @@
 //                         puts TEXT (the rest of the line after one blank)
 //                         in at OFFSET through the EditableText interface,
 //                         as a reader's insert command does
+// and the other commands by which a reader changes a node, each through the
+// interface a screen reader sends it by:
+//   settext PID PATH TEXT         EditableText: the whole text replaced
+//   value PID PATH NUMBER         Value: the current value set
+//   selectrow PID PATH ROW        Table: the row added to the selection
+//   selecttext PID PATH START END Text: the characters selected
 // A failure is {"error": "..."}.
 #include <atspi/atspi.h>
 #include <dbus/dbus.h>
@@ -360,6 +366,57 @@ std::string events(guint pid) {
   return out + "]}";
 }
 
+// The interface of `node` a command goes through, a new reference.
+template <class Iface>
+Iface* interfaceOf(AtspiAccessible* node, Iface* (*get)(AtspiAccessible*), const char* name,
+                   const std::string& path) {
+  Iface* iface = get(node);
+  if (!iface) throw Failure{"the node at " + path + " has no " + name + " interface"};
+  return iface;
+}
+
+std::string change(const std::string& command, guint pid, const std::string& path,
+                   std::istringstream& in) {
+  AtspiAccessible* node = nodeAt(pid, path);
+  GError* error = nullptr;
+  gboolean done = FALSE;
+  try {
+    if (command == "settext") {
+      in.get();  // the blank before the text
+      std::string text;
+      std::getline(in, text);
+      AtspiEditableText* e =
+          interfaceOf(node, atspi_accessible_get_editable_text_iface, "EditableText", path);
+      done = atspi_editable_text_set_text_contents(e, text.c_str(), &error);
+      g_object_unref(e);
+    } else if (command == "value") {
+      double value = 0;
+      in >> value;
+      AtspiValue* v = interfaceOf(node, atspi_accessible_get_value_iface, "Value", path);
+      done = atspi_value_set_current_value(v, value, &error);
+      g_object_unref(v);
+    } else if (command == "selectrow") {
+      int row = 0;
+      in >> row;
+      AtspiTable* t = interfaceOf(node, atspi_accessible_get_table_iface, "Table", path);
+      done = atspi_table_add_row_selection(t, row, &error);
+      g_object_unref(t);
+    } else {
+      int start = 0, end = 0;
+      in >> start >> end;
+      AtspiText* t = interfaceOf(node, atspi_accessible_get_text_iface, "Text", path);
+      done = atspi_text_set_selection(t, 0, start, end, &error);
+      g_object_unref(t);
+    }
+  } catch (...) {
+    g_object_unref(node);
+    throw;
+  }
+  g_object_unref(node);
+  check(error, command.c_str());
+  return std::string("{\"done\":") + (done ? "true" : "false") + "}";
+}
+
 std::string answer(const std::string& line) {
   std::istringstream in(line);
   std::string command, path;
@@ -421,6 +478,9 @@ std::string answer(const std::string& line) {
     check(error, "insert text");
     return std::string("{\"done\":") + (done ? "true" : "false") + "}";
   }
+  if (command == "settext" || command == "value" || command == "selectrow" ||
+      command == "selecttext")
+    return change(command, pid, path, in);
   throw Failure{"unknown command: " + line};
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace testing_support {
 
@@ -34,23 +36,29 @@ ScriptedDesktop::~ScriptedDesktop() {
 }
 
 ScriptedDesktop& ScriptedDesktop::answerMsgBox(int answer, const QString& expectText) {
-  script_.push_back({DesktopCall::MsgBox, answer, {}, expectText, {}, {}, {}});
+  script_.push_back({DesktopCall::MsgBox, answer, {}, expectText, {}, {}, {}, {}});
+  return *this;
+}
+ScriptedDesktop& ScriptedDesktop::answerMsgBoxAfter(int answer, const QString& expectText,
+                                                    std::function<void()> whileStanding) {
+  script_.push_back(
+      {DesktopCall::MsgBox, answer, {}, expectText, {}, {}, {}, std::move(whileStanding)});
   return *this;
 }
 ScriptedDesktop& ScriptedDesktop::answerInputBox(const QString& typed, const QString& expectText) {
-  script_.push_back({DesktopCall::InputBox, 0, typed, expectText, {}, {}, {}});
+  script_.push_back({DesktopCall::InputBox, 0, typed, expectText, {}, {}, {}, {}});
   return *this;
 }
 ScriptedDesktop& ScriptedDesktop::answerColor(std::optional<int32_t> color) {
-  script_.push_back({DesktopCall::Color, 0, {}, {}, color, {}, {}});
+  script_.push_back({DesktopCall::Color, 0, {}, {}, color, {}, {}, {}});
   return *this;
 }
 ScriptedDesktop& ScriptedDesktop::answerFont(std::optional<platform::FontChoice> font) {
-  script_.push_back({DesktopCall::Font, 0, {}, {}, {}, font, {}});
+  script_.push_back({DesktopCall::Font, 0, {}, {}, {}, font, {}, {}});
   return *this;
 }
 ScriptedDesktop& ScriptedDesktop::answerFolder(std::optional<QString> folder) {
-  script_.push_back({DesktopCall::Folder, 0, {}, {}, {}, {}, folder});
+  script_.push_back({DesktopCall::Folder, 0, {}, {}, {}, {}, folder, {}});
   return *this;
 }
 
@@ -90,6 +98,18 @@ std::optional<ScriptedDesktop::Step> ScriptedDesktop::take(DesktopCall::Kind kin
 int ScriptedDesktop::msgBox(const QString& prompt, int buttons, const QString& title) {
   calls_.push_back({DesktopCall::MsgBox, prompt, title, buttons, {}});
   auto s = take(DesktopCall::MsgBox, prompt, title);
+  if (s && s->whileStanding) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(platform::withNewLines(prompt));
+    box.setStandardButtons(QMessageBox::Ok);
+    // Run from the box's own loop, as the user's acts are while it stands.
+    QTimer::singleShot(0, &box, [&] {
+      s->whileStanding();
+      box.done(0);
+    });
+    box.exec();
+  }
   return s ? s->answer : platform::Cancel;
 }
 

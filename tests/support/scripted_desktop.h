@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ class ScriptedDesktop final : public platform::Desktop {
   // Script the next dialog's answer. `expectText`, when given, must appear in
   // the dialog's prompt.
   ScriptedDesktop& answerMsgBox(int answer, const QString& expectText = {});
+  // The next message box stands as a real modal box over the active window,
+  // which it keeps from input as the desktop's box does, while
+  // `whileStanding` runs (the test acts there, inside the box's own event
+  // loop); then it is answered `answer`.
+  ScriptedDesktop& answerMsgBoxAfter(int answer, const QString& expectText,
+                                     std::function<void()> whileStanding);
   ScriptedDesktop& answerInputBox(const QString& typed, const QString& expectText = {});
   ScriptedDesktop& answerColor(std::optional<int32_t> color);
   ScriptedDesktop& answerFont(std::optional<platform::FontChoice> font);
@@ -78,6 +85,7 @@ class ScriptedDesktop final : public platform::Desktop {
     std::optional<int32_t> color;
     std::optional<platform::FontChoice> font;
     std::optional<QString> folder;
+    std::function<void()> whileStanding;
   };
   // The next scripted step if it is of `kind`; a failure otherwise.
   std::optional<Step> take(DesktopCall::Kind kind, const QString& prompt, const QString& title);

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QSignalBlocker>
-#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -142,8 +141,11 @@ class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
     return nullptr;
   }
 
-  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  QStringList actionNames() const override {
+    return outOfReach(widget()) ? QStringList{} : QStringList{showMenuAction(), pressAction()};
+  }
   void doAction(const QString& name) override {
+    if (outOfReach(widget())) return;
     if (name != showMenuAction() && name != pressAction()) return QAccessibleWidget::doAction(name);
     if (listShown())
       combo()->hidePopup();
@@ -280,7 +282,7 @@ class CaptionedButtonAccessible : public QAccessibleWidget {
   }
   QStringList actionNames() const override {
     QStringList names;
-    if (widget()->isEnabled()) {
+    if (!outOfReach(widget())) {
       if (role() == QAccessible::ButtonMenu)
         names << showMenuAction();
       else if (button()->isCheckable() || role() == QAccessible::RadioButton)
@@ -291,7 +293,7 @@ class CaptionedButtonAccessible : public QAccessibleWidget {
     return names + QAccessibleWidget::actionNames();
   }
   void doAction(const QString& name) override {
-    if (!widget()->isEnabled()) return;
+    if (outOfReach(widget())) return;
     if (name == pressAction() || name == showMenuAction()) {
       if (opensMenu(button()))
         showMenuOf(button());
@@ -327,21 +329,16 @@ class CaptionedFrameAccessible : public QAccessibleWidget {
   }
 };
 
-// Each read as out of reach while a panel or a control in front keeps it so.
-// A toolbar's buttons stand in the window's frame, which no panel keeps out
-// of reach: they are read as Qt reads them.
-bool inToolBar(const QObject* o) {
-  for (const QObject* p = o->parent(); p; p = p->parent())
-    if (qobject_cast<const QToolBar*>(p)) return true;
-  return false;
-}
+// Each read as out of reach while a person cannot use it where it stands.
+// A toolbar's buttons are read as Qt reads them (other_widgets_accessible.h).
 
 QAccessibleInterface* controlFactory(const QString&, QObject* object) {
   if (auto* panel = dynamic_cast<CaptionPanel*>(object))
     return new InReachOnly<CaptionPanelAccessible>(panel);
   if (auto* b = qobject_cast<QAbstractButton*>(object);
-      b && (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) ||
-            qobject_cast<QRadioButton*>(b) || (qobject_cast<QToolButton*>(b) && !inToolBar(b))))
+      b &&
+      (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) ||
+       qobject_cast<QRadioButton*>(b) || (qobject_cast<QToolButton*>(b) && !standsInToolBar(b))))
     return new InReachOnly<CaptionedButtonAccessible>(b);
   if (auto* g = qobject_cast<QGroupBox*>(object); g && !g->isCheckable())
     return new InReachOnly<CaptionedFrameAccessible>(g);

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QWidget>
@@ -44,8 +43,9 @@ class ReachOfQtAccessible : public QAccessibleInterface,
       QAccessible::Relation match) const override {
     return read(&QAccessibleInterface::relations, match);
   }
-  // A list or calendar that is not there has no items there either: a
-  // reader finds none to read or pick.
+  // A list, calendar or menu bar out of reach has no items there either: a
+  // reader finds none to read, pick or run (Qt's items choose and run
+  // themselves by their own actions, past their control's).
   QAccessibleInterface* focusChild() const override {
     return itemsHidden() ? nullptr : read(&QAccessibleInterface::focusChild);
   }
@@ -210,11 +210,13 @@ class ReachOfQtAccessible : public QAccessibleInterface,
   }
 
   bool away() const { return !qt() || outOfReach(widget_); }
-  // Hidden under a panel or behind a control in front, not only held.
+  // The list of a drop-down list keeps its items while closed: they are
+  // the drop-down's choices, read with it, and worked only through it.
   bool itemsHidden() const {
-    if (!table()) return false;
-    const Reach reach = widget_ ? reachOf(widget_) : Reach::Covered;
-    return reach == Reach::Covered || reach == Reach::Behind;
+    if (!table() && !qobject_cast<const QMenuBar*>(widget_.data())) return false;
+    for (const QObject* p = widget_ ? widget_->parent() : nullptr; p; p = p->parent())
+      if (qobject_cast<const QComboBox*>(p)) return false;
+    return away();
   }
 
   QPointer<QWidget> widget_;
@@ -222,21 +224,19 @@ class ReachOfQtAccessible : public QAccessibleInterface,
   QAccessible::Id qtId_;
 };
 
-// Widgets with an accessible of our own, and the window's frame, which no
-// panel keeps out of reach.
+// Widgets with an accessible of our own, windows, and what stands in a
+// menu that opens. A toolbar's buttons are read as Qt reads them.
 bool readOurWay(QObject* o) {
   auto* w = qobject_cast<QWidget*>(o);
   if (!w || w->isWindow()) return true;
-  if (qobject_cast<QAbstractButton*>(o) || qobject_cast<QComboBox*>(o) ||
+  if ((qobject_cast<QAbstractButton*>(o) && !standsInToolBar(o)) || qobject_cast<QComboBox*>(o) ||
       qobject_cast<QLineEdit*>(o) || qobject_cast<QPlainTextEdit*>(o) ||
       qobject_cast<QTextEdit*>(o) || qobject_cast<QGroupBox*>(o) ||
       o->inherits("platform::CaptionPanel") || o->inherits("platform::Grid") ||
       readsAsPushButton(o))
     return true;
   for (QObject* p = o; p; p = p->parent())
-    if (qobject_cast<QMenu*>(p) || qobject_cast<QMenuBar*>(p) || qobject_cast<QToolBar*>(p) ||
-        qobject_cast<QStatusBar*>(p))
-      return true;
+    if (qobject_cast<QMenu*>(p)) return true;
   return false;
 }
 
@@ -257,6 +257,12 @@ QAccessibleInterface* otherWidgetFactory(const QString& className, QObject* obje
 }
 
 }  // namespace
+
+bool standsInToolBar(const QObject* o) {
+  for (const QObject* p = o->parent(); p; p = p->parent())
+    if (qobject_cast<const QToolBar*>(p)) return true;
+  return false;
+}
 
 void installOtherWidgetsAccessibility() {
   static const bool installed = [] {

@@ -120,7 +120,7 @@ class TextBoxAccessible : public InReachOnly<QAccessibleWidget>,
   virtual void edit(int start, int end, const QString& text) = 0;
 
  private:
-  bool takesEdits() const { return !readOnly() && widget()->isEnabled() && !outOfReach(widget()); }
+  bool takesEdits() const { return !readOnly() && !outOfReach(widget()); }
 };
 
 class LineEditAccessible : public TextBoxAccessible {

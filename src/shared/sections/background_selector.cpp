@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/accessible_button.h"
+#include "platform/controls/controls_accessible.h"
 #include "platform/desktop.h"
 #include "platform/events.h"
 #include "platform/units.h"
@@ -27,6 +28,8 @@ Variant wallpaper(int number) { return std::string("WP") + std::to_string(number
 BackgroundSelector::BackgroundSelector(const BackgroundSelectorValues& values, Hooks hooks,
                                        QWidget* parent)
     : QFrame(parent), values_(values), hooks_(std::move(hooks)) {
+  // Read to a screen reader as every control of the kit is, from its making.
+  platform::installControlAccessibility();
   const QString caption = QString::fromLatin1(values_.caption);
   setObjectName(QString::fromLatin1(values_.panelName));
   setAccessibleName(caption);

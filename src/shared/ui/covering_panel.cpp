@@ -671,7 +671,7 @@ class Covers : public QObject {
       for (const auto& c : panels_)
         if (c->panel()) c->focusComesIn(w, trail().lastOut);
       for (const auto& c : panels_)
-        if (c->panel() == watched && c->takesFocus() && !platform::outOfReach(w)) {
+        if (c->panel() == watched && c->takesFocus() && !shut(w)) {
           moveFocus({c->focused()});
           return false;
         }

@@ -1,12 +1,14 @@
 // What a screen reader meets of a control out of reach: it is not there
-// (hidden under a panel or behind a control in front) or not enabled (held
-// beside a panel), and nothing it sends through the control's accessible
-// interface (its actions, its edits, its caret) changes anything. The text
+// (hidden, closed, under a panel or behind a control in front) or not
+// enabled (disabled, behind a modal dialog, held beside a panel), and
+// nothing it sends through the control's accessible interface (its
+// actions, its edits, its caret) changes anything. The text
 // boxes' own interfaces edit through the box's insertion, and a read-only
 // box takes no edit.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/accessible_button.h"
 #include "platform/controls/controls.h"
@@ -59,22 +62,36 @@ struct Kit {
   // Before any control is made, as every control of the kit does.
   bool installed = (platform::installControlAccessibility(), true);
   QWidget window;
+  // The panel that holds the controls.
+  QWidget* holder = new QWidget(&window);
   int pressed = 0;
-  QPushButton* button = new QPushButton(QStringLiteral("&Save"), &window);
-  platform::CheckBox* check = new platform::CheckBox(QStringLiteral("Keep"), &window);
-  QComboBox* combo = new QComboBox(&window);
-  platform::SimpleCombo* simple = new platform::SimpleCombo(&window);
-  QLineEdit* line = new QLineEdit(QStringLiteral("milk"), &window);
-  QPlainTextEdit* lines = new QPlainTextEdit(QStringLiteral("Stir well."), &window);
-  QLabel* picture = new QLabel(QStringLiteral("picture"), &window);
-  platform::CaptionPanel* panel = new platform::CaptionPanel(&window, QStringLiteral("Options"));
-  platform::Grid* grid = new platform::Grid(&window);
+  QPushButton* button = new QPushButton(QStringLiteral("&Save"), holder);
+  platform::CheckBox* check = new platform::CheckBox(QStringLiteral("Keep"), holder);
+  QComboBox* combo = new QComboBox(holder);
+  platform::SimpleCombo* simple = new platform::SimpleCombo(holder);
+  QLineEdit* line = new QLineEdit(QStringLiteral("milk"), holder);
+  QPlainTextEdit* lines = new QPlainTextEdit(QStringLiteral("Stir well."), holder);
+  QLabel* picture = new QLabel(QStringLiteral("picture"), holder);
+  platform::CaptionPanel* panel = new platform::CaptionPanel(holder, QStringLiteral("Options"));
+  platform::Grid* grid = new platform::Grid(holder);
+  std::unique_ptr<QDialog> dialog;
+
+  std::vector<QWidget*> controls() const {
+    return {button, check, combo, simple, line, lines, picture, panel, grid};
+  }
+
+  // A dialog of `modality` shown, over `parent` where given.
+  void showDialog(Qt::WindowModality modality, QWidget* parent) {
+    dialog = std::make_unique<QDialog>(parent);
+    dialog->setWindowModality(modality);
+    dialog->resize(100, 50);
+    dialog->show();
+  }
 
   Kit() {
-    auto* layout = new QVBoxLayout(&window);
-    for (QWidget* w : std::initializer_list<QWidget*>{button, check, combo, simple, line, lines,
-                                                      picture, panel, grid})
-      layout->addWidget(w);
+    (new QVBoxLayout(&window))->addWidget(holder);
+    auto* layout = new QVBoxLayout(holder);
+    for (QWidget* w : controls()) layout->addWidget(w);
     QObject::connect(button, &QPushButton::clicked, [this] { ++pressed; });
     combo->addItems({QStringLiteral("Cups"), QStringLiteral("Pints")});
     simple->addItem(QStringLiteral("Corn Bread"));
@@ -100,52 +117,112 @@ struct Kit {
   }
 };
 
-// Marked out of reach, each control kind reads as not there (hidden, behind)
-// or not enabled (held), takes no focus, offers no action, and nothing a
-// reader sends it changes it; unmarked, it is as it was. Marks are counted.
+// Out of reach, each control kind reads as not there or not enabled, takes
+// no focus, offers no action, and nothing a reader sends it changes it;
+// given back, it is as it was. What the covering records out of reach
+// (held beside a panel: shows; behind a control in front, covered by a
+// panel: not there) is counted: a control marked twice is free once both
+// marks are let go. Whatever takes a control from a person on the screen
+// takes it from a screen reader too: a control that does not show (it,
+// its panel or its window hidden or closed) reads not showing, one that is
+// disabled (it or its panel) or whose window a modal dialog keeps from
+// input reads not enabled.
 TEST(OutOfReach, AScreenReaderFindsItNotThereOrNotEnabledAndChangesNothing) {
+  using Step = std::function<void(Kit&, QWidget*)>;
   struct Case {
     const char* name;
-    Reach how;
+    Step take, giveBack;
     bool shows;
   };
+  auto marked = [](Reach how) {
+    return Step([how](Kit&, QWidget* w) {
+      platform::markOutOfReach(w, how);
+      platform::markOutOfReach(w, how);
+    });
+  };
+  auto unmarked = [](Reach how) {
+    return Step([how](Kit&, QWidget* w) {
+      platform::unmarkOutOfReach(w, how);
+      // Two marks: one let go leaves it out of reach.
+      EXPECT_TRUE(readerOf(w)->state().disabled);
+      platform::unmarkOutOfReach(w, how);
+    });
+  };
   const Case cases[] = {
-      {"held beside a panel", Reach::Held, true},
-      {"behind a control in front", Reach::Behind, false},
-      {"covered by a panel", Reach::Covered, false},
+      {"held beside a panel", marked(Reach::Held), unmarked(Reach::Held), true},
+      {"behind a control in front", marked(Reach::Behind), unmarked(Reach::Behind), false},
+      {"covered by a panel", marked(Reach::Covered), unmarked(Reach::Covered), false},
+      {"hidden", [](Kit&, QWidget* w) { w->hide(); }, [](Kit&, QWidget* w) { w->show(); }, false},
+      {"its panel hidden", [](Kit& k, QWidget*) { k.holder->hide(); },
+       [](Kit& k, QWidget*) { k.holder->show(); }, false},
+      {"its window closed", [](Kit& k, QWidget*) { k.window.close(); },
+       [](Kit& k, QWidget*) { k.window.show(); }, false},
+      {"disabled", [](Kit&, QWidget* w) { w->setEnabled(false); },
+       [](Kit&, QWidget* w) { w->setEnabled(true); }, true},
+      {"its panel disabled", [](Kit& k, QWidget*) { k.holder->setEnabled(false); },
+       [](Kit& k, QWidget*) { k.holder->setEnabled(true); }, true},
+      {"a modal dialog stands",
+       [](Kit& k, QWidget*) { k.showDialog(Qt::ApplicationModal, nullptr); },
+       [](Kit& k, QWidget*) { k.dialog.reset(); }, true},
+      {"a dialog modal to its window stands",
+       [](Kit& k, QWidget*) { k.showDialog(Qt::WindowModal, &k.window); },
+       [](Kit& k, QWidget*) { k.dialog.reset(); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Kit kit;
     const std::string before = kit.shown();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{kit.button, kit.check, kit.combo, kit.simple, kit.line,
-                                         kit.lines, kit.picture, kit.panel, kit.grid}) {
+    for (QWidget* w : kit.controls()) {
       SCOPED_TRACE(w->metaObject()->className());
       QAccessibleInterface* iface = readerOf(w);
       ASSERT_TRUE(iface);
       const QStringList actions =
           iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList{};
       EXPECT_FALSE(iface->state().invisible || iface->state().disabled);
-      platform::markOutOfReach(w, c.how);
-      platform::markOutOfReach(w, c.how);
-      QAccessible::State st = iface->state();
+      c.take(kit, w);
+      settle();
+      const QAccessible::State st = iface->state();
       EXPECT_EQ(!st.invisible, c.shows);
       EXPECT_TRUE(st.disabled);
       EXPECT_FALSE(st.focusable || st.editable);
       EXPECT_TRUE(!iface->actionInterface() || iface->actionInterface()->actionNames().isEmpty());
       sendEverything(w, actions);
       EXPECT_EQ(kit.shown(), before);
-      // Two marks: one let go leaves it out of reach.
-      platform::unmarkOutOfReach(w, c.how);
-      EXPECT_TRUE(iface->state().disabled);
-      platform::unmarkOutOfReach(w, c.how);
-      st = iface->state();
-      EXPECT_FALSE(st.invisible || st.disabled);
+      c.giveBack(kit, w);
+      settle();
+      EXPECT_FALSE(iface->state().invisible || iface->state().disabled);
       EXPECT_EQ(iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList{},
                 actions);
     }
   }
+}
+
+// A modal dialog keeps from input only what the window system keeps: its
+// own controls and a window it does not stand over are in reach.
+TEST(OutOfReach, AModalDialogLeavesItsOwnControlsAndOtherWindowsInReach) {
+  Kit kit;
+  QWidget other;
+  auto* otherButton = new QPushButton(QStringLiteral("Other"), &other);
+  other.show();
+  kit.showDialog(Qt::WindowModal, &kit.window);
+  auto* ok = new QPushButton(QStringLiteral("OK"), kit.dialog.get());
+  ok->show();
+  settle();
+  EXPECT_EQ(platform::reachOf(kit.button), Reach::Blocked);
+  EXPECT_EQ(platform::reachOf(ok), Reach::Free);
+  EXPECT_EQ(platform::reachOf(otherButton), Reach::Free);
+  // A box the dialog opens in turn keeps the dialog from input, not itself.
+  QDialog box(kit.dialog.get());
+  box.setWindowModality(Qt::ApplicationModal);
+  auto* yes = new QPushButton(QStringLiteral("Yes"), &box);
+  box.show();
+  settle();
+  EXPECT_EQ(platform::reachOf(ok), Reach::Blocked);
+  EXPECT_EQ(platform::reachOf(otherButton), Reach::Blocked);
+  EXPECT_EQ(platform::reachOf(yes), Reach::Free);
+  EXPECT_FALSE(readerOf(yes)->state().disabled);
+  EXPECT_TRUE(readerOf(yes)->actionInterface()->actionNames().contains(
+      QAccessibleActionInterface::pressAction()));
 }
 
 // A control behind another that the window's own rules give the focus is
