@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/focus_heard.h"
+
 namespace platform {
 namespace {
 
@@ -114,7 +116,11 @@ class FocusMoves : public QObject {
     Window& s = stateOf(window);
     const bool counts = !s.away || (old && old->window() == window);
     s.away = false;
-    if (s.held != now) moved(window, now, counts);
+    if (s.held == now) return;
+    moved(window, now, counts);
+    // A handler sent the focus on before Qt told the bus of `now`: told
+    // again where it ended.
+    if (QApplication::focusWidget() != now) tellFocusOnceDelivered();
   }
 
   // The window's code moving the focus while another window of the program

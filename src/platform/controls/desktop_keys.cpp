@@ -21,6 +21,7 @@
 
 #include "platform/controls/application_filter.h"
 #include "platform/desktop.h"
+#include "platform/focus_heard.h"
 #include "platform/out_of_reach.h"
 
 namespace platform {
@@ -276,6 +277,8 @@ class DesktopKeys : public QObject {
         passedOver_ = w;
         checked->setFocus(reason);
         passedOver_ = nullptr;
+        // Qt tells the bus of the option passed over after this move.
+        tellFocusOnceDelivered();
         return true;
       }
       default: return false;

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/controls/desktop_keys.h"
+#include "platform/focus_heard.h"
 #include "platform/out_of_reach.h"
 #include "shared/ui/held_look.h"
 #include "shared/ui/panel_holds.h"
@@ -673,6 +674,8 @@ class Covers : public QObject {
       for (const auto& c : panels_)
         if (c->panel() == watched && c->takesFocus() && !shut(w)) {
           moveFocus({c->focused()});
+          // Qt tells the bus of the panel after this move: told again.
+          platform::tellFocusOnceDelivered();
           return false;
         }
       // A hidden or held control never holds the focus, also when a
@@ -681,6 +684,8 @@ class Covers : public QObject {
       if (QWidget* to = refugeFrom(w, static_cast<QFocusEvent*>(event)->reason())) {
         QPointer<QWidget> from = w;
         to->setFocus(Qt::ActiveWindowFocusReason);
+        // Qt tells the bus of the control left after this move: told again.
+        platform::tellFocusOnceDelivered();
         return from && QApplication::focusWidget() != from;
       }
       return false;

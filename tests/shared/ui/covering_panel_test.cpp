@@ -30,6 +30,7 @@
 #include "platform/controls/controls_accessible.h"
 #include "platform/out_of_reach.h"
 #include "shared/ui/covering_panel.h"
+#include "support/accessibility.h"
 #include "support/beside_panel.h"
 #include "support/scripted_desktop.h"
 #include "support/settle.h"
@@ -1141,4 +1142,48 @@ TEST(CoveringPanel, ASliverOfACoveredControlIsDrawnNotAvailable) {
   w.panel->hide();
   settle();
   EXPECT_TRUE(w.under->grab().toImage() == before);
+}
+
+// What a screen reader is told of a focus the covering passes on: after the
+// move, the last focus event names the control that holds the focus, never
+// the one that passed it on (the panel given the focus, a control the
+// panel hides or holds that a handler gave it).
+TEST(CoveringPanel, TheLastFocusEventNamesTheControlThePassedOnFocusEndsOn) {
+  struct Case {
+    const char* name;
+    shared_ui::Beside beside;
+    QWidget* (*given)(Window&);
+  };
+  const Case cases[] = {
+      {"the panel itself", shared_ui::Beside::LeftInReach, [](Window& w) { return w.panel; }},
+      {"a control it hides", shared_ui::Beside::LeftInReach,
+       [](Window& w) -> QWidget* { return w.under; }},
+      {"a control beside a panel that holds its window", shared_ui::Beside::HeldFromEditing,
+       [](Window& w) -> QWidget* { return w.half; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    shared_ui::coverWhileShown(w.panel, shared_ui::OpeningFocus::TakenByThePanel, c.beside);
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    w.box->setFocus();
+    w.panel->show();
+    w.panel->raise();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.own);
+    testing_support::AccessibilityEvents events;
+    c.given(w)->setFocus(Qt::OtherFocusReason);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.own);
+    QObject* told = nullptr;
+    for (const auto& e : events.take())
+      if (e.type == QAccessible::Focus) told = e.object;
+    EXPECT_EQ(told, w.own) << "last told: "
+                           << (told ? told->objectName().toStdString() + " " +
+                                          told->metaObject()->className()
+                                    : "nothing");
+    w.panel->hide();
+    settle();
+  }
 }
