@@ -382,6 +382,11 @@ const WalkedWindow kWindows[] = {
      }},
 };
 
+// A walked test's name: the window's and the display mode's.
+std::string windowInMode(const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
+  return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+}
+
 class WindowWalk : public testing::TestWithParam<WalkedWindow> {};
 
 // A caption on one line, as a control draws it: without the mnemonic's
@@ -526,9 +531,7 @@ TEST_P(CaptionsFit, NoCaptionIsWiderThanItsControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CaptionsFit, testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kModes)),
-                         [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
-                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
-                         });
+                         windowInMode);
 
 namespace {
 
@@ -652,9 +655,7 @@ TEST_P(CaptionsInkInside, EveryCaptionsInkLiesInsideItsLabel) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, CaptionsInkInside,
     testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kScreens)),
-    [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
-      return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
-    });
+    windowInMode);
 
 TEST_P(WindowWalk, EveryControlHasANameAndEveryCaptionIsReadAsItShows) {
   int views = 0;
@@ -909,9 +910,7 @@ TEST_P(ControlFaces, NoTwoControlsOverlapAndEveryFaceTakesItsClicks) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ControlFaces,
                          testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kFaceModes)),
-                         [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
-                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
-                         });
+                         windowInMode);
 
 // ---- frames' borders and captions -------------------------------------------
 
@@ -979,9 +978,7 @@ TEST_P(FrameLines, NothingLiesOnAFramesBorderOrCaption) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, FrameLines,
     testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kFrameModes)),
-    [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
-      return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
-    });
+    windowInMode);
 
 // In every window, in every state the walk shows, in both display modes:
 // Tab visits only controls that show, none that a panel covers; every
@@ -1031,9 +1028,7 @@ TEST_P(KeyboardWalk, TabVisitsWhatShowsReachesEveryCommandAndEnterPresses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, KeyboardWalk, testing::Combine(testing::ValuesIn(kWindows), testing::ValuesIn(kModes)),
-                         [](const testing::TestParamInfo<std::tuple<WalkedWindow, DisplayMode>>& p) {
-                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
-                         });
+                         windowInMode);
 
 // ---- the first focus ------------------------------------------------------------
 
