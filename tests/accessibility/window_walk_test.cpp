@@ -1087,6 +1087,26 @@ void forEachMarkShown(QWidget* w,
   }
 }
 
+// The window walked in `mode`: in each state, every focus mark `place`
+// finds is given the focus and `fault` says what is wrong with it, if
+// anything; the test fails with the window, the state and those faults.
+void walkMarks(const WalkedWindow& window, const DisplayMode& mode,
+               const std::function<std::optional<MarkPlace>(QWidget* stop)>& place,
+               const std::function<std::string(const MarkPlace&)>& fault) {
+  platform::installFocusMarks();
+  gMode = mode;
+  window.walk([&](const std::string& view, QWidget* w) {
+    settle();
+    makeActive(w);
+    AnswersAnything answers;
+    std::vector<std::string> faults;
+    forEachMarkShown(w, place, [&](const MarkPlace& at) {
+      if (std::string f = fault(at); !f.empty()) faults.push_back(describe(at.control) + ": " + f);
+    });
+    EXPECT_EQ(faults, std::vector<std::string>{}) << window.name << ", " << view;
+  });
+}
+
 }  // namespace
 
 // In every window and state, each check box, option button and calendar
@@ -1096,30 +1116,23 @@ void forEachMarkShown(QWidget* w,
 // calendar's chosen day.
 TEST_P(KeyboardWalk, EveryCheckBoxOptionButtonAndCalendarShowsItsFocus) {
   const auto& [window, mode] = GetParam();
-  platform::installFocusMarks();
-  gMode = mode;
-  window.walk([&](const std::string& view, QWidget* w) {
-    settle();
-    makeActive(w);
-    AnswersAnything answers;
-    const auto place = [](QWidget* s) -> std::optional<MarkPlace> {
-      if (auto* days = qobject_cast<QAbstractItemView*>(s);
-          days && qobject_cast<QCalendarWidget*>(days->parentWidget())) {
-        const QRect day = days->visualRect(days->currentIndex());
-        return MarkPlace{
-            s,
-            QRect(days->viewport()->mapTo(days, day.topLeft()), day.size()).adjusted(-1, -1, 1, 1)};
-      }
-      if (qobject_cast<QCheckBox*>(s) || qobject_cast<QRadioButton*>(s)) return MarkPlace{s, {}};
-      return std::nullopt;
-    };
-    forEachMarkShown(w, place, [&](const MarkPlace& at) {
-      const testing_support::FocusMark mark =
-          testing_support::addedFocusMarkOf(at.control, at.part);
-      EXPECT_TRUE(mark.reads()) << window.name << ", " << view << ": " << describe(at.control)
-                                << ", " << mark.describe().toStdString();
-    });
-  });
+  walkMarks(
+      window, mode,
+      [](QWidget* s) -> std::optional<MarkPlace> {
+        if (auto* days = qobject_cast<QAbstractItemView*>(s);
+            days && qobject_cast<QCalendarWidget*>(days->parentWidget())) {
+          const QRect day = days->visualRect(days->currentIndex());
+          return MarkPlace{s, QRect(days->viewport()->mapTo(days, day.topLeft()), day.size())
+                                  .adjusted(-1, -1, 1, 1)};
+        }
+        if (qobject_cast<QCheckBox*>(s) || qobject_cast<QRadioButton*>(s)) return MarkPlace{s, {}};
+        return std::nullopt;
+      },
+      [](const MarkPlace& at) {
+        const testing_support::FocusMark mark =
+            testing_support::addedFocusMarkOf(at.control, at.part);
+        return mark.reads() ? std::string() : mark.describe().toStdString();
+      });
 }
 
 // In every window and state, each text box, combo box and box of several
@@ -1129,31 +1142,23 @@ TEST_P(KeyboardWalk, EveryCheckBoxOptionButtonAndCalendarShowsItsFocus) {
 // tell from a box without the focus).
 TEST_P(KeyboardWalk, EveryBoxShowsItsFocusOnItsEdge) {
   const auto& [window, mode] = GetParam();
-  platform::installFocusMarks();
-  gMode = mode;
-  window.walk([&](const std::string& view, QWidget* w) {
-    settle();
-    makeActive(w);
-    AnswersAnything answers;
-    const auto place = [](QWidget* s) -> std::optional<MarkPlace> {
-      // A combo box's text line has the focus for its box.
-      QWidget* box = s;
-      if (auto* combo = qobject_cast<QComboBox*>(s->parentWidget());
-          combo && combo->lineEdit() == s)
-        box = combo;
-      if (qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box) ||
-          qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QTextEdit*>(box))
-        return MarkPlace{box, {}};
-      return std::nullopt;
-    };
-    std::vector<std::string> unmarked;
-    forEachMarkShown(w, place, [&](const MarkPlace& at) {
-      const testing_support::FocusMark mark = testing_support::boxEdgeMarkOf(at.control);
-      if (!mark.reads())
-        unmarked.push_back(describe(at.control) + ": " + mark.describe().toStdString());
-    });
-    EXPECT_EQ(unmarked, std::vector<std::string>{}) << window.name << ", " << view;
-  });
+  walkMarks(
+      window, mode,
+      [](QWidget* s) -> std::optional<MarkPlace> {
+        // A combo box's text line has the focus for its box.
+        QWidget* box = s;
+        if (auto* combo = qobject_cast<QComboBox*>(s->parentWidget());
+            combo && combo->lineEdit() == s)
+          box = combo;
+        if (qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box) ||
+            qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QTextEdit*>(box))
+          return MarkPlace{box, {}};
+        return std::nullopt;
+      },
+      [](const MarkPlace& at) {
+        const testing_support::FocusMark mark = testing_support::boxEdgeMarkOf(at.control);
+        return mark.reads() ? std::string() : mark.describe().toStdString();
+      });
 }
 
 // ---- a full Tab cycle ---------------------------------------------------------
