@@ -324,8 +324,7 @@ class PanelCover {
   QWidget* panel() const { return panel_; }
 
   FocusMove cover() {
-    std::vector<QPointer<QWidget>> drawnHeld = std::move(drawnHeld_);
-    drawnHeld_.clear();
+    const std::vector<QPointer<QWidget>> drawnHeld = std::exchange(drawnHeld_, {});
     uncover();
     FocusMove move = weigh();
     redraw(drawnHeld);
